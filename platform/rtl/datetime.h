@@ -1,0 +1,36 @@
+#pragma once
+// Dates and times as the class library kept them: days since 30 Dec 1899 in a double, the fraction
+// being the time of day. Text forms follow the one fixed set of format settings (format_settings.h).
+
+#include <cstdint>
+#include <string>
+
+namespace rtl {
+
+using TDateTime = double;
+
+// Raise EConvertError for a date or time that does not exist.
+TDateTime EncodeDate(int year, int month, int day);
+TDateTime EncodeTime(int hour, int min, int sec, int msec);
+void DecodeDate(TDateTime d, int& year, int& month, int& day);
+void DecodeTime(TDateTime d, int& hour, int& min, int& sec, int& msec);
+bool TryEncodeDate(int year, int month, int day, TDateTime& out);
+bool IsLeapYear(int year);
+
+TDateTime Date();  // today, no time part
+TDateTime Now();
+TDateTime IncMonth(TDateTime d, int months = 1);
+int DayOfWeek(TDateTime d);  // 1 Sunday .. 7 Saturday
+
+std::string DateToStr(TDateTime d);      // dd/mm/yyyy
+std::string TimeToStr(TDateTime d);      // hh:nn:ss
+std::string DateTimeToStr(TDateTime d);  // date, then the time when it is not midnight
+TDateTime StrToDate(const std::string& s);      // EConvertError when not a date
+TDateTime StrToDateTime(const std::string& s);  // EConvertError when not a date and time
+bool TryStrToDate(const std::string& s, TDateTime& out);
+
+// ISO-8601 text as the database stores dates and times ("2026-12-31", "2026-12-31T13:05:00.000").
+std::string DateTimeToIso(TDateTime d);
+TDateTime IsoToDateTime(const std::string& s);  // EConvertError when not ISO-8601
+
+}  // namespace rtl
