@@ -1,0 +1,45 @@
+#pragma once
+// How the model tells the user and the stored run what happened: pop-ups with the first-error-only
+// and first-warning-only rules and the silent switch, lines of the run's log file, and rows of the
+// run's messages table. Where rows and log lines go is set by the run control (MessageSink).
+
+#include <string>
+
+namespace sidra {
+
+struct TModelVar;
+
+// Receives the messages-table rows and the log lines of the run in hand.
+class MessageSink {
+public:
+  virtual ~MessageSink() = default;
+  virtual void AddMessageRow(int simnum, const std::string& text) = 0;
+  virtual void LogLine(const std::string& line) = 0;
+};
+
+// The sink used by every message function; null: rows and log lines are dropped.
+void SetMessageSink(MessageSink* sink);
+MessageSink* GetMessageSink();
+
+extern const char* const kModelErrorSentence;  // "Porvex has encountered an error while running the model. "
+
+void ModelError(TModelVar& mv, const std::string& text);
+void ModelWarning(TModelVar& mv, const std::string& text);
+void ModelInfo(TModelVar& mv, const std::string& text);
+
+void AddMessageRow(TModelVar& mv, const std::string& text);
+void ModelMessage(TModelVar& mv, const std::string& text);
+void ModelNote(TModelVar& mv, const std::string& text);
+void ModelMessage3(TModelVar& mv, const std::string& a, const std::string& b, const std::string& c);
+void ModelMessage4(TModelVar& mv, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d);
+void ModelMessage5(TModelVar& mv, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d, const std::string& e);
+void ModelMessage6(TModelVar& mv, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d, const std::string& e, const std::string& f);
+
+// The one handler of a daily biology step: an arithmetic fault becomes a model error naming the
+// step, e.g. StepFault(mv, "pigmod.metab"), and the day goes on.
+void StepFault(TModelVar& mv, const std::string& step);
+
+}  // namespace sidra
