@@ -1,0 +1,132 @@
+#include "platform/dialogs/qt/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/dialogs/batch.h"
+
+namespace dialogs {
+
+namespace {
+
+QWidget* Owner() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon IconOf(MsgDlgType type) {
+  switch (type) {
+    case mtWarning: return QMessageBox::Warning;
+    case mtError: return QMessageBox::Critical;
+    case mtInformation: return QMessageBox::Information;
+    case mtConfirmation: return QMessageBox::Question;
+    case mtCustom: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton StandardOf(MsgDlgBtn b) {
+  switch (b) {
+    case mbYes: return QMessageBox::Yes;
+    case mbNo: return QMessageBox::No;
+    case mbOK: return QMessageBox::Ok;
+    case mbCancel: return QMessageBox::Cancel;
+    case mbAbort: return QMessageBox::Abort;
+    case mbRetry: return QMessageBox::Retry;
+    case mbIgnore: return QMessageBox::Ignore;
+    case mbAll: break;  // Qt has no plain "All" button
+  }
+  return QMessageBox::NoButton;
+}
+
+std::string Text(const QString& s) { return s.toStdString(); }
+QString QText(const std::string& s) { return QString::fromStdString(s); }
+
+std::optional<std::string> RunFileDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Text(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> FileDialog(const FileDialogOptions& o, bool save) {
+  QString start = QText(o.initialFolder);
+  if (!o.fileName.empty()) start = start.isEmpty() ? QText(o.fileName) : start + "/" + QText(o.fileName);
+  QFileDialog dialog(Owner(), QText(o.title), start, ToQtFilter(o.filter));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  QString ext = QText(o.defaultExt);
+  while (ext.startsWith('*') || ext.startsWith('.')) ext.remove(0, 1);
+  if (!ext.isEmpty()) dialog.setDefaultSuffix(ext);
+  return RunFileDialog(dialog);
+}
+
+}  // namespace
+
+QString ToQtFilter(const std::string& filter) {
+  QStringList parts = QText(filter).split('|');
+  QStringList entries;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList masks = parts[i + 1].split(';', Qt::SkipEmptyParts);
+    for (auto& m : masks) {
+      m = m.trimmed();
+      if (m == "*.*") m = "*";  // "*.*" would miss names without a dot
+    }
+    entries << parts[i].trimmed() + " (" + masks.join(' ') + ")";
+  }
+  return entries.join(";;");
+}
+
+QString DisplayText(const std::string& text) {
+  QString s = QText(text);
+  s.replace("\r\n", "\n").replace("\n\r", "\n").replace('\r', '\n');
+  return s;
+}
+
+ModalResult QtDialogs::MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons, int) {
+  if (buttons == 0) buttons = mbOK;
+  std::string caption = TypeCaption(type);
+  QMessageBox box(IconOf(type), caption.empty() ? QApplication::applicationDisplayName() : QText(caption),
+                  DisplayText(text), QMessageBox::NoButton, Owner());
+  std::vector<std::pair<QAbstractButton*, ModalResult>> answers;
+  for (const auto& b : kButtons) {
+    if (!(buttons & b.button)) continue;
+    QAbstractButton* button = b.button == mbAll ? box.addButton(QObject::tr("&All"), QMessageBox::YesRole)
+                                                : box.addButton(StandardOf(b.button));
+    answers.emplace_back(button, b.answer);
+    if (b.answer == DefaultAnswer(buttons)) box.setDefaultButton(qobject_cast<QPushButton*>(button));
+  }
+  box.exec();
+  for (const auto& [button, answer] : answers)
+    if (box.clickedButton() == button) return answer;
+  return mrCancel;
+}
+
+void QtDialogs::MessageBeep() { QApplication::beep(); }
+
+bool QtDialogs::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  bool ok = false;
+  QString answer = QInputDialog::getText(Owner(), QText(caption), DisplayText(prompt), QLineEdit::Normal,
+                                         QText(value), &ok);
+  if (ok) value = Text(answer);
+  return ok;
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const FileDialogOptions& options) {
+  return FileDialog(options, false);
+}
+
+std::optional<std::string> QtDialogs::SaveFile(const FileDialogOptions& options) {
+  return FileDialog(options, true);
+}
+
+std::optional<std::string> QtDialogs::SelectFolder(const std::string& title, const std::string& initialFolder) {
+  QFileDialog dialog(Owner(), QText(title), QText(initialFolder));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  return RunFileDialog(dialog);
+}
+
+void QtDialogs::BeginHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void QtDialogs::EndHourglass() { QApplication::restoreOverrideCursor(); }
+
+}  // namespace dialogs

@@ -1,0 +1,28 @@
+#pragma once
+// The dialogs on screen: Qt message boxes, input dialogs and file dialogs over the active window.
+
+#include <QString>
+
+#include "platform/dialogs/dialogs.h"
+
+namespace dialogs {
+
+class QtDialogs : public DialogService {
+public:
+  ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons,
+                         int helpCtx) override;
+  void MessageBeep() override;
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  std::optional<std::string> OpenFile(const FileDialogOptions& options) override;
+  std::optional<std::string> SaveFile(const FileDialogOptions& options) override;
+  std::optional<std::string> SelectFolder(const std::string& title, const std::string& initialFolder) override;
+  void BeginHourglass() override;
+  void EndHourglass() override;
+};
+
+// "Text Files|*.txt|All Files|*.*" as Qt writes it: "Text Files (*.txt);;All Files (*)".
+QString ToQtFilter(const std::string& filter);
+// Line breaks written "\n\r", "\r\n" or "\r" made plain "\n" for display.
+QString DisplayText(const std::string& text);
+
+}  // namespace dialogs
