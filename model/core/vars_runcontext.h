@@ -1,0 +1,39 @@
+#pragma once
+// The run context: switches and references the progress form and the data-set reader set before a
+// run, and the genotype of each pig type.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+#include "model/core/arr.h"
+#include "model/core/vars_genotype.h"
+
+namespace sidra {
+
+class ProgressView;
+
+struct RunContextVars {
+  bool simantinut{};   // simulate anti-nutrients at all; the next three only when this is set
+  bool simsatunsat{};  // saturated/unsaturated fat effect
+  bool simtannin{};    // tannin effect
+  bool simtia{};       // trypsin-inhibitor effect
+  Arr<double, 18> aaphytfac;  // the day's phytase factor of each amino acid
+  int32_t CurrentHour{};      // hour 1..24 worked by the hourly heat balance
+  bool AutoMode{};            // the program runs unattended
+  // The progress form: its memo, the Age, LiveWeight and Parity edits and the parity label. Not owned.
+  ProgressView* Progress = nullptr;
+  bool TraceProgress{};
+  bool SilentRun{};
+  bool LogToFile{};
+  bool VisualFeedback{};
+  std::shared_ptr<std::ofstream> RunLogFile;  // open while LogToFile is on
+  bool UserAborted{};  // the user answered Abort in an error box
+  bool ErrorReported{};
+  bool WarningReported{};
+  bool ForceTvxOn{};  // write the optimiser transfer rows although the data set does not ask for them
+  TGenoTypeFactorsArray GenotypeFactors;
+  Arr<tpgenotyperec, 2> ParentGenotypes;
+};
+
+}  // namespace sidra
