@@ -1,0 +1,7 @@
+#include "model/core/elpot.h"
+
+namespace sidra {
+
+void elpot(TModelVar&) {}
+
+}  // namespace sidra

@@ -1,0 +1,7 @@
+#include "model/core/metab.h"
+
+namespace sidra {
+
+void metab(TModelVar&) {}
+
+}  // namespace sidra
