@@ -60,8 +60,12 @@ ModalResult ScriptedDialogs::MessageDlg(const std::string& text, MsgDlgType type
   return a.result;
 }
 
-std::optional<std::string> ScriptedDialogs::TakeFile(const Shown& shown) {
-  Answer a = Take(shown, Expect::File);
+std::optional<std::string> ScriptedDialogs::TakeFile(Kind kind, const FileDialogOptions& options) {
+  Shown s;
+  s.kind = kind;
+  s.text = options.title;
+  s.file = options;
+  Answer a = Take(s, Expect::File);
   shown_.back().reply = a.text;
   return a.text;
 }
@@ -85,28 +89,18 @@ bool ScriptedDialogs::InputQuery(const std::string& caption, const std::string& 
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogOptions& options) {
-  Shown s;
-  s.kind = Kind::OpenFile;
-  s.text = options.title;
-  s.file = options;
-  return TakeFile(s);
+  return TakeFile(Kind::OpenFile, options);
 }
 
 std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogOptions& options) {
-  Shown s;
-  s.kind = Kind::SaveFile;
-  s.text = options.title;
-  s.file = options;
-  return TakeFile(s);
+  return TakeFile(Kind::SaveFile, options);
 }
 
 std::optional<std::string> ScriptedDialogs::SelectFolder(const std::string& title, const std::string& initialFolder) {
-  Shown s;
-  s.kind = Kind::SelectFolder;
-  s.text = title;
-  s.file.title = title;
-  s.file.initialFolder = initialFolder;
-  return TakeFile(s);
+  FileDialogOptions options;
+  options.title = title;
+  options.initialFolder = initialFolder;
+  return TakeFile(Kind::SelectFolder, options);
 }
 
 }  // namespace dialogs

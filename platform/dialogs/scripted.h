@@ -73,7 +73,7 @@ private:
   };
   // Records the dialog and takes the next answer, which must be of the expected kind.
   Answer Take(Shown shown, Expect expect);
-  std::optional<std::string> TakeFile(const Shown& shown);
+  std::optional<std::string> TakeFile(Kind kind, const FileDialogOptions& options);
   [[noreturn]] void Fail(const std::string& why);
 
   std::deque<Answer> queue_;
