@@ -1,0 +1,41 @@
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/tools/text_detail.h"
+#include "foundation/tools/tools.h"
+
+namespace tools {
+
+namespace {
+
+std::string ProgramFile() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.string();
+}
+
+}  // namespace
+
+std::string programdirectory() {
+  std::string file = ProgramFile();
+  auto slash = file.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+  if (dir.empty() || dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+namespace package {
+
+std::string programdirectory(const std::string& name) {
+  std::string file = ProgramFile();
+  int p = detail::Pos(detail::UpperCase(name), detail::UpperCase(file));
+  return p > 0 ? file.substr(0, static_cast<std::size_t>(p - 1)) : std::string();
+}
+
+}  // namespace package
+
+}  // namespace tools
