@@ -520,6 +520,10 @@ struct ModComVars {
 
   // Working state.
   rtl::TDateTime lastrunstamp{};  // the data set's LastRunStamp
+  // Supply-to-requirement ratios of the day's sodium, potassium and magnesium deposition (balances).
+  Arr<double, 2> naadequacy;
+  Arr<double, 2> potadequacy;
+  Arr<double, 2> mgadequacy;
 };
 
 }  // namespace sidra

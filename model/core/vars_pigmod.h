@@ -81,6 +81,19 @@ struct PigModVars {
   double payleanramp{};
   double payleandosenow{};
   int32_t payleandosedays{};
+
+  // Metabolism of the day: gross energy, the anti-nutrient factors and the basal faecal nitrogen.
+  Arr<double, 2> getot;   // gross energy intake [MJ/d]
+  Arr<double, 2> dety;    // detot / getot
+  Arr<double, 2> dekjan;  // DE content after the anti-nutrient reductions [MJ/kg DM]
+  double depressioninfatdig{};
+  double dekjtanninredn{};
+  double dekjtiaredn{};
+  double tannindigyfac{};
+  double trypsininhdigyfac{};
+  double antinutdigyfac{};
+  double tiaendnfac{};
+  double endfcnbas{};  // faecal nitrogen before the trypsin-inhibitor factor [g/d]
 };
 
 }  // namespace sidra
