@@ -1,0 +1,222 @@
+#include "model/outputs/address_table.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/exceptions.h"
+
+namespace sidra {
+
+namespace {
+
+constexpr int kInitialSlots = 2000;
+constexpr int kGrowBy = 100;
+constexpr int kHeadroom = 50;
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+template <class T>
+void* ElementAt(void* base, std::ptrdiff_t offset) {
+  return static_cast<T*>(base) + offset;
+}
+
+}  // namespace
+
+AddressTable::AddressTable() : rows_(kInitialSlots) {}
+
+void AddressTable::Register(int index, const std::string& name, int dataType, int size, int dim2,
+                            int dim1, char layout, void* address, const std::string& sourceUnit,
+                            ElementStrides strides) {
+  if (index < 1) throw rtl::ERangeError("AddressTable.Register memory index " + std::to_string(index));
+  if (count_ < index) count_ = index;
+  // Grows in steps as the columns always did; an index far beyond the slots still finds room.
+  while (static_cast<int>(rows_.size()) <= count_ + kHeadroom) rows_.resize(rows_.size() + kGrowBy);
+  current_ = index;
+  Row& row = rows_[index];
+  row.name = Lower(name);
+  row.sourceUnit = Lower(sourceUnit);
+  row.address = address;
+  row.layout = layout;
+  row.dim1 = dim1;
+  row.dim2 = dim2;
+  row.size = size;
+  row.dataType = dataType;
+  row.strides = strides;
+}
+
+bool AddressTable::FindVariable(const std::string& name, const std::string& sourceUnit) {
+  const std::string n = Lower(name);
+  const std::string u = Lower(sourceUnit);
+  for (int i = 1; i <= count_; ++i) {
+    const Row& row = rows_[i];
+    if (row.name != n) continue;
+    if (row.sourceUnit == u) {
+      current_ = i;
+      return true;
+    }
+    dialogs::ShowMessage("AddressTable.FindVariable duplicate variables " + row.sourceUnit + "." + n +
+                         " has same name as " + u + "." + n +
+                         " This in NOT an error but recommend renaming one variable to avoid possible "
+                         "confusion");
+  }
+  current_ = -1;
+  return false;
+}
+
+bool AddressTable::FindVariableByName(const std::string& name) {
+  const std::string n = Lower(name);
+  for (int i = 1; i <= count_; ++i) {
+    if (rows_[i].name == n) {
+      current_ = i;
+      return true;
+    }
+  }
+  current_ = -1;
+  return false;
+}
+
+void AddressTable::select(int index) {
+  if (IsValidIndex(index))
+    current_ = index;
+  else
+    dialogs::ShowMessage("addresstbl.select memoryindex invalid at " + std::to_string(index) +
+                         "count=" + std::to_string(count_));
+}
+
+bool AddressTable::selected() const {
+  if (IsValidIndex(current_)) return true;
+  dialogs::ShowMessage("selected : error no var is current or out of range");
+  return false;
+}
+
+const AddressTable::Row* AddressTable::Current() const {
+  return IsValidIndex(current_) ? &rows_[current_] : nullptr;
+}
+
+std::string AddressTable::Name() const { return Current() ? Current()->name : std::string(); }
+std::string AddressTable::SourceUnit() const { return Current() ? Current()->sourceUnit : std::string(); }
+int AddressTable::DataType() const { return Current() ? Current()->dataType : 0; }
+std::string AddressTable::DataTypeText() const { return Current() ? DataTypeText(Current()->dataType) : std::string(); }
+int AddressTable::Dim1() const { return Current() ? Current()->dim1 : 0; }
+int AddressTable::Dim2() const { return Current() ? Current()->dim2 : 0; }
+char AddressTable::Layout() const { return Current() ? Current()->layout : '\0'; }
+int AddressTable::Size() const { return Current() ? Current()->size : 0; }
+
+void AddressTable::SetSize(int size) {
+  if (IsValidIndex(current_)) rows_[current_].size = size;
+}
+
+bool AddressTable::CheckIndices(int index1, int index2, std::string& message) const {
+  if (!selected()) return false;
+  const Row& row = rows_[current_];
+  bool ok = true;
+  if (row.layout == '1' || row.layout == '2') {
+    if (index1 <= 0) {
+      message = "Index1 " + std::to_string(index1) + " below lower bound of " + std::to_string(1);
+      ok = false;
+    }
+    if (index1 > row.dim1) {
+      message = "Index1 " + std::to_string(index1) + " above upper bound of " + std::to_string(row.dim1);
+      ok = false;
+    }
+  }
+  if (row.layout == '2') {
+    if (index2 <= 0) {
+      message = "Index2 " + std::to_string(index2) + " below lower bound of " + std::to_string(1);
+      ok = false;
+    }
+    if (index2 > row.dim2) {
+      message = "Index2 " + std::to_string(index2) + " above upper bound of " + std::to_string(row.dim2);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+bool AddressTable::CheckRequestIndices(int index1, int index2) const {
+  std::string message;
+  if (CheckIndices(index1, index2, message)) return true;
+  if (!IsValidIndex(current_)) return false;
+  const Row& row = rows_[current_];
+  const char* structype = row.layout == '1'   ? " structype=1 dim array"
+                          : row.layout == '2' ? " structype=2 dim array"
+                                              : " structype=Scalar";
+  dialogs::ShowMessage("AddressTbl.CheckRequestIndices: Range error " + row.sourceUnit + ":" + row.name +
+                       " " + structype + " " + message + "\r\n" +
+                       " Please correct in Report Setup, User Variables List. (table:Columns.db)");
+  return false;
+}
+
+std::ptrdiff_t AddressTable::ElementOffset(const Row& row, int index1, int index2) const {
+  // In 64 bits: the indexes are checked, so no product of two of them can overflow here.
+  const std::ptrdiff_t i = index1 - 1;
+  const std::ptrdiff_t j = index2 - 1;
+  switch (row.layout) {
+    case '1':
+      return i * (row.strides.index1 ? row.strides.index1 : 1);
+    case '2':
+      if (row.strides.index1 || row.strides.index2) return i * row.strides.index1 + j * row.strides.index2;
+      return i * row.dim2 + j;
+    default:
+      return 0;
+  }
+}
+
+void* AddressTable::Address(int index1, int index2) const {
+  std::string message;
+  if (!CheckIndices(index1, index2, message)) return nullptr;
+  const Row& row = rows_[current_];
+  const std::ptrdiff_t offset = ElementOffset(row, index1, index2);
+  switch (row.dataType) {
+    case mvReal: return ElementAt<double>(row.address, offset);
+    case mvInteger: return ElementAt<int32_t>(row.address, offset);
+    case mvText: return ElementAt<std::string>(row.address, offset);
+    case mvBoolean: return ElementAt<bool>(row.address, offset);
+    case mvByte: return ElementAt<uint8_t>(row.address, offset);
+    case mvChar: return ElementAt<char>(row.address, offset);
+    case mvSmallInt: return ElementAt<int16_t>(row.address, offset);
+    default: return nullptr;
+  }
+}
+
+double AddressTable::ReadReal(const void* address) { return *static_cast<const double*>(address); }
+int32_t AddressTable::ReadInteger(const void* address) { return *static_cast<const int32_t*>(address); }
+std::string AddressTable::ReadText(const void* address) { return *static_cast<const std::string*>(address); }
+bool AddressTable::ReadBoolean(const void* address) { return *static_cast<const bool*>(address); }
+uint8_t AddressTable::ReadByte(const void* address) { return *static_cast<const uint8_t*>(address); }
+char AddressTable::ReadChar(const void* address) { return *static_cast<const char*>(address); }
+int16_t AddressTable::ReadSmallInt(const void* address) { return *static_cast<const int16_t*>(address); }
+
+int AddressTable::getmemsize(int dataType) {
+  switch (dataType) {
+    case mvReal: return 8;
+    case mvInteger: return 4;
+    case mvText: return 4;
+    case mvBoolean: return 1;
+    case mvByte: return 1;
+    case mvChar: return 1;
+    case mvSmallInt: return 2;
+    default:
+      dialogs::ShowMessage("addresstable.getmemsize unknown datatype at " + std::to_string(dataType));
+      return 1;
+  }
+}
+
+std::string AddressTable::DataTypeText(int dataType) {
+  switch (dataType) {
+    case mvReal: return "Real";
+    case mvInteger: return "Integer";
+    case mvText: return "AnsiString";
+    case mvBoolean: return "Boolean";
+    case mvByte: return "Byte";
+    case mvChar: return "Char";
+    case mvSmallInt: return "SmallInt";
+    default: return {};
+  }
+}
+
+}  // namespace sidra

@@ -1,0 +1,115 @@
+#pragma once
+// AddressTable: the catalogue of model variables. Every reportable variable of the state record is
+// registered under its memory index with its name, source unit, data type, size, layout and
+// dimensions and the address of its storage, so that an output request naming a variable by text
+// can read its current value. Most operations act on the current variable (select, FindVariable).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sidra {
+
+// Data type codes as modvars.db and the output definitions store them.
+enum TModelVarType : int {
+  mvReal = 0,      // double
+  mvInteger = 1,   // int32_t
+  mvText = 2,      // std::string
+  mvBoolean = 3,   // bool
+  mvByte = 4,      // uint8_t
+  mvChar = 5,      // char
+  mvSmallInt = 6,  // int16_t
+};
+
+// Where the elements of a registered array lie in the record, counted in storage elements between
+// neighbours of index1 and of index2. Zero means the catalogue's own order: row-major over the
+// registered dimensions (index1 - 1) * DIM2 + (index2 - 1). A record array that is wider than its
+// registration, or stored with the other index first, gives its own strides.
+struct ElementStrides {
+  int index1 = 0;
+  int index2 = 0;
+};
+
+class AddressTable {
+public:
+  // The catalogue's own stamp, as modvars.db's "0scanstamp" row must hold it (two blanks).
+  static constexpr const char* kScanStamp = "22/01/2007  07:03:44";
+
+  AddressTable();
+
+  // Stores the row under index (names in lower case) and makes it current; count rises to index.
+  void Register(int index, const std::string& name, int dataType, int size, int dim2, int dim1,
+                char layout, void* address, const std::string& sourceUnit, ElementStrides strides = {});
+
+  int count() const { return count_; }
+  int CurrentIndex() const { return current_; }
+
+  // The first row with this name and source unit becomes current. Rows of the same name in another
+  // unit met on the way are noted to the user.
+  bool FindVariable(const std::string& name, const std::string& sourceUnit);
+  // The first row with this name, whatever its unit.
+  bool FindVariableByName(const std::string& name);
+  // Makes index current when it lies in 1..count; otherwise says so and keeps the current one.
+  void select(int index);
+  bool IsValidIndex(int index) const { return index >= 1 && index <= count_; }
+  // Whether a variable is current; says so when none is.
+  bool selected() const;
+
+  // The current row; empty or 0 when none is current.
+  std::string Name() const;
+  std::string SourceUnit() const;
+  int DataType() const;
+  std::string DataTypeText() const;
+  int Dim1() const;
+  int Dim2() const;
+  char Layout() const;
+  int Size() const;
+  bool IsText() const { return DataType() == mvText; }
+  void SetSize(int size);
+
+  // Index checks of the current variable against its layout and dimensions; message names the last
+  // failing test. Indexes of a scalar are not tested.
+  bool CheckIndices(int index1, int index2, std::string& message) const;
+  // As CheckIndices, and tells the user which request column to correct.
+  bool CheckRequestIndices(int index1, int index2) const;
+
+  // The element (index1, index2) of the current variable; null when none is current or the indexes
+  // fail the check.
+  void* Address(int index1, int index2) const;
+
+  // The element at an address given by Address, by data type.
+  static double ReadReal(const void* address);
+  static int32_t ReadInteger(const void* address);
+  static std::string ReadText(const void* address);
+  static bool ReadBoolean(const void* address);
+  static uint8_t ReadByte(const void* address);
+  static char ReadChar(const void* address);
+  static int16_t ReadSmallInt(const void* address);
+
+  // Bytes per element by data type (8, 4, 4, 1, 1, 1, 2); 1, after a message, for another code.
+  static int getmemsize(int dataType);
+  // "Real", "Integer", "AnsiString", "Boolean", "Byte", "Char", "SmallInt"; empty for another code.
+  static std::string DataTypeText(int dataType);
+
+private:
+  struct Row {
+    std::string name;
+    std::string sourceUnit;
+    void* address = nullptr;
+    char layout = 0;
+    int dim1 = 0;
+    int dim2 = 0;
+    int size = 0;
+    int dataType = 0;
+    ElementStrides strides;
+  };
+
+  const Row* Current() const;
+  std::ptrdiff_t ElementOffset(const Row& row, int index1, int index2) const;
+
+  std::vector<Row> rows_;  // by memory index; slot 0 unused
+  int count_ = 0;
+  int current_ = -1;
+};
+
+}  // namespace sidra
