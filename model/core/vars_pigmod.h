@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/core/arr.h"
+#include "model/core/helpers.h"
 
 namespace sidra {
 
@@ -42,6 +43,9 @@ struct PigModVars {
   std::string limitstointakephos{};
   std::string limitstointakepot{};
   std::string limitstointakesodium{};
+
+  // The day's feed offered [g/d] and its running totals, filled by intakea.
+  TDailyFlow offeredflow;
 
   // Growth-hormone factors of the day: 1.5 while under treatment, else 1.0.
   double ghphosfac{};
