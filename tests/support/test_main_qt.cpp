@@ -1,4 +1,7 @@
-// Test main for widget tests: one QApplication for the process (offscreen platform under ctest).
+// Test main for widget tests: one QApplication for the process. Offscreen unless told otherwise, since
+// ctest also runs the binary (to list its tests) without the tests' environment.
+#include <cstdlib>
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,6 +9,7 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testsupport::TempHome home;
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
