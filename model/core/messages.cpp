@@ -1,0 +1,78 @@
+#include "model/core/messages.h"
+
+#include "model/core/modelvar.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/exceptions.h"
+
+namespace sidra {
+
+namespace {
+
+MessageSink* g_sink = nullptr;
+
+void LogLine(TModelVar& mv, const std::string& line) {
+  if (mv.LogToFile && g_sink != nullptr) g_sink->LogLine(line);
+}
+
+}  // namespace
+
+const char* const kModelErrorSentence = "Porvex has encountered an error while running the model. ";
+
+void SetMessageSink(MessageSink* sink) { g_sink = sink; }
+MessageSink* GetMessageSink() { return g_sink; }
+
+void ModelError(TModelVar& mv, const std::string& text) {
+  if (mv.ErrorReported) return;
+  mv.ErrorReported = true;
+  LogLine(mv, "ERROR - " + text);
+  if (mv.SilentRun) return;
+  std::string shown = text.find(kModelErrorSentence) == std::string::npos ? kModelErrorSentence + text : text;
+  if (dialogs::MessageDlg(shown, dialogs::mtError, dialogs::mbAbort | dialogs::mbIgnore) == dialogs::mrAbort) {
+    mv.UserAborted = true;
+    rtl::Abort();
+  }
+}
+
+void ModelWarning(TModelVar& mv, const std::string& text) {
+  if (mv.WarningReported) return;
+  mv.WarningReported = true;
+  LogLine(mv, "WARNING - " + text);
+  if (mv.SilentRun) return;
+  if (dialogs::MessageDlg(text, dialogs::mtWarning, dialogs::mbAbort | dialogs::mbIgnore) == dialogs::mrAbort)
+    rtl::Abort();
+}
+
+void ModelInfo(TModelVar& mv, const std::string& text) {
+  LogLine(mv, "INFO - " + text);
+  if (!mv.SilentRun) dialogs::MessageDlg(text, dialogs::mtInformation, dialogs::mbOK);
+}
+
+void AddMessageRow(TModelVar& mv, const std::string& text) {
+  if (g_sink != nullptr) g_sink->AddMessageRow(mv.simnum, text);
+}
+
+void ModelMessage(TModelVar& mv, const std::string& text) { AddMessageRow(mv, text); }
+void ModelNote(TModelVar& mv, const std::string& text) { AddMessageRow(mv, text); }
+
+void ModelMessage3(TModelVar& mv, const std::string& a, const std::string& b, const std::string& c) {
+  AddMessageRow(mv, a + b + c);
+}
+void ModelMessage4(TModelVar& mv, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d) {
+  AddMessageRow(mv, a + b + c + d);
+}
+void ModelMessage5(TModelVar& mv, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d, const std::string& e) {
+  AddMessageRow(mv, a + b + c + d + e);
+}
+void ModelMessage6(TModelVar& mv, const std::string& a, const std::string& b, const std::string& c,
+                   const std::string& d, const std::string& e, const std::string& f) {
+  AddMessageRow(mv, a + b + c + d + e + f);
+}
+
+void StepFault(TModelVar& mv, const std::string& step) {
+  ModelError(mv, std::string(kModelErrorSentence) +
+                     "Error probably caused by Divsion by zero due to possible missing nutrient data. (" + step + ")");
+}
+
+}  // namespace sidra
