@@ -52,10 +52,8 @@ struct IndexDef {
 using FieldDefs = std::vector<FieldDef>;
 using IndexDefs = std::vector<IndexDef>;
 
-// Shorthands for definitions written as code.
-inline FieldDef Field(std::string name, FieldType type, int size = 0, bool required = false) {
-  return FieldDef{std::move(name), type, size, required};
-}
+// Shorthands for definitions written as code. Field(name, type, size, required) is the dataset field
+// class of field.h constructed on its own, which converts to a FieldDef.
 inline IndexDef Primary(std::string fields) { return IndexDef{"", std::move(fields), ixPrimary | ixUnique}; }
 inline IndexDef Secondary(std::string name, std::string fields, unsigned options = 0) {
   return IndexDef{std::move(name), std::move(fields), options};
@@ -65,3 +63,5 @@ inline IndexDef Unique(std::string name, std::string fields, unsigned options = 
 }
 
 }  // namespace db
+
+#include "platform/db/field.h"

@@ -1,0 +1,37 @@
+#pragma once
+// Conversions between what callers assign and what the engine stores: one set of rules for field
+// assignment, filter and key constants, parameters and restructured rows. Internal to platform/db.
+
+#include <string>
+
+#include "platform/db/definitions.h"
+#include "platform/db/value.h"
+#include "platform/rtl/datetime.h"
+
+namespace db::detail {
+
+// The stored form of a value for a field kind: text for alpha, memo, bytes and blobs (alpha cut to its
+// size), whole numbers for short, long, word, auto-increment and logical (0/1), reals for number,
+// money and BCD, ISO-8601 text for date, time and timestamp. Raises rtl::EConvertError for text that
+// is not of the kind.
+Variant ToStored(FieldType type, int size, const Variant& v);
+
+// Stored value read back as each kind of caller value.
+std::string StoredToString(FieldType type, const Variant& v);  // AsString
+double StoredToFloat(FieldType type, const Variant& v);
+int64_t StoredToInteger(FieldType type, const Variant& v);
+bool StoredToBoolean(FieldType type, const Variant& v);
+rtl::TDateTime StoredToDateTime(FieldType type, const Variant& v);
+Variant StoredToValue(FieldType type, const Variant& v);  // dates as TDateTime reals
+
+bool IsTemporal(FieldType t);
+bool IsInteger(FieldType t);   // short, long, word, auto-increment
+bool IsFloat(FieldType t);     // number, money, BCD
+bool IsText(FieldType t);      // alpha, memo
+bool IsNumeric(FieldType t);   // integer or float
+
+std::string IsoText(FieldType type, rtl::TDateTime d);  // the stored text of a date, time or timestamp
+std::string CutToSize(const std::string& s, int size);  // at most size characters (UTF-8 aware)
+std::string FloatText(double v);                        // shortest text, up to 15 significant digits
+
+}  // namespace db::detail

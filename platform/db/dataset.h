@@ -1,0 +1,290 @@
+#pragma once
+// The dataset: a cursor over the rows of a table, a query or a memory table, with the original's
+// states, navigation, searching, filters, ranges, master-detail links, editing and events.
+//
+// A dataset reads its rows into memory when it opens (and on Refresh, and when its order, filter,
+// range or master row changes); every post, delete and edit is written to the database at once (or
+// at the end of a BatchScope), so another program opening the table afterwards sees it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/definitions.h"
+#include "platform/db/errors.h"
+#include "platform/db/field.h"
+#include "platform/db/value.h"
+
+namespace db {
+
+namespace detail {
+class Connection;
+struct TableMeta;
+}  // namespace detail
+
+// In the original's order; DataSetStateName of the setup program relies on the numbers.
+enum DataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields, dsFilter };
+enum LocateOption : unsigned { loCaseInsensitive = 1u << 0, loPartialKey = 1u << 1 };
+enum FilterOption : unsigned { foCaseInsensitive = 1u << 0, foNoPartialCompare = 1u << 1 };
+enum DataAction { daFail, daAbort, daRetry };
+enum class DataEvent { FieldChange, RecordChange, DataSetChange, DataSetScroll, UpdateState };
+
+// A place in a dataset that survives reordering: the row's key (its rowid for tables). 0 is none.
+using Bookmark = int64_t;
+
+class Dataset;
+
+// Something that follows a data source: a detail dataset, a data-aware control.
+class DataLink {
+public:
+  virtual ~DataLink() = default;
+  virtual void DataSetEvent(DataEvent event, Field* field) = 0;
+};
+
+// Connects a dataset to what follows it (details, controls, handlers).
+class DataSource {
+public:
+  explicit DataSource(Dataset* dataset = nullptr);
+  ~DataSource();
+  DataSource(const DataSource&) = delete;
+  DataSource& operator=(const DataSource&) = delete;
+
+  Dataset* DataSet() const { return dataset_; }
+  void SetDataSet(Dataset* dataset);
+  bool Enabled = true;
+  std::function<void(DataSource& sender, Field* field)> OnDataChange;
+  std::function<void(DataSource& sender)> OnStateChange;
+
+  void AddLink(DataLink* link);
+  void RemoveLink(DataLink* link);
+
+private:
+  friend class Dataset;
+  void Notify(DataEvent event, Field* field);
+  Dataset* dataset_ = nullptr;
+  std::vector<DataLink*> links_;
+};
+
+// The fields of a dataset, reached by position.
+class FieldList {
+public:
+  explicit FieldList(const std::vector<std::unique_ptr<Field>>* f) : f_(f) {}
+  Field& operator[](int i) const;
+  int Count() const { return int(f_->size()); }
+  auto begin() const { return f_->begin(); }
+  auto end() const { return f_->end(); }
+
+private:
+  const std::vector<std::unique_ptr<Field>>* f_;
+};
+
+class Dataset {
+public:
+  using Event = std::function<void(Dataset& dataset)>;
+
+  Dataset();
+  virtual ~Dataset();
+  Dataset(const Dataset&) = delete;
+  Dataset& operator=(const Dataset&) = delete;
+
+  std::string Name;  // the component name, for messages
+
+  void Open();
+  void Close();
+  bool Active() const { return state_ != dsInactive; }
+  void SetActive(bool active) { active ? Open() : Close(); }
+  DataSetState State() const { return state_; }
+
+  // Navigation. Each first posts a pending edit (CheckBrowseMode).
+  void First();
+  void Last();
+  void Next();
+  void Prior();
+  int MoveBy(int distance);  // the distance moved
+  bool Eof() const { return eof_; }
+  bool Bof() const { return bof_; }
+  bool IsEmpty() const { return rows_.empty(); }
+  int RecordCount() const;
+  int RecNo() const;  // 1-based; 0 when empty
+  void SetRecNo(int recNo);
+  Bookmark GetBookmark() const;
+  void GotoBookmark(Bookmark bookmark);  // EDatabaseError errRecordNotFound when gone
+  bool BookmarkValid(Bookmark bookmark) const;
+  // Reads the rows again, staying on the current row when it is still there.
+  void Refresh();
+  void DisableControls();
+  void EnableControls();
+  bool ControlsDisabled() const { return disableCount_ > 0; }
+  // Makes record recNo (1-based) current for reading within fn only, without events, calculated
+  // fields filled; for grids that show many rows.
+  void PeekRecord(int recNo, const std::function<void()>& fn);
+
+  // Fields.
+  FieldList Fields;
+  int FieldCount() const { return int(fields_.size()); }
+  Field& FieldByName(const std::string& name) const;  // "Field 'X' not found"
+  Field* FindField(const std::string& name) const;
+  // Fields declared before opening keep their place and properties across Close and Open; the other
+  // columns follow as plain fields. A declared data field missing from the data fails the open.
+  Field& AddField(const std::string& name);
+  Field& AddCalcField(const std::string& name, FieldType type, int size = 0);
+  Field& AddLookupField(const std::string& name, FieldType type, int size, const std::string& keyFields,
+                        Dataset* lookupDataSet, const std::string& lookupKeyFields,
+                        const std::string& lookupResultField);
+  // The definitions of the data fields (those of the table, or of the query's columns).
+  FieldDefs GetFieldDefs() const;
+
+  // Editing.
+  void Edit();    // on an empty dataset: Insert
+  void Insert();  // a new record before the current one
+  void Append();  // a new record at the end
+  void Post();
+  void Cancel();
+  void Delete();
+  void CheckBrowseMode();  // posts a modified record, cancels an unmodified one
+  bool Modified() const { return modified_; }
+  bool CanModify() const;
+  void AppendRecord(const std::vector<Variant>& values);  // by field order, null for missing
+
+  // Searching. Values are converted to each field's kind.
+  bool Locate(const std::string& fields, const std::vector<Variant>& values, unsigned options = 0);
+  Variant Lookup(const std::string& keyFields, const std::vector<Variant>& values,
+                 const std::string& resultField);
+
+  // Filter text in the original's expression language ([Parity] = 6, sex = 'M',
+  // (GrowerPC <> 0) and (Sex = 'Female'), dates in the short date format), applied while Filtered.
+  const std::string& Filter() const { return filter_; }
+  void SetFilter(const std::string& filter);
+  bool Filtered() const { return filtered_; }
+  void SetFiltered(bool filtered);
+  unsigned FilterOptions() const { return filterOptions_; }
+  void SetFilterOptions(unsigned options);
+
+  // Master-detail: while MasterSource is set, the dataset shows the rows whose link fields equal the
+  // master's MasterFields ("DSNum;HNum"); the link fields are DetailFields when given, else the
+  // fields of the same names. A new record takes the master's values.
+  DataSource* MasterSource() const { return masterSource_; }
+  void SetMasterSource(DataSource* source);
+  const std::string& MasterFields() const { return masterFields_; }
+  void SetMasterFields(const std::string& fields);
+  const std::string& DetailFields() const { return detailFields_; }
+  void SetDetailFields(const std::string& fields);
+
+  // Events, in the original's order: Insert: BeforeInsert, BeforeScroll, OnNewRecord, AfterInsert,
+  // AfterScroll; Post: BeforePost, (OnPostError), AfterPost; Delete: BeforeDelete, BeforeScroll,
+  // AfterDelete, AfterScroll. rtl::Abort() in a Before event ends the action silently.
+  Event BeforeOpen, AfterOpen, BeforeEdit, BeforeInsert, AfterInsert, OnNewRecord, BeforePost, AfterPost,
+      BeforeCancel, BeforeDelete, AfterDelete, BeforeScroll, AfterScroll, OnCalcFields;
+  std::function<void(Dataset& dataset, bool& accept)> OnFilterRecord;
+  std::function<void(Dataset& dataset, rtl::EDatabaseError& error, DataAction& action)> OnPostError;
+
+  // For the fields and the links; not for callers.
+  const Variant& CurrentValue(int slot, FieldKind kind) const;
+  void SetCurrentValue(Field& field, const Variant& stored);
+  void FieldChanged(Field& field);
+  void AddDataSource(DataSource* s);
+  void RemoveDataSource(DataSource* s);
+
+protected:
+  struct Row {
+    int64_t id = 0;
+    std::vector<Variant> v;
+  };
+  struct OrderKey {
+    int slot;
+    bool desc;
+    bool nocase;
+  };
+  struct Source {
+    detail::Connection* conn = nullptr;
+    std::string physical;       // quoted table, schema included; empty for a read-only result
+    std::string key;            // table key
+    const detail::TableMeta* meta = nullptr;
+    FieldDefs defs;             // the data columns
+    int autoInc = -1;
+    bool readOnly = false;
+  };
+
+  // What a kind of dataset provides: its columns, and its rows for the current view.
+  virtual void OpenSource(Source& source) = 0;
+  virtual void FetchRows(std::vector<Row>& rows) = 0;
+  virtual void CloseSource() {}
+  virtual std::vector<OrderKey> CurrentOrder() const { return {}; }
+  // Extra WHERE conditions of the view (filter, range, link) and their parameters.
+  void ViewConditions(std::string& where, std::vector<Variant>& binds) const;
+  // Reads rows of the source table with a WHERE and ORDER BY built from the view.
+  void FetchTableRows(std::vector<Row>& rows, const std::string& orderBy);
+  std::string OrderBySql(const std::vector<OrderKey>& order) const;
+  // Reloads the rows, keeping the current row when it is still in view.
+  void Reload();
+  void MasterChanged();
+  int DataSlot(const std::string& fieldName) const;  // -1 when not a data field
+  bool InView(const Row& row);
+
+  Source src_;
+  std::vector<Row> rows_;
+
+private:
+  friend class Field;
+  friend class DetailLink;
+  class MasterLink;
+  void DoScrollEvents(const std::function<void()>& move);
+  void Notify(DataEvent event, Field* field = nullptr);
+  void SetState(DataSetState s);
+  void ComputeCalc();
+  void InitNewRecord(bool append);
+  void DoPost();
+  int InsertPosition(const Row& row) const;
+  int Compare(const Row& a, const Row& b, const std::vector<OrderKey>& order) const;
+  void BindFields();
+
+  std::vector<std::unique_ptr<Field>> fields_;
+  std::vector<Variant> calc_;
+  int calcCount_ = 0;
+  DataSetState state_ = dsInactive;
+  DataSetState calcSaved_ = dsInactive;
+  int cur_ = -1;
+  int peek_ = -1;
+  bool bof_ = true, eof_ = true;
+  Row buf_;
+  bool editing_ = false;
+  bool appending_ = false;
+  int insertAt_ = 0;
+  bool modified_ = false;
+  std::vector<bool> changed_;
+  int disableCount_ = 0;
+  bool pendingChange_ = false;
+  std::vector<DataSource*> sources_;
+
+  std::string filter_;
+  bool filtered_ = false;
+  unsigned filterOptions_ = 0;
+  std::string filterSql_;
+  std::vector<Variant> filterBinds_;
+  bool filterParsed_ = false;
+
+  DataSource* masterSource_ = nullptr;
+  std::string masterFields_, detailFields_;
+  std::unique_ptr<MasterLink> masterLink_;
+
+protected:
+  // Range on the leading fields of the current order; empty when none.
+  std::vector<Variant> rangeStart_, rangeEnd_;
+  bool ranged_ = false;
+  std::vector<int> LinkSlots() const;
+  std::vector<Variant> MasterValues() const;
+  void ParseFilter();
+  const std::vector<OrderKey>& Order() const { return order_; }
+  std::vector<OrderKey> order_;
+  // Binary search on the current order's first values.size() keys; lower bound.
+  int LowerBound(const std::vector<Variant>& stored) const;
+  int CompareKey(const Row& row, const std::vector<Variant>& stored) const;
+  void GotoRow(int index);
+  void Run(const Event& e) {
+    if (e) e(*this);
+  }
+  void CheckActive() const;
+};
+
+}  // namespace db

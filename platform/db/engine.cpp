@@ -1,0 +1,448 @@
+#include "platform/db/engine.h"
+
+#include <filesystem>
+
+#include "platform/db/aliases.h"
+#include "platform/db/convert.h"
+#include "platform/db/errors.h"
+#include "platform/db/names.h"
+#include "platform/db/text.h"
+
+namespace db {
+
+void DatabaseError(const std::string& message, int code) { throw rtl::EDatabaseError(message, code); }
+
+namespace detail {
+
+namespace fs = std::filesystem;
+
+int TableMeta::FieldIndex(const std::string& field) const {
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (SameText(fields[i].name, field)) return int(i);
+  return -1;
+}
+
+// ---- statements ----
+
+Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c), sql_(sql) { stmt_ = c.TakeCached(sql, owned_); }
+
+Stmt::~Stmt() { conn_.GiveBack(sql_, stmt_, owned_); }
+
+void Stmt::Bind(int i, const Variant& v) {
+  int rc = SQLITE_OK;
+  if (auto* n = std::get_if<int64_t>(&v)) rc = sqlite3_bind_int64(stmt_, i, *n);
+  else if (auto* d = std::get_if<double>(&v)) rc = sqlite3_bind_double(stmt_, i, *d);
+  else if (auto* s = std::get_if<std::string>(&v))
+    rc = sqlite3_bind_text(stmt_, i, s->data(), int(s->size()), SQLITE_TRANSIENT);
+  else rc = sqlite3_bind_null(stmt_, i);
+  if (rc != SQLITE_OK) conn_.Fail(rc, "bind");
+}
+
+bool Stmt::Step() {
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  sqlite3_reset(stmt_);
+  conn_.Fail(rc, sql_);
+}
+
+Variant Stmt::Column(int i) const {
+  switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: return int64_t(sqlite3_column_int64(stmt_, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
+    case SQLITE_TEXT: {
+      auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+      return std::string(p, size_t(sqlite3_column_bytes(stmt_, i)));
+    }
+    case SQLITE_BLOB: {
+      auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+      return std::string(p ? p : "", size_t(sqlite3_column_bytes(stmt_, i)));
+    }
+    default: return Null;
+  }
+}
+
+// ---- connections ----
+
+namespace {
+
+std::map<std::string, std::unique_ptr<Connection>>& Pool() {
+  static std::map<std::string, std::unique_ptr<Connection>> pool;
+  return pool;
+}
+
+std::string CanonicalFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::path(folder), ec);
+  return (ec ? fs::path(folder) : p).string();
+}
+
+}  // namespace
+
+Connection& Connection::ForFolder(const std::string& folder) {
+  std::string key = CanonicalFolder(folder);
+  auto& pool = Pool();
+  auto it = pool.find(key);
+  if (it != pool.end()) return *it->second;
+  auto* c = new Connection(key, false);
+  pool.emplace(key, std::unique_ptr<Connection>(c));
+  return *c;
+}
+
+Connection& Connection::ForAlias(const std::string& alias) { return ForFolder(AliasPath(alias)); }
+
+Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {
+  std::string folder = TableFolder(tableName);
+  if (!folder.empty()) return ForFolder(folder);
+  return ForAlias(alias);
+}
+
+Connection& Connection::Memory() {
+  static Connection memory(":memory:", true);
+  return memory;
+}
+
+Connection::Connection(const std::string& folder, bool memory) : folder_(folder) {
+  std::error_code ec;
+  if (!memory && (folder.empty() || !fs::is_directory(folder, ec)))
+    DatabaseError("Directory does not exist: " + folder, errIo);
+  std::string file = memory ? std::string(":memory:") : (fs::path(folder) / kDatabaseFile).string();
+  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    db_ = nullptr;
+    DatabaseError("Cannot open the database " + file + ": " + msg, errIo);
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db_, 1);
+  Exec("PRAGMA journal_mode=WAL");
+  Exec("PRAGMA synchronous=NORMAL");
+  Exec("PRAGMA foreign_keys=OFF");
+  // LIKE compares case-sensitively, as the original's local SQL did.
+  Exec("PRAGMA case_sensitive_like=ON");
+  Exec("CREATE TABLE IF NOT EXISTS _px_tables(name TEXT PRIMARY KEY, changed REAL)");
+  Exec("CREATE TABLE IF NOT EXISTS _px_fields(tbl TEXT, pos INTEGER, name TEXT, type INTEGER, size INTEGER,"
+       " required INTEGER, PRIMARY KEY(tbl, pos))");
+  Exec("CREATE TABLE IF NOT EXISTS _px_indexes(tbl TEXT, pos INTEGER, name TEXT, fields TEXT, options INTEGER,"
+       " PRIMARY KEY(tbl, pos))");
+}
+
+Connection::~Connection() {
+  for (auto& [sql, s] : cache_) sqlite3_finalize(s);
+  if (db_) sqlite3_close_v2(db_);
+}
+
+void Connection::Exec(const std::string& sql) {
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+  if (err) sqlite3_free(err);
+  if (rc != SQLITE_OK) Fail(rc, sql);
+}
+
+void Connection::Fail(int rc, const std::string& context) const {
+  int primary = rc & 0xff;
+  std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) DatabaseError("Key violation.", errKeyViolation);
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    DatabaseError("Cannot get exclusive access: another program is writing to " + folder_ + ".", errTableBusy);
+  if (primary == SQLITE_CONSTRAINT) DatabaseError(msg, errRequired);
+  if (primary == SQLITE_ERROR) DatabaseError(msg + " (" + context + ")", errSql);
+  DatabaseError(msg, errIo);
+}
+
+void Connection::Begin() {
+  if (depth_ == 0) Exec("BEGIN IMMEDIATE");
+  else Exec("SAVEPOINT px" + std::to_string(depth_));
+  ++depth_;
+}
+
+void Connection::Commit() {
+  if (depth_ == 1) {
+    if (!touched_.empty()) {
+      double now = NowDateTime();
+      for (const auto& key : touched_) {
+        Stmt s(*this, "INSERT INTO _px_tables(name, changed) VALUES(?, ?) "
+                      "ON CONFLICT(name) DO UPDATE SET changed = excluded.changed");
+        s.Bind(1, key);
+        s.Bind(2, now);
+        s.Step();
+      }
+      touched_.clear();
+    }
+    Exec("COMMIT");
+  } else {
+    Exec("RELEASE px" + std::to_string(depth_ - 1));
+  }
+  --depth_;
+}
+
+void Connection::Rollback() {
+  if (depth_ == 0) return;
+  --depth_;
+  if (depth_ == 0) {
+    touched_.clear();
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    ForgetMeta();
+  } else {
+    std::string sp = "px" + std::to_string(depth_);
+    sqlite3_exec(db_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).c_str(), nullptr, nullptr, nullptr);
+    ForgetMeta();
+  }
+}
+
+void Connection::Touch(const std::string& tableKey) {
+  if (depth_ > 0) {
+    touched_.insert(tableKey);
+    return;
+  }
+  Transaction t(*this);
+  touched_.insert(tableKey);
+  t.Commit();
+}
+
+sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool& owned) {
+  auto it = cache_.find(sql);
+  if (it != cache_.end() && !busy_.count(sql)) {
+    busy_.insert(sql);
+    owned = false;
+    return it->second;
+  }
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &s, nullptr);
+  if (rc != SQLITE_OK) Fail(rc, sql);
+  if (it == cache_.end() && cache_.size() < 512) {
+    cache_.emplace(sql, s);
+    busy_.insert(sql);
+    owned = false;
+  } else {
+    owned = true;
+  }
+  return s;
+}
+
+void Connection::GiveBack(const std::string& sql, sqlite3_stmt* s, bool owned) {
+  if (owned) {
+    sqlite3_finalize(s);
+    return;
+  }
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  busy_.erase(sql);
+}
+
+void Connection::LoadMeta() {
+  meta_.clear();
+  {
+    Stmt s(*this, "SELECT tbl, name, type, size, required FROM _px_fields ORDER BY tbl, pos");
+    while (s.Step()) {
+      TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
+      FieldDef f;
+      f.name = std::get<std::string>(s.Column(1));
+      f.type = FieldType(std::get<int64_t>(s.Column(2)));
+      f.size = int(std::get<int64_t>(s.Column(3)));
+      f.required = std::get<int64_t>(s.Column(4)) != 0;
+      if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
+      m.fields.push_back(f);
+    }
+  }
+  {
+    Stmt s(*this, "SELECT tbl, name, fields, options FROM _px_indexes ORDER BY tbl, pos");
+    while (s.Step()) {
+      TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
+      m.indexes.push_back(IndexDef{std::get<std::string>(s.Column(1)), std::get<std::string>(s.Column(2)),
+                                   unsigned(std::get<int64_t>(s.Column(3)))});
+    }
+  }
+  // Keep only tables that exist; a table made outside the engine gets definitions from its columns.
+  std::map<std::string, TableMeta> present;
+  Stmt s(*this, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE '\\_px\\_%' ESCAPE '\\' "
+                "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+  while (s.Step()) {
+    std::string name = std::get<std::string>(s.Column(0));
+    std::string key = Lower(name);
+    auto it = meta_.find(key);
+    TableMeta m;
+    if (it != meta_.end()) m = it->second;
+    if (m.fields.empty()) {
+      Stmt info(*this, "SELECT name, type, pk FROM pragma_table_info(?)");
+      info.Bind(1, name);
+      while (info.Step()) {
+        std::string type = Upper(std::get<std::string>(info.Column(1)));
+        FieldDef f{std::get<std::string>(info.Column(0)), FieldType::Alpha, 255, false};
+        if (type.find("INT") != std::string::npos) f = {f.name, FieldType::Long, 0, false};
+        else if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos)
+          f = {f.name, FieldType::Number, 0, false};
+        else if (type.find("BLOB") != std::string::npos) f = {f.name, FieldType::Blob, 0, false};
+        m.fields.push_back(f);
+      }
+    }
+    m.name = key;
+    present.emplace(key, std::move(m));
+  }
+  meta_ = std::move(present);
+}
+
+const TableMeta* Connection::Meta(const std::string& tableKey) {
+  long long version = 0;
+  {
+    Stmt s(*this, "PRAGMA schema_version");
+    s.Step();
+    version = std::get<int64_t>(s.Column(0));
+  }
+  if (version != metaVersion_) {
+    LoadMeta();
+    metaVersion_ = version;
+  }
+  auto it = meta_.find(Lower(tableKey));
+  return it == meta_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Connection::TableKeys() {
+  Meta("");
+  std::vector<std::string> keys;
+  for (const auto& [k, m] : meta_) keys.push_back(k);
+  return keys;
+}
+
+std::string Connection::Attach(const std::string& folder) {
+  std::string key = CanonicalFolder(folder);
+  if (key == folder_) return "main";
+  auto it = attached_.find(key);
+  if (it != attached_.end()) return it->second;
+  std::error_code ec;
+  if (!fs::is_directory(key, ec)) DatabaseError("Directory does not exist: " + folder, errIo);
+  // Make sure the other folder's file exists with the engine's tables before it is attached.
+  ForFolder(key);
+  std::string schema = "px" + std::to_string(attached_.size() + 1);
+  Stmt s(*this, "ATTACH DATABASE ? AS " + schema);
+  s.Bind(1, (fs::path(key) / kDatabaseFile).string());
+  s.Step();
+  attached_.emplace(key, schema);
+  return schema;
+}
+
+// ---- transactions ----
+
+Transaction::~Transaction() {
+  if (!done_) c_.Rollback();
+}
+
+void Transaction::Commit() {
+  c_.Commit();
+  done_ = true;
+}
+
+// ---- definitions ----
+
+std::string DeclType(const FieldDef& f) {
+  switch (f.type) {
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::Word:
+    case FieldType::Logical: return "INTEGER";
+    case FieldType::AutoInc: return "INTEGER PRIMARY KEY AUTOINCREMENT";
+    case FieldType::Number:
+    case FieldType::Money:
+    case FieldType::BCD: return "REAL";
+    case FieldType::Bytes:
+    case FieldType::VarBytes:
+    case FieldType::Blob: return "BLOB";
+    default: return "TEXT";
+  }
+}
+
+void CheckDefinitions(const FieldDefs& fields, const IndexDefs& indexes) {
+  if (fields.empty()) DatabaseError("A table needs at least one field.", errFieldStructure);
+  int autoIncs = 0;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].name.empty()) DatabaseError("A field has no name.", errFieldStructure);
+    if (fields[i].type == FieldType::Unknown)
+      DatabaseError("Field '" + fields[i].name + "' has no type.", errFieldStructure);
+    autoIncs += fields[i].type == FieldType::AutoInc;
+    for (size_t j = 0; j < i; ++j)
+      if (SameText(fields[i].name, fields[j].name))
+        DatabaseError("Duplicate field name '" + fields[i].name + "'.", errFieldStructure);
+  }
+  if (autoIncs > 1) DatabaseError("A table can have only one auto-increment field.", errFieldStructure);
+  for (const auto& ix : indexes)
+    for (const auto& name : SplitNames(ix.fields)) {
+      bool found = false;
+      for (const auto& f : fields) found = found || SameText(f.name, name);
+      if (!found) DatabaseError("Index field '" + name + "' is not a field of the table.", errFieldStructure);
+    }
+}
+
+std::string CreateTableSql(const std::string& physical, const FieldDefs& fields) {
+  std::string sql = "CREATE TABLE " + physical + " (";
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i) sql += ", ";
+    sql += Quote(fields[i].name) + " " + DeclType(fields[i]);
+  }
+  return sql + ")";
+}
+
+std::vector<std::string> CreateIndexSql(const std::string& physical, const std::string& key,
+                                        const FieldDefs& fields, const IndexDefs& indexes) {
+  std::vector<std::string> out;
+  std::string schema, table = physical;
+  size_t dot = physical.find("\".\"");
+  if (dot != std::string::npos) {
+    schema = physical.substr(0, dot + 2);
+    table = physical.substr(dot + 2);
+  }
+  for (size_t i = 0; i < indexes.size(); ++i) {
+    const IndexDef& ix = indexes[i];
+    std::string name = key + "$" + (ix.options & ixPrimary ? std::string("primary") : ix.name.empty() ? "ix" + std::to_string(i) : Lower(ix.name));
+    std::string sql = std::string("CREATE ") + (ix.options & (ixUnique | ixPrimary) ? "UNIQUE " : "") + "INDEX " +
+                      schema + Quote(name) + " ON " + table + " (";
+    bool first = true;
+    for (const auto& fname : SplitNames(ix.fields)) {
+      const FieldDef* f = nullptr;
+      for (const auto& fd : fields)
+        if (SameText(fd.name, fname)) f = &fd;
+      sql += (first ? "" : ", ") + Quote(f ? f->name : fname);
+      if ((ix.options & ixCaseInsensitive) && f && IsText(f->type)) sql += " COLLATE NOCASE";
+      if (ix.options & ixDescending) sql += " DESC";
+      first = false;
+    }
+    out.push_back(sql + ")");
+  }
+  return out;
+}
+
+void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes) {
+  {
+    Stmt s(c, "DELETE FROM _px_fields WHERE tbl = ?");
+    s.Bind(1, key);
+    s.Step();
+  }
+  {
+    Stmt s(c, "DELETE FROM _px_indexes WHERE tbl = ?");
+    s.Bind(1, key);
+    s.Step();
+  }
+  for (size_t i = 0; i < fields.size(); ++i) {
+    Stmt s(c, "INSERT INTO _px_fields(tbl, pos, name, type, size, required) VALUES(?, ?, ?, ?, ?, ?)");
+    s.Bind(1, key);
+    s.Bind(2, int64_t(i));
+    s.Bind(3, fields[i].name);
+    s.Bind(4, int64_t(fields[i].type));
+    s.Bind(5, int64_t(fields[i].size));
+    s.Bind(6, int64_t(fields[i].required));
+    s.Step();
+  }
+  for (size_t i = 0; i < indexes.size(); ++i) {
+    Stmt s(c, "INSERT INTO _px_indexes(tbl, pos, name, fields, options) VALUES(?, ?, ?, ?, ?)");
+    s.Bind(1, key);
+    s.Bind(2, int64_t(i));
+    s.Bind(3, indexes[i].name);
+    s.Bind(4, indexes[i].fields);
+    s.Bind(5, int64_t(indexes[i].options));
+    s.Step();
+  }
+  c.Touch(key);
+}
+
+}  // namespace detail
+}  // namespace db

@@ -1,0 +1,128 @@
+#pragma once
+// The storage layer under the datasets: one SQLite file per data folder, shared by every dataset of
+// this process that works on that folder. Internal to platform/db.
+
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/db/definitions.h"
+#include "platform/db/value.h"
+
+namespace db::detail {
+
+// The file that holds a folder's tables.
+inline constexpr const char* kDatabaseFile = "porvex.sqlite";
+// How long a writer waits for another program's write lock before giving up.
+inline constexpr int kBusyTimeoutMs = 10000;
+
+struct TableMeta {
+  std::string name;  // the table key (lower case, no extension)
+  FieldDefs fields;
+  IndexDefs indexes;
+  int autoInc = -1;  // position of the auto-increment field, -1 when none
+  int FieldIndex(const std::string& field) const;  // -1 when absent
+};
+
+class Connection;
+
+// A prepared statement taken from the connection's cache; reset and given back when it goes.
+class Stmt {
+public:
+  Stmt(Connection& c, const std::string& sql);
+  ~Stmt();
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+
+  void Bind(int i, const Variant& v);  // 1-based
+  bool Step();                         // true while a row is there
+  Variant Column(int i) const;         // 0-based, in the stored form
+  int ColumnCount() const { return sqlite3_column_count(stmt_); }
+  sqlite3_stmt* raw() const { return stmt_; }
+
+private:
+  Connection& conn_;
+  sqlite3_stmt* stmt_ = nullptr;
+  bool owned_ = false;
+  std::string sql_;
+};
+
+class Connection {
+public:
+  static Connection& ForFolder(const std::string& folder);
+  static Connection& ForAlias(const std::string& alias);
+  // The connection of a table named by an alias and a table name that may itself be a path.
+  static Connection& ForTable(const std::string& alias, const std::string& tableName);
+  // One private in-memory database for the process's memory tables.
+  static Connection& Memory();
+  ~Connection();
+
+  sqlite3* handle() const { return db_; }
+  const std::string& folder() const { return folder_; }
+
+  void Exec(const std::string& sql);
+  [[noreturn]] void Fail(int rc, const std::string& context) const;
+
+  // Nested transactions: the outermost is BEGIN IMMEDIATE, inner ones are savepoints.
+  void Begin();
+  void Commit();
+  void Rollback();
+  int depth() const { return depth_; }
+
+  // Table definitions kept by the engine; null when the table does not exist.
+  const TableMeta* Meta(const std::string& tableKey);
+  void ForgetMeta() { metaVersion_ = -1; }
+  std::vector<std::string> TableKeys();
+  // Record that a table changed; its "file date" is set when the outermost transaction commits.
+  void Touch(const std::string& tableKey);
+
+  // The schema name under which another folder's file is attached ("main" for this folder).
+  std::string Attach(const std::string& folder);
+
+  sqlite3_stmt* TakeCached(const std::string& sql, bool& owned);
+  void GiveBack(const std::string& sql, sqlite3_stmt* s, bool owned);
+
+private:
+  Connection(const std::string& folder, bool memory);
+  void LoadMeta();
+
+  sqlite3* db_ = nullptr;
+  std::string folder_;
+  int depth_ = 0;
+  std::map<std::string, sqlite3_stmt*> cache_;
+  std::set<std::string> busy_;
+  std::map<std::string, TableMeta> meta_;
+  long long metaVersion_ = -1;
+  std::set<std::string> touched_;
+  std::map<std::string, std::string> attached_;
+};
+
+// An outermost or nested transaction, rolled back unless committed.
+class Transaction {
+public:
+  explicit Transaction(Connection& c) : c_(c) { c_.Begin(); }
+  ~Transaction();
+  void Commit();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+private:
+  Connection& c_;
+  bool done_ = false;
+};
+
+// Declared SQLite type of a field kind.
+std::string DeclType(const FieldDef& f);
+// CREATE TABLE and CREATE INDEX statements for a definition, physical table name given.
+std::string CreateTableSql(const std::string& physical, const FieldDefs& fields);
+std::vector<std::string> CreateIndexSql(const std::string& physical, const std::string& key,
+                                        const FieldDefs& fields, const IndexDefs& indexes);
+// Writes the engine's record of a table's definitions (replacing the old one).
+void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes);
+void CheckDefinitions(const FieldDefs& fields, const IndexDefs& indexes);
+
+}  // namespace db::detail

@@ -1,0 +1,29 @@
+#pragma once
+// Error codes of the engine. An engine failure raises rtl::EDatabaseError with one of these codes;
+// misuse of a dataset (a field that does not exist, a closed dataset) raises it with code 0, as the
+// class library did, so callers can tell an engine error by a code other than 0.
+
+#include <string>
+
+#include "platform/rtl/exceptions.h"
+
+namespace db {
+
+enum ErrorCode : int {
+  errRecordNotFound = 8710,   // "Record/key deleted."
+  errKeyViolation = 9729,     // "Key violation."
+  errMinValue = 9730,
+  errMaxValue = 9731,
+  errRequired = 9732,         // a required field has no value
+  errTableBusy = 10243,       // another program holds the folder's write lock past the busy timeout
+  errNoSuchTable = 10024,     // "Table does not exist."
+  errTableExists = 13060,     // creating a table that exists without asking to replace it
+  errUnknownAlias = 10255,    // "Unknown database."
+  errFieldStructure = 10036,  // a definition or restructure that cannot be carried out
+  errSql = 15878,             // local SQL that cannot be parsed or run
+  errIo = 11010,              // the database file cannot be opened or written
+};
+
+[[noreturn]] void DatabaseError(const std::string& message, int code = 0);
+
+}  // namespace db

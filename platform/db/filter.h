@@ -1,0 +1,28 @@
+#pragma once
+// The filter expression language of the original's datasets, turned into an SQL condition with
+// bound parameters: comparisons (= <> < > <= >=) of fields ([Name] or Name) with constants or other
+// fields, AND, OR, NOT, parentheses, IS [NOT] NULL; a quoted constant is read as the kind of the field
+// it is compared with (dates in the short date format); 'abc*' compares a text prefix unless
+// foNoPartialCompare. Internal to platform/db.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/definitions.h"
+#include "platform/db/value.h"
+
+namespace db::detail {
+
+struct FilterField {
+  std::string column;  // quoted column for SQL
+  FieldType type = FieldType::Unknown;
+  int size = 0;
+};
+
+// resolve gives a field by name, or raises "Field 'X' not found".
+void FilterToSql(const std::string& expression, unsigned options,
+                 const std::function<FilterField(const std::string&)>& resolve, std::string& sql,
+                 std::vector<Variant>& binds);
+
+}  // namespace db::detail

@@ -1,0 +1,307 @@
+#include "platform/db/structure.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "platform/db/aliases.h"
+#include "platform/db/convert.h"
+#include "platform/db/engine.h"
+#include "platform/db/errors.h"
+#include "platform/db/names.h"
+
+namespace db {
+
+using namespace detail;
+
+namespace {
+
+const TableMeta& NeedMeta(Connection& c, const std::string& tableName) {
+  const TableMeta* m = c.Meta(TableKey(tableName));
+  if (!m) DatabaseError("Table does not exist: " + tableName, errNoSuchTable);
+  return *m;
+}
+
+void DropTable(Connection& c, const std::string& schema, const std::string& key) {
+  c.Exec("DROP TABLE IF EXISTS " + Quote(schema) + "." + Quote(key));
+  Stmt d(c, "DELETE FROM " + Quote(schema) + "._px_fields WHERE tbl = ?");
+  d.Bind(1, key);
+  d.Step();
+  Stmt e(c, "DELETE FROM " + Quote(schema) + "._px_indexes WHERE tbl = ?");
+  e.Bind(1, key);
+  e.Step();
+  Stmt f(c, "DELETE FROM " + Quote(schema) + "._px_tables WHERE name = ?");
+  f.Bind(1, key);
+  f.Step();
+}
+
+void Create(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes) {
+  c.Exec(CreateTableSql(Quote(key), fields));
+  for (const auto& sql : CreateIndexSql(Quote(key), key, fields, indexes)) c.Exec(sql);
+  StoreMeta(c, key, fields, indexes);
+}
+
+long long Sequence(Connection& c, const std::string& schema, const std::string& key) {
+  Stmt s(c, "SELECT seq FROM " + Quote(schema) + ".sqlite_sequence WHERE lower(name) = ?");
+  s.Bind(1, key);
+  return s.Step() ? StoredToInteger(FieldType::Long, s.Column(0)) : 0;
+}
+
+void SetSequence(Connection& c, const std::string& key, long long seq) {
+  {
+    Stmt d(c, "DELETE FROM sqlite_sequence WHERE lower(name) = ?");
+    d.Bind(1, key);
+    d.Step();
+  }
+  if (seq <= 0) return;
+  Stmt s(c, "INSERT INTO sqlite_sequence(name, seq) VALUES(?, ?)");
+  s.Bind(1, key);
+  s.Bind(2, int64_t(seq));
+  s.Step();
+}
+
+// Whether sqlite_sequence exists yet (it appears with the first AUTOINCREMENT table).
+bool HasSequenceTable(Connection& c) {
+  Stmt s(c, "SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'");
+  return s.Step();
+}
+
+}  // namespace
+
+void CreateTable(const std::string& alias, const std::string& tableName, const FieldDefs& fields,
+                 const IndexDefs& indexes, bool replace) {
+  CheckDefinitions(fields, indexes);
+  Connection& c = Connection::ForTable(alias, tableName);
+  std::string key = TableKey(tableName);
+  Transaction t(c);
+  if (c.Meta(key)) {
+    if (!replace) DatabaseError("Table already exists: " + tableName, errTableExists);
+    DropTable(c, "main", key);
+    if (HasSequenceTable(c)) SetSequence(c, key, 0);
+  }
+  Create(c, key, fields, indexes);
+  t.Commit();
+  c.ForgetMeta();
+}
+
+bool TableExists(const std::string& alias, const std::string& tableName) {
+  return Connection::ForTable(alias, tableName).Meta(TableKey(tableName)) != nullptr;
+}
+
+FieldDefs ReadFieldDefs(const std::string& alias, const std::string& tableName) {
+  return NeedMeta(Connection::ForTable(alias, tableName), tableName).fields;
+}
+
+IndexDefs ReadIndexDefs(const std::string& alias, const std::string& tableName) {
+  return NeedMeta(Connection::ForTable(alias, tableName), tableName).indexes;
+}
+
+std::vector<std::string> TableNames(const std::string& alias) { return Connection::ForAlias(alias).TableKeys(); }
+
+void DeleteTable(const std::string& alias, const std::string& tableName) {
+  Connection& c = Connection::ForTable(alias, tableName);
+  std::string key = TableKey(tableName);
+  Transaction t(c);
+  NeedMeta(c, tableName);
+  DropTable(c, "main", key);
+  t.Commit();
+  c.ForgetMeta();
+}
+
+void EmptyTable(const std::string& alias, const std::string& tableName) {
+  Connection& c = Connection::ForTable(alias, tableName);
+  Transaction t(c);
+  const TableMeta& m = NeedMeta(c, tableName);
+  c.Exec("DELETE FROM " + Quote(m.name));
+  c.Touch(m.name);
+  t.Commit();
+}
+
+void Restructure(const std::string& alias, const std::string& tableName, const FieldDefs& fields,
+                 const IndexDefs& indexes) {
+  CheckDefinitions(fields, indexes);
+  Connection& c = Connection::ForTable(alias, tableName);
+  Transaction t(c);
+  const TableMeta old = NeedMeta(c, tableName);
+  const std::string key = old.name;
+  long long seq = old.autoInc >= 0 && HasSequenceTable(c) ? Sequence(c, "main", key) : 0;
+
+  // Map each new field to the old one of its name.
+  std::vector<int> from(fields.size(), -1);
+  std::string cols;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    from[i] = old.FieldIndex(fields[i].name);
+    if (from[i] >= 0) cols += std::string(cols.empty() ? "" : ", ") + Quote(old.fields[size_t(from[i])].name);
+  }
+  const std::string tmp = key + "$restructure";
+  c.Exec("DROP TABLE IF EXISTS " + Quote(tmp));
+  c.Exec(CreateTableSql(Quote(tmp), fields));
+  {
+    int newAuto = -1;
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (fields[i].type == FieldType::AutoInc) newAuto = int(i);
+    std::string insert = "INSERT INTO " + Quote(tmp) + " (";
+    std::string marks;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      insert += (i ? ", " : "") + Quote(fields[i].name);
+      marks += i ? ", ?" : "?";
+    }
+    insert += ") VALUES (" + marks + ")";
+    Stmt read(c, "SELECT rowid" + std::string(cols.empty() ? "" : ", " + cols) + " FROM " + Quote(key) +
+                     " ORDER BY rowid");
+    while (read.Step()) {
+      Stmt write(c, insert);
+      int col = 1;
+      for (size_t i = 0; i < fields.size(); ++i) {
+        Variant v = Null;
+        if (from[i] >= 0) {
+          const FieldDef& of = old.fields[size_t(from[i])];
+          v = read.Column(col++);
+          try {
+            v = ToStored(fields[i].type, fields[i].size, StoredToValue(of.type, v));
+          } catch (const rtl::Exception&) {
+            v = Null;
+          }
+        } else if (int(i) == newAuto) {
+          v = read.Column(0);  // a new counter numbers the rows in their stored order
+        }
+        write.Bind(int(i) + 1, v);
+      }
+      write.Step();
+    }
+  }
+  DropTable(c, "main", key);
+  c.Exec("ALTER TABLE " + Quote(tmp) + " RENAME TO " + Quote(key));
+  for (const auto& sql : CreateIndexSql(Quote(key), key, fields, indexes)) c.Exec(sql);
+  StoreMeta(c, key, fields, indexes);
+  if (HasSequenceTable(c)) {
+    // The renamed table's counter is the highest number it holds; never go below the old counter.
+    long long now = Sequence(c, "main", key);
+    Stmt d(c, "DELETE FROM sqlite_sequence WHERE lower(name) = ?");
+    d.Bind(1, tmp);
+    d.Step();
+    bool hasAuto = false;
+    for (const auto& f : fields) hasAuto = hasAuto || f.type == FieldType::AutoInc;
+    SetSequence(c, key, hasAuto ? std::max(now, seq) : 0);
+  }
+  t.Commit();
+  c.ForgetMeta();
+}
+
+void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames,
+                const std::string& toFolder) {
+  Connection& src = Connection::ForAlias(fromAlias);
+  Connection& dst = Connection::ForFolder(toFolder);
+  if (&src == &dst) return;
+  std::string schema = src.Attach(toFolder);
+  Transaction t(src);
+  for (const auto& name : tableNames) {
+    const TableMeta m = NeedMeta(src, name);
+    std::string target = Quote(schema) + "." + Quote(m.name);
+    DropTable(src, schema, m.name);
+    src.Exec(CreateTableSql(target, m.fields));
+    src.Exec("INSERT INTO " + target + " SELECT * FROM main." + Quote(m.name));
+    for (const auto& sql : CreateIndexSql(target, m.name, m.fields, m.indexes)) src.Exec(sql);
+    // The engine's record of the copy goes into the other file's own tables.
+    std::string q = Quote(schema);
+    for (size_t i = 0; i < m.fields.size(); ++i) {
+      Stmt s(src, "INSERT INTO " + q + "._px_fields(tbl, pos, name, type, size, required) VALUES(?, ?, ?, ?, ?, ?)");
+      s.Bind(1, m.name);
+      s.Bind(2, int64_t(i));
+      s.Bind(3, m.fields[i].name);
+      s.Bind(4, int64_t(m.fields[i].type));
+      s.Bind(5, int64_t(m.fields[i].size));
+      s.Bind(6, int64_t(m.fields[i].required));
+      s.Step();
+    }
+    for (size_t i = 0; i < m.indexes.size(); ++i) {
+      Stmt s(src, "INSERT INTO " + q + "._px_indexes(tbl, pos, name, fields, options) VALUES(?, ?, ?, ?, ?)");
+      s.Bind(1, m.name);
+      s.Bind(2, int64_t(i));
+      s.Bind(3, m.indexes[i].name);
+      s.Bind(4, m.indexes[i].fields);
+      s.Bind(5, int64_t(m.indexes[i].options));
+      s.Step();
+    }
+    Stmt stamp(src, "INSERT OR REPLACE INTO " + q + "._px_tables(name, changed) SELECT name, changed FROM "
+                    "main._px_tables WHERE name = ?");
+    stamp.Bind(1, m.name);
+    stamp.Step();
+    if (m.autoInc >= 0) {
+      long long seq = Sequence(src, "main", m.name);
+      Stmt d(src, "DELETE FROM " + q + ".sqlite_sequence WHERE lower(name) = ?");
+      d.Bind(1, m.name);
+      d.Step();
+      Stmt s(src, "INSERT INTO " + q + ".sqlite_sequence(name, seq) VALUES(?, ?)");
+      s.Bind(1, m.name);
+      s.Bind(2, int64_t(seq));
+      s.Step();
+    }
+  }
+  t.Commit();
+  dst.ForgetMeta();
+}
+
+rtl::TDateTime TableFileDate(const std::string& alias, const std::string& tableName) {
+  Connection& c = Connection::ForTable(alias, tableName);
+  const TableMeta& m = NeedMeta(c, tableName);
+  Stmt s(c, "SELECT changed FROM _px_tables WHERE name = ?");
+  s.Bind(1, m.name);
+  return s.Step() ? StoredToFloat(FieldType::Number, s.Column(0)) : 0;
+}
+
+long long LastAutoIncValue(const std::string& alias, const std::string& tableName) {
+  std::string folder = TableFolder(tableName);
+  if (folder.empty()) folder = AliasPath(alias);
+  std::string file = (std::filesystem::path(folder) / kDatabaseFile).string();
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    DatabaseError("Table does not exist: " + tableName, errNoSuchTable);
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  long long value = 0;
+  sqlite3_stmt* s = nullptr;
+  std::string key = TableKey(tableName);
+  if (sqlite3_prepare_v2(db, "SELECT seq FROM sqlite_sequence WHERE lower(name) = ?", -1, &s, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int64(s, 0);
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return value;
+}
+
+bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableName) {
+  Connection& c = Connection::ForTable(alias, tableName);
+  if (c.depth() > 0) return true;
+  try {
+    Transaction t(c);
+    t.Commit();
+    return true;
+  } catch (const rtl::EDatabaseError& e) {
+    if (e.ErrorCode() == errTableBusy) return false;
+    throw;
+  }
+}
+
+BatchScope::BatchScope(const std::string& alias) : uncaught_(std::uncaught_exceptions()) {
+  Connection& c = Connection::ForAlias(alias);
+  c.Begin();
+  conn_ = &c;
+}
+
+void BatchScope::Commit() {
+  if (done_) return;
+  done_ = true;
+  static_cast<Connection*>(conn_)->Commit();
+}
+
+BatchScope::~BatchScope() noexcept(false) {
+  if (done_) return;
+  done_ = true;
+  auto* c = static_cast<Connection*>(conn_);
+  if (std::uncaught_exceptions() > uncaught_) c->Rollback();
+  else c->Commit();
+}
+
+}  // namespace db

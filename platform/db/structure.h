@@ -1,0 +1,66 @@
+#pragma once
+// Tables as wholes: creation from definitions, the definitions read back, restructure, empty, delete,
+// copy to another folder, and the facts other programs read without opening a table for writing.
+// A table is named by an alias and the original's file name ("simulations.db", "SIMULATIONS",
+// "simulations" are one table); a table name that is a path names a table of that folder.
+// Each operation runs in one transaction; rtl::EDatabaseError with errTableBusy when another program
+// holds the folder's write lock past the busy timeout.
+
+#include <string>
+#include <vector>
+
+#include "platform/db/definitions.h"
+#include "platform/rtl/datetime.h"
+
+namespace db {
+
+// Creates the table with the fields in order and the indexes. An existing table is replaced (its rows
+// lost) when replace is set; otherwise it is an error (errTableExists).
+void CreateTable(const std::string& alias, const std::string& tableName, const FieldDefs& fields,
+                 const IndexDefs& indexes, bool replace);
+bool TableExists(const std::string& alias, const std::string& tableName);
+FieldDefs ReadFieldDefs(const std::string& alias, const std::string& tableName);  // errNoSuchTable
+IndexDefs ReadIndexDefs(const std::string& alias, const std::string& tableName);
+std::vector<std::string> TableNames(const std::string& alias);  // table keys, sorted
+
+void DeleteTable(const std::string& alias, const std::string& tableName);
+// Removes every row; the auto-increment counter keeps its value, so numbers are never given twice.
+void EmptyTable(const std::string& alias, const std::string& tableName);
+
+// Gives the table new definitions, keeping its rows: fields are matched by name (without case); a
+// matched field keeps its values, converted when its kind changed (alpha values cut to a smaller
+// size, values that do not convert become null); a new field starts null, and a new auto-increment
+// field numbers the existing rows in their stored order. Indexes on dropped fields must not be given.
+void Restructure(const std::string& alias, const std::string& tableName, const FieldDefs& fields,
+                 const IndexDefs& indexes);
+
+// Copies each named table with its definitions and rows into the database of another folder,
+// replacing a table of the same name there.
+void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames,
+                const std::string& toFolder);
+// The time of the table's last change ("file date"); 0 when the engine has none recorded.
+rtl::TDateTime TableFileDate(const std::string& alias, const std::string& tableName);
+// The last auto-increment number the table has given out (0 when none). Reads the folder's file
+// without opening it for writing.
+long long LastAutoIncValue(const std::string& alias, const std::string& tableName);
+// Whether the folder's write lock can be had now (the exclusive-use check): false when another
+// program holds it past the busy timeout.
+bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableName);
+
+// Groups every post, delete and SQL change on the alias's database into one transaction, committed
+// when the scope ends normally and rolled back when it ends by an exception. Scopes nest.
+class BatchScope {
+public:
+  explicit BatchScope(const std::string& alias);
+  ~BatchScope() noexcept(false);
+  BatchScope(const BatchScope&) = delete;
+  BatchScope& operator=(const BatchScope&) = delete;
+  void Commit();  // ends the scope early, committing
+
+private:
+  void* conn_;
+  bool done_ = false;
+  int uncaught_;
+};
+
+}  // namespace db

@@ -1,0 +1,212 @@
+#include "platform/db/table.h"
+
+#include "platform/db/convert.h"
+#include "platform/db/engine.h"
+#include "platform/db/names.h"
+#include "platform/db/structure.h"
+#include "platform/rtl/exceptions.h"
+
+namespace db {
+
+using namespace detail;
+
+Table::Table(std::string databaseName, std::string tableName)
+    : DatabaseName(std::move(databaseName)), TableName(std::move(tableName)) {}
+
+Table::~Table() = default;
+
+void Table::OpenSource(Source& source) {
+  Connection& c = fixedConnection_ ? *fixedConnection_ : Connection::ForTable(DatabaseName, TableName);
+  std::string key = TableKey(TableName);
+  const TableMeta* m = c.Meta(key);
+  if (!m) DatabaseError("Table does not exist: " + TableName, errNoSuchTable);
+  if (Exclusive && !fixedConnection_ && !CanGetExclusiveAccess(DatabaseName, TableName))
+    DatabaseError("Cannot get exclusive access to table " + TableName + ".", errTableBusy);
+  source.conn = &c;
+  source.key = m->name;
+  source.physical = Quote(m->name);
+  source.readOnly = ReadOnly;
+  source.meta = m;
+  source.defs = m->fields;
+  source.autoInc = m->autoInc;
+  indexes_ = m->indexes;
+}
+
+void Table::FetchRows(std::vector<Row>& rows) { FetchTableRows(rows, OrderBySql(Order())); }
+
+std::vector<Dataset::OrderKey> Table::CurrentOrder() const {
+  std::vector<OrderKey> order;
+  auto fromList = [&](const std::string& list, unsigned options) {
+    for (const auto& n : SplitNames(list)) {
+      int s = DataSlot(n);
+      if (s < 0) DatabaseError(Name + ": Field '" + n + "' not found");
+      order.push_back(OrderKey{s, (options & ixDescending) != 0,
+                               (options & ixCaseInsensitive) != 0 && IsText(src_.defs[size_t(s)].type)});
+    }
+  };
+  if (!indexFieldNames_.empty()) {
+    fromList(indexFieldNames_, 0);
+    return order;
+  }
+  for (const auto& ix : indexes_) {
+    bool match = indexName_.empty() ? (ix.options & ixPrimary) != 0 : SameText(ix.name, indexName_);
+    if (match) {
+      fromList(ix.fields, ix.options);
+      return order;
+    }
+  }
+  if (!indexName_.empty()) DatabaseError(Name + ": Index '" + indexName_ + "' not found");
+  return order;
+}
+
+void Table::SetIndexName(const std::string& name) {
+  indexName_ = name;
+  indexFieldNames_.clear();
+  if (Active()) {
+    CheckBrowseMode();
+    Reload();
+  }
+}
+
+void Table::SetIndexFieldNames(const std::string& fields) {
+  indexFieldNames_ = fields;
+  indexName_.clear();
+  if (Active()) {
+    CheckBrowseMode();
+    Reload();
+  }
+}
+
+std::vector<std::string> Table::IndexFields() const {
+  std::vector<std::string> names;
+  for (const auto& k : Order()) names.push_back(src_.defs[size_t(k.slot)].name);
+  return names;
+}
+
+std::vector<Variant> Table::KeyToStored(const std::vector<Variant>& values) const {
+  if (Order().empty()) DatabaseError(Name + ": No index currently active");
+  std::vector<Variant> out;
+  for (size_t i = 0; i < values.size() && i < Order().size(); ++i) {
+    const FieldDef& d = src_.defs[size_t(Order()[i].slot)];
+    out.push_back(ToStored(d.type, 0, values[i]));
+  }
+  return out;
+}
+
+bool Table::FindKey(const std::vector<Variant>& values) {
+  CheckBrowseMode();
+  std::vector<Variant> key;
+  try {
+    key = KeyToStored(values);
+  } catch (const rtl::EConvertError&) {
+    return false;
+  }
+  int p = LowerBound(key);
+  if (p >= int(rows_.size()) || CompareKey(rows_[size_t(p)], key) != 0) return false;
+  Run(BeforeScroll);
+  GotoRow(p);
+  Run(AfterScroll);
+  return true;
+}
+
+void Table::FindNearest(const std::vector<Variant>& values) {
+  CheckBrowseMode();
+  std::vector<Variant> key = KeyToStored(values);
+  int p = LowerBound(key);
+  Run(BeforeScroll);
+  GotoRow(p);
+  Run(AfterScroll);
+}
+
+void Table::SetRange(const std::vector<Variant>& startValues, const std::vector<Variant>& endValues) {
+  CheckActive();
+  CheckBrowseMode();
+  rangeStart_ = KeyToStored(startValues);
+  rangeEnd_ = KeyToStored(endValues);
+  ranged_ = true;
+  Reload();
+  First();
+}
+
+void Table::CancelRange() {
+  if (!ranged_) return;
+  ranged_ = false;
+  rangeStart_.clear();
+  rangeEnd_.clear();
+  if (Active()) {
+    CheckBrowseMode();
+    Reload();
+  }
+}
+
+void Table::UpdateFieldDefs() { FieldDefs_ = ReadFieldDefs(DatabaseName, TableName); }
+void Table::UpdateIndexDefs() { IndexDefs_ = ReadIndexDefs(DatabaseName, TableName); }
+void Table::CreateTable() { db::CreateTable(DatabaseName, TableName, FieldDefs_, IndexDefs_, true); }
+
+void Table::EmptyTable() {
+  db::EmptyTable(DatabaseName, TableName);
+  if (Active()) Reload();
+}
+
+void Table::DeleteTable() {
+  Close();
+  db::DeleteTable(DatabaseName, TableName);
+}
+
+bool Table::Exists() const { return TableExists(DatabaseName, TableName); }
+
+// ---- memory tables ----
+
+MemTable::MemTable() {
+  static int counter = 0;
+  fixedConnection_ = &Connection::Memory();
+  TableName = "memtable" + std::to_string(++counter);
+}
+
+MemTable::~MemTable() {
+  Close();
+  try {
+    Transaction t(*fixedConnection_);
+    fixedConnection_->Exec("DROP TABLE IF EXISTS " + Quote(TableKey(TableName)));
+    StoreMeta(*fixedConnection_, TableKey(TableName), {}, {});
+    t.Commit();
+  } catch (const rtl::Exception&) {
+  }
+}
+
+void MemTable::Recreate(const FieldDefs& fields) {
+  Close();
+  Connection& c = *fixedConnection_;
+  std::string key = TableKey(TableName);
+  Transaction t(c);
+  c.Exec("DROP TABLE IF EXISTS " + Quote(key));
+  c.Exec(CreateTableSql(Quote(key), fields));
+  StoreMeta(c, key, fields, {});
+  t.Commit();
+  c.ForgetMeta();
+  FieldDefs_ = fields;
+}
+
+void MemTable::SetStructure(const FieldDefs& fields) {
+  CheckDefinitions(fields, {});
+  // Fields of a former structure are forgotten with it.
+  std::vector<std::string> none;
+  Recreate(fields);
+}
+
+void MemTable::CopyStructure(const Dataset& source) {
+  FieldDefs defs;
+  for (const auto& d : source.GetFieldDefs())
+    if (d.type != FieldType::Bytes && d.type != FieldType::VarBytes && d.type != FieldType::Blob &&
+        d.type != FieldType::Memo)
+      defs.push_back(FieldDef{d.name, d.type, d.size, false});
+  Recreate(defs);
+}
+
+void MemTable::EmptyTable() {
+  Connection& c = *fixedConnection_;
+  c.Exec("DELETE FROM " + Quote(TableKey(TableName)));
+  if (Active()) Reload();
+}
+
+}  // namespace db

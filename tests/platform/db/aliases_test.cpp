@@ -1,0 +1,69 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/db/aliases.h"
+#include "platform/db/errors.h"
+#include "tests/support/temp_home.h"
+
+using namespace db;
+
+class AliasTest : public testsupport::HomeTest {};
+
+TEST_F(AliasTest, PersistentAliasesRoundTripThroughTheFileAndIgnoreCase) {
+  AddAlias({"pxwdata", "STANDARD", "/data/pxdata", ""});
+  AddAlias({"remote", "INTRBASE", "", "srv:/db"});
+  EXPECT_TRUE(AliasExists("PXWData"));
+  EXPECT_EQ(AliasPath("PxwData"), "/data/pxdata");
+  EXPECT_EQ(AliasParam("REMOTE", "server name"), "srv:/db");
+  EXPECT_EQ(AliasParam("remote", "DRIVER"), "INTRBASE");
+  EXPECT_EQ(AliasParam("pxwdata", "SERVER NAME"), "");
+  EXPECT_EQ(AliasForFolder("/data/pxdata/"), "pxwdata");
+  EXPECT_EQ(AliasForFolder("/nowhere"), "");
+
+  ModifyAlias({"PXWDATA", "STANDARD", "/data/other", ""});
+  EXPECT_EQ(AliasPath("pxwdata"), "/data/other");
+  DeleteAlias("Remote");
+  EXPECT_FALSE(AliasExists("remote"));
+  EXPECT_EQ(Aliases().size(), 1u);
+}
+
+TEST_F(AliasTest, UnknownAliasIsAnEngineError) {
+  try {
+    AliasPath("nothere");
+    FAIL();
+  } catch (const rtl::EDatabaseError& e) {
+    EXPECT_EQ(e.ErrorCode(), errUnknownAlias);
+  }
+  EXPECT_THROW(AddAlias({"a", "", "/x", ""}); AddAlias({"A", "", "/y", ""}), rtl::EDatabaseError);
+}
+
+TEST_F(AliasTest, FileChangedByAnotherProgramIsReadAgain) {
+  AddAlias({"pxwdata", "STANDARD", "/one", ""});
+  EXPECT_EQ(AliasPath("pxwdata"), "/one");
+  {
+    std::ofstream out(AliasFile(), std::ios::trunc);
+    out << "[PXWDATA]\nDRIVER=STANDARD\nPATH=/two/longer\n\n[feeddata]\nPATH=/feed\n";
+  }
+  EXPECT_EQ(AliasPath("pxwdata"), "/two/longer");
+  EXPECT_EQ(AliasPath("FEEDDATA"), "/feed");
+}
+
+TEST_F(AliasTest, SessionAliasLivesOnlyInTheProcessAndOverrides) {
+  AddAlias({"pxwdata", "STANDARD", "/one", ""});
+  AddSessionAlias("TEMPDB12", "/exchange");
+  EXPECT_EQ(AliasPath("tempdb12"), "/exchange");
+  AddSessionAlias("tempdb12", "/exchange2");
+  EXPECT_EQ(AliasPath("TEMPDB12"), "/exchange2");
+  AddSessionAlias("pxwdata", "/session");
+  EXPECT_EQ(AliasPath("pxwdata"), "/session");
+  {
+    std::ifstream in(AliasFile());
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(all.find("TEMPDB"), std::string::npos);
+  }
+  RemoveSessionAlias("TempDb12");
+  RemoveSessionAlias("pxwdata");
+  EXPECT_FALSE(AliasExists("tempdb12"));
+  EXPECT_EQ(AliasPath("pxwdata"), "/one");
+}
