@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 
 #include "foundation/tools/tools.h"
+#include "platform/rtl/numtext.h"
 
 namespace tools {
 
@@ -14,9 +14,7 @@ const char* const InvalidOperation = "Invalid floating point operation";
 const char* const DivisionByZero = "Floating point division by zero";
 
 [[noreturn]] void RaisePower(double x, double y) {
-  char text[128];
-  std::snprintf(text, sizeof text, "Exception raised in Power function (P), Base=%.2f Exp=%.2f", x, y);
-  throw EPower(text);
+  throw EPower(rtl::Format("Exception raised in Power function (P), Base=%f Exp=%f", x, y));
 }
 
 // pwr for x > 0 and x < 0; the two builds differ only for a zero base.

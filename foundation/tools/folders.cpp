@@ -3,6 +3,7 @@
 
 #include "foundation/tools/text_detail.h"
 #include "foundation/tools/tools.h"
+#include "platform/rtl/strutils.h"
 
 namespace tools {
 
@@ -32,7 +33,7 @@ namespace package {
 
 std::string programdirectory(const std::string& name) {
   std::string file = ProgramFile();
-  int p = detail::Pos(detail::UpperCase(name), detail::UpperCase(file));
+  int p = detail::Pos(rtl::UpperCase(name), rtl::UpperCase(file));
   return p > 0 ? file.substr(0, static_cast<std::size_t>(p - 1)) : std::string();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/tools/text_detail.h"
 #include "foundation/tools/tools.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/rtl/strutils.h"
 
 namespace tools {
 
@@ -14,12 +15,6 @@ int Pos(const std::string& sub, const std::string& s) {
   if (sub.empty()) return 0;
   auto p = s.find(sub);
   return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
-}
-
-std::string UpperCase(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
 }
 
 }  // namespace detail
@@ -75,11 +70,11 @@ std::string After(const std::string& sub, const std::string& s) {
 bool Contains(const std::string& sub, const std::string& s) { return Pos(sub, s) > 0; }
 
 bool ContainsNoCase(const std::string& sub, const std::string& s) {
-  return Contains(detail::UpperCase(sub), detail::UpperCase(s));
+  return Contains(rtl::UpperCase(sub), rtl::UpperCase(s));
 }
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
-  return detail::UpperCase(a) == detail::UpperCase(b);
+  return rtl::UpperCase(a) == rtl::UpperCase(b);
 }
 
 bool precedes(const std::string& a, const std::string& b, const std::string& s) {

@@ -7,7 +7,5 @@ namespace tools::detail {
 
 // 1-based position of the first occurrence of sub in s; 0 when it does not occur or sub is empty.
 int Pos(const std::string& sub, const std::string& s);
-// Letters a-z to A-Z, every other byte unchanged (text is UTF-8, so bytes above 127 are left alone).
-std::string UpperCase(std::string s);
 
 }  // namespace tools::detail

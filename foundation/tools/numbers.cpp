@@ -1,0 +1,105 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "foundation/tools/tools.h"
+#include "platform/rtl/numtext.h"
+
+namespace tools {
+
+namespace {
+
+std::string PadLeft(std::string s, std::size_t w) {
+  if (s.size() < w) s.insert(0, w - s.size(), ' ');
+  return s;
+}
+
+// "1.5E20" and "1.2345E-5" written out positionally with the same digits ("150000000000000000000",
+// "0.000012345"), so that cutting after the point keeps the value's size.
+std::string WithoutExponent(const std::string& t) {
+  auto e = t.find('E');
+  if (e == std::string::npos) return t;
+  std::string sign, mantissa = t.substr(0, e);
+  if (!mantissa.empty() && mantissa[0] == '-') {
+    sign = "-";
+    mantissa.erase(0, 1);
+  }
+  int exponent = std::atoi(t.c_str() + e + 1);
+  auto point = mantissa.find('.');
+  int intDigits = static_cast<int>(point == std::string::npos ? mantissa.size() : point);
+  std::string digits = mantissa;
+  if (point != std::string::npos) digits.erase(point, 1);
+  int newPoint = intDigits + exponent;  // digits before the point
+  if (newPoint <= 0) return sign + "0." + std::string(static_cast<std::size_t>(-newPoint), '0') + digits;
+  if (newPoint >= static_cast<int>(digits.size()))
+    return sign + digits + std::string(static_cast<std::size_t>(newPoint) - digits.size(), '0');
+  return sign + digits.substr(0, static_cast<std::size_t>(newPoint)) + "." +
+         digits.substr(static_cast<std::size_t>(newPoint));
+}
+
+}  // namespace
+
+std::string fmtreal(double x, std::uint8_t w, std::uint8_t d) {
+  std::string t = rtl::FormatFloat(d == 0 ? "0" : "0." + std::string(d, '0'), x);
+  if (t.find('E') != std::string::npos) {  // the format turns to exponent form from 1E18 on
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", d, x);
+    t = text;
+  }
+  return PadLeft(t, w);
+}
+
+std::string i2s(int i) { return std::to_string(i); }
+
+std::string FloatToStrDP(double x, std::uint8_t n) {
+  std::string t;
+  if (n == 0) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", std::nearbyint(x));  // the default mode: half to even
+    t = text;
+  } else {
+    t = WithoutExponent(rtl::FloatToStr(x));
+    auto p = t.find('.');
+    if (p != std::string::npos) t = t.substr(0, p + 1 + n);
+  }
+  if (std::fabs(x) < pwr(10, -n)) t = "0";
+  return t;
+}
+
+std::string FloatToStr1DP(double x) { return FloatToStrDP(x, 1); }
+std::string FloatToStr2DP(double x) { return FloatToStrDP(x, 2); }
+std::string FloatToStr3DP(double x) { return FloatToStrDP(x, 3); }
+std::string FloatToStr4DP(double x) { return FloatToStrDP(x, 4); }
+std::string FloatToStr7DP(double x) { return FloatToStrDP(x, 7); }
+
+std::string BoolToStr(bool b) { return b ? "True" : "False"; }
+
+bool IsNumericChars(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("+-.0123456789E") == std::string::npos;
+}
+
+bool IsStrInteger(const std::string& s) {
+  return IsNumericChars(s) && s != "-" && package::IsStrInteger(s);
+}
+
+bool IsStrFloat(const std::string& s) {
+  return IsNumericChars(s) && s != "-" && package::IsStrFloat(s);
+}
+
+namespace package {
+
+bool IsStrInteger(const std::string& s) {
+  int value;
+  return rtl::TryStrToInt(s, value);
+}
+
+bool IsStrFloat(const std::string& s) {
+  double value;
+  return rtl::TryStrToFloat(s, value);
+}
+
+std::string i2s(int i, std::uint8_t w) { return PadLeft(std::to_string(i), w); }
+
+}  // namespace package
+
+}  // namespace tools

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "foundation/tools/tools.h"
+
+namespace {
+
+TEST(Numbers, FmtrealRightAlignsAndNeverCuts) {
+  struct Case { double x; int w, d; const char* out; };
+  const Case cases[] = {
+      {1.5, 5, 2, " 1.50"},     {1.5, 0, 2, "1.50"},      {-1.5, 8, 1, "    -1.5"},
+      {1234.5678, 4, 2, "1234.57"}, {2.4, 3, 0, "  2"},  {0, 4, 3, "0.000"},
+      {123456.1, 12, 8, "123456.10000000"}, {0.125, 0, 2, "0.13"},  {-0.004, 6, 2, " -0.00"},
+      {1e20, 0, 1, "100000000000000000000.0"},
+  };
+  for (const auto& c : cases) {
+    auto w = static_cast<std::uint8_t>(c.w), d = static_cast<std::uint8_t>(c.d);
+    EXPECT_EQ(tools::fmtreal(c.x, w, d), c.out) << c.x;
+    EXPECT_EQ(tools::r2s(c.x, w, d), c.out) << c.x;
+  }
+}
+
+TEST(Numbers, IntegerText) {
+  EXPECT_EQ(tools::i2s(-42), "-42");
+  EXPECT_EQ(tools::i2s(0), "0");
+  EXPECT_EQ(tools::package::i2s(42, 5), "   42");
+  EXPECT_EQ(tools::package::i2s(-123456, 3), "-123456");
+}
+
+TEST(Numbers, FloatToStrDPCutsAndZeroes) {
+  struct Case { double x; int n; const char* out; };
+  const Case cases[] = {
+      {2.789, 2, "2.78"},   {0.004, 2, "0"},      {-0.004, 2, "0"},   {0.7, 0, "0"},
+      {2.5, 0, "2"},        {3.5, 0, "4"},        {-2.5, 0, "-2"},    {1234.7, 0, "1235"},
+      {3.14159, 2, "3.14"}, {-3.14159, 3, "-3.141"}, {5, 2, "5"},     {2.1, 4, "2.1"},
+      {0.01, 2, "0.01"},    {1.23456789, 7, "1.2345678"},
+      // The general text's exponent form is written out before cutting.
+      {1.5e20, 2, "150000000000000000000"}, {1.2345e-5, 7, "0.0000123"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(tools::FloatToStrDP(c.x, static_cast<std::uint8_t>(c.n)), c.out) << c.x << " n=" << c.n;
+  EXPECT_EQ(tools::FloatToStr1DP(2.789), "2.7");
+  EXPECT_EQ(tools::FloatToStr2DP(2.789), "2.78");
+  EXPECT_EQ(tools::FloatToStr3DP(2.78951), "2.789");
+  EXPECT_EQ(tools::FloatToStr4DP(2.78951), "2.7895");
+  EXPECT_EQ(tools::FloatToStr7DP(99.123456789), "99.1234567");
+  EXPECT_EQ(tools::BoolToStr(true), "True");
+  EXPECT_EQ(tools::BoolToStr(false), "False");
+}
+
+TEST(Numbers, NumericTextTests) {
+  struct Case { const char* s; bool chars, integer, real, packageInteger, packageReal; };
+  const Case cases[] = {
+      {"12", true, true, true, true, true},
+      {"-12", true, true, true, true, true},
+      {"+7", true, true, true, true, true},
+      {"-", true, false, false, false, false},
+      {"", false, false, false, false, false},
+      {"1E5", true, false, true, false, true},
+      {"1e5", false, false, false, false, true},   // lower-case e is not admitted
+      {"1.5", true, false, true, false, true},
+      {"1.2.3", true, false, false, false, false},
+      {"E", true, false, false, false, false},
+      {"2147483648", true, false, true, false, true},  // beyond 32 bits
+      {"12a", false, false, false, false, false},
+      {"$1F", false, false, false, true, false},   // the conversion alone takes hexadecimal
+      {" 12", false, false, false, true, true},    // and leading blanks
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tools::IsNumericChars(c.s), c.chars) << "[" << c.s << "]";
+    EXPECT_EQ(tools::IsStrInteger(c.s), c.integer) << "[" << c.s << "]";
+    EXPECT_EQ(tools::IsStrFloat(c.s), c.real) << "[" << c.s << "]";
+    EXPECT_EQ(tools::package::IsStrInteger(c.s), c.packageInteger) << "[" << c.s << "]";
+    EXPECT_EQ(tools::package::IsStrFloat(c.s), c.packageReal) << "[" << c.s << "]";
+  }
+}
+
+}  // namespace
