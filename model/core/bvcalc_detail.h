@@ -1,0 +1,37 @@
+#pragma once
+// What the amino-acid balance shares with its requirement densities (bvcalc_densities.cpp).
+
+#include <cmath>
+
+#include "model/core/arr.h"
+
+namespace sidra {
+
+struct TModelVar;
+
+namespace bvdetail {
+
+// Amino acids needed at position aa (1..18) for a body-type nitrogen amount b and a milk nitrogen
+// amount m [g N/d], with the day's endogenous and ileal losses of the pig type in hand.
+double Requirement(const TModelVar& mv, int aa, double b, double m);
+
+// Positions 19 and 20 of an amino-acid array: PHE+TYR and MET+CYS.
+template <class T, int N>
+void PairSums(Arr<T, N>& x) {
+  x[19] = x[8] + x[17];
+  x[20] = x[9] + x[18];
+}
+
+// A quotient of the densities whose divisor was 0 leaves the member at its previous value.
+inline void SetFinite(double& x, double value) {
+  if (std::isfinite(value)) x = value;
+}
+
+// Step 5 of the balance: densities of the day's requirements and supply per MJ of DE.
+void DensityFirstStage(TModelVar& mv);
+// Step 16: energy ratios, DE densities, the requirement scenarios and their densities.
+void DensitySecondStage(TModelVar& mv);
+
+}  // namespace bvdetail
+
+}  // namespace sidra
