@@ -11,7 +11,8 @@
 // Split, and a package tokenizer through TBuild::Package), which only the package's own units call:
 // the ranges table module (foundation/ranges) and the range-checked edit (foundation/qvedit). The
 // routines that exist in one build only are all in `tools`; the comments mark them (programs) or
-// (package).
+// (package). The package checked ranges, so its routines raise rtl::ERangeError where a position
+// outgrows the width it was held in (precedes, package::Split).
 
 #include <cstdint>
 #include <string>
@@ -69,7 +70,8 @@ bool precedes(const std::string& a, const std::string& b, const std::string& s);
 // oldText does not occur.
 void Replace(std::string& s, const std::string& oldText, const std::string& newText);
 // Every occurrence, searching again from the start after each replacement (so one formed by a
-// replacement is replaced too); same guards as Replace.
+// replacement is replaced too); same guards as Replace. When newText holds oldText that search would
+// never end, so then each occurrence is replaced once, left to right.
 void ReplaceAll(std::string& s, const std::string& oldText, const std::string& newText);
 std::string Remove(const std::string& s, const std::string& sub);
 std::string RemoveAll(const std::string& s, const std::string& sub);  // also occurrences it forms
