@@ -349,6 +349,10 @@ void Reproducing(TModelVar& mv, int pt, bool pregnant, bool lactating) {
                   mv.endfcn;
 }
 
+}  // namespace
+
+namespace bvdetail {
+
 void BiologicalValue(TModelVar& mv, int pt) {
   for (int aa = 1; aa <= 18; ++aa) {
     mv.pool[aa] = Share(mv.faapol[aa], mv.faapol[21]);
@@ -373,8 +377,6 @@ void BiologicalValue(TModelVar& mv, int pt) {
   if (mv.bv2[pt] < 0) mv.bv2[pt] = mv.bvy[pt];
 }
 
-// Orders positions 10..21 of seq by r[seq[i]], smallest first; values above 100.0 are never moved
-// forward, and of equal values the later position is taken.
 void SortByAdequacy(TModelVar& mv, Arr<int32_t, 21>& seq, const Arr<double, 21>& r) {
   for (int i = 10; i <= 21; ++i) {
     double least = 100.0;
@@ -416,7 +418,7 @@ void OrderOfLimitation(TModelVar& mv) {
   }
 }
 
-}  // namespace
+}  // namespace bvdetail
 
 void bvcalc(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
@@ -444,8 +446,8 @@ void bvcalc(TModelVar& mv) {
   else
     Reproducing(mv, pt, pregnant, lactating);
 
-  BiologicalValue(mv, pt);
-  OrderOfLimitation(mv);
+  bvdetail::BiologicalValue(mv, pt);
+  bvdetail::OrderOfLimitation(mv);
   bvdetail::DensitySecondStage(mv);
 }
 

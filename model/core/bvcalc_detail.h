@@ -2,6 +2,7 @@
 // What the amino-acid balance shares with its requirement densities (bvcalc_densities.cpp).
 
 #include <cmath>
+#include <cstdint>
 
 #include "model/core/arr.h"
 
@@ -26,6 +27,14 @@ void PairSums(Arr<T, N>& x) {
 inline void SetFinite(double& x, double value) {
   if (std::isfinite(value)) x = value;
 }
+
+// The biological value bv2 of the day's final pool and requirement, and its limiting amino acid.
+void BiologicalValue(TModelVar& mv, int pt);
+// Orders positions 10..21 of seq by r[seq[i]], smallest first; values above 100.0 are never moved
+// forward, and of equal values the later position is taken.
+void SortByAdequacy(TModelVar& mv, Arr<int32_t, 21>& seq, const Arr<double, 21>& r);
+// The order of the candidates from most to least limiting: lmseqm, lmseqc, aaordc and its codes.
+void OrderOfLimitation(TModelVar& mv);
 
 // Step 5 of the balance: densities of the day's requirements and supply per MJ of DE.
 void DensityFirstStage(TModelVar& mv);
