@@ -1,0 +1,202 @@
+#include "platform/db/query.h"
+
+#include "platform/db/convert.h"
+#include "platform/db/engine.h"
+#include "platform/db/local_sql.h"
+#include "platform/db/names.h"
+#include "platform/db/text.h"
+
+namespace db {
+
+using namespace detail;
+
+void SqlText::SetText(const std::string& text) {
+  lines_.clear();
+  std::string cur;
+  for (char c : text) {
+    if (c == '\n') {
+      if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+      lines_.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines_.push_back(cur);
+}
+
+std::string SqlText::Text() const {
+  std::string out;
+  for (const auto& l : lines_) out += l + "\n";
+  return out;
+}
+
+void Param::SetAsDate(rtl::TDateTime v) { SetValue(IsoText(FieldType::Date, v)); }
+void Param::SetAsTime(rtl::TDateTime v) { SetValue(IsoText(FieldType::Time, v)); }
+void Param::SetAsDateTime(rtl::TDateTime v) { SetValue(IsoText(FieldType::Timestamp, v)); }
+
+Query::~Query() = default;
+
+Connection& Query::Conn() { return Connection::ForAlias(DatabaseName); }
+
+void Query::Prepare() {
+  std::string text = SQL.Text();
+  if (text == preparedFrom_) return;
+  Translation tr = TranslateSql(Conn(), text);
+  sql_ = tr.sql;
+  std::vector<Param> old = std::move(params_);
+  params_.clear();
+  for (const auto& name : tr.paramNames) {
+    params_.emplace_back(name);
+    for (const auto& p : old)
+      if (SameText(p.Name(), name) && p.Bound()) params_.back().SetValue(p.Value());
+  }
+  preparedFrom_ = text;
+}
+
+std::vector<Param>& Query::Params() {
+  Prepare();
+  return params_;
+}
+
+Param& Query::ParamByName(const std::string& name) {
+  Prepare();
+  for (auto& p : params_)
+    if (SameText(p.Name(), name)) return p;
+  DatabaseError((Name.empty() ? "" : Name + ": ") + "Parameter '" + name + "' not found");
+}
+
+void Query::Run(std::vector<Row>& rows, bool describe) {
+  Connection& c = Conn();
+  Translation tr = TranslateSql(c, SQL.Text());
+  if (tr.kind != Translation::Select) DatabaseError("Error creating cursor handle: the statement returns no rows", errSql);
+  Prepare();
+  std::string sql = tr.sql;
+  bool live = RequestLive && !tr.grouped && tr.tables.size() == 1;
+  if (live) {
+    // A live result carries each row's rowid, so edits go back to the table.
+    size_t p = Lower(sql).find("select");
+    sql = sql.substr(0, p + 6) + " rowid," + sql.substr(p + 6);
+  }
+  std::string where;
+  std::vector<Variant> viewBinds;
+  if (!describe) {
+    ParseFilter();
+    ViewConditions(where, viewBinds);
+  }
+  if (!where.empty()) sql = "SELECT * FROM (" + sql + ") WHERE " + where;
+  Stmt s(c, sql);
+  Dataset* master = MasterSource() ? MasterSource()->DataSet() : nullptr;
+  for (size_t i = 0; i < params_.size(); ++i) {
+    Variant v = params_[i].Value();
+    if (!params_[i].Bound() && master && master->Active())
+      if (Field* f = master->FindField(params_[i].Name())) v = f->IsNull() ? Null : Variant(f->Value());
+    if (std::holds_alternative<double>(v) && master) {
+      if (Field* f = master->FindField(params_[i].Name()); f && IsTemporal(f->DataType()))
+        v = IsoText(f->DataType(), std::get<double>(v));
+    }
+    s.Bind(int(i) + 1, v);
+  }
+  for (size_t i = 0; i < viewBinds.size(); ++i) s.Bind(int(params_.size() + i) + 1, viewBinds[i]);
+  int first = live ? 1 : 0;
+  int ncol = s.ColumnCount() - first;
+  if (describe) {
+    live_ = live;
+    src_.defs.clear();
+    for (int i = 0; i < ncol; ++i) {
+      FieldDef d;
+      const char* name = sqlite3_column_name(s.raw(), i + first);
+      d.name = name ? name : "COLUMN" + std::to_string(i + 1);
+      for (int k = 1;; ++k) {
+        bool dup = false;
+        for (const auto& e : src_.defs) dup = dup || SameText(e.name, d.name);
+        if (!dup) break;
+        d.name = std::string(name ? name : "COLUMN") + "_" + std::to_string(k);
+      }
+      const char* table = sqlite3_column_table_name(s.raw(), i + first);
+      const char* origin = sqlite3_column_origin_name(s.raw(), i + first);
+      const char* schema = sqlite3_column_database_name(s.raw(), i + first);
+      if (table && origin && schema && std::string(schema) == "main") {
+        if (const TableMeta* m = c.Meta(Lower(table))) {
+          int k = m->FieldIndex(origin);
+          if (k >= 0) {
+            d.type = m->fields[size_t(k)].type;
+            d.size = m->fields[size_t(k)].size;
+            if (live && d.type == FieldType::AutoInc) src_.autoInc = i;
+          }
+        }
+        if (live && !SameText(origin, d.name)) live_ = false;
+      } else if (live) {
+        live_ = false;
+      }
+      src_.defs.push_back(d);
+    }
+    if (live_) {
+      src_.key = tr.tables[0];
+      src_.physical = Quote(src_.key);
+    } else {
+      src_.autoInc = -1;
+    }
+  }
+  int64_t n = 0;
+  while (s.Step()) {
+    Row r;
+    r.id = live ? sqlite3_column_int64(s.raw(), 0) : ++n;
+    r.v.reserve(size_t(ncol));
+    for (int i = 0; i < ncol; ++i) {
+      Variant v = s.Column(i + first);
+      if (describe && src_.defs[size_t(i)].type == FieldType::Unknown && !VarIsNull(v))
+        src_.defs[size_t(i)].type = v.index() == 1 ? FieldType::Long : v.index() == 2 ? FieldType::Number : FieldType::Alpha;
+      r.v.push_back(std::move(v));
+    }
+    rows.push_back(std::move(r));
+  }
+  if (describe)
+    for (auto& d : src_.defs) {
+      if (d.type == FieldType::Unknown) d.type = FieldType::Number;
+      if (d.type == FieldType::Alpha && d.size == 0) d.size = 255;
+    }
+}
+
+void Query::OpenSource(Source& source) {
+  source.conn = &Conn();
+  pending_.clear();
+  Run(pending_, true);
+  source = src_;
+  source.conn = &Conn();
+}
+
+void Query::FetchRows(std::vector<Row>& rows) {
+  if (!pending_.empty() && !Filtered()) {
+    rows = std::move(pending_);
+    pending_.clear();
+    return;
+  }
+  pending_.clear();
+  Run(rows, false);
+}
+
+void Query::ExecSQL() {
+  if (Active()) Close();
+  Connection& c = Conn();
+  std::string text = SQL.Text();
+  Translation tr = TranslateSql(c, text);
+  rowsAffected_ = 0;
+  if (tr.kind == Translation::Ddl) {
+    RunDdl(c, DatabaseName, text);
+    return;
+  }
+  Prepare();
+  Transaction t(c);
+  {
+    Stmt s(c, tr.sql);
+    for (size_t i = 0; i < params_.size(); ++i) s.Bind(int(i) + 1, params_[i].Value());
+    while (s.Step()) {
+    }
+  }
+  rowsAffected_ = sqlite3_changes(c.handle());
+  if (!tr.target.empty() && tr.targetSchema == "main") c.Touch(tr.target);
+  t.Commit();
+}
+
+}  // namespace db

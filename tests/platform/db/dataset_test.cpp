@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/errors.h"
+#include "platform/db/query.h"
+#include "platform/rtl/exceptions.h"
+#include "tests/platform/db/db_fixture.h"
+
+using namespace db;
+using FT = FieldType;
+
+namespace {
+
+// sales-like rows: GrNum, Code, Sex, Parity, LWSale, actsdw, Day
+class ViewTest : public DbTest {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    CreateTable("pxwdata", "sales.db",
+                {Field("SaleNum", FT::AutoInc), Field("GrNum", FT::Long), Field("Code", FT::Alpha, 10),
+                 Field("Sex", FT::Alpha, 10), Field("Parity", FT::Short), Field("LWSale", FT::Number),
+                 Field("actsdw", FT::Number), Field("Day", FT::Date), Field("GrowerPC", FT::Number)},
+                {Primary("GrNum;SaleNum"), Secondary("ByCode", "Code", ixCaseInsensitive),
+                 Secondary("ByDay", "Day", ixDescending)},
+                false);
+    Table t("pxwdata", "sales");
+    t.Open();
+    struct R { int gr; const char* code; const char* sex; int parity; double lw, dw; const char* day; double pc; };
+    const R rows[] = {{1, "alpha", "Female", 6, 100, 75, "01/01/2026", 0},
+                      {1, "Beta", "Male", 2, -1.0, 70, "02/01/2026", 40},
+                      {2, "gamma", "Female", 6, 110, -1.0, "03/01/2026", 60},
+                      {2, "Alpine", "Female", 1, 120, 90, "03/01/2026", 25},
+                      {3, "O'Hara", "M", 6, 95, 71, "04/01/2026", 0}};
+    for (const auto& r : rows)
+      t.AppendRecord({Null, int64_t(r.gr), r.code, r.sex, int64_t(r.parity), r.lw, r.dw, r.day, r.pc});
+  }
+  static std::vector<std::string> Codes(Dataset& d) {
+    std::vector<std::string> out;
+    d.DisableControls();
+    for (d.First(); !d.Eof(); d.Next()) out.push_back(d.FieldByName("Code").AsString());
+    d.EnableControls();
+    return out;
+  }
+};
+
+using V = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(ViewTest, NavigationBofEofRecNoAndBookmarks) {
+  Table t("pxwdata", "sales");
+  t.Open();
+  EXPECT_TRUE(t.Bof());
+  EXPECT_EQ(t.RecNo(), 1);
+  t.Prior();
+  EXPECT_TRUE(t.Bof());
+  EXPECT_EQ(t.MoveBy(3), 3);
+  EXPECT_EQ(t.RecNo(), 4);
+  Bookmark b = t.GetBookmark();
+  EXPECT_EQ(t.MoveBy(10), 1);
+  EXPECT_TRUE(t.Eof());
+  t.Next();
+  EXPECT_TRUE(t.Eof());
+  EXPECT_EQ(t.FieldByName("Code").AsString(), "O'Hara");
+  EXPECT_TRUE(t.BookmarkValid(b));
+  t.GotoBookmark(b);
+  EXPECT_EQ(t.FieldByName("Code").AsString(), "Alpine");
+  t.SetRecNo(2);
+  EXPECT_EQ(t.FieldByName("Code").AsString(), "Beta");
+  t.Delete();
+  EXPECT_EQ(t.RecordCount(), 4);
+  EXPECT_EQ(t.FieldByName("Code").AsString(), "gamma");
+  EXPECT_FALSE(t.BookmarkValid(t.GetBookmark() + 100));
+  EXPECT_THROW(t.GotoBookmark(999), rtl::EDatabaseError);
+}
+
+TEST_F(ViewTest, OrderByIndexNameOrFieldList) {
+  Table t("pxwdata", "sales");
+  t.Open();
+  EXPECT_EQ(Codes(t), (V{"alpha", "Beta", "gamma", "Alpine", "O'Hara"}));
+  t.SetIndexName("ByCode");
+  EXPECT_EQ(Codes(t), (V{"alpha", "Alpine", "Beta", "gamma", "O'Hara"}));
+  t.SetIndexFieldNames("Code");  // case-sensitive order
+  EXPECT_EQ(Codes(t), (V{"Alpine", "Beta", "O'Hara", "alpha", "gamma"}));
+  t.SetIndexName("ByDay");
+  EXPECT_EQ(Codes(t).front(), "O'Hara");
+  EXPECT_THROW(t.SetIndexName("NoSuchIndex"), rtl::EDatabaseError);
+}
+
+TEST_F(ViewTest, LocateWithAndWithoutCaseAndPartialKeys) {
+  Table t("pxwdata", "sales");
+  t.Open();
+  struct Case { const char* fields; std::vector<Variant> values; unsigned options; const char* found; };
+  const Case cases[] = {
+      {"Code", {"Beta"}, 0, "Beta"},
+      {"Code", {"beta"}, 0, nullptr},
+      {"Code", {"beta"}, loCaseInsensitive, "Beta"},
+      {"Code", {"Alp"}, loPartialKey, "Alpine"},
+      {"Code", {"alp"}, loPartialKey, "alpha"},
+      {"Code", {"ALP"}, loPartialKey | loCaseInsensitive, "alpha"},
+      {"Code", {"O'Hara"}, 0, "O'Hara"},
+      {"GrNum;Sex", {int64_t(2), "Female"}, 0, "gamma"},
+      {"GrNum;Parity", {"2", 1.0}, 0, "Alpine"},
+      {"GrNum", {int64_t(9)}, 0, nullptr},
+      {"Day", {"03/01/2026"}, 0, "gamma"},
+      {"GrNum", {"not a number"}, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    t.First();
+    bool found = t.Locate(c.fields, c.values, c.options);
+    EXPECT_EQ(found, c.found != nullptr) << c.fields;
+    if (c.found && found) {
+      EXPECT_EQ(t.FieldByName("Code").AsString(), c.found) << c.fields;
+    }
+    if (!c.found) {
+      EXPECT_EQ(t.RecNo(), 1) << "a failed locate stays put";
+    }
+  }
+  EXPECT_EQ(std::get<std::string>(t.Lookup("GrNum;Parity", {int64_t(1), int64_t(2)}, "Code")), "Beta");
+  EXPECT_TRUE(VarIsNull(t.Lookup("GrNum", {int64_t(7)}, "Code")));
+  EXPECT_EQ(t.RecNo(), 1);
+}
+
+TEST_F(ViewTest, FindKeyAndFindNearestOnTheCurrentIndex) {
+  Table t("pxwdata", "sales");
+  t.Open();
+  EXPECT_TRUE(t.FindKey({int64_t(2)}));
+  EXPECT_EQ(t.FieldByName("Code").AsString(), "gamma");
+  EXPECT_TRUE(t.FindKey({int64_t(2), int64_t(4)}));
+  EXPECT_EQ(t.FieldByName("Code").AsString(), "Alpine");
+  EXPECT_FALSE(t.FindKey({int64_t(5)}));
+  t.SetIndexName("ByCode");
+  t.FindNearest({"B"});
+  EXPECT_EQ(t.FieldByName("Code").AsString(), "Beta");
+  t.FindNearest({"zzz"});
+  EXPECT_EQ(t.FieldByName("Code").AsString(), "O'Hara");
+  EXPECT_TRUE(t.FindKey({"GAMMA"}));  // the index ignores case
+}
+
+TEST_F(ViewTest, RangesOnLeadingKeyFieldsAndCancel) {
+  Table t("pxwdata", "sales");
+  t.Open();
+  t.SetRange({int64_t(2)}, {int64_t(2)});
+  EXPECT_EQ(t.RecordCount(), 2);
+  EXPECT_EQ(Codes(t), (V{"gamma", "Alpine"}));
+  t.SetRange({int64_t(1), int64_t(2)}, {int64_t(2), int64_t(3)});
+  EXPECT_EQ(Codes(t), (V{"Beta", "gamma"}));
+  t.CancelRange();
+  EXPECT_EQ(t.RecordCount(), 5);
+  t.SetIndexName("ByCode");
+  t.SetRange({"alpha"}, {"BETA"});
+  EXPECT_EQ(Codes(t), (V{"alpha", "Alpine", "Beta"}));
+}
+
+TEST_F(ViewTest, EachFilterFormAndRecordCount) {
+  Table t("pxwdata", "sales");
+  t.Open();
+  struct Case { const char* filter; unsigned options; V codes; };
+  const std::vector<Case> cases = {
+      {"[Parity] = 6", 0, {"alpha", "gamma", "O'Hara"}},
+      {"Parity='6'", 0, {"alpha", "gamma", "O'Hara"}},
+      {"sex = 'M'", 0, {"O'Hara"}},
+      {"sex = 'f*'", foCaseInsensitive, {"alpha", "gamma", "Alpine"}},
+      {"sex = 'F*'", foNoPartialCompare, {}},
+      {"(GrowerPC <> 0) and (Sex = 'Female')", 0, {"gamma", "Alpine"}},
+      {"(LWSale <> -1.0) and (actsdw <> -1.0)", 0, {"alpha", "Alpine", "O'Hara"}},
+      {"grnum = 2", 0, {"gamma", "Alpine"}},
+      {"GrNum>=2", 0, {"gamma", "Alpine", "O'Hara"}},
+      {"[Day] = '03/01/2026'", 0, {"gamma", "Alpine"}},
+      {"Code = 'O''Hara'", 0, {"O'Hara"}},
+      {"Code = 'x'' or ''1''=''1'", 0, {}},
+      {"not (Parity = 6) or Code = 'alpha'", 0, {"alpha", "Beta", "Alpine"}},
+      {"Code = 'BETA'", foCaseInsensitive, {"Beta"}},
+      {"GrNum > 1 and GrNum < 3", 0, {"gamma", "Alpine"}},
+  };
+  for (const auto& c : cases) {
+    t.SetFiltered(false);
+    t.SetFilterOptions(c.options);
+    t.SetFilter(c.filter);
+    t.SetFiltered(true);
+    EXPECT_EQ(Codes(t), c.codes) << c.filter;
+    EXPECT_EQ(t.RecordCount(), int(c.codes.size())) << c.filter;
+  }
+  t.SetFiltered(false);
+  EXPECT_EQ(t.RecordCount(), 5);
+  t.SetFilter("Nothere = 1");
+  EXPECT_THROW(t.SetFiltered(true), rtl::EDatabaseError);
+  t.SetFiltered(false);
+  t.SetFilter("Parity = ");
+  EXPECT_THROW(t.SetFiltered(true), rtl::EDatabaseError);
+}
+
+TEST_F(ViewTest, RecordFilterCallbackAndPostedRowsLeavingTheView) {
+  Table t("pxwdata", "sales");
+  t.OnFilterRecord = [](Dataset& d, bool& accept) { accept = d.FieldByName("LWSale").AsFloat() >= 100; };
+  t.Open();
+  t.SetFiltered(true);
+  EXPECT_EQ(Codes(t), (V{"alpha", "gamma", "Alpine"}));
+  t.SetFilter("Sex = 'Female'");
+  EXPECT_EQ(t.RecordCount(), 3);
+  t.First();
+  t.Edit();
+  t.FieldByName("Sex").SetAsString("Male");
+  t.Post();
+  EXPECT_EQ(Codes(t), (V{"gamma", "Alpine"}));
+}
+
+TEST_F(ViewTest, MasterDetailOnTwoFieldsFollowsTheMasterAndLinksNewRows) {
+  CreateTable("pxwdata", "ghouse.db", {Field("DSNum", FT::Long), Field("HNum", FT::AutoInc), Field("PENTYPCODE", FT::Alpha, 5)},
+              {Primary("DSNum;HNum")}, false);
+  CreateTable("pxwdata", "gclimate.db",
+              {Field("DSNum", FT::Long), Field("HNum", FT::Long), Field("CLIMATEREC", FT::Number), Field("CNum", FT::AutoInc)},
+              {Primary("DSNum;HNum;CLIMATEREC")}, false);
+  Table pens("pxwdata", "ghouse.db");
+  pens.Open();
+  pens.AppendRecord({int64_t(7), Null, "WEAN"});
+  pens.AppendRecord({int64_t(7), Null, "GROW"});
+  pens.First();
+  DataSource ghousDs(&pens);
+  Table clim("pxwdata", "GCLIMATE");
+  clim.SetMasterSource(&ghousDs);
+  clim.SetMasterFields("DSNum;HNum");
+  clim.Open();
+  EXPECT_TRUE(clim.IsEmpty());
+  for (double rec : {2.0, 1.0}) {
+    clim.Append();
+    clim.FieldByName("CLIMATEREC").SetAsFloat(rec);
+    clim.Post();
+  }
+  EXPECT_EQ(clim.RecordCount(), 2);
+  EXPECT_EQ(clim.FieldByName("DSNum").AsInteger(), 7);
+  EXPECT_EQ(clim.FieldByName("HNum").AsInteger(), 1);
+  clim.First();
+  EXPECT_DOUBLE_EQ(clim.FieldByName("CLIMATEREC").AsFloat(), 1.0);
+  pens.Next();
+  EXPECT_TRUE(clim.IsEmpty());
+  clim.Insert();
+  EXPECT_EQ(clim.FieldByName("HNum").AsInteger(), 2);
+  clim.Post();
+  pens.First();
+  EXPECT_EQ(clim.RecordCount(), 2);
+  // While the master's controls are disabled the detail does not follow; enabling catches up.
+  pens.DisableControls();
+  pens.Last();
+  EXPECT_EQ(clim.RecordCount(), 2);
+  pens.EnableControls();
+  EXPECT_EQ(clim.RecordCount(), 1);
+  // The master can be changed at run time.
+  Table pens2("pxwdata", "ghouse.db");
+  pens2.Open();
+  DataSource other(&pens2);
+  clim.SetMasterSource(&other);
+  EXPECT_EQ(clim.RecordCount(), 2);
+  clim.SetMasterSource(nullptr);
+  EXPECT_EQ(clim.RecordCount(), 3);
+}
+
+TEST_F(ViewTest, CalculatedAndLookupFields) {
+  CreateTable("pxwdata", "buyer.db", {Field("BuyerNum", FT::AutoInc), Field("BUYCODE", FT::Alpha, 30)}, {Primary("BUYCODE")}, false);
+  Table buyers("pxwdata", "buyer.db");
+  buyers.Open();
+  buyers.AppendRecord({Null, "ACME"});
+  buyers.AppendRecord({Null, "BIGPIG"});
+  CreateTable("pxwdata", "alternativebuyers.db", {Field("AltBuyerNum", FT::AutoInc), Field("BuyerNum", FT::Long)}, {}, false);
+  Table alt("pxwdata", "alternativebuyers.db");
+  alt.AddLookupField("AltByerLookup", FT::Alpha, 30, "BuyerNum", &buyers, "BuyerNum", "BUYCODE");
+  alt.AddCalcField("Twice", FT::Long);
+  int calls = 0;
+  alt.OnCalcFields = [&](Dataset& d) {
+    ++calls;
+    EXPECT_EQ(d.State(), dsCalcFields);
+    d.FieldByName("Twice").SetAsInteger(d.FieldByName("BuyerNum").AsInteger() * 2);
+  };
+  alt.Open();
+  alt.AppendRecord({Null, int64_t(2)});
+  EXPECT_EQ(alt.FieldByName("AltByerLookup").AsString(), "BIGPIG");
+  EXPECT_EQ(alt.FieldByName("Twice").AsInteger(), 4);
+  alt.Edit();
+  alt.FieldByName("BuyerNum").SetAsInteger(1);
+  EXPECT_EQ(alt.FieldByName("AltByerLookup").AsString(), "ACME");
+  EXPECT_EQ(alt.FieldByName("Twice").AsInteger(), 2);
+  alt.Post();
+  alt.Append();
+  alt.FieldByName("BuyerNum").SetAsInteger(9);
+  EXPECT_TRUE(alt.FieldByName("AltByerLookup").IsNull());
+  alt.Cancel();
+  EXPECT_GT(calls, 0);
+  EXPECT_THROW(alt.FieldByName("Twice").SetAsInteger(1), rtl::EDatabaseError);  // not in edit mode
+  alt.Close();
+  alt.Open();  // declared fields survive a reopen
+  EXPECT_EQ(alt.FieldByName("AltByerLookup").AsString(), "ACME");
+  EXPECT_EQ(alt.Fields[1].FieldName(), "Twice");
+}
+
+TEST_F(ViewTest, MinMaxRefusesOutOfRangeValuesKeepingTheOldOne) {
+  Table t("pxwdata", "sales");
+  t.Open();
+  Field& lw = t.FieldByName("LWSale");
+  lw.MinValue = 0.5;
+  lw.MaxValue = 150;
+  Field& parity = t.FieldByName("Parity");
+  parity.MinValue = 1;
+  parity.MaxValue = 12;
+  t.Edit();
+  struct Case { Field* f; std::function<void()> set; double kept; };
+  const Case cases[] = {{&lw, [&] { lw.SetAsFloat(151); }, 100},
+                        {&lw, [&] { lw.SetAsString("0.4"); }, 100},
+                        {&parity, [&] { parity.SetAsInteger(13); }, 6},
+                        {&parity, [&] { parity.SetText("0"); }, 6}};
+  for (const auto& c : cases) {
+    EXPECT_THROW(c.set(), rtl::ERangeError);
+    EXPECT_DOUBLE_EQ(c.f->AsFloat(), c.kept);
+  }
+  try {
+    lw.SetAsFloat(200);
+  } catch (const rtl::ERangeError& e) {
+    EXPECT_STREQ(e.what(), "200 is not a valid value for field 'LWSale'. The allowed range is 0.5 to 150");
+  }
+  lw.SetAsFloat(150);
+  EXPECT_DOUBLE_EQ(lw.AsFloat(), 150);
+  lw.Clear();
+  EXPECT_TRUE(lw.IsNull());
+  t.Cancel();
+}
+
+TEST_F(ViewTest, FieldTextEventsValidateAndFormats) {
+  Table t("pxwdata", "sales");
+  t.Open();
+  Field& lw = t.FieldByName("LWSale");
+  lw.DisplayFormat = "0.00";
+  EXPECT_EQ(lw.DisplayText(), "100.00");
+  EXPECT_EQ(lw.Text(), "100");
+  lw.EditFormat = "0.0";
+  EXPECT_EQ(lw.Text(), "100.0");
+  Field& sex = t.FieldByName("Sex");
+  sex.OnGetText = [](Field& f, std::string& text, bool display) { text = display ? "[" + f.AsString() + "]" : text; };
+  sex.OnSetText = [](Field& f, const std::string& text) { f.SetAsString(text == "F" ? "Female" : text); };
+  std::vector<std::string> seen;
+  sex.OnValidate = [&](Field& f) {
+    seen.push_back("validate " + f.AsString());
+    if (f.AsString() == "Bad") rtl::Abort();
+  };
+  sex.OnChange = [&](Field& f) { seen.push_back("change " + f.AsString()); };
+  EXPECT_EQ(sex.DisplayText(), "[Female]");
+  t.Edit();
+  sex.SetText("F");
+  EXPECT_THROW(sex.SetAsString("Bad"), rtl::EAbort);
+  EXPECT_EQ(sex.AsString(), "Female");
+  EXPECT_EQ(seen, (V{"validate Female", "change Female", "validate Bad"}));
+  EXPECT_THROW(t.FieldByName("Parity").SetAsString("x1"), rtl::EConvertError);
+  t.FieldByName("Code").ReadOnly = true;
+  EXPECT_THROW(t.FieldByName("Code").SetAsString("z"), rtl::EDatabaseError);
+  t.Cancel();
+}
+
+TEST_F(ViewTest, EventOrderOfInsertPostAndEditCancel) {
+  Table t("pxwdata", "sales");
+  std::vector<std::string> log;
+  auto rec = [&](const char* name) { return [&log, name](Dataset&) { log.push_back(name); }; };
+  t.BeforeInsert = rec("BeforeInsert");
+  t.AfterInsert = rec("AfterInsert");
+  t.OnNewRecord = [&](Dataset& d) {
+    log.push_back("OnNewRecord");
+    d.FieldByName("GrNum").SetAsInteger(4);
+  };
+  t.BeforePost = rec("BeforePost");
+  t.AfterPost = rec("AfterPost");
+  t.BeforeEdit = rec("BeforeEdit");
+  t.BeforeCancel = rec("BeforeCancel");
+  t.BeforeScroll = rec("BeforeScroll");
+  t.AfterScroll = rec("AfterScroll");
+  t.BeforeDelete = rec("BeforeDelete");
+  t.AfterDelete = rec("AfterDelete");
+  t.BeforeOpen = rec("BeforeOpen");
+  t.AfterOpen = rec("AfterOpen");
+  t.Open();
+  EXPECT_EQ(log, (V{"BeforeOpen", "AfterOpen", "AfterScroll"}));
+  log.clear();
+  t.Insert();
+  EXPECT_FALSE(t.Modified());
+  t.Post();
+  EXPECT_EQ(log, (V{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll", "BeforePost", "AfterPost"}));
+  EXPECT_EQ(t.FieldByName("GrNum").AsInteger(), 4);
+  log.clear();
+  t.Edit();
+  t.FieldByName("Code").SetAsString("changed");
+  t.Cancel();
+  EXPECT_EQ(log, (V{"BeforeEdit", "BeforeCancel"}));
+  EXPECT_EQ(t.FieldByName("Code").AsString(), "");
+  log.clear();
+  t.Delete();
+  EXPECT_EQ(log, (V{"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
+  // Abort in a Before event ends the action silently, leaving the state as it was.
+  t.BeforePost = [](Dataset&) { rtl::Abort(); };
+  t.Edit();
+  t.FieldByName("Code").SetAsString("kept");
+  EXPECT_THROW(t.Post(), rtl::EAbort);
+  EXPECT_EQ(t.State(), dsEdit);
+  t.Cancel();
+}
+
+TEST_F(ViewTest, PostErrorActions) {
+  Table t("pxwdata", "sales");
+  t.Open();
+  t.First();
+  Bookmark first = t.GetBookmark();
+  int calls = 0;
+  DataAction answer = daAbort;
+  t.OnPostError = [&](Dataset& d, rtl::EDatabaseError& e, DataAction& action) {
+    ++calls;
+    EXPECT_EQ(e.ErrorCode(), errKeyViolation);
+    action = answer;
+    if (answer == daRetry) d.FieldByName("SaleNum").SetAsInteger(100);
+    answer = daAbort;
+  };
+  t.Last();
+  t.Edit();
+  t.FieldByName("GrNum").SetAsInteger(1);
+  t.FieldByName("SaleNum").SetAsInteger(first);  // the key of the first row
+  EXPECT_THROW(t.Post(), rtl::EAbort);
+  EXPECT_EQ(t.State(), dsEdit);
+  answer = daRetry;
+  t.Post();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(t.FieldByName("SaleNum").AsInteger(), 100);
+  t.OnPostError = nullptr;
+  t.Append();
+  t.FieldByName("SaleNum").SetAsInteger(100);
+  t.FieldByName("GrNum").SetAsInteger(1);
+  EXPECT_THROW(t.Post(), rtl::EDatabaseError);
+  EXPECT_EQ(t.State(), dsInsert);
+  t.Cancel();
+}
