@@ -55,6 +55,12 @@ private:
   int errorCode_;
 };
 
+// Misuse of a string list: an index out of bounds, a duplicate refused, an insert into a sorted list.
+class EStringListError : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // The silent exception: ends the action in hand without a message.
 class EAbort : public Exception {
 public:
