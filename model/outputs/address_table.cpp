@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/db/aliases.h"
+#include "platform/db/structure.h"
+#include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
 
@@ -13,6 +16,26 @@ namespace {
 constexpr int kInitialSlots = 2000;
 constexpr int kGrowBy = 100;
 constexpr int kHeadroom = 50;
+
+constexpr const char* kModVarsAlias = "pxwreportsetup";
+constexpr const char* kModVarsTable = "modvars.db";
+constexpr const char* kStampName = "0scanstamp";
+constexpr std::size_t kStampWidth = 20;  // the width of SourceUnit
+constexpr int kNewTextFieldSize = 20;
+
+// The advice that follows a warning about modvars.db; ⏎ in the original's texts is LF CR.
+std::string ModVarsAdvice(const std::string& incompatibleSentence) {
+  const std::string nl = "\n\r";
+  return " It is possible you need to rebuild the pig model so that the new prepares include file "
+         " is compiled into the program. " +
+         nl + "You may also need to first run the translate program, dorvel.exe." + incompatibleSentence +
+         "pxwreportsetup alias. Please check that these files are the same version as the model."
+         "To avoid this message occurring, you need to ensure that when variables are added to the model "
+         "you do " +
+         nl + "1) Click Syntax check until program compiles ok" + nl +
+         "2) Run dorvel.exe to create new prepar and update modvar.db list of model variables " + nl +
+         "3) Compile model to incorporate new prepar file " + nl;
+}
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -27,6 +50,8 @@ void* ElementAt(void* base, std::ptrdiff_t offset) {
 }  // namespace
 
 AddressTable::AddressTable() : rows_(kInitialSlots) {}
+
+AddressTable::~AddressTable() = default;
 
 void AddressTable::Register(int index, const std::string& name, int dataType, int size, int dim2,
                             int dim1, char layout, void* address, const std::string& sourceUnit,
@@ -98,9 +123,13 @@ const AddressTable::Row* AddressTable::Current() const {
 }
 
 std::string AddressTable::Name() const { return Current() ? Current()->name : std::string(); }
-std::string AddressTable::SourceUnit() const { return Current() ? Current()->sourceUnit : std::string(); }
+std::string AddressTable::SourceUnit() const {
+  return Current() ? Current()->sourceUnit : std::string();
+}
 int AddressTable::DataType() const { return Current() ? Current()->dataType : 0; }
-std::string AddressTable::DataTypeText() const { return Current() ? DataTypeText(Current()->dataType) : std::string(); }
+std::string AddressTable::DataTypeText() const {
+  return Current() ? DataTypeText(Current()->dataType) : std::string();
+}
 int AddressTable::Dim1() const { return Current() ? Current()->dim1 : 0; }
 int AddressTable::Dim2() const { return Current() ? Current()->dim2 : 0; }
 char AddressTable::Layout() const { return Current() ? Current()->layout : '\0'; }
@@ -159,7 +188,8 @@ std::ptrdiff_t AddressTable::ElementOffset(const Row& row, int index1, int index
     case '1':
       return i * (row.strides.index1 ? row.strides.index1 : 1);
     case '2':
-      if (row.strides.index1 || row.strides.index2) return i * row.strides.index1 + j * row.strides.index2;
+      if (row.strides.index1 || row.strides.index2)
+        return i * row.strides.index1 + j * row.strides.index2;
       return i * row.dim2 + j;
     default:
       return 0;
@@ -185,7 +215,9 @@ void* AddressTable::Address(int index1, int index2) const {
 
 double AddressTable::ReadReal(const void* address) { return *static_cast<const double*>(address); }
 int32_t AddressTable::ReadInteger(const void* address) { return *static_cast<const int32_t*>(address); }
-std::string AddressTable::ReadText(const void* address) { return *static_cast<const std::string*>(address); }
+std::string AddressTable::ReadText(const void* address) {
+  return *static_cast<const std::string*>(address);
+}
 bool AddressTable::ReadBoolean(const void* address) { return *static_cast<const bool*>(address); }
 uint8_t AddressTable::ReadByte(const void* address) { return *static_cast<const uint8_t*>(address); }
 char AddressTable::ReadChar(const void* address) { return *static_cast<const char*>(address); }
@@ -217,6 +249,148 @@ std::string AddressTable::DataTypeText(int dataType) {
     case mvSmallInt: return "SmallInt";
     default: return {};
   }
+}
+
+void AddressTable::OpenModVars() {
+  modvars_ = std::make_unique<db::Table>(kModVarsAlias, kModVarsTable);
+  modvars_->Open();
+  modvarsOpen_ = true;
+}
+
+void AddressTable::CloseModVars() {
+  modvars_.reset();
+  modvarsOpen_ = false;
+}
+
+bool AddressTable::StampMatches(const std::string& stamp, std::string& stampOnDisk) {
+  stampOnDisk.clear();
+  try {
+    if (!modvars_->Locate("NAME", {std::string(kStampName)}, db::loCaseInsensitive)) return false;
+    stampOnDisk = modvars_->FieldByName("SourceUnit").AsString();
+    return stampOnDisk == stamp.substr(0, kStampWidth);
+  } catch (const rtl::Exception& e) {
+    dialogs::ShowMessage("Error reading scan stamp record from modvar.db " + e.Message() +
+                         "Procedure AddressTable.OpenModVars");
+    return false;
+  }
+}
+
+void AddressTable::UpdateModVars(const std::string& stamp) {
+  db::BatchScope batch(kModVarsAlias);
+  InvalidateModVars();
+  WriteModVars();
+  RestampModvar(stamp);
+}
+
+void AddressTable::InvalidateModVars() {
+  db::Table& t = *modvars_;
+  for (t.First(); !t.Eof(); t.Next()) {
+    t.Edit();
+    t.FieldByName("Valid").SetAsString("No");
+    t.FieldByName("MemoryIndex").SetAsInteger(-1);
+    t.Post();
+  }
+}
+
+void AddressTable::WriteModVars() {
+  db::Table& t = *modvars_;
+  for (int i = 1; i <= count_; ++i) {
+    const Row& row = rows_[i];
+    try {
+      const bool found =
+          t.Locate("SOURCEUNIT;NAME", {row.sourceUnit, row.name}, db::loCaseInsensitive);
+      if (found)
+        t.Edit();
+      else
+        t.Append();
+      // A text variable's length is set in setup; a new row starts at 20.
+      if (row.dataType != mvText)
+        t.FieldByName("FIELDSIZE").SetAsInteger(row.size);
+      else if (!found)
+        t.FieldByName("FIELDSIZE").SetAsInteger(kNewTextFieldSize);
+      t.FieldByName("SOURCEUNIT").SetAsString(row.sourceUnit);
+      t.FieldByName("NAME").SetAsString(row.name);
+      t.FieldByName("DIMENSIONS").SetAsString(row.layout ? std::string(1, row.layout) : std::string());
+      t.FieldByName("DIM1").SetAsInteger(row.dim1);
+      t.FieldByName("DIM2").SetAsInteger(row.dim2);
+      t.FieldByName("DATATYPE").SetAsString(DataTypeText(row.dataType));
+      t.FieldByName("Valid").SetAsString("Yes");
+      t.FieldByName("MemoryIndex").SetAsInteger(i);
+      t.Post();
+    } catch (const rtl::Exception&) {
+      if (t.State() == db::dsEdit || t.State() == db::dsInsert) t.Cancel();
+      dialogs::ShowMessage(
+          "UNIT AddressTbl methodWriteToModVarsTableAfter error  write to MODVAR.DB with variable " +
+          row.sourceUnit + "." + row.name);
+    }
+  }
+}
+
+void AddressTable::RestampModvar(const std::string& stamp) {
+  db::Table& t = *modvars_;
+  try {
+    if (!t.Locate("NAME", {std::string(kStampName)}, db::loCaseInsensitive)) {
+      t.Append();
+      t.FieldByName("NAME").SetAsString(kStampName);
+      t.FieldByName("Valid").SetAsString("No");
+      t.FieldByName("MemoryIndex").SetAsInteger(-1);
+      t.Post();
+    }
+    if (t.Locate("NAME", {std::string(kStampName)}, db::loCaseInsensitive)) {
+      t.Edit();
+      t.FieldByName("SOURCEUNIT").SetAsString(stamp);
+      t.Post();
+    } else {
+      dialogs::ShowMessage("AddressTable.RestampModvar couldnt find 0scanstamp record in modvar.db ");
+    }
+  } catch (const rtl::Exception& e) {
+    if (t.State() == db::dsEdit || t.State() == db::dsInsert) t.Cancel();
+    dialogs::ShowMessage("Error writing scan stamp to modvar.db " + e.Message() +
+                         " : Procedure : AddressTbl.RestampModvar");
+  }
+}
+
+void AddressTable::readstringlengthsfrommodvartable() {
+  const int saved = current_;
+  db::Table& t = *modvars_;
+  for (int i = 1; i <= count_; ++i) {
+    Row& row = rows_[i];
+    if (row.dataType != mvText) continue;
+    if (!t.Locate("SOURCEUNIT;NAME", {row.sourceUnit, row.name}, db::loCaseInsensitive)) {
+      dialogs::MessageDlg("AddressTbl.IncludeFileToMemoryTable Variable " + row.sourceUnit + ":" +
+                              row.name + " cannot be found in modvar.db " +
+                              ModVarsAdvice("It is also possible that you are running the model with an "
+                                            "incompatible setup files in the "),
+                          dialogs::mtWarning, dialogs::mbOK);
+      continue;
+    }
+    const int64_t memoryIndex = t.FieldByName("MemoryIndex").AsInteger();
+    if (memoryIndex != i)
+      dialogs::MessageDlg("AddressTbl.readstringlengthsfrommodvartable Variable " + row.sourceUnit + ":" +
+                              row.name + "Index from prepar " + std::to_string(i) +
+                              " differs from modvar field memoryindex =" + std::to_string(memoryIndex) +
+                              ModVarsAdvice("It is also possible that you are running the model with "
+                                            "incompatible setup files in the "),
+                          dialogs::mtWarning, dialogs::mbOK);
+    row.size = static_cast<int>(t.FieldByName("FIELDSIZE").AsInteger());
+  }
+  current_ = saved;
+}
+
+bool AddressTable::ConfirmUpdateModVars(const std::string& stamp, const std::string& stampOnDisk) {
+  const std::string crlf = "\r\n";
+  const std::string question =
+      "Update Porvex Model Variables Setup Table" + crlf +
+      "When you receive an updated version of the Porvex Model, the variable list on disk needs updating "
+      "so that the correct variables are listed in setup." +
+      crlf + " The model variables table on disk, " + db::AliasPath(kModVarsAlias) + "/modvar.db" +
+      ", is dated " + stampOnDisk + crlf + " vs the version expected by the model, sidra1.exe, is dated " +
+      stamp + "." + crlf + " Proceed ?";
+  const auto answer = dialogs::MessageDlg(question, dialogs::mtConfirmation, dialogs::mbYes | dialogs::mbNo);
+  if (answer != dialogs::mrYes) return false;
+  dialogs::ShowMessage("If you have Porvex Setup open, please close this program before proceeding");
+  UpdateModVars(stamp);
+  return true;
 }
 
 }  // namespace sidra

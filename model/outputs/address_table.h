@@ -5,8 +5,13 @@
 // can read its current value. Most operations act on the current variable (select, FindVariable).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace db {
+class Table;
+}
 
 namespace sidra {
 
@@ -36,6 +41,9 @@ public:
   static constexpr const char* kScanStamp = "22/01/2007  07:03:44";
 
   AddressTable();
+  ~AddressTable();
+  AddressTable(const AddressTable&) = delete;
+  AddressTable& operator=(const AddressTable&) = delete;
 
   // Stores the row under index (names in lower case) and makes it current; count rises to index.
   void Register(int index, const std::string& name, int dataType, int size, int dim2, int dim1,
@@ -91,6 +99,22 @@ public:
   // "Real", "Integer", "AnsiString", "Boolean", "Byte", "Char", "SmallInt"; empty for another code.
   static std::string DataTypeText(int dataType);
 
+  // modvars.db of alias pxwreportsetup, the list the setup program offers variables from.
+  void OpenModVars();
+  void CloseModVars();
+  bool ModVarsOpen() const { return modvarsOpen_; }
+  // Whether the table's "0scanstamp" row holds stamp (cut to 20 characters); stampOnDisk is the
+  // row's stamp, empty when there is none.
+  bool StampMatches(const std::string& stamp, std::string& stampOnDisk);
+  // Rewrites the table from the catalogue: every row invalid first, then a row per memory index,
+  // then the stamp.
+  void UpdateModVars(const std::string& stamp);
+  void RestampModvar(const std::string& stamp);
+  // Text variables take their length from their row of the table.
+  void readstringlengthsfrommodvartable();
+  // Asks the user whether the table may be rewritten, and does so on Yes; false on No.
+  bool ConfirmUpdateModVars(const std::string& stamp, const std::string& stampOnDisk);
+
 private:
   struct Row {
     std::string name;
@@ -108,8 +132,13 @@ private:
   std::ptrdiff_t ElementOffset(const Row& row, int index1, int index2) const;
 
   std::vector<Row> rows_;  // by memory index; slot 0 unused
+  void InvalidateModVars();
+  void WriteModVars();
+
   int count_ = 0;
   int current_ = -1;
+  std::unique_ptr<db::Table> modvars_;
+  bool modvarsOpen_ = false;
 };
 
 }  // namespace sidra

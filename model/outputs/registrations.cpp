@@ -1,6 +1,7 @@
 #include "model/outputs/registrations.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/core/modelvar.h"
@@ -1486,6 +1487,18 @@ void RegisterModelVariables(AddressTable& table, TModelVar& mv) {
   r.Array1<mvReal, 2>(1356, "potreqindiet", mv.potreqindiet, "reportingvariables");
   // diet
   r.Array1<mvReal, 2>(1357, "phytase", mv.phytase, "diet");
+}
+
+bool BuildModelVarCatalogue(TModelVar& mv, const std::string& stamp) {
+  mv.Catalogue = std::make_shared<AddressTable>();
+  AddressTable& table = *mv.Catalogue;
+  table.OpenModVars();
+  RegisterModelVariables(table, mv);
+  bool ok = true;
+  std::string stampOnDisk;
+  if (!table.StampMatches(stamp, stampOnDisk)) ok = table.ConfirmUpdateModVars(stamp, stampOnDisk);
+  table.readstringlengthsfrommodvartable();
+  return ok;
 }
 
 }  // namespace sidra
