@@ -179,6 +179,7 @@ void Dataset::Close() {
   state_ = dsInactive;
   CloseSource();
   src_ = Source{};
+  std::erase_if(fields_, [](const std::unique_ptr<Field>& f) { return !f->declared_; });
   Notify(DataEvent::UpdateState);
   Notify(DataEvent::DataSetChange);
 }
@@ -200,12 +201,14 @@ Field& Dataset::AddField(const std::string& name) {
   if (state_ != dsInactive) DatabaseError("Cannot perform this operation on an open dataset");
   if (Field* f = FindField(name)) return *f;
   fields_.push_back(std::make_unique<Field>(*this, name, FieldType::Unknown, 0, FieldKind::Data));
+  fields_.back()->declared_ = true;
   return *fields_.back();
 }
 
 Field& Dataset::AddCalcField(const std::string& name, FieldType type, int size) {
   if (state_ != dsInactive) DatabaseError("Cannot perform this operation on an open dataset");
   fields_.push_back(std::make_unique<Field>(*this, name, type, size, FieldKind::Calculated));
+  fields_.back()->declared_ = true;
   return *fields_.back();
 }
 
@@ -215,6 +218,7 @@ Field& Dataset::AddLookupField(const std::string& name, FieldType type, int size
   if (state_ != dsInactive) DatabaseError("Cannot perform this operation on an open dataset");
   fields_.push_back(std::make_unique<Field>(*this, name, type, size, FieldKind::Lookup));
   Field& f = *fields_.back();
+  f.declared_ = true;
   f.KeyFields = keyFields;
   f.LookupDataSet = lookupDataSet;
   f.LookupKeyFields = lookupKeyFields;

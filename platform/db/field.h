@@ -101,6 +101,7 @@ private:
   FieldKind kind_;
   int slot_ = -1;  // column of a data field, or place among the calculated values
   bool validating_ = false;
+  bool declared_ = false;  // made before opening: kept across Close and Open
 };
 
 }  // namespace db

@@ -1,0 +1,143 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/db/errors.h"
+#include "platform/db/query.h"
+#include "platform/rtl/exceptions.h"
+#include "tests/platform/db/db_fixture.h"
+
+using namespace db;
+using FT = FieldType;
+
+TEST_F(DbTest, RestructureKeepsRowsAndConvertsRetypedFields) {
+  CreateTable("pxwdata", "g1.db", {Field("simnum", FT::Long), Field("rrnday", FT::Long), Field("recnum", FT::AutoInc),
+                                   Field("lwt_1", FT::Alpha, 20), Field("name", FT::Alpha, 10), Field("gone", FT::Number)},
+              {Primary("simnum;rrnday;recnum"), Secondary("bygone", "gone")}, false);
+  Table t("pxwdata", "g1");
+  t.Open();
+  t.AppendRecord({int64_t(1), int64_t(1), Null, "12.5", "abcdefghij", 1.0});
+  t.AppendRecord({int64_t(1), int64_t(2), Null, "n/a", "xyz", 2.0});
+  t.Last();
+  t.Delete();
+  t.AppendRecord({int64_t(1), int64_t(3), Null, "7", "k", 3.0});
+  t.Close();
+  Restructure("pxwdata", "G1.DB",
+              {Field("simnum", FT::Long), Field("rrnday", FT::Long), Field("recnum", FT::AutoInc), Field("lwt_1", FT::Number),
+               Field("name", FT::Alpha, 4), Field("added", FT::Short)},
+              {Primary("simnum;rrnday;recnum")});
+  t.Open();
+  ASSERT_EQ(t.RecordCount(), 2);
+  EXPECT_DOUBLE_EQ(t.FieldByName("lwt_1").AsFloat(), 12.5);
+  EXPECT_EQ(t.FieldByName("name").AsString(), "abcd");
+  EXPECT_TRUE(t.FieldByName("added").IsNull());
+  EXPECT_EQ(t.FindField("gone"), nullptr);
+  t.Last();
+  EXPECT_EQ(t.FieldByName("recnum").AsInteger(), 3);
+  EXPECT_EQ(LastAutoIncValue("pxwdata", "g1"), 3);
+  t.AppendRecord({int64_t(1), int64_t(4)});
+  EXPECT_EQ(t.FieldByName("recnum").AsInteger(), 4);  // still never reused
+  EXPECT_EQ(ReadFieldDefs("pxwdata", "g1")[4].size, 4);
+  EXPECT_EQ(ReadIndexDefs("pxwdata", "g1").size(), 1u);
+}
+
+TEST_F(DbTest, CopyTablesToAnotherFolderWithRowsAndDefinitions) {
+  CreateTable("pxwdata", "buyer.DB", {Field("BuyerNum", FT::AutoInc), Field("BUYCODE", FT::Alpha, 30)}, {Primary("BUYCODE")}, false);
+  CreateTable("pxwdata", "climlist.db", {Field("ClimName", FT::Alpha, 10)}, {}, false);
+  {
+    Table t("pxwdata", "buyer");
+    t.Open();
+    t.AppendRecord({Null, "A"});
+    t.AppendRecord({Null, "B"});
+  }
+  std::string exchange = home.folder("export").string();
+  CopyTables("pxwdata", {"buyer.DB", "CLIMLIST"}, exchange);
+  CopyTables("pxwdata", {"buyer.DB"}, exchange);  // a second copy replaces the first
+  AddSessionAlias("TEMPDB42", exchange);
+  EXPECT_EQ(ReadIndexDefs("TEMPDB42", "buyer")[0].fields, "BUYCODE");
+  Table t("TEMPDB42", "BUYER.db");
+  t.Open();
+  EXPECT_EQ(t.RecordCount(), 2);
+  t.Last();
+  EXPECT_EQ(t.FieldByName("BuyerNum").AsInteger(), 2);
+  EXPECT_EQ(LastAutoIncValue("TEMPDB42", "buyer"), 2);
+  EXPECT_TRUE(TableExists("tempdb42", "climlist"));
+  // A table named by its path is a table of that folder.
+  EXPECT_TRUE(TableExists("pxwdata", exchange + "/buyer.db"));
+  t.Close();
+  RemoveSessionAlias("TEMPDB42");
+  EXPECT_THROW(TableExists("TEMPDB42", "buyer"), rtl::EDatabaseError);
+}
+
+TEST_F(DbTest, EmptyDeleteFileDateAndMissingTables) {
+  CreateTable("pxwdata", "factor.db", {Field("simnum", FT::Long)}, {}, false);
+  rtl::TDateTime created = TableFileDate("pxwdata", "factor");
+  EXPECT_GT(created, 40000.0);
+  Table t("pxwdata", "factor.db");
+  t.Open();
+  t.AppendRecord({int64_t(1)});
+  EXPECT_GE(TableFileDate("pxwdata", "FACTOR.DB"), created);
+  t.EmptyTable();
+  EXPECT_TRUE(t.IsEmpty());
+  t.DeleteTable();
+  EXPECT_FALSE(t.Exists());
+  struct Case { std::function<void()> op; };
+  const Case cases[] = {{[] { EmptyTable("pxwdata", "factor"); }}, {[] { DeleteTable("pxwdata", "factor"); }},
+                        {[] { ReadFieldDefs("pxwdata", "factor"); }}, {[] { TableFileDate("pxwdata", "factor"); }},
+                        {[] { Table x("pxwdata", "factor"); x.Open(); }}};
+  for (const auto& c : cases) {
+    try {
+      c.op();
+      ADD_FAILURE();
+    } catch (const rtl::EDatabaseError& e) {
+      EXPECT_EQ(e.ErrorCode(), errNoSuchTable);
+    }
+  }
+}
+
+TEST_F(DbTest, BatchScopeGroupsPostsAndRollsBackOnException) {
+  CreateTable("pxwdata", "g2", {Field("recnum", FT::AutoInc), Field("v", FT::Number)}, {}, false);
+  Table t("pxwdata", "g2");
+  t.Open();
+  {
+    BatchScope batch("pxwdata");
+    for (int i = 0; i < 100; ++i) t.AppendRecord({Null, double(i)});
+  }
+  EXPECT_EQ(t.RecordCount(), 100);
+  try {
+    BatchScope batch("pxwdata");
+    t.AppendRecord({Null, 1.0});
+    throw std::runtime_error("stop");
+  } catch (const std::runtime_error&) {
+  }
+  Table u("pxwdata", "g2");
+  u.Open();
+  EXPECT_EQ(u.RecordCount(), 100);
+  EXPECT_TRUE(CanGetExclusiveAccess("pxwdata", "g2"));
+}
+
+TEST_F(DbTest, MemTableCopiesAStructureAndHoldsRows) {
+  CreateTable("pxwdata", "dataset", {Field("CltNum", FT::Long), Field("DATASET", FT::Alpha, 10), Field("DSNum", FT::AutoInc),
+                                     Field("Notes", FT::Memo), Field("Stamp", FT::Timestamp)}, {}, false);
+  Table src("pxwdata", "dataset");
+  src.Open();
+  src.AppendRecord({int64_t(3), "DS1", Null, "memo", 46000.25});
+  MemTable mem;
+  mem.CopyStructure(src);
+  mem.Open();
+  EXPECT_EQ(mem.FindField("Notes"), nullptr);  // memos are not copied
+  mem.Append();
+  for (int i = 0; i < mem.FieldCount(); ++i) {
+    Field& f = mem.Fields[i];
+    if (f.DataType() != FT::AutoInc) f.Assign(src.FieldByName(f.FieldName()));
+  }
+  mem.Post();
+  EXPECT_EQ(mem.FieldByName("DATASET").AsString(), "DS1");
+  EXPECT_DOUBLE_EQ(mem.FieldByName("Stamp").AsDateTime(), 46000.25);
+  MemTable other;
+  other.SetStructure({Field("x", FT::Long)});
+  other.Open();
+  EXPECT_TRUE(other.IsEmpty());
+  mem.EmptyTable();
+  EXPECT_TRUE(mem.IsEmpty());
+}
