@@ -1,0 +1,94 @@
+#pragma once
+// The reference rows a new data collection ships with, as plain row tables ready to load.
+// docs/reference-data.md says where every value comes from.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace database {
+
+// A date or a date and time, written as ISO-8601 text ("2024-07-01", "2024-07-01T06:00:00").
+struct IsoDate {
+  std::string text;
+  bool operator==(const IsoDate&) const = default;
+};
+
+// One value: null, text, real, whole number, logical or date. (A tagged value rather than a
+// std::variant: the compiler's uninitialised-use check misreads initialiser lists of variants.)
+class Cell {
+public:
+  enum class Kind { Null, Text, Real, Whole, Logical, Date };
+  Cell() = default;
+  Cell(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
+  Cell(const char* text) : kind_(Kind::Text), text_(text) {}
+  Cell(double x) : kind_(Kind::Real), real_(x) {}
+  Cell(std::int64_t n) : kind_(Kind::Whole), whole_(n) {}
+  Cell(bool b) : kind_(Kind::Logical), logical_(b) {}
+  Cell(IsoDate d) : kind_(Kind::Date), text_(std::move(d.text)) {}
+
+  Kind kind() const { return kind_; }
+  const std::string& text() const { return text_; }  // text, or the ISO text of a date
+  double real() const { return real_; }
+  std::int64_t whole() const { return whole_; }
+  bool logical() const { return logical_; }
+
+private:
+  Kind kind_ = Kind::Null;
+  std::string text_;
+  double real_ = 0;
+  std::int64_t whole_ = 0;
+  bool logical_ = false;
+};
+
+// Rows of one table. An auto-increment column, when listed, is not written: its cell is the number
+// the table is expected to give the row, and loading checks it, since other rows refer to it.
+struct ReferenceTable {
+  std::string alias;
+  std::string table;
+  std::vector<std::string> fields;
+  std::vector<std::vector<Cell>> rows;
+};
+
+// Everything a new collection ships with, in load order (masters before their details). The
+// settings row names the collection's user-data folder.
+std::vector<ReferenceTable> ReferenceTables(const std::string& dataFolder);
+
+// The unit classes of baseunits.db with their units (units.db).
+struct Unit {
+  const char* text;
+  double amountInStandardUnit;  // user value = standard value x amount
+};
+struct UnitClass {
+  const char* name;
+  const char* fieldName;  // the class's column in base_units_1.db
+  const char* stdUnit;
+  int decimalPlaces;
+  const char* notes;
+  std::vector<Unit> units;  // the first is the user unit a metric user starts with
+};
+const std::vector<UnitClass>& UnitClasses();
+
+// The climate the collection ships as a recording: one year of hourly records from a simple
+// seasonal model (reference_climate.cpp).
+struct ClimateHour {
+  int year, month, day, hour;  // hour 0..23
+  double temperature;          // °C
+  double wind;                 // m/s
+  double humidity;             // relative humidity, %
+};
+std::vector<ClimateHour> GeneratedClimateYear();
+
+// Parts of ReferenceTables(), one per reference_*.cpp.
+namespace detail {
+void AddSystemRows(std::vector<ReferenceTable>& out);
+void AddSettingsRows(std::vector<ReferenceTable>& out, const std::string& dataFolder);
+void AddUnitRows(std::vector<ReferenceTable>& out);
+void AddSetupRows(std::vector<ReferenceTable>& out);
+void AddFeedRows(std::vector<ReferenceTable>& out);
+void AddListRows(std::vector<ReferenceTable>& out);
+void AddClimateRows(std::vector<ReferenceTable>& out);
+void AddDemoRows(std::vector<ReferenceTable>& out);
+}  // namespace detail
+
+}  // namespace database

@@ -1,0 +1,297 @@
+// The demonstration data sets of client DEMO: a lean gilt grown from 25 to 110 kg on three diets, and
+// a gilt taken through three parities; their diets in the program's own diet table (PXDIETS.DB).
+// Values and sources: docs/reference-data.md.
+
+#include <cmath>
+#include <iterator>
+
+#include "database/reference.h"
+#include "database/schema.h"
+
+namespace database::detail {
+
+namespace {
+
+using S = std::string;
+using I = std::int64_t;
+
+// A diet as formulated, per kg as fed; the table holds it per kg dry matter, the model's basis.
+struct Diet {
+  const char* code;
+  const char* description;
+  const char* group;
+  double cost;  // AU$ per tonne as fed
+  double dm;    // dry matter, %
+  double de, cp, ndf, fat, unsatFat, avNit;
+  double phos, aphosNonPhytate, phytateP, phytate, phytase;  // phytase in FTU per g
+  double calcium, sodium, potassium, magnesium;
+  // Ileal digestible amino acids, % as fed, in the model's order ALA ... MET, then PHE+TYR, MET+CYS.
+  double aa[20];
+};
+
+const Diet kDiets[] = {
+    {"GROW1", "Grower 25-50 kg", "GROWER", 520, 89, 14.2, 17.5, 11.0, 4.0, 2.9, 2.40, 0.55, 0.30, 0.22, 0.78, 0.5,
+     0.66, 0.15, 0.70, 0.16,
+     {0.82, 1.45, 3.00, 1.02, 0.72, 0.60, 1.00, 0.55, 0.26, 0.70, 0.62, 1.33, 0.64, 0.42, 1.00, 0.19, 0.77, 0.31, 1.32, 0.57}},
+    {"GROW2", "Grower 50-75 kg", "GROWER", 480, 89, 14.2, 15.5, 11.5, 4.0, 2.9, 2.13, 0.50, 0.25, 0.21, 0.74, 0.5,
+     0.58, 0.13, 0.62, 0.15,
+     {0.75, 1.25, 2.70, 0.95, 0.64, 0.54, 0.86, 0.48, 0.24, 0.61, 0.54, 1.20, 0.55, 0.37, 0.86, 0.16, 0.67, 0.27, 1.15, 0.51}},
+    {"FINISH", "Finisher 75-110 kg", "GROWER", 450, 89, 14.0, 13.5, 12.0, 3.5, 2.5, 1.85, 0.45, 0.21, 0.20, 0.71, 0.5,
+     0.52, 0.12, 0.55, 0.14,
+     {0.68, 1.05, 2.40, 0.88, 0.56, 0.48, 0.72, 0.41, 0.22, 0.53, 0.46, 1.08, 0.47, 0.32, 0.72, 0.14, 0.57, 0.23, 0.98, 0.45}},
+    {"GESTAT", "Gestating sow", "SOW", 400, 89, 13.0, 13.0, 16.0, 3.0, 2.1, 1.73, 0.55, 0.30, 0.21, 0.74, 0.5, 0.75,
+     0.20, 0.65, 0.15,
+     {0.65, 1.00, 2.30, 0.85, 0.55, 0.50, 0.70, 0.38, 0.21, 0.48, 0.40, 1.00, 0.42, 0.30, 0.55, 0.12, 0.52, 0.18, 0.90, 0.39}},
+    {"LACTAT", "Lactating sow", "SOW", 520, 89, 14.3, 18.0, 11.0, 5.0, 3.6, 2.48, 0.65, 0.36, 0.22, 0.78, 0.5, 0.80,
+     0.22, 0.75, 0.17,
+     {0.85, 1.50, 3.10, 1.05, 0.74, 0.62, 1.02, 0.56, 0.26, 0.73, 0.62, 1.36, 0.62, 0.43, 0.95, 0.19, 0.78, 0.28, 1.34, 0.54}},
+    {"CREEP", "Creep feed for suckling piglets", "SOW", 1100, 90, 15.0, 20.5, 8.0, 6.0, 4.0, 2.92, 0.70, 0.42, 0.20,
+     0.71, 0.5, 0.80, 0.30, 0.85, 0.15,
+     {0.95, 1.75, 3.60, 1.25, 0.85, 0.72, 1.15, 0.65, 0.30, 0.90, 0.78, 1.55, 0.85, 0.48, 1.40, 0.26, 0.88, 0.45, 1.53, 0.75}},
+};
+
+// PXDIETS field names of the amino acids, in the order of Diet::aa.
+const char* const kAminoFields[20] = {"AV_ALA", "AV_ASP", "AV_GLU", "AV_PRO", "AV_SER", "AV_GLY", "AV_ARG",
+                                      "AV_TYR", "AV_CYS", "AV_VAL", "AV_ILE", "AV_LEU", "AV_THR", "AV_HIS",
+                                      "AV_LYS", "AV_TRP", "AV_PHE", "AV_MET", "AV_PHETYR", "AV_METCYS"};
+// Ratio fields (g per MJ DE) and the amino acid each is worked out from (index into Diet::aa; -1 AV NIT).
+const struct {
+  const char* field;
+  int aa;
+} kRatios[] = {{"AV_HISDE", 13}, {"AV_ILEDE", 10},   {"AV_LEUDE", 11}, {"AV_LYSDE", 14},
+               {"AV_METCYSDE", 19}, {"AV_METDE", 17}, {"AV_NITDE", -1}, {"AV_PHETYRDE", 18},
+               {"AV_PHEDE", 16}, {"AV_THRDE", 12},    {"AV_TRPDE", 15}, {"AV_VALDE", 9}};
+
+double Dm(double asFed, double dm) { return std::round(asFed * 100.0 / dm * 10000.0) / 10000.0; }
+
+int DietNumber(const char* code) {
+  for (int i = 0; i < int(std::size(kDiets)); ++i)
+    if (S(kDiets[i].code) == code) return i + 1;
+  return 0;
+}
+
+void AddDietRows(std::vector<ReferenceTable>& out) {
+  ReferenceTable t{Alias::pxwdata, "PXDIETS",
+                   {"PXDietNum", "DietCode", "DietDescription", "GroupCode", "PlantName", "Tonnes", "PlantDir", "DateRead",
+                    "Cost", "DRYMATTER", "DE", "PROTEIN", "ND_FIBRE", "FAT", "UNSATFAT", "AV_NIT", "PHOS", "APHOSNPHY",
+                    "APHOS", "PHOPHYTATE", "PHYTATE", "PHYTASE", "CALCIUM", "SODIUM", "POTASSIUM", "MAGNESIUM",
+                    "TANNINS", "TRYPINHACT", "Source"},
+                   {}};
+  for (const char* f : kAminoFields) t.fields.push_back(f);
+  for (const auto& r : kRatios) t.fields.push_back(r.field);
+  I number = 0;
+  for (const auto& d : kDiets) {
+    const double de = Dm(d.de, d.dm);
+    std::vector<Cell> row{++number, S(d.code), S(d.description), S(d.group), S("DEMO"), 0.0, S(""),
+                          IsoDate{"2024-01-01"}, d.cost, d.dm, de, Dm(d.cp, d.dm), Dm(d.ndf, d.dm), Dm(d.fat, d.dm),
+                          Dm(d.unsatFat, d.dm), Dm(d.avNit, d.dm), Dm(d.phos, d.dm), Dm(d.aphosNonPhytate, d.dm),
+                          Dm(d.aphosNonPhytate, d.dm), Dm(d.phytateP, d.dm), Dm(d.phytate, d.dm), d.phytase,
+                          Dm(d.calcium, d.dm), Dm(d.sodium, d.dm), Dm(d.potassium, d.dm), Dm(d.magnesium, d.dm), 0.0,
+                          0.0, S("DEMO")};
+    for (double a : d.aa) row.push_back(Dm(a, d.dm));
+    for (const auto& r : kRatios) {
+      const double value = r.aa < 0 ? Dm(d.avNit, d.dm) : Dm(d.aa[r.aa], d.dm);
+      row.push_back(std::round(value / de * 10 * 10000.0) / 10000.0);
+    }
+    t.rows.push_back(std::move(row));
+  }
+  out.push_back(std::move(t));
+}
+
+// Fields of dataset.DB that both demo data sets set.
+const std::vector<std::string> kDataSetFields{
+    "CltNum", "DATASET", "DSNum", "Description", "LastEditedStamp", "DateTimeCreated", "OUTFRQ", "OutputFreqUnits",
+    "TransferDataToTarvix", "BPDEPOS", "SBDEPOS", "NSTDOUT", "OUTFRENSTD", "MAXARRAY", "SELLBY", "SALE1", "SALE2",
+    "SALE3", "SIMCLIMAT", "STARTDATE", "HEMISPHERE", "LATITUDE", "GHOUSOPT", "BATCHINT", "BATCHSIZE",
+    "BPPcntSatisfied", "UseVentilators", "UseLights", "VentTempOn", "VentWindSpeed", "MinVentWindSpeed", "LightsOn",
+    "LightsOff", "SimAntiNut", "SimAntiNutSatUnsat", "SimAntiNutTannin", "SimAntiNutTIA"};
+
+std::vector<Cell> DataSetRow(I dsnum, const char* code, const char* description, const char* sellBy, double sale1,
+                             double sale2, double sale3) {
+  const IsoDate created{"2024-01-01T00:00:00"};
+  return {I(1), S(code), dsnum, S(description), created, created, 7.0, S("A"), S("N"), 100.0, 100.0, S("N"), I(7),
+          I(10), S(sellBy), sale1, sale2, sale3, S("N"), IsoDate{"2024-07-01"}, S("S"), I(34), S("T"), I(7), I(100),
+          0.5, S("N"), S("N"), 0.0, 0.0, 0.0, 0.0, 0.0, S("no"), S("N"), S("N"), S("N")};
+}
+
+const std::vector<std::string> kPigFields{
+    "DSNum", "PigNum", "PigSex", "GenotypeNum", "STRTAGE", "StartFat", "STRTWEIGHT", "STRTVAL", "Reproduce",
+    "STRTPARITY", "ReprodStatus", "STRTSTAGE", "PgltSex", "ENDPARITY", "KGorP2", "SINGLEorALL", "AGEWEAN",
+    "AGEFIRSTM", "GrowthHormone", "GHAgeorWeight", "GHStart", "GHFinish", "GHEFFEC", "VarCost", "CHGENANS",
+    "CHGenotypeNum", "CHGENDAYS", "CHGENEND", "PayLeanOn", "PayleanAgeOrWeight", "PayleanEffec", "PayleanDoseAt1",
+    "PayleanDoseAmount1", "PayleanDoseAt2", "PayleanDoseAmount2", "PayleanDoseAt3", "PayleanDoseAmount3"};
+
+std::vector<Cell> PigRow(I dsnum, I age, double weight, double value, const char* reproduce, I endParity) {
+  return {dsnum, dsnum, S("Female"), I(1), age, 0.0, weight, value, S(reproduce), I(0), S(""), I(0), S("Mixed"),
+          endParity, S("kg"), S("All"), I(24), I(31), S("N"), S("W"), 0.0, 0.0, 0.0, 0.0, S("N"), I(0), I(0), I(0),
+          S("N"), S("A"), 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+}
+
+const std::vector<std::string> kFeedStepFields{"DIETCODE", "PXDietNum", "FEEDWASTE", "GLIMFACTOR", "Amount",
+                                               "INTOPT",   "ADDKG",     "STOPKG",    "Every"};
+
+std::vector<Cell> FeedStep(const char* diet, double waste, const char* option, double amount) {
+  return {S(diet), I(DietNumber(diet)), waste, 1.0, amount, S(option), 0.0, 0.0, 0.0};
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+std::vector<Cell> Join(std::vector<Cell> a, const std::vector<Cell>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A pen climate period. Seasonal pen temperatures (°C), air speeds (m/s) and humidities (%) only
+// count when a data set simulates the climate from seasonal averages.
+const std::vector<std::string> kClimateFields{
+    "DSNum", "HNum", "CLIMATEREC", "CNum", "ExitEnvWhen", "ChangeEnvAt", "FloorMaterial", "RADHEAT", "SprayCool",
+    "FLOORTMP", "FloorTempOption", "WETSKINMIN", "WETSKINMAX", "MAXSUM", "MAXWIN", "MINSUM", "MINWIN", "ASSUM",
+    "ASAUT", "ASWIN", "ASSPR", "AMSUM", "AMAUT", "AMWIN", "AMSPR", "TEMPSCOOL", "AMSCOOL", "CLIMRECNUM",
+    "UseVentilators", "VentTempOn", "VentWindSpeed", "MinVentWindSpeed", "UseLights", "LightsOn", "LightsOff"};
+
+std::vector<Cell> ClimateRow(I dsnum, I hnum, I cnum, const char* exitWhen, double exitAt, const char* floor,
+                             double radiantHeat) {
+  return {dsnum, hnum, 1.0, cnum, S(exitWhen), exitAt, S(floor), radiantHeat, S("N"), 0.0, S("N"), 0.05, 0.3,
+          28.0, 21.0, 19.0, 14.0, 0.3, 0.2, 0.15, 0.2, 60.0, 70.0, 75.0, 65.0, 0.0, 0.0, I(1), S("N"), 0.0, 0.0,
+          0.0, S("N"), 0.0, 0.0};
+}
+
+void AddGrowerDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>& rows) {
+  ds[0].rows.push_back(DataSetRow(1, "GROWER", "Lean gilt 25 to 110 kg, three diets ad lib, no climate model", "W",
+                                  100, 105, 110));
+  ds[1].rows.push_back(PigRow(1, 70, 25.0, 75.0, "N", 0));
+
+  // Weight steps from the start (0 kg), 50 and 75 kg, every diet ad lib.
+  ReferenceTable gfeed{Alias::pxwdata, "gfeed", Join({"DSNUM", "DietNr", "FNum", "Ageorwgt", "Start"}, kFeedStepFields), {}};
+  const struct {
+    double start;
+    const char* diet;
+  } steps[] = {{0, "GROW1"}, {50, "GROW2"}, {75, "FINISH"}};
+  I n = 0;
+  for (const auto& s : steps) {
+    ++n;
+    gfeed.rows.push_back(Join({I(1), double(n), n, S("W"), s.start}, FeedStep(s.diet, 3.0, "ADLIB", 1.0)));
+  }
+  rows.push_back(std::move(gfeed));
+
+  // Three pen types left by weight; 12 pigs a pen at 0.54, 0.67 and 0.88 m² a pig.
+  ReferenceTable ghouse{Alias::pxwdata, "ghouse",
+                        {"DSNum", "PENNNUMBER", "HNum", "PENTYPCODE", "NUMPENSTYP", "STOCKDENS", "PENAREA", "PIGSPERPEN",
+                         "LastWeanerPen"},
+                        {{I(1), 1.0, I(1), S("GRO1"), I(8), 1.0, 6.5, I(12), S("Y")},
+                         {I(1), 2.0, I(2), S("GRO2"), I(8), 1.0, 8.0, I(12), S("N")},
+                         {I(1), 3.0, I(3), S("FIN"), I(10), 1.0, 10.5, I(12), S("N")}}};
+  rows.push_back(std::move(ghouse));
+  ReferenceTable gclimate{Alias::pxwdata, "gclimate", kClimateFields,
+                          {ClimateRow(1, 1, 1, "W", 50, "Concrete", 0), ClimateRow(1, 2, 2, "W", 75, "Concrete", 0),
+                           ClimateRow(1, 3, 3, "W", 110, "Concrete", 0)}};
+  rows.push_back(std::move(gclimate));
+}
+
+void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>& rows) {
+  ds[0].rows.push_back(DataSetRow(2, "SOW", "Gilt mated at 31 weeks, three parities, weaning at 24 days", "A", 0, 0, 0));
+  ds[1].rows.push_back(PigRow(2, 161, 105.0, 350.0, "Yes", 3));
+
+  // Until mating the gilt is a growing animal: one age step from the start.
+  ReferenceTable gfeed{Alias::pxwdata, "gfeed", Join({"DSNUM", "DietNr", "FNum", "Ageorwgt", "Start"}, kFeedStepFields),
+                       {Join({I(2), 1.0, I(4), S("A"), 0.0}, FeedStep("FINISH", 3.0, "ADLIB", 1.0))}};
+  rows.push_back(std::move(gfeed));
+
+  // Each parity: the piglets' creep feed from 10 days of age, gestation feed by day of pregnancy,
+  // lactation feed ad lib, and the lactation diet from weaning to the next mating.
+  ReferenceTable bfeed{Alias::pxwdata, "bfeed",
+                       Join({"Ageorwgt", "DSNUM", "Parity", "Start", "DietNr", "FNum"}, kFeedStepFields), {}};
+  I fnum = 0;
+  for (I parity = 1; parity <= 3; ++parity) {
+    const struct {
+      const char* stage;
+      double start;
+      const char* diet;
+      const char* option;
+      double amount;
+      double waste;
+    } steps[] = {{"B", 10, "CREEP", "ADLIB", 1.0, 10.0},
+                 {"P", 0, "GESTAT", "CONST", 2.3, 3.0},
+                 {"P", 90, "GESTAT", "CONST", 2.8, 3.0},
+                 {"L", 0, "LACTAT", "ADLIB", 1.0, 3.0},
+                 {"A", 1, "LACTAT", "ADLIB", 1.0, 3.0}};
+    double nr = 0;
+    for (const auto& s : steps)
+      bfeed.rows.push_back(
+          Join({S(s.stage), I(2), parity, s.start, ++nr, ++fnum}, FeedStep(s.diet, s.waste, s.option, s.amount)));
+  }
+  rows.push_back(std::move(bfeed));
+
+  ReferenceTable ghouse{Alias::pxwdata, "ghouse",
+                        {"DSNum", "PENNNUMBER", "HNum", "PENTYPCODE", "NUMPENSTYP", "STOCKDENS", "PENAREA", "PIGSPERPEN",
+                         "LastWeanerPen"},
+                        {{I(2), 1.0, I(4), S("GILT"), I(4), 1.0, 14.0, I(8), S("N")}}};
+  rows.push_back(std::move(ghouse));
+  // The gilt pen is left by age after the first mating at 217 days.
+  rows.push_back({Alias::pxwdata, "gclimate", kClimateFields, {ClimateRow(2, 4, 4, "A", 225, "Concrete", 0)}});
+
+  // Breeder pens: group pens for pregnant sows, farrowing pens, and the litter's creep area.
+  rows.push_back({Alias::pxwdata,
+                  "bhouse",
+                  {"DSNum", "PENNNUMBER", "HNum", "PENTYPCODE", "NUMPENSTYP", "STOCKDENS", "PENAREA", "PIGSPERPEN"},
+                  {{I(2), 1.0, I(1), S("P"), I(6), 1.0, 16.0, I(8)},
+                   {I(2), 2.0, I(2), S("L"), I(12), 1.0, 4.5, I(1)},
+                   {I(2), 3.0, I(3), S("B"), I(12), 1.0, 4.5, I(12)}}});
+  auto breederClimate = [](I hnum, const char* floor, double radiantHeat) {
+    auto row = ClimateRow(2, hnum, hnum, "A", 0, floor, radiantHeat);
+    row.push_back(S(""));
+    return row;
+  };
+  rows.push_back({Alias::pxwdata, "bclimate", Join(kClimateFields, {"ChangeEnvAtRepState"}),
+                  {breederClimate(1, "Concrete", 0), breederClimate(2, "Mesh", 0), breederClimate(3, "Mesh", 150)}});
+
+  // Reproduction by parity: total born per litter of commercial herds by parity, stillborn and
+  // pre-weaning deaths in per cent, returns to service as a fraction.
+  ReferenceTable reprod{Alias::pxwdata, "sowreprod",
+                        {"DSNum", "PARITY", "BWEIGHT", "MPROD", "WMINTERV", "RETURNS", "LITTERSIZE", "MORTSTB",
+                         "MORTLIVE", "WAGE"},
+                        {}};
+  const double bornTotal[3] = {12.9, 13.4, 13.9};
+  for (I p = 1; p <= 3; ++p)
+    reprod.rows.push_back({I(2), p, 1.0, 1.0, 1.0, 0.12, bornTotal[p - 1], 6.5, 12.0, I(24)});
+  rows.push_back(std::move(reprod));
+}
+
+}  // namespace
+
+void AddDemoRows(std::vector<ReferenceTable>& out) {
+  AddDietRows(out);
+
+  std::vector<ReferenceTable> ds{{Alias::pxwdata, "dataset", kDataSetFields, {}},
+                                 {Alias::pxwdata, "pig", kPigFields, {}}};
+  std::vector<ReferenceTable> grower, sow;
+  AddGrowerDataSet(ds, grower);
+  AddSowDataSet(ds, sow);
+  for (auto& t : ds) out.push_back(std::move(t));
+
+  // One buyer for both data sets: the demo processor, at a marketing cost of AU$8 a pig.
+  out.push_back({Alias::pxwdata,
+                 "alternativebuyers",
+                 {"DSNum", "AltBuyerNum", "BuyerNum", "CARCYIELD", "MARKCOST", "UP2SLA", "UP2SLB"},
+                 {{I(1), I(1), I(1), 1.0, 8.0, 1.0, 0.0}, {I(2), I(2), I(1), 1.0, 8.0, 1.0, 0.0}}});
+
+  // Rows of one table from both data sets go in together, in data-set order, so that the
+  // auto-increment numbers the rows expect hold.
+  for (auto& g : grower) {
+    for (auto& s : sow)
+      if (s.table == g.table) {
+        g.rows.insert(g.rows.end(), s.rows.begin(), s.rows.end());
+        s.rows.clear();
+      }
+    out.push_back(std::move(g));
+  }
+  for (auto& s : sow)
+    if (!s.rows.empty()) out.push_back(std::move(s));
+
+  // The current simulation holds exactly one row; before any run it names none.
+  out.push_back({Alias::pxwdata, "currsimulation", {"DSNum", "SimNum", "CltNum"}, {{I(0), I(0), I(0)}}});
+}
+
+}  // namespace database::detail

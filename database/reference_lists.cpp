@@ -1,0 +1,84 @@
+// Reference lists of the user's data (alias pxwdata): schedule types, feasibility assets, the demo
+// genotype, the demo buyer with its weight by P2 price grid.
+
+#include "database/reference.h"
+#include "database/schema.h"
+
+namespace database::detail {
+
+namespace {
+
+using S = std::string;
+using I = std::int64_t;
+
+void AddBuyerRows(std::vector<ReferenceTable>& out) {
+  // Base price plus addition ("BB"): a carcass price per kg hot carcass weight of the kind processors
+  // publish, rows by upper carcass weight, columns by upper P2 limit.
+  out.push_back({Alias::pxwdata,
+                 "buyer",
+                 {"BUYCODE", "BuyerNum", "BUYNAME", "FATCLASSES", "CARCYIELD", "TYPESCHED", "BASEPRICE"},
+                 {{S("DEMO PROCESSOR"), I(1), S("Demonstration processor, carcass weight by P2 grid"), I(5), 1.0,
+                   S("BB"), 4.00}}});
+
+  const double fatLimits[5] = {10, 12, 14, 16, 30};  // mm P2
+  struct Row {
+    double weightLimit;  // kg carcass
+    double add[5];       // $/kg added to the base price
+  };
+  const Row grid[] = {
+      {60, {-0.60, -0.65, -0.75, -0.90, -1.20}},  {70, {-0.25, -0.30, -0.40, -0.55, -0.90}},
+      {80, {0.00, -0.05, -0.15, -0.30, -0.70}},   {90, {0.05, 0.00, -0.10, -0.25, -0.65}},
+      {100, {0.00, -0.05, -0.15, -0.30, -0.70}},  {120, {-0.30, -0.35, -0.45, -0.60, -1.00}},
+  };
+  ReferenceTable schedule{Alias::pxwdata, "buyerschedule", {"BuyerNum", "WEIGHTLIM"}, {}};
+  for (const char* block : {"FC", "MULTI", "ADD"})
+    for (int f = 1; f <= 12; ++f) schedule.fields.push_back(block + std::to_string(f));
+  for (const auto& r : grid) {
+    std::vector<Cell> row{I(1), r.weightLimit};
+    for (int f = 0; f < 12; ++f) row.push_back(f < 5 ? fatLimits[f] : 0.0);
+    for (int f = 0; f < 12; ++f) row.push_back(1.0);
+    for (int f = 0; f < 12; ++f) row.push_back(f < 5 ? r.add[f] : 0.0);
+    schedule.rows.push_back(std::move(row));
+  }
+  out.push_back(std::move(schedule));
+}
+
+}  // namespace
+
+void AddListRows(std::vector<ReferenceTable>& out) {
+  out.push_back({Alias::pxwdata,
+                 "typesched",
+                 {"Type", "Description"},
+                 {{S("PR"), S("Price given for each class")},
+                  {S("BB"), S("Base price plus an addition for each class")},
+                  {S("MM"), S("Base price times a multiplier for each class")},
+                  {S("MB"), S("Base price times a multiplier, plus an addition")}}});
+
+  // The five assets of the feasibility analysis, in its order, fully paid from equity until the
+  // user enters loans.
+  ReferenceTable feas{Alias::pxwdata,
+                      "feas",
+                      {"AssetCode", "Capital", "Equity", "Loan", "InterestRate", "Term", "Repayments", "LoanType", "FeasRec"},
+                      {}};
+  I rec = 0;
+  for (const char* asset : {"Pigs", "Housing", "Feed Milling", "Effluent", "Other"})
+    feas.rows.push_back({S(asset), 0.0, 100.0, 0.0, 7.5, I(10), I(12), S("Amortised"), ++rec});
+  out.push_back(std::move(feas));
+
+  out.push_back({Alias::pxwdata,
+                 "genotype",
+                 {"Code", "GenotypeNum", "Descrip", "ParentGenotypeNum", "TuneType", "BIsLocked"},
+                 {{S("LEAN"), I(1), S("Modern lean genotype, untuned parent parameters"), I(1), S("D"), true}}});
+  ReferenceTable factors{Alias::pxwdata,
+                         "genotypefactors",
+                         {"GenotypeNum", "Sex", "PBED", "PBPD", "SOPDVEI", "IOPDVEI", "ERFM", "P2VARF", "FIF", "Activity",
+                          "WeightVarnFactor"},
+                         {}};
+  for (const char* sex : {"M", "F", "C"})
+    factors.rows.push_back({I(1), S(sex), 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0});
+  out.push_back(std::move(factors));
+
+  AddBuyerRows(out);
+}
+
+}  // namespace database::detail

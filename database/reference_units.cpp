@@ -1,0 +1,69 @@
+// Unit classes and units (baseunits.db, units.db) and the user's unit captions (base_units_1.db).
+
+#include "database/reference.h"
+#include "database/schema.h"
+
+namespace database {
+
+const std::vector<UnitClass>& UnitClasses() {
+  // Amounts: user value = standard value x amount. The first unit of each class is the metric
+  // user's choice; the others are the usual alternatives. kg0, kg1 and $/kg3 are the same quantities
+  // as kg and $/kg shown with 0, 1 and 3 decimals.
+  constexpr double lb = 2.20462262185;  // pounds per kilogram
+  static const std::vector<UnitClass> classes{
+      {"kg", "Kg", "kg", 2, "live and carcass weights", {{"kg", 1}, {"lb", lb}}},
+      {"kg0", "Kg0", "kg", 0, "weights shown as whole kilograms", {{"kg", 1}, {"lb", lb}}},
+      {"kg1", "Kg1", "kg", 1, "weights shown with one decimal", {{"kg", 1}, {"lb", lb}}},
+      {"kg/d", "KgPerDay", "kg/d", 2, "feed and dry-matter intakes", {{"kg/d", 1}, {"lb/d", lb}}},
+      {"g/d", "GramsperDay", "g/d", 0, "daily gains, excretion", {{"g/d", 1}, {"kg/d", 0.001}, {"lb/d", lb / 1000}}},
+      {"t", "t", "t", 2, "feed and waste tonnages", {{"t", 1}, {"kg", 1000}, {"lb", lb * 1000}}},
+      {"$", "Cost", "$", 2, "money", {{"$", 1}}},
+      {"$/kg", "CostPerkg", "$/kg", 2, "prices per kilogram", {{"$/kg", 1}, {"c/kg", 100}, {"$/lb", 1 / lb}}},
+      {"$/kg3", "CostPerkg3", "$/kg", 3, "prices per kilogram, three decimals", {{"$/kg", 1}, {"c/kg", 100}, {"$/lb", 1 / lb}}},
+      {"$/t", "CostPerTonne", "$/t", 2, "feed prices", {{"$/t", 1}, {"$/kg", 0.001}}},
+      {"$/pig", "CostPerPig", "$/pig", 2, "costs and returns per pig", {{"$/pig", 1}}},
+      {"$/m²", "CostPerM2", "$/m²", 2, "housing costs per floor area", {{"$/m²", 1}, {"$/ft²", 0.09290304}}},
+      {"m²", "M2", "m²", 2, "floor areas", {{"m²", 1}, {"ft²", 10.7639104}}},
+      {"%", "Percent", "%", 1, "percentages", {{"%", 1}}},
+      {"days", "Days", "days", 0, "ages and periods", {{"days", 1}, {"weeks", 1.0 / 7}}},
+      {"weeks", "Weeks", "weeks", 0, "ages given in weeks", {{"weeks", 1}}},
+      {"years", "Years", "years", 1, "working lives", {{"years", 1}}},
+      {"°C", "Temperature", "°C", 1, "temperatures; °F is converted by formula", {{"°C", 1}, {"°F", 1}}},
+      {"mm", "Millimetres", "mm", 1, "P2 back-fat depth", {{"mm", 1}, {"in", 0.0393700787}}},
+      {"MJ/kg", "MJPerkg", "MJ/kg", 2, "energy content of diets", {{"MJ/kg", 1}, {"kcal/kg", 238.8459}}},
+      {"MJ/d", "MJPerDay", "MJ/d", 2, "daily energy", {{"MJ/d", 1}, {"Mcal/d", 0.2388459}}},
+      {"l/day", "LitresPerDay", "l/day", 1, "water use", {{"l/day", 1}, {"gal/day", 0.219969}}},
+      {"W", "Watts", "W", 0, "heat output", {{"W", 1}, {"BTU/h", 3.41214}}},
+      {"m/s", "MetresPerSecond", "m/s", 1, "air speed", {{"m/s", 1}, {"km/h", 3.6}, {"ft/min", 196.850394}}},
+      {"g/kg air", "GramsPerkgAir", "g/kg air", 1, "air moisture", {{"g/kg air", 1}}},
+  };
+  return classes;
+}
+
+namespace detail {
+
+void AddUnitRows(std::vector<ReferenceTable>& out) {
+  ReferenceTable classes{Alias::pxwreportsetup,
+                         "baseunits",
+                         {"UnitClassNum", "UnitClassName", "UnitFieldName", "StdUnit", "UserUnits",
+                          "AmountInStandardUnit", "DecimalPlaces", "Notes"},
+                         {}};
+  ReferenceTable units{Alias::pxwreportsetup, "units", {"UnitClassNum", "UnitNum", "UnitText", "AmountInStandardUnit"}, {}};
+  ReferenceTable captions{Alias::pxwdata, "base_units_1", {}, {{}}};
+  std::int64_t classNum = 0, unitNum = 0;
+  for (const auto& c : UnitClasses()) {
+    ++classNum;
+    classes.rows.push_back({classNum, std::string(c.name), std::string(c.fieldName), std::string(c.stdUnit),
+                            std::string(c.units.front().text), c.units.front().amountInStandardUnit,
+                            std::int64_t(c.decimalPlaces), std::string(c.notes)});
+    for (const auto& u : c.units) units.rows.push_back({classNum, ++unitNum, std::string(u.text), u.amountInStandardUnit});
+    captions.fields.push_back(c.fieldName);
+    captions.rows[0].push_back(std::string(c.units.front().text));
+  }
+  out.push_back(std::move(classes));
+  out.push_back(std::move(units));
+  out.push_back(std::move(captions));
+}
+
+}  // namespace detail
+}  // namespace database
