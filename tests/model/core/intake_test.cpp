@@ -1,0 +1,366 @@
+#include "model/core/intake.h"
+
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "model/core/modelvar.h"
+#include "message_capture.h"
+
+namespace sidra {
+namespace {
+
+// A 40 kg grower on run day 20, fed ad lib, in a pen of 12 with 0.03 m2/kg^0.67 of an existing
+// facility, a little short of phosphorus.
+std::unique_ptr<TModelVar> Grower() {
+  auto mv = std::make_unique<TModelVar>();
+  mv->SilentRun = true;
+  mv->LogToFile = true;
+  mv->pigtypeindex = 1;
+  mv->anstat = 1;
+  mv->exist[1] = 1;
+  mv->runday = 20;
+  mv->arnday = 10;
+  mv->aged[1] = 90;
+  mv->age[1] = 90 / 365.0;
+  mv->wean = 28;
+  mv->weaned[1] = 62;
+  mv->lwt[1] = 40;
+  mv->bwt[1] = 38;
+  mv->mety[1] = 0.95;
+  mv->dekj[1] = 14;
+  mv->drymat[1] = 0.9;
+  mv->intfc5[1] = 1;
+  mv->intfc2[1] = 1.1;
+  mv->hrdadl = 1;
+  mv->disintakefac = 0.95;
+  mv->pmetot[1] = 20;
+  mv->en = 1;
+  mv->npigs[1] = 12;
+  mv->sdfac[1] = 0.03;
+  mv->housg = "T";
+  mv->bodypratio[1] = 0.5;
+  mv->bodynaratio[1] = 1;
+  mv->bodypotratio[1] = 1;
+  mv->dmio[1] = "ADLIB";
+  mv->fedwst[1] = 5;
+  mv->kw[1] = 0.7;
+  return mv;
+}
+
+TEST(Intake, KnownAdlibDay) {
+  CapturedMessages messages;
+  auto mv = Grower();
+  intake(*mv);
+  EXPECT_EQ(mv->mdmiz, 0);
+  EXPECT_NEAR(mv->pmet[1], 22, 1e-12);
+  EXPECT_NEAR(mv->pdmipg[1], 1.5037593984962407, 1e-12);
+  EXPECT_NEAR(mv->pdmipf[1], 1.6541353383458648, 1e-12);
+  EXPECT_NEAR(mv->pdmipd[1], 1.5714285714285714, 1e-12);
+  EXPECT_NEAR(mv->pdmipp[1], 1.522345317122684, 1e-12);
+  EXPECT_NEAR(mv->pdmiph[1], 1.5223453171226842, 1e-12);
+  EXPECT_NEAR(mv->pdmips[1], 1.420881001736457, 1e-12);
+  EXPECT_NEAR(mv->phosintfac, 0.955, 1e-15);
+  EXPECT_EQ(mv->naintfac, 1);
+  EXPECT_EQ(mv->limitstointakephos, "*");
+  EXPECT_EQ(mv->limitstointakesodium, " ");
+  EXPECT_NEAR(mv->intakelimitbymineral[1], 1.4538397778521632, 1e-12);
+  // The space allowance of the existing facility is the smallest potential.
+  EXPECT_NEAR(mv->pdmip, 1.420881001736457, 1e-12);
+  EXPECT_NEAR(mv->pdmipa, mv->pdmipg[1], 1e-15);
+  EXPECT_NEAR(mv->ldmi[1], 2.146728647271047, 1e-12);
+  EXPECT_NEAR(mv->mxdmip, 1.420881001736457, 1e-12);
+  EXPECT_NEAR(mv->dmip[1], 1.420881001736457, 1e-12);
+  EXPECT_NEAR(mv->dmipof[1], 1.05 * 1.420881001736457, 1e-12);
+  EXPECT_NEAR(mv->wasted[1], 0.05 * 1.420881001736457, 1e-12);
+  EXPECT_NEAR(mv->pmeipm, 1.420881001736457 * 13.3, 1e-10);
+  EXPECT_EQ(mv->dmimz, 0.0001);
+  EXPECT_NEAR(mv->dmipz, 1.420881001736457, 1e-12);
+  EXPECT_TRUE(messages.log.empty());
+}
+
+TEST(Intake, AppetiteGivesWayToTheFeedingLevelAboveIt) {
+  auto mv = Grower();
+  mv->housg = "D";
+  mv->bodypratio[1] = 1;
+  intake(*mv);
+  EXPECT_EQ(mv->pdmips[1], 0);  // a design facility has no space limit
+  // pdmipg is the smallest while pdmipf is larger: the next smallest rules.
+  EXPECT_NEAR(mv->pdmip, 1.522345317122684, 1e-12);
+  EXPECT_NEAR(mv->pdmipa, mv->pdmip, 1e-15);
+}
+
+TEST(Intake, MilkShare) {
+  struct Case { const char* what; int pt; double age; int aged; int weaned; int arnday; double mdmiz; };
+  const Case cases[] = {
+      {"weaned 7 days before the first loop day", 1, 0.1, 35, 7, 1, 14 / 42.0},
+      {"weaned 20 days before the first loop day", 1, 0.13, 48, 20, 0, 1 / 42.0},
+      {"weaned 21 days before", 1, 0.14, 49, 21, 1, 0},
+      {"younger than 10 days", 1, 0.02, 7, -21, 5, 1},
+      {"piglet before its first feed", 2, 0.04, 15, -13, 5, 1},
+      {"suckling", 2, 0.05, 18, -10, 5, 1.09 - 3.5 * 0.05},
+      {"suckling, never below 0", 2, 0.4, 146, -10, 5, 0},
+      {"grower", 1, 0.3, 110, 82, 5, 0},
+  };
+  for (const auto& c : cases) {
+    auto mv = Grower();
+    mv->pigtypeindex = c.pt;
+    mv->exist[c.pt] = 1;
+    mv->fedcvp = 16;
+    mv->age[c.pt] = c.age;
+    mv->aged[c.pt] = c.aged;
+    mv->weaned[c.pt] = c.weaned;
+    mv->arnday = c.arnday;
+    mv->mety[c.pt] = 0.95;
+    mv->dekj[c.pt] = 14;
+    mv->dmio[c.pt] = "ADLIB";
+    intake(*mv);
+    EXPECT_NEAR(mv->mdmiz, c.mdmiz, 1e-12) << c.what;
+  }
+}
+
+TEST(Intake, GroupAndSpaceFactors) {
+  EXPECT_EQ(GroupIntakeFactor(1), 1);
+  EXPECT_NEAR(GroupIntakeFactor(3), 0.92 + 0.08 * std::exp(-1.0), 1e-15);
+  EXPECT_NEAR(GroupIntakeFactor(100), 0.92, 1e-12);
+  EXPECT_EQ(StockingIntakeFactor(0.035), 1);
+  EXPECT_EQ(StockingIntakeFactor(0.08), 1);
+  EXPECT_NEAR(StockingIntakeFactor(0.01), 0.66675, 1e-12);
+
+  auto mv = Grower();
+  mv->pdmiph[1] = 2;
+  mv->sdfac[1] = 0.01;
+  StockingDensityIntake(*mv);
+  EXPECT_NEAR(mv->pdmips[1], 2 * 0.66675, 1e-12);
+}
+
+TEST(Intake, GutCapacityFollowsTheDietEnergy) {
+  struct Case { double dekj; double factor; };
+  const Case cases[] = {{14, 1}, {12.5, 1}, {10, 0.838}};
+  for (const auto& c : cases) {
+    auto mv = Grower();
+    mv->dekj[1] = c.dekj;
+    intake(*mv);
+    EXPECT_NEAR(mv->ldmi[1], 2.146728647271047 * c.factor, 1e-12) << c.dekj;
+  }
+}
+
+TEST(Intake, ColdRaisesTheGutLimitAndTheClimateGetsTheDaysEnergy) {
+  auto mv = Grower();
+  mv->clmat = 'Y';
+  mv->tmean = 10;
+  mv->lctm[1] = 16;
+  mv->hpdifi[1] = 3;
+  intake(*mv);
+  EXPECT_NEAR(mv->dmicld[1], 0.15, 1e-15);
+  EXPECT_NEAR(mv->ldmi[1], 2.146728647271047 + 0.15, 1e-12);
+  EXPECT_NEAR(mv->mxmeto, mv->dmip[1] * 13.3 + 3, 1e-10);
+
+  auto limited = Grower();
+  limited->clmat = 'Y';
+  limited->hpdifi[1] = 40;
+  intake(*limited);
+  EXPECT_NEAR(limited->mxmeto, limited->ldmi[1] * 13.3, 1e-10);
+}
+
+TEST(Intake, DayOfFarrowingOffersATenth) {
+  auto mv = Grower();
+  mv->anstat = 0;
+  mv->pday[1] = 115;
+  mv->dmio[1] = "CONST";
+  mv->fac[1] = 3;
+  mv->fedwst[1] = 0;
+  intake(*mv);
+  EXPECT_GT(mv->dmip3, 0);
+  EXPECT_NEAR(mv->mxdmip, 0.1 * mv->dmip3, 1e-15);
+  EXPECT_NEAR(mv->dmip[1], mv->mxdmip, 1e-15);
+  EXPECT_NEAR(mv->wasted[1], 3 - mv->mxdmip, 1e-12);
+}
+
+TEST(Intake, FixedAmountsAreEatenUpToTheMaximum) {
+  struct Case { const char* mode; double fac; double dmipof; };
+  const Case cases[] = {{"CONST", 1.2, 1.2}, {"CONST", 3, 3}, {"DECNST", 14, 1}};
+  for (const auto& c : cases) {
+    auto mv = Grower();
+    mv->dmio[1] = c.mode;
+    mv->fac[1] = c.fac;
+    intake(*mv);
+    const double dmipos = c.dmipof / 1.05;
+    EXPECT_NEAR(mv->dmipof[1], c.dmipof, 1e-12) << c.mode << c.fac;
+    EXPECT_NEAR(mv->dmipos, dmipos, 1e-12) << c.mode << c.fac;
+    EXPECT_NEAR(mv->dmip[1], std::min(dmipos, mv->mxdmip), 1e-12) << c.mode << c.fac;
+    EXPECT_NEAR(mv->wasted[1], c.dmipof - mv->dmip[1], 1e-12) << c.mode << c.fac;
+  }
+}
+
+TEST(Intake, IncreasingAmounts) {
+  // INCRW: 2.0 kg, 0.1 kg more every 5 kg gained, stopping at 2.5; steps counted from the threshold.
+  struct Step { double lwt; double dmipof; double incval; };
+  const Step byweight[] = {{30, 2.0, 30}, {34, 2.0, 30}, {37, 2.1, 35}, {39, 2.1, 35}, {40, 2.2, 40},
+                           {45, 2.3, 45}, {50, 2.4, 50}, {55, 2.5, 55}, {60, 2.5, 55}, {80, 2.5, 55}};
+  auto mv = Grower();
+  mv->dmio[1] = "INCRW";
+  mv->fac[1] = 2.0;
+  mv->incmnt[1] = 0.1;
+  mv->intrvl[1] = 5;
+  mv->stopat[1] = 2.5;
+  mv->bwtflg = true;
+  for (const auto& s : byweight) {
+    mv->lwt[1] = s.lwt;
+    intake(*mv);
+    mv->bwtflg = false;
+    EXPECT_NEAR(mv->dmipof[1], s.dmipof, 1e-12) << s.lwt;
+    EXPECT_EQ(mv->incval[1], s.incval) << s.lwt;
+  }
+  EXPECT_EQ(mv->dmipof[1], 2.5);
+
+  // INCRT counts from the day of the last step.
+  struct Day { int aged; double dmipof; double incval; };
+  const Day byage[] = {{100, 2.0, 100}, {107, 2.1, 107}, {111, 2.1, 107}, {112, 2.2, 112}};
+  auto t = Grower();
+  t->dmio[1] = "INCRT";
+  t->fac[1] = 2.0;
+  t->incmnt[1] = 0.1;
+  t->intrvl[1] = 5;
+  t->stopat[1] = 2.5;
+  t->timflg = true;
+  for (const auto& d : byage) {
+    t->aged[1] = d.aged;
+    intake(*t);
+    t->timflg = false;
+    EXPECT_NEAR(t->dmipof[1], d.dmipof, 1e-12) << d.aged;
+    EXPECT_EQ(t->incval[1], d.incval) << d.aged;
+  }
+}
+
+TEST(Intake, SpecifiedGain) {
+  struct Case { double lwtgn; double limgn; };
+  const Case cases[] = {
+      {800, 0.7},                       // gain on target: limgn as it was
+      {600, 0.5 + 0.5 * (1 - 0.8)},     // (600 + 200) / (800 + 200) = 0.8
+      {1000, 0.5 - 0.999 * 0.5 * 0.2},  // 1.2
+  };
+  for (const auto& c : cases) {
+    auto mv = Grower();
+    mv->dmio[1] = "SPCADG";
+    mv->spltgn[1] = 800;
+    mv->lwtgn[1] = c.lwtgn;
+    mv->facx2[1] = 0.5;
+    mv->limgn = 0.7;
+    intake(*mv);
+    EXPECT_NEAR(mv->limgn, c.limgn, 1e-12) << c.lwtgn;
+    EXPECT_NEAR(mv->facx2[1], c.limgn, 1e-12) << c.lwtgn;
+    EXPECT_NEAR(mv->dmip[1], mv->pdmip * c.limgn, 1e-12) << c.lwtgn;
+  }
+
+  // The second run day sets the intake for the target from the energy it needs.
+  auto mv = Grower();
+  mv->dmio[1] = "SPCADG";
+  mv->runday = 2;
+  mv->spltgn[1] = 500;
+  mv->mem[1] = 8;
+  intake(*mv);
+  const double spmegn = (0.11 * 500 * 39.3 / 1000 + 0.17 * 500 * 23 / 1000) / 0.7;
+  EXPECT_NEAR(mv->spmeto, spmegn + 8, 1e-12);
+  EXPECT_NEAR(mv->dmip[1], (spmegn + 8) / 13.3, 1e-12);
+  EXPECT_NEAR(mv->facx2[1], mv->dmip[1] / mv->pdmip, 1e-12);
+}
+
+TEST(Intake, IntervalModes) {
+  struct Case { const char* mode; double dmip; };
+  const Case cases[] = {
+      {"MXLEAN", ((100 * 1.2 + 2 * 0.7) / 0.7) / 13.3},
+      {"REPMAX", 25 * 1.2 / 13.3},
+      {"XMAINT", std::pow(40, 0.75) * 1.3 * 0.5 / 14},
+  };
+  for (const auto& c : cases) {
+    auto mv = Grower();
+    mv->dmio[1] = c.mode;
+    mv->pbodnb[1] = 100;
+    mv->intfc3[1] = 1.2;
+    mv->intfc4[1] = 1.3;
+    mv->menbo[1] = 2;
+    mv->nbefic[1] = 0.7;
+    mv->memxrp[1] = 25;
+    mv->intrvl[1] = 7;
+    mv->timflg = true;
+    intake(*mv);
+    EXPECT_NEAR(mv->dmip[1], std::min(c.dmip, mv->mxdmip), 1e-12) << c.mode;
+    EXPECT_EQ(mv->xmbwts[1], 90) << c.mode;
+    // Within the interval the intake holds.
+    mv->timflg = false;
+    mv->aged[1] = 96;
+    mv->pbodnb[1] = 50;
+    mv->memxrp[1] = 10;
+    mv->lwt[1] = 30;
+    intake(*mv);
+    EXPECT_NEAR(mv->dmip[1], std::min(c.dmip, mv->mxdmip), 1e-12) << c.mode;
+  }
+}
+
+TEST(Intake, FirstDaysLeaveTheStateModesIdle) {
+  auto mv = Grower();
+  mv->runday = 1;
+  mv->dmio[1] = "MXLEAN";
+  mv->dmipof[1] = 0.7;
+  mv->wasted[1] = 0.01;
+  mv->timflg = true;
+  intake(*mv);
+  EXPECT_EQ(mv->dmip[1], mv->mxdmip);
+  EXPECT_EQ(mv->dmipof[1], 0.7);
+  EXPECT_EQ(mv->wasted[1], 0.01);
+  EXPECT_EQ(mv->pdmip, mv->pdmipg[1]);
+}
+
+TEST(Intake, SucklingPigletsGetMilk) {
+  auto mv = Grower();
+  mv->anstat = 0;
+  mv->pigtypeindex = 2;
+  mv->exist[2] = 1;
+  mv->fedcvp = 14;
+  mv->age[2] = 0.02;
+  mv->aged[2] = 7;
+  mv->weaned[2] = -21;
+  mv->lwt[2] = 2.5;
+  mv->mety[2] = 0.96;
+  mv->dekj[2] = 15;
+  mv->pmetot[2] = 2;
+  mv->intfc2[2] = 1;
+  mv->dmio[2] = "MILK";
+  mv->dmipof[2] = 0.3;
+  mv->lday[1] = 7;
+  mv->milkk[1] = 40;
+  mv->lsize = 10;
+  intake(*mv);
+  EXPECT_EQ(mv->mdmiz, 1);
+  EXPECT_NEAR(mv->pdmim, 2 / 0.97 / 5.4, 1e-12);
+  EXPECT_NEAR(mv->milkmx, 40 / 10.0 / 5.4, 1e-12);
+  EXPECT_NEAR(mv->dmim[2], std::min(mv->pdmim, mv->milkmx), 1e-12);
+  EXPECT_EQ(mv->dmipof[2], 0);
+  EXPECT_EQ(mv->pdmipg[2], 0);
+}
+
+TEST(Intake, InvalidModeStopsTheRun) {
+  CapturedMessages messages;
+  auto mv = Grower();
+  mv->dmio[1] = "adlib";
+  intake(*mv);
+  EXPECT_TRUE(mv->trmnat);
+  ASSERT_EQ(messages.rows.size(), 1u);
+  EXPECT_EQ(messages.rows[0], "MODE OF FEEDING (adlib) INVALID : RUN ABORTED.");
+}
+
+TEST(Intake, ArithmeticFault) {
+  CapturedMessages messages;
+  auto mv = Grower();
+  mv->dekj[1] = 0;
+  intake(*mv);
+  ASSERT_EQ(messages.log.size(), 1u);
+  EXPECT_EQ(messages.log[0], StepFaultText("pigmod.intake"));
+  EXPECT_NEAR(mv->pmet[1], 22, 1e-12);  // written before the fault
+  EXPECT_FALSE(mv->trmnat);
+}
+
+}  // namespace
+}  // namespace sidra
