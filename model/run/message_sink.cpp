@@ -1,0 +1,49 @@
+#include "model/run/message_sink.h"
+
+#include <fstream>
+
+#include "model/core/modelvar.h"
+#include "platform/db/dataset.h"
+
+namespace sidra {
+
+namespace {
+
+bool LogOpen(const TModelVar& mv) { return mv.RunLogFile && mv.RunLogFile->is_open(); }
+
+void WriteLine(std::ofstream& file, const std::string& line) {
+  // A full disk or a lost file only loses the line.
+  file << line << '\n';
+  file.clear();
+}
+
+}  // namespace
+
+void RunMessageSink::AddMessageRow(int simnum, const std::string& text) {
+  if (errors_ == nullptr) return;
+  errors_->Insert();
+  try {
+    errors_->FieldByName("SIMNUM").SetAsInteger(simnum);
+    errors_->FieldByName("ErrorText").SetAsString(text);
+    errors_->Post();
+  } catch (...) {
+    // The failed row must not stay pending and be posted again by the next message.
+    if (errors_->State() == db::dsInsert) errors_->Cancel();
+    throw;
+  }
+}
+
+void RunMessageSink::LogLine(const std::string& line) {
+  if (LogOpen(mv_))
+    WriteLine(*mv_.RunLogFile, line);
+  else
+    held_.push_back(line);
+}
+
+void RunMessageSink::FlushHeldLines() {
+  if (!LogOpen(mv_)) return;
+  for (const std::string& line : held_) WriteLine(*mv_.RunLogFile, line);
+  held_.clear();
+}
+
+}  // namespace sidra

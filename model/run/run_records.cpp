@@ -1,0 +1,155 @@
+#include "model/run/run_records.h"
+
+#include "model/core/modelvar.h"
+#include "platform/db/dataset.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/numtext.h"
+
+namespace sidra {
+
+namespace {
+
+// A one-letter text of a code; a code never set gives an empty text.
+std::string Letter(char c) { return c == '\0' ? std::string() : std::string(1, c); }
+
+// The run's own row, whatever another step did with the cursor.
+void GotoRunRow(const TModelVar& mv, db::Dataset& sims) {
+  if (!sims.Locate("Simnum", {db::Variant(int64_t{mv.simnum})}))
+    throw rtl::EDatabaseError("the row of simulation " + std::to_string(mv.simnum) + " is not in simulations.db");
+}
+
+// The fields currsimulation.db takes from the run's simulations.db row after its identity.
+const char* const kSummaryFields[] = {
+    "LastRunStamp", "DataSet", "Description", "LastEditedStamp", "Sex", "Buyer1", "Buyer2", "Buyer3",
+    "MCPPS1", "MCPPS2", "MCPPS3", "IPVal", "PigVC", "ILwt1", "Housing", "Age_mating", "Age_weaning", "Reprod",
+    "Allp6p", "SimClimat"};
+
+}  // namespace
+
+bool CreateEntryInSimulationsTable(TModelVar& mv, const TRunTables& t) {
+  if (t.DataSet == nullptr || !t.DataSet->Active())
+    dialogs::ShowMessage("Dataset not open!  (in \"CreateEntryInSimulationsTable\")");
+  try {
+    db::Dataset& ds = *t.DataSet;
+    db::Dataset& sims = *t.Simulations;
+    ds.Edit();
+    ds.FieldByName("LastRunStamp").SetAsDateTime(rtl::Now());
+    ds.Post();
+
+    sims.Insert();
+    sims.Post();
+    sims.Edit();
+    if (sims.State() != db::dsEdit) dialogs::ShowMessage("1 not in edit mode");
+    sims.FieldByName("ClientCode").SetAsString(t.Client->FieldByName("ClientCode").AsString());
+    sims.FieldByName("CltNum").SetAsInteger(ds.FieldByName("CltNum").AsInteger());
+    sims.FieldByName("DSNum").SetAsInteger(ds.FieldByName("DSNum").AsInteger());
+    sims.FieldByName("DataSet").SetAsString(ds.FieldByName("DATASET").AsString());
+    sims.FieldByName("Description").SetAsString(ds.FieldByName("Description").AsString());
+    sims.FieldByName("LastRunStamp").Assign(ds.FieldByName("LastRunStamp"));
+    sims.FieldByName("LastEditedStamp").Assign(ds.FieldByName("LastEditedStamp"));
+    sims.Post();
+    mv.simnum = static_cast<int32_t>(sims.FieldByName("Simnum").AsInteger());
+    if (mv.simnum <= 0) throw rtl::EDatabaseError("the new row has no simulation number");
+    return true;
+  } catch (const std::exception& e) {
+    if (t.Simulations != nullptr && t.Simulations->Active() && t.Simulations->State() != db::dsBrowse)
+      t.Simulations->Cancel();
+    mv.simnum = 0;
+    dialogs::ShowMessage(std::string("CreateEntryInSimulationsTable : Error : ") + e.what());
+    return false;
+  }
+}
+
+void saveinputdatatosimulations(TModelVar& mv, const TRunTables& t) {
+  db::Dataset& sims = *t.Simulations;
+  try {
+    GotoRunRow(mv, sims);
+    sims.Edit();
+    sims.FieldByName("Sex").SetAsString(Letter(mv.sex[1]));
+    for (int b = 1; b <= 3; ++b) {
+      sims.FieldByName("Buyer" + std::to_string(b)).SetAsString(mv.buynam[b]);
+      sims.FieldByName("MCPPS" + std::to_string(b)).SetAsFloat(mv.mcpps[b]);
+    }
+    sims.FieldByName("IPVal").SetAsFloat(mv.ipval);
+    sims.FieldByName("PigVC").SetAsFloat(mv.pigvc);
+    sims.FieldByName("ILwt1").SetAsFloat(mv.ilwt[1]);
+    sims.FieldByName("Housing").SetAsString(mv.housg);
+    sims.FieldByName("Age_mating").SetAsInteger(rtl::Round(mv.agem));
+    sims.FieldByName("Age_weaning").SetAsInteger(mv.wean);
+    sims.FieldByName("Reprod").SetAsString(Letter(mv.creprod));
+    sims.FieldByName("Allp6p").SetAsString(Letter(mv.allp6p));
+    sims.FieldByName("SimClimat").SetAsString(Letter(mv.clmat));
+  } catch (const std::exception& e) {
+    if (sims.Active() && sims.State() != db::dsBrowse) sims.Cancel();
+    dialogs::ShowMessage(std::string("saveinputdatatosimulations : Error : ") + e.what());
+    return;
+  }
+  try {
+    sims.Post();
+  } catch (const std::exception&) {
+    sims.Cancel();
+    dialogs::ShowMessage("saveinputdatatosimulations unable to save changes to simulations.db");
+  }
+}
+
+void saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t) {
+  db::Dataset& sims = *t.Simulations;
+  try {
+    GotoRunRow(mv, sims);
+    sims.Edit();
+    for (int k = 1; k <= 20; ++k) {
+      const int d = mv.ordfd[k];
+      if (d > 0 && d <= mv.fdnam.size()) sims.FieldByName("Diet" + std::to_string(k)).SetAsString(mv.fdnam[d]);
+    }
+    sims.Post();
+  } catch (const std::exception& e) {
+    if (sims.Active() && sims.State() != db::dsBrowse) sims.Cancel();
+    dialogs::ShowMessage(std::string("saveoutputdatatosimulations unable to save changes to simulations.db, Error : ") +
+                         e.what());
+  }
+}
+
+void currsimulationbase(TModelVar& mv, const TRunTables& t) {
+  db::Dataset& cur = *t.CurrSimulation;
+  db::Dataset& sims = *t.Simulations;
+  try {
+    cur.First();
+  } catch (const std::exception&) {
+    dialogs::ShowMessage("first : error");
+  }
+  try {
+    cur.Edit();
+  } catch (const std::exception&) {
+    dialogs::ShowMessage("edit : error");
+  }
+  if (cur.State() != db::dsEdit && cur.State() != db::dsInsert) {
+    dialogs::ShowMessage("1 not in edit mode");
+    return;
+  }
+  // A failure while the row is filled is a failure to save it.
+  try {
+    GotoRunRow(mv, sims);
+    cur.FieldByName("DSNum").Assign(sims.FieldByName("DSNum"));
+    cur.FieldByName("SimNum").Assign(sims.FieldByName("Simnum"));
+    cur.FieldByName("CltNum").Assign(sims.FieldByName("CltNum"));
+    const int64_t cltnum = sims.FieldByName("CltNum").AsInteger();
+    std::string clientCode;
+    if (t.Client->Locate("CLTNUM", {db::Variant(cltnum)}))
+      clientCode = t.Client->FieldByName("ClientCode").AsString();
+    else
+      dialogs::ShowMessage("currsimulationbase : cant find related client given CltNum=" + std::to_string(cltnum));
+    cur.FieldByName("ClientCode").SetAsString(clientCode);
+    for (const char* f : kSummaryFields) cur.FieldByName(f).Assign(sims.FieldByName(f));
+    for (int k = 1; k <= 20; ++k) {
+      const std::string f = "Diet" + std::to_string(k);
+      cur.FieldByName(f).Assign(sims.FieldByName(f));
+    }
+    cur.Post();
+  } catch (const std::exception&) {
+    if (cur.Active() && cur.State() != db::dsBrowse) cur.Cancel();
+    dialogs::ShowMessage("CurrSimulationBase : unable to save changes to currsimulation.db");
+  }
+}
+
+}  // namespace sidra

@@ -1,0 +1,37 @@
+#pragma once
+// The run's records: its row in simulations.db, created before the run with the data set's identity,
+// given the run's inputs after initialisation and the diets used after the daily loop; and the copy
+// of that row into the single row of currsimulation.db. Failures are shown in message boxes (not
+// subject to the silent switch) and the run goes on, except a row that could not be created.
+
+#include <string>
+
+namespace db {
+class Dataset;
+}
+
+namespace sidra {
+
+struct TModelVar;
+
+// The tables the records are written through: the shared data module's data sets (on the run's data
+// set) and clients (on the current client), and the report data module's simulations.db and
+// currsimulation.db.
+struct TRunTables {
+  db::Dataset* DataSet = nullptr;
+  db::Dataset* Client = nullptr;
+  db::Dataset* Simulations = nullptr;
+  db::Dataset* CurrSimulation = nullptr;
+};
+
+// Stamps the data set's LastRunStamp and appends the run's row; on success simnum is the new row's
+// Simnum. False when the row could not be made: the run must then write nothing under any number.
+bool CreateEntryInSimulationsTable(TModelVar& mv, const TRunTables& t);
+// The run's inputs into its row.
+void saveinputdatatosimulations(TModelVar& mv, const TRunTables& t);
+// The names of the diets used (Diet1..Diet20, in the order of first use) into the run's row.
+void saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t);
+// The run's row copied into currsimulation.db, its ClientCode from the run's own client.
+void currsimulationbase(TModelVar& mv, const TRunTables& t);
+
+}  // namespace sidra
