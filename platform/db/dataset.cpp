@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/db/convert.h"
 #include "platform/db/engine.h"
@@ -93,6 +94,7 @@ void Dataset::Notify(DataEvent event, Field* field) {
     if (event != DataEvent::FieldChange && event != DataEvent::UpdateState) pendingChange_ = true;
     return;
   }
+  if (sources_.empty()) return;
   for (DataSource* s : std::vector<DataSource*>(sources_)) s->Notify(event, field);
 }
 
@@ -150,6 +152,7 @@ void Dataset::Open() {
   if (state_ != dsInactive) return;
   Run(BeforeOpen);
   src_ = Source{};
+  insertSql_.clear();
   OpenSource(src_);
   BindFields();
   order_ = CurrentOrder();
@@ -617,6 +620,7 @@ void Dataset::FetchTableRows(std::vector<Row>& rows, const std::string& orderBy)
 }
 
 bool Dataset::InView(const Row& row) {
+  if (!masterSource_ && !ranged_ && !filtered_) return true;
   ParseFilter();
   std::string where;
   std::vector<Variant> binds;
@@ -921,16 +925,20 @@ void Dataset::DoPost() {
         VarIsNull(buf_.v[size_t(f->slot_)]))
       DatabaseError("Field '" + f->GetDisplayLabel() + "' must have a value", errRequired);
   Connection& c = *src_.conn;
-  Transaction t(c);
+  // A single statement needs no savepoint of its own inside a batch.
+  std::optional<Transaction> t;
+  if (c.depth() == 0) t.emplace(c);
   if (state_ == dsInsert) {
-    std::string sql = "INSERT INTO " + src_.physical + " (";
-    std::string marks;
-    for (size_t i = 0; i < src_.defs.size(); ++i) {
-      sql += (i ? ", " : "") + Quote(src_.defs[i].name);
-      marks += i ? ", ?" : "?";
+    if (insertSql_.empty()) {
+      std::string marks;
+      insertSql_ = "INSERT INTO " + src_.physical + " (";
+      for (size_t i = 0; i < src_.defs.size(); ++i) {
+        insertSql_ += (i ? ", " : "") + Quote(src_.defs[i].name);
+        marks += i ? ", ?" : "?";
+      }
+      insertSql_ += ") VALUES (" + marks + ")";
     }
-    sql += ") VALUES (" + marks + ")";
-    Stmt s(c, sql);
+    Stmt s(c, insertSql_);
     for (size_t i = 0; i < buf_.v.size(); ++i) s.Bind(int(i) + 1, buf_.v[i]);
     s.Step();
     buf_.id = sqlite3_last_insert_rowid(c.handle());
@@ -953,7 +961,7 @@ void Dataset::DoPost() {
     }
   }
   c.Touch(src_.key);
-  t.Commit();
+  if (t) t->Commit();
 }
 
 void Dataset::Post() {

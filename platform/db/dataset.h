@@ -256,6 +256,7 @@ private:
   int disableCount_ = 0;
   bool pendingChange_ = false;
   std::vector<DataSource*> sources_;
+  std::string insertSql_;
 
   std::string filter_;
   bool filtered_ = false;

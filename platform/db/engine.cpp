@@ -24,9 +24,17 @@ int TableMeta::FieldIndex(const std::string& field) const {
 
 // ---- statements ----
 
-Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c), sql_(sql) { stmt_ = c.TakeCached(sql, owned_); }
+Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c) { stmt_ = c.TakeCached(sql, busy_); }
 
-Stmt::~Stmt() { conn_.GiveBack(sql_, stmt_, owned_); }
+Stmt::~Stmt() {
+  if (!busy_) {
+    sqlite3_finalize(stmt_);
+    return;
+  }
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  *busy_ = false;
+}
 
 void Stmt::Bind(int i, const Variant& v) {
   int rc = SQLITE_OK;
@@ -43,7 +51,7 @@ bool Stmt::Step() {
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   sqlite3_reset(stmt_);
-  conn_.Fail(rc, sql_);
+  conn_.Fail(rc, sqlite3_sql(stmt_));
 }
 
 Variant Stmt::Column(int i) const {
@@ -129,7 +137,7 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
 }
 
 Connection::~Connection() {
-  for (auto& [sql, s] : cache_) sqlite3_finalize(s);
+  for (auto& [sql, s] : cache_) sqlite3_finalize(s.stmt);
   if (db_) sqlite3_close_v2(db_);
 }
 
@@ -201,34 +209,22 @@ void Connection::Touch(const std::string& tableKey) {
   t.Commit();
 }
 
-sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool& owned) {
+sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool*& busy) {
   auto it = cache_.find(sql);
-  if (it != cache_.end() && !busy_.count(sql)) {
-    busy_.insert(sql);
-    owned = false;
-    return it->second;
+  if (it != cache_.end() && !it->second.busy) {
+    it->second.busy = true;
+    busy = &it->second.busy;
+    return it->second.stmt;
   }
   sqlite3_stmt* s = nullptr;
   int rc = sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &s, nullptr);
   if (rc != SQLITE_OK) Fail(rc, sql);
+  busy = nullptr;
   if (it == cache_.end() && cache_.size() < 512) {
-    cache_.emplace(sql, s);
-    busy_.insert(sql);
-    owned = false;
-  } else {
-    owned = true;
+    auto [pos, added] = cache_.emplace(sql, Cached{s, true});
+    busy = &pos->second.busy;
   }
   return s;
-}
-
-void Connection::GiveBack(const std::string& sql, sqlite3_stmt* s, bool owned) {
-  if (owned) {
-    sqlite3_finalize(s);
-    return;
-  }
-  sqlite3_reset(s);
-  sqlite3_clear_bindings(s);
-  busy_.erase(sql);
 }
 
 void Connection::LoadMeta() {

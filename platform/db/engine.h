@@ -47,8 +47,7 @@ public:
 private:
   Connection& conn_;
   sqlite3_stmt* stmt_ = nullptr;
-  bool owned_ = false;
-  std::string sql_;
+  bool* busy_ = nullptr;  // the cache entry's flag; null when the statement is this object's own
 };
 
 class Connection {
@@ -83,8 +82,7 @@ public:
   // The schema name under which another folder's file is attached ("main" for this folder).
   std::string Attach(const std::string& folder);
 
-  sqlite3_stmt* TakeCached(const std::string& sql, bool& owned);
-  void GiveBack(const std::string& sql, sqlite3_stmt* s, bool owned);
+  sqlite3_stmt* TakeCached(const std::string& sql, bool*& busy);
 
 private:
   Connection(const std::string& folder, bool memory);
@@ -93,8 +91,11 @@ private:
   sqlite3* db_ = nullptr;
   std::string folder_;
   int depth_ = 0;
-  std::map<std::string, sqlite3_stmt*> cache_;
-  std::set<std::string> busy_;
+  struct Cached {
+    sqlite3_stmt* stmt;
+    bool busy;
+  };
+  std::map<std::string, Cached> cache_;
   std::map<std::string, TableMeta> meta_;
   long long metaVersion_ = -1;
   std::set<std::string> touched_;

@@ -54,7 +54,7 @@ void Field::Store(const Variant& stored) {
   if (!writable) DatabaseError(DataSet().Name + ": Dataset not in edit or insert mode");
   if (ReadOnly && st != dsCalcFields) DatabaseError("Field '" + GetDisplayLabel() + "' cannot be modified");
   if (IsNumeric(type_) && !VarIsNull(stored)) CheckRange(StoredToFloat(type_, stored));
-  Variant old = Stored();
+  Variant old = OnValidate && !validating_ ? Stored() : Null;
   DataSet().SetCurrentValue(*this, stored);
   if (st == dsCalcFields) return;
   if (OnValidate && !validating_) {
