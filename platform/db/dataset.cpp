@@ -85,6 +85,8 @@ Dataset::~Dataset() {
 void Dataset::AddDataSource(DataSource* s) { sources_.push_back(s); }
 void Dataset::RemoveDataSource(DataSource* s) { sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end()); }
 
+std::string Dataset::Who() const { return Name.empty() ? std::string() : Name + ": "; }
+
 void Dataset::CheckActive() const {
   if (state_ == dsInactive) DatabaseError("Cannot perform this operation on a closed dataset");
 }
@@ -126,7 +128,7 @@ void Dataset::BindFields() {
     int col = -1;
     for (size_t i = 0; i < src_.defs.size(); ++i)
       if (!used[i] && SameText(src_.defs[i].name, f->name_)) col = int(i);
-    if (col < 0) DatabaseError(Name + ": Field '" + f->name_ + "' not found");
+    if (col < 0) DatabaseError(Who() + "Field '" + f->name_ + "' not found");
     used[size_t(col)] = true;
     f->type_ = src_.defs[size_t(col)].type;
     f->size_ = src_.defs[size_t(col)].size;
@@ -197,7 +199,7 @@ Field* Dataset::FindField(const std::string& name) const {
 
 Field& Dataset::FieldByName(const std::string& name) const {
   if (Field* f = FindField(name)) return *f;
-  DatabaseError((Name.empty() ? "" : Name + ": ") + "Field '" + name + "' not found");
+  DatabaseError(Who() + "Field '" + name + "' not found");
 }
 
 Field& Dataset::AddField(const std::string& name) {
@@ -252,7 +254,7 @@ void Dataset::SetCurrentValue(Field& field, const Variant& stored) {
     calc_[size_t(field.slot_)] = stored;
     return;
   }
-  if (!editing_) DatabaseError(Name + ": Dataset not in edit or insert mode");
+  if (!editing_) DatabaseError(Who() + "Dataset not in edit or insert mode");
   buf_.v[size_t(field.slot_)] = stored;
   changed_[size_t(field.slot_)] = true;
   modified_ = true;
@@ -485,7 +487,7 @@ std::vector<int> Dataset::LinkSlots() const {
   auto names = SplitNames(detailFields_.empty() ? masterFields_ : detailFields_);
   for (const auto& n : names) {
     int s = DataSlot(n);
-    if (s < 0) DatabaseError(Name + ": Field '" + n + "' not found");
+    if (s < 0) DatabaseError(Who() + "Field '" + n + "' not found");
     slots.push_back(s);
   }
   return slots;
@@ -513,7 +515,7 @@ void Dataset::ParseFilter() {
   if (filtered_ && !filter_.empty()) {
     FilterToSql(filter_, filterOptions_, [&](const std::string& name) {
       int s = DataSlot(name);
-      if (s < 0) DatabaseError(Name + ": Field '" + name + "' not found");
+      if (s < 0) DatabaseError(Who() + "Field '" + name + "' not found");
       const FieldDef& d = src_.defs[size_t(s)];
       return FilterField{Quote(d.name), d.type, d.size};
     }, filterSql_, filterBinds_);
@@ -750,7 +752,7 @@ bool Dataset::Locate(const std::string& fields, const std::vector<Variant>& valu
   std::vector<Variant> want;
   for (size_t i = 0; i < names.size(); ++i) {
     int s = DataSlot(names[i]);
-    if (s < 0) DatabaseError(Name + ": Field '" + names[i] + "' not found");
+    if (s < 0) DatabaseError(Who() + "Field '" + names[i] + "' not found");
     slots.push_back(s);
     const FieldDef& d = src_.defs[size_t(s)];
     Variant v = i < values.size() ? values[i] : Null;
@@ -808,7 +810,7 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
   std::vector<Variant> want;
   for (size_t i = 0; i < names.size(); ++i) {
     int s = DataSlot(names[i]);
-    if (s < 0) DatabaseError(Name + ": Field '" + names[i] + "' not found");
+    if (s < 0) DatabaseError(Who() + "Field '" + names[i] + "' not found");
     slots.push_back(s);
     try {
       want.push_back(ToStored(src_.defs[size_t(s)].type, 0, i < values.size() ? values[i] : Null));
@@ -966,7 +968,7 @@ void Dataset::DoPost() {
 
 void Dataset::Post() {
   CheckActive();
-  if (state_ != dsEdit && state_ != dsInsert) DatabaseError(Name + ": Dataset not in edit or insert mode");
+  if (state_ != dsEdit && state_ != dsInsert) DatabaseError(Who() + "Dataset not in edit or insert mode");
   Run(BeforePost);
   for (;;) {
     try {
@@ -1021,7 +1023,7 @@ void Dataset::Delete() {
     Cancel();
     return;
   }
-  if (rows_.empty()) DatabaseError(Name + ": Cannot perform this operation on an empty dataset");
+  if (rows_.empty()) DatabaseError(Who() + "Cannot perform this operation on an empty dataset");
   if (state_ == dsEdit) Cancel();
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   Run(BeforeDelete);

@@ -89,6 +89,7 @@ public:
   Dataset& operator=(const Dataset&) = delete;
 
   std::string Name;  // the component name, for messages
+  std::string Who() const;  // "Name: " before a message, or nothing
 
   void Open();
   void Close();

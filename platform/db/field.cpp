@@ -51,7 +51,7 @@ void Field::Store(const Variant& stored) {
   DataSetState st = DataSet().State();
   bool writable = st == dsEdit || st == dsInsert || st == dsSetKey ||
                   (st == dsCalcFields && kind_ != FieldKind::Data) || st == dsFilter;
-  if (!writable) DatabaseError(DataSet().Name + ": Dataset not in edit or insert mode");
+  if (!writable) DatabaseError(DataSet().Who() + "Dataset not in edit or insert mode");
   if (ReadOnly && st != dsCalcFields) DatabaseError("Field '" + GetDisplayLabel() + "' cannot be modified");
   if (IsNumeric(type_) && !VarIsNull(stored)) CheckRange(StoredToFloat(type_, stored));
   Variant old = OnValidate && !validating_ ? Stored() : Null;

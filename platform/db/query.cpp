@@ -63,7 +63,7 @@ Param& Query::ParamByName(const std::string& name) {
   Prepare();
   for (auto& p : params_)
     if (SameText(p.Name(), name)) return p;
-  DatabaseError((Name.empty() ? "" : Name + ": ") + "Parameter '" + name + "' not found");
+  DatabaseError(Who() + "Parameter '" + name + "' not found");
 }
 
 void Query::Run(std::vector<Row>& rows, bool describe) {

@@ -39,7 +39,7 @@ std::vector<Dataset::OrderKey> Table::CurrentOrder() const {
   auto fromList = [&](const std::string& list, unsigned options) {
     for (const auto& n : SplitNames(list)) {
       int s = DataSlot(n);
-      if (s < 0) DatabaseError(Name + ": Field '" + n + "' not found");
+      if (s < 0) DatabaseError(Who() + "Field '" + n + "' not found");
       order.push_back(OrderKey{s, (options & ixDescending) != 0,
                                (options & ixCaseInsensitive) != 0 && IsText(src_.defs[size_t(s)].type)});
     }
@@ -55,7 +55,7 @@ std::vector<Dataset::OrderKey> Table::CurrentOrder() const {
       return order;
     }
   }
-  if (!indexName_.empty()) DatabaseError(Name + ": Index '" + indexName_ + "' not found");
+  if (!indexName_.empty()) DatabaseError(Who() + "Index '" + indexName_ + "' not found");
   return order;
 }
 
@@ -84,7 +84,7 @@ std::vector<std::string> Table::IndexFields() const {
 }
 
 std::vector<Variant> Table::KeyToStored(const std::vector<Variant>& values) const {
-  if (Order().empty()) DatabaseError(Name + ": No index currently active");
+  if (Order().empty()) DatabaseError(Who() + "No index currently active");
   std::vector<Variant> out;
   for (size_t i = 0; i < values.size() && i < Order().size(); ++i) {
     const FieldDef& d = src_.defs[size_t(Order()[i].slot)];
@@ -154,6 +154,31 @@ void Table::DeleteTable() {
 }
 
 bool Table::Exists() const { return TableExists(DatabaseName, TableName); }
+
+void Table::AppendAll(Dataset& source) {
+  Table& destination = *this;
+  if (!destination.Active()) destination.Open();
+  std::vector<std::pair<Field*, Field*>> pairs;
+  for (int i = 0; i < destination.FieldCount(); ++i) {
+    Field& to = destination.Fields[i];
+    if (to.Kind() != FieldKind::Data || to.DataType() == FieldType::AutoInc) continue;
+    if (Field* from = source.FindField(to.FieldName())) pairs.emplace_back(from, &to);
+  }
+  Transaction t(*src_.conn);
+  source.DisableControls();
+  try {
+    for (source.First(); !source.Eof(); source.Next()) {
+      destination.Append();
+      for (auto& [from, to] : pairs) to->Assign(*from);
+      destination.Post();
+    }
+  } catch (...) {
+    source.EnableControls();
+    throw;
+  }
+  source.EnableControls();
+  t.Commit();
+}
 
 // ---- memory tables ----
 

@@ -1,5 +1,5 @@
 #pragma once
-// Number and date text of the engine: the stored ISO-8601 forms, and the screen forms (short date
+// Number and date text of the engine: the stored ISO-8601 forms, and the screen forms of platform/rtl (short date
 // dd/mm/yyyy, shortest real) used where a field is read or set as text. Internal to platform/db.
 
 #include <string>

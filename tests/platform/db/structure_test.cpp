@@ -141,3 +141,21 @@ TEST_F(DbTest, MemTableCopiesAStructureAndHoldsRows) {
   mem.EmptyTable();
   EXPECT_TRUE(mem.IsEmpty());
 }
+
+TEST_F(DbTest, AppendAllCopiesTheRowsInViewByFieldName) {
+  CreateTable("pxwdata", "g6", {Field("simnum", FT::Long), Field("recnum", FT::AutoInc), Field("lwt_1", FT::Number)}, {}, false);
+  CreateTable("pxwdata", "g6copy", {Field("recnum", FT::AutoInc), Field("LWT_1", FT::Number), Field("simnum", FT::Long)}, {}, false);
+  Table src("pxwdata", "g6");
+  src.Open();
+  for (int i = 1; i <= 4; ++i) src.AppendRecord({int64_t(i % 2), Null, i * 1.5});
+  src.SetFilter("simnum = 1");
+  src.SetFiltered(true);
+  Table dst("pxwdata", "g6copy");
+  dst.AppendAll(src);
+  dst.First();
+  ASSERT_EQ(dst.RecordCount(), 2);
+  EXPECT_DOUBLE_EQ(dst.FieldByName("lwt_1").AsFloat(), 1.5);
+  EXPECT_EQ(dst.FieldByName("recnum").AsInteger(), 1);
+  dst.Last();
+  EXPECT_DOUBLE_EQ(dst.FieldByName("lwt_1").AsFloat(), 4.5);
+}
