@@ -8,6 +8,7 @@
 #include "model/core/bvcalc_detail.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
+#include "model/core/state.h"
 
 namespace sidra {
 
@@ -422,8 +423,8 @@ void OrderOfLimitation(TModelVar& mv) {
 
 void bvcalc(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
-  const bool pregnant = mv.pday[pt] > 0;
-  const bool lactating = mv.lday[pt] > 0;
+  const bool pregnant = IsPregnant(mv);
+  const bool lactating = IsLactating(mv);
 
   mv.bvflag = 0;
   mv.totaan = 0;

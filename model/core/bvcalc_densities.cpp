@@ -10,6 +10,7 @@
 #include "model/core/bvcalc_detail.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
+#include "model/core/state.h"
 
 namespace sidra::bvdetail {
 
@@ -62,8 +63,8 @@ void EnergyDensities(TModelVar& mv, int pt, bool reproducing, bool pregnant, boo
 
 void DensitySecondStage(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
-  const bool pregnant = mv.pday[pt] > 0;
-  const bool lactating = mv.lday[pt] > 0;
+  const bool pregnant = IsPregnant(mv);
+  const bool lactating = IsLactating(mv);
   const bool reproducing = pregnant || lactating;
 
   EnergyDensities(mv, pt, reproducing, pregnant, lactating);

@@ -8,6 +8,7 @@
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/state.h"
 
 namespace sidra {
 
@@ -121,10 +122,10 @@ void ColdIntakeEnergy(TModelVar& mv, int p, bool grower, bool sow) {
 
 void ElpotBody(TModelVar& mv) {
   const int p = mv.pigtypeindex;
-  const bool grower = mv.anstat == 1;
-  const bool sow = !grower;
-  const bool pregnant = mv.pday[p] > 0;
-  const bool lactating = mv.lday[p] > 0;
+  const bool grower = IsGrower(mv);
+  const bool sow = IsSow(mv);
+  const bool pregnant = IsPregnant(mv);
+  const bool lactating = IsLactating(mv);
 
   const tpgenotyperec& g = mv.ParentGenotypes[p];
   mv.nbefac = g.NBEFAC;
@@ -178,7 +179,7 @@ void ElpotBody(TModelVar& mv) {
   mv.menbo1 = Div(mv.menbo[p], mv.mem[p]);
 
   // Efficiency of nitrogen deposition.
-  if (mv.GrowthHormoneState == 1 && mv.ghon == 1) mv.ghslop = 1;
+  if (GrowthHormoneFirstDay(mv)) mv.ghslop = 1;
   mv.nbefic[p] = (mv.nbefa * std::exp(mv.nbefb * mv.lwt[p]) + mv.nbefc) * mv.nbefac * mv.nbefc1 * mv.ghslop *
                  mv.dispdepfac * mv.payleannfac;
   // Kept as the model has it (bodyn / mbodyn inside the difference); nbefc2 is 0 in every run.

@@ -8,6 +8,7 @@
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/state.h"
 
 namespace sidra {
 
@@ -71,9 +72,7 @@ void EnergyPartition(TModelVar& mv, int p) {
 
 void MetabBody(TModelVar& mv) {
   const int p = mv.pigtypeindex;
-  const bool pregnant = mv.pday[p] > 0;
-  const bool lactating = mv.lday[p] > 0;
-  const bool hormone = mv.GrowthHormoneState == 1;
+  const bool hormone = GrowthHormoneActive(mv);
 
   // Energy content and the anti-nutrient factors.
   const double ge = 23 * mv.cpdf[p] + 39.3 * mv.lipp[p] + 18.6 * mv.ndfp[p] +
@@ -115,7 +114,7 @@ void MetabBody(TModelVar& mv) {
   mv.metyy[p] = mv.mety[p];
   mv.dety[p] = Div(mv.detot[p], mv.getot[p]);
   mv.mety[p] = Div(mv.metot[p], mv.detot[p]);
-  if (mv.runday > 1 && mv.pday[p] == 115) mv.mety[p] = mv.metyy[p];
+  if (mv.runday > 1 && IsFarrowingDay(mv)) mv.mety[p] = mv.metyy[p];
   RaiseToAtLeast(mv.mety[p], 0.75);
 
   // Intakes; the milk's nitrogen content is yesterday's until they are counted.
@@ -174,7 +173,7 @@ void MetabBody(TModelVar& mv) {
   mv.kw[p] = mv.kw[p] + (mv.kw1 - mv.kw[p]) / 5;
 
   // Endogenous nitrogen. The piglet's age is tested, as the model has it, whatever the pig type.
-  if (mv.runday > 4 && mv.aged[2] > 1 && !pregnant && !lactating) {
+  if (mv.runday > 4 && mv.aged[2] > 1 && !IsPregnant(mv) && !IsLactating(mv)) {
     mv.ndenfc = 4 * Div(mv.nblim[p], mv.nreq[p]) + 0.2;
     LowerToAtMost(mv.ndenfc, 1);
   } else {
@@ -208,7 +207,7 @@ void MetabBody(TModelVar& mv) {
 
   // Potentials of the day, with the efficiency before today's update of kw.
   mv.pmemb = Div(mv.ptkgn[p], mv.kwy[p]) + mv.mem[p];
-  if (mv.postwn == 1) mv.pmilkk[p] = 0;
+  if (IsFirstDayAfterWeaning(mv)) mv.pmilkk[p] = 0;
   mv.pmetot[p] = mv.pconk[p] / 0.54 + mv.pmemb + mv.pmilkk[p] / 0.7;
   mv.pnreq[p] = MinOf(mv.pbodnb[p], mv.pmetot[p] * mv.nbefic[p] - mv.menbo[p] * mv.nbefic[p]) + mv.pcnbal +
                 mv.pmilkn + mv.endogn[p] + mv.endfcn;
