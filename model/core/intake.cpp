@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
+#include "model/core/csvlog.h"
 #include "model/core/fpfault.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
@@ -424,19 +425,25 @@ void IntakeBody(TModelVar& mv) {
   t.existing = mv.housg == "T";
   t.design = mv.housg == "D";
 
+  WriteCsvLogLine("FIML 1438", mv);
   MilkShare(mv, t);
   EnergyWanted(mv, t);
   NitrogenDeficit(mv, t);
   MilkIntake(mv, t);
   DryMatterPotentials(mv, t);
   GroupAndSpace(mv, t);
+  WriteCsvLogLine("FIML 1637", mv);
   LactatingSow(mv, t);
   MineralReserves(mv, t);
+  WriteCsvLogLine("FIML 1755", mv);
   WeaningDaySow(mv, t);
   SmallestPotential(mv, t);
+  WriteCsvLogLine("FIML 1811", mv);
   MePotentials(mv, t);
   GutCapacity(mv, t);
+  WriteCsvLogLine("FIML 1850", mv);
   OfferedMaximum(mv, t);
+  WriteCsvLogLine("FIML 1870", mv);
   if (FeedingMode(mv, t)) EatenAndWasted(mv, t);
   ClimateIntake(mv, t);
 
@@ -463,6 +470,7 @@ void intake(TModelVar& mv) {
   } catch (const rtl::EMathError&) {
     StepFault(mv, "pigmod.intake");
   }
+  WriteCsvLogLine("FIML 2367", mv);
 }
 
 }  // namespace sidra

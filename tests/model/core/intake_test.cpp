@@ -1,12 +1,17 @@
 #include "model/core/intake.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/core/modelvar.h"
 #include "message_capture.h"
+#include "tests/support/temp_home.h"
 
 namespace sidra {
 namespace {
@@ -360,6 +365,21 @@ TEST(Intake, ArithmeticFault) {
   EXPECT_EQ(messages.log[0], StepFaultText("pigmod.intake"));
   EXPECT_NEAR(mv->pmet[1], 22, 1e-12);  // written before the fault
   EXPECT_FALSE(mv->trmnat);
+}
+
+TEST(Intake, DeveloperLogStages) {
+  const auto file = testsupport::MakeTempFolder("intake") / "Porvexlog.csv";
+  auto mv = Grower();
+  mv->RunLogFile = std::make_shared<std::ofstream>(file);
+  intake(*mv);
+  mv->RunLogFile->close();
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<std::string> want = {"FIML 1438", "FIML 1637", "FIML 1755", "FIML 1811",
+                                         "FIML 1850", "FIML 1870", "FIML 2367"};
+  EXPECT_EQ(lines, want);
+  std::filesystem::remove_all(file.parent_path());
 }
 
 }  // namespace
