@@ -744,18 +744,16 @@ int Dataset::InsertPosition(const Row& row) const {
   return int(it - rows_.begin());
 }
 
-bool Dataset::Locate(const std::string& fields, const std::vector<Variant>& values, unsigned options) {
-  CheckActive();
-  CheckBrowseMode();
+bool Dataset::SearchKeys(const std::string& fields, const std::vector<Variant>& values, unsigned options,
+                         std::vector<int>& slots, std::vector<Variant>& want) const {
   auto names = SplitNames(fields);
-  std::vector<int> slots;
-  std::vector<Variant> want;
   for (size_t i = 0; i < names.size(); ++i) {
     int s = DataSlot(names[i]);
     if (s < 0) DatabaseError(Who() + "Field '" + names[i] + "' not found");
     slots.push_back(s);
     const FieldDef& d = src_.defs[size_t(s)];
     Variant v = i < values.size() ? values[i] : Null;
+    // Text compared without case or by prefix stays as given; everything else takes the field's kind.
     bool textual = IsText(d.type) && (options & (loCaseInsensitive | loPartialKey));
     try {
       want.push_back(textual ? Variant(StoredToString(FieldType::Alpha, v)) : ToStored(d.type, 0, v));
@@ -763,6 +761,15 @@ bool Dataset::Locate(const std::string& fields, const std::vector<Variant>& valu
       return false;
     }
   }
+  return true;
+}
+
+bool Dataset::Locate(const std::string& fields, const std::vector<Variant>& values, unsigned options) {
+  CheckActive();
+  CheckBrowseMode();
+  std::vector<int> slots;
+  std::vector<Variant> want;
+  if (!SearchKeys(fields, values, options, slots, want)) return false;
   auto matches = [&](const Row& r) {
     for (size_t i = 0; i < slots.size(); ++i) {
       const Variant& have = r.v[size_t(slots[i])];
@@ -805,19 +812,9 @@ bool Dataset::Locate(const std::string& fields, const std::vector<Variant>& valu
 Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>& values,
                         const std::string& resultField) {
   CheckActive();
-  auto names = SplitNames(keyFields);
   std::vector<int> slots;
   std::vector<Variant> want;
-  for (size_t i = 0; i < names.size(); ++i) {
-    int s = DataSlot(names[i]);
-    if (s < 0) DatabaseError(Who() + "Field '" + names[i] + "' not found");
-    slots.push_back(s);
-    try {
-      want.push_back(ToStored(src_.defs[size_t(s)].type, 0, i < values.size() ? values[i] : Null));
-    } catch (const rtl::EConvertError&) {
-      return Null;
-    }
-  }
+  if (!SearchKeys(keyFields, values, 0, slots, want)) return Null;
   for (size_t r = 0; r < rows_.size(); ++r) {
     bool ok = true;
     for (size_t i = 0; i < slots.size() && ok; ++i) {

@@ -222,6 +222,10 @@ protected:
   void MasterChanged();
   int DataSlot(const std::string& fieldName) const;  // -1 when not a data field
   bool InView(const Row& row);
+  // The slots of a list of fields and the values converted for searching them; false when a value
+  // does not convert (nothing can match it).
+  bool SearchKeys(const std::string& fields, const std::vector<Variant>& values, unsigned options,
+                  std::vector<int>& slots, std::vector<Variant>& want) const;
 
   Source src_;
   std::vector<Row> rows_;

@@ -407,19 +407,16 @@ std::vector<std::string> CreateIndexSql(const std::string& physical, const std::
   return out;
 }
 
-void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes) {
-  {
-    Stmt s(c, "DELETE FROM _px_fields WHERE tbl = ?");
-    s.Bind(1, key);
-    s.Step();
-  }
-  {
-    Stmt s(c, "DELETE FROM _px_indexes WHERE tbl = ?");
+void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes,
+               const std::string& schema) {
+  const std::string q = Quote(schema) + ".";
+  for (const char* sql : {"_px_fields WHERE tbl = ?", "_px_indexes WHERE tbl = ?"}) {
+    Stmt s(c, "DELETE FROM " + q + sql);
     s.Bind(1, key);
     s.Step();
   }
   for (size_t i = 0; i < fields.size(); ++i) {
-    Stmt s(c, "INSERT INTO _px_fields(tbl, pos, name, type, size, required) VALUES(?, ?, ?, ?, ?, ?)");
+    Stmt s(c, "INSERT INTO " + q + "_px_fields(tbl, pos, name, type, size, required) VALUES(?, ?, ?, ?, ?, ?)");
     s.Bind(1, key);
     s.Bind(2, int64_t(i));
     s.Bind(3, fields[i].name);
@@ -429,7 +426,7 @@ void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, c
     s.Step();
   }
   for (size_t i = 0; i < indexes.size(); ++i) {
-    Stmt s(c, "INSERT INTO _px_indexes(tbl, pos, name, fields, options) VALUES(?, ?, ?, ?, ?)");
+    Stmt s(c, "INSERT INTO " + q + "_px_indexes(tbl, pos, name, fields, options) VALUES(?, ?, ?, ?, ?)");
     s.Bind(1, key);
     s.Bind(2, int64_t(i));
     s.Bind(3, indexes[i].name);
@@ -437,7 +434,7 @@ void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, c
     s.Bind(5, int64_t(indexes[i].options));
     s.Step();
   }
-  c.Touch(key);
+  if (schema == "main") c.Touch(key);
 }
 
 }  // namespace detail

@@ -122,8 +122,10 @@ std::string DeclType(const FieldDef& f);
 std::string CreateTableSql(const std::string& physical, const FieldDefs& fields);
 std::vector<std::string> CreateIndexSql(const std::string& physical, const std::string& key,
                                         const FieldDefs& fields, const IndexDefs& indexes);
-// Writes the engine's record of a table's definitions (replacing the old one).
-void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes);
+// Writes the engine's record of a table's definitions (replacing the old one), in the connection's own
+// file or in an attached one.
+void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes,
+               const std::string& schema = "main");
 void CheckDefinitions(const FieldDefs& fields, const IndexDefs& indexes);
 
 }  // namespace db::detail

@@ -202,26 +202,8 @@ void CopyTables(const std::string& fromAlias, const std::vector<std::string>& ta
     src.Exec("INSERT INTO " + target + " SELECT * FROM main." + Quote(m.name));
     for (const auto& sql : CreateIndexSql(target, m.name, m.fields, m.indexes)) src.Exec(sql);
     // The engine's record of the copy goes into the other file's own tables.
+    StoreMeta(src, m.name, m.fields, m.indexes, schema);
     std::string q = Quote(schema);
-    for (size_t i = 0; i < m.fields.size(); ++i) {
-      Stmt s(src, "INSERT INTO " + q + "._px_fields(tbl, pos, name, type, size, required) VALUES(?, ?, ?, ?, ?, ?)");
-      s.Bind(1, m.name);
-      s.Bind(2, int64_t(i));
-      s.Bind(3, m.fields[i].name);
-      s.Bind(4, int64_t(m.fields[i].type));
-      s.Bind(5, int64_t(m.fields[i].size));
-      s.Bind(6, int64_t(m.fields[i].required));
-      s.Step();
-    }
-    for (size_t i = 0; i < m.indexes.size(); ++i) {
-      Stmt s(src, "INSERT INTO " + q + "._px_indexes(tbl, pos, name, fields, options) VALUES(?, ?, ?, ?, ?)");
-      s.Bind(1, m.name);
-      s.Bind(2, int64_t(i));
-      s.Bind(3, m.indexes[i].name);
-      s.Bind(4, m.indexes[i].fields);
-      s.Bind(5, int64_t(m.indexes[i].options));
-      s.Step();
-    }
     Stmt stamp(src, "INSERT OR REPLACE INTO " + q + "._px_tables(name, changed) SELECT name, changed FROM "
                     "main._px_tables WHERE name = ?");
     stamp.Bind(1, m.name);
