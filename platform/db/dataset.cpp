@@ -130,8 +130,10 @@ void Dataset::BindFields() {
       if (!used[i] && SameText(src_.defs[i].name, f->name_)) col = int(i);
     if (col < 0) DatabaseError(Who() + "Field '" + f->name_ + "' not found");
     used[size_t(col)] = true;
-    f->type_ = src_.defs[size_t(col)].type;
-    f->size_ = src_.defs[size_t(col)].size;
+    const FieldDef& d = src_.defs[size_t(col)];
+    f->type_ = d.type;
+    f->size_ = d.size;
+    f->Required = f->Required || (d.required && d.type != FieldType::AutoInc);
     f->slot_ = col;
     kept.push_back(std::move(f));
   }
