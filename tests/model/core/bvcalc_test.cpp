@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "model/core/bvcalc_detail.h"
+#include "model/core/elpot.h"
+#include "model/core/metab.h"
 #include "tests/model/core/bvcalc_fixture.h"
 #include "model/core/modelvar.h"
 
@@ -306,6 +308,75 @@ TEST(Bvcalc, LactatingSowMayLoseMoreBody) {
   bvcalc(*mv);
   EXPECT_NEAR(mv->bodnb2[1], -8.0 * std::pow(5, 1.1), 1e-9);
   EXPECT_NEAR(mv->bodft2[1], (40 - 0.04 * 180) * 0.01, 1e-12);
+}
+
+// The day's three steps on one grower: with an ample diet protein deposition is what energy allows;
+// with lysine short, lysine limits it and is named first.
+std::unique_ptr<TModelVar> GrowerDay(double lysine) {
+  auto mv = std::make_unique<TModelVar>();
+  mv->SilentRun = true;
+  mv->pigtypeindex = 1;
+  mv->anstat = 1;
+  mv->runday = 20;
+  mv->aged[1] = 80;
+  mv->cpdf[1] = 0.18;
+  mv->lipp[1] = 0.05;
+  mv->ndfp[1] = 0.15;
+  mv->dmdf[1] = 0.88;
+  mv->dekj[1] = 14;
+  mv->avnfed[1] = 26;
+  mv->dmip[1] = 1.6;
+  mv->disdigyfac = 1;
+  mv->un[1] = 10;
+  mv->kbalp[1] = 4;
+  mv->kbalt[1] = 10;
+  mv->mem[1] = 12;
+  mv->ptkgn[1] = 14;
+  mv->kw[1] = mv->kwy[1] = mv->kw1 = 0.68;
+  mv->mety[1] = 0.96;
+  mv->bodypratio[1] = 0.9;
+  mv->bwt[1] = mv->lwt[1] = 50;
+  mv->bprot[1] = 8;
+  mv->endogn[1] = 2;
+  mv->pbodnb[1] = 35;
+  mv->nbefic[1] = 2.3;
+  mv->menbo[1] = 10;
+  mv->dietphos[1] = 0.006;
+  mv->pavailphos[1] = 0.003;
+  tpgenotyperec& g = mv->ParentGenotypes[1];
+  g.NBEFAC = 1;
+  g.NBEFA = 0.5;
+  g.NBEFB = -0.01;
+  g.NBEFC = 2.0;
+  g.NBFac2 = 0.7;
+  mv->unbfc2 = mv->nbefc1 = mv->ghslop = mv->ghintc = mv->dispdepfac = mv->payleannfac = mv->ghphosfac = 1;
+  mv->oldpla[1] = 1.6;
+  mv->gprofc = mv->sprofc = 1;
+  mv->ldmi[1] = 2;
+  for (int aa = 1; aa <= 18; ++aa) mv->avaadiet[1][aa] = kDiet[aa] * 1.6;
+  mv->avaadiet[1][15] = lysine;
+  InitBvcalc(*mv);
+  metab(*mv);
+  elpot(*mv);
+  bvcalc(*mv);
+  return mv;
+}
+
+TEST(Bvcalc, DepositionLimitedByEnergyOrByTheFirstLimitingAminoAcid) {
+  auto ample = GrowerDay(14.4);
+  ASSERT_FALSE(ample->ErrorReported);
+  EXPECT_LT(ample->nbelim[1], ample->pbodnb[1]);  // energy limits
+  EXPECT_EQ(ample->bvflag, 0);
+  EXPECT_EQ(ample->bodynb, ample->nbelim[1]);
+  EXPECT_GT(ample->meratg, 0);
+
+  auto short_ = GrowerDay(4);
+  EXPECT_EQ(short_->bvflag, 2);
+  EXPECT_EQ(short_->lmboda, 15);
+  EXPECT_LT(short_->bodynb, short_->nbelim[1]);
+  EXPECT_NEAR(short_->bodynb, short_->bodaa * short_->nbelim[1], 1e-12);
+  EXPECT_EQ(short_->aaordc_code[1], "LYS");
+  EXPECT_LT(short_->bv2[1], ample->bv2[1]);
 }
 
 }  // namespace
