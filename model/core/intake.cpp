@@ -9,6 +9,7 @@
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/state.h"
 
 namespace sidra {
 
@@ -187,7 +188,7 @@ void MineralReserves(TModelVar& mv, const Day& t) {
 void WeaningDaySow(TModelVar& mv, const Day& t) {
   const int pt = t.pt;
   mv.pmpme = t.lactating ? mv.pmesow : mv.pmet[pt];
-  if (!(t.main && t.sow && mv.lday[pt] == mv.wean)) return;
+  if (!(t.sow && mv.lday[pt] == mv.wean)) return;
   mv.pmpme = (Div(mv.ptkgn[pt], mv.kw[pt]) + mv.mem[pt]) * 0.7;
   mv.pdmipg[pt] = Div(mv.pmpme * mv.hrdadl, t.E);
   mv.pdmipp[pt] = mv.pdmipg[pt];
@@ -264,7 +265,7 @@ void GutCapacity(TModelVar& mv, const Day& t) {
 void OfferedMaximum(TModelVar& mv, const Day& t) {
   const int pt = t.pt;
   mv.mxdmip = MinOf(mv.pdmip, mv.ldmi[pt]);
-  if (mv.pday[pt] == 115) {
+  if (IsFarrowingDay(mv)) {
     mv.dmip3 = mv.mxdmip;
     mv.mxdmip = 0.1 * mv.mxdmip;
   }
@@ -415,12 +416,12 @@ void IntakeBody(TModelVar& mv) {
   t.pt = pt;
   t.E = mv.mety[pt] * mv.dekj[pt];
   t.firstday = mv.runday == 1 || mv.aged[pt] == 1;
-  t.main = pt == 1;
-  t.piglet = pt == 2;
-  t.grower = mv.anstat == 1;
-  t.sow = t.main && !t.grower;
-  t.pregnant = mv.pday[pt] > 0;
-  t.lactating = mv.lday[pt] > 0;
+  t.main = IsMainAnimal(mv);
+  t.piglet = IsPiglet(mv);
+  t.grower = IsGrower(mv);
+  t.sow = IsMainSow(mv);
+  t.pregnant = IsPregnant(mv);
+  t.lactating = IsLactating(mv);
   t.climate = mv.clmat == 'Y';
   t.existing = mv.housg == "T";
   t.design = mv.housg == "D";

@@ -9,6 +9,7 @@
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/state.h"
 #include "model/core/pgldead.h"
 
 namespace sidra {
@@ -21,12 +22,12 @@ bool IsAdlib(const TModelVar& mv) { return mv.dmio[mv.pigtypeindex] == "ADLIB"; 
 
 void MaintBody(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
-  const bool lactating = mv.lday[pt] > 0;
+  const bool lactating = IsLactating(mv);
   const double lwt = mv.lwt[pt];
 
   mv.mntfac = mv.umntfc;
   mv.memcon = 0;
-  if (mv.pday[pt] > 0) mv.memcon = mv.basmfa * Power(mv.cnprot[pt], mv.basmfb);
+  if (IsPregnant(mv)) mv.memcon = mv.basmfa * Power(mv.cnprot[pt], mv.basmfb);
 
   if (lactating) {
     mv.memfac = mv.nbal[pt] < 0 ? -0.0045 * mv.nbal[pt] : 0;
@@ -39,7 +40,7 @@ void MaintBody(TModelVar& mv) {
   mv.eatrtr = 1.8 * MetabolicLwt(mv) / 1000;
   mv.eatrta = 1.3 * MetabolicLwt(mv) / 1000;
 
-  if (mv.runday == 1 || (pt == 2 && mv.aged[2] == 1)) {
+  if (mv.runday == 1 || (IsPiglet(mv) && mv.aged[2] == 1)) {
     mv.mem1 = 0.719 * Power(lwt, 0.63) * mv.amem;
     if (mv.aged[2] == 1) mv.mem1 *= 0.65;
     mv.mem[pt] = mv.mem1;
@@ -118,7 +119,7 @@ void TakeLimitIfLower(TModelVar& mv, double& current, int code, double value) {
 
 std::string StarvationText(const TModelVar& mv) {
   const int pt = mv.pigtypeindex;
-  const char* head = pt == 2 ? "PIGLETSTARVED with [" : mv.anstat == 1 ? "STARVED with [" : "SOWSTARVED with [";
+  const char* head = IsPiglet(mv) ? "PIGLETSTARVED with [" : IsGrower(mv) ? "STARVED with [" : "SOWSTARVED with [";
   char weight[32];
   std::snprintf(weight, sizeof weight, "%5.1f", mv.lwt[pt]);
   return head + std::to_string(mv.aged[pt]) + "," + weight + "].";
@@ -130,7 +131,7 @@ void Starved(TModelVar& mv) {
   const std::string text = StarvationText(mv);
   ModelMessage(mv, text);
   ModelWarning(mv, text + "(pigmod)");
-  if (pt != 2) return;
+  if (!IsPiglet(mv)) return;
   if (mv.parity >= 1 && mv.parity <= mv.pglded.size()) mv.pglded[mv.parity] = true;
   if (mv.DataModules.pgldeadfm != nullptr)
     mv.DataModules.pgldeadfm->writepglded(mv.simnum, mv.runday, mv.parity, mv.aged[pt], mv.lwt[pt],
@@ -150,7 +151,7 @@ void IntakeTotals(TModelVar& mv) {
   const int f = mv.fednum[pt];
   // A diet order number outside the tables (no diet fed yet) has no totals to add to.
   const bool diet = f >= 1 && f <= mv.cdmip.rows();
-  if (diet && (pt == 1 || mv.aged[pt] >= mv.fedcvp)) {
+  if (diet && (IsMainAnimal(mv) || mv.aged[pt] >= mv.fedcvp)) {
     const double cost = mv.fedcst[pt] / 1000;
     mv.cdmip[f][pt] += mv.dmip[pt];
     mv.cdmipo[f][pt] += mv.dmipof[pt];
@@ -176,7 +177,7 @@ void IntakeaBody(TModelVar& mv) {
   if (mv.fastng[pt] > 20) Starved(mv);
 
   if (mv.runday == 1 || mv.aged[pt] == 1) mv.lmflgy[pt] = mv.limflg[pt];
-  if (mv.lday[pt] == 1) mv.cdmim[pt] = 0;
+  if (IsFirstDayOfLactation(mv)) mv.cdmim[pt] = 0;
   if (PreRunOver(mv)) IntakeTotals(mv);
 
   mv.dmipofg[pt] = 1000 * mv.dmipof[pt];
@@ -211,7 +212,7 @@ void IntakeLimitFlags(TModelVar& mv) {
   TakeLimitIfLower(mv, current, 2, mv.ldmi[pt]);
   TakeLimitIfLower(mv, current, 3, mv.pdmipp[pt]);
   TakeLimitIfLower(mv, current, 5, mv.pdmips[pt]);
-  if (pt == 1) TakeLimitIfLower(mv, current, 9, mv.intakelimitbymineral[pt]);
+  if (IsMainAnimal(mv)) TakeLimitIfLower(mv, current, 9, mv.intakelimitbymineral[pt]);
   TakeLimitIfLower(mv, current, 6, mv.pdmiph[pt]);
   TakeLimitIfLower(mv, current, 1, mv.pdmipg[pt]);
   mv.lmtlmt.fill(" ");

@@ -10,6 +10,7 @@
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/state.h"
 
 namespace sidra {
 
@@ -173,9 +174,8 @@ void PotgroBody(TModelVar& mv) {
   PayleanResponse(mv);
 
   mv.mbodyp = 0.223 * mv.mbodyn;
-  const bool hormone = mv.GrowthHormoneState == 1;
-  mv.ghphosfac = hormone ? 1.5 : 1.0;
-  mv.ghmagfac = hormone ? 1.5 : 1.0;
+  mv.ghphosfac = GrowthHormoneActive(mv) ? 1.5 : 1.0;
+  mv.ghmagfac = GrowthHormoneActive(mv) ? 1.5 : 1.0;
   mv.pbodphosdep[pt] = 0.9 * Power(mv.bwt[pt] + 10, 0.5) * Div(mv.mbodyp - mv.bodyp[pt], mv.mbodyp) * mv.ghphosfac;
 
   const double p = mv.pdep[pt];

@@ -6,6 +6,7 @@
 #include "model/core/fpfault.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/state.h"
 
 namespace sidra {
 
@@ -55,7 +56,7 @@ void Litter(TModelVar& mv, int l) {
 
 void Milk(TModelVar& mv, int pt, int d, int l) {
   const bool lactating = l > 0;
-  const bool afterweaning = mv.postwn == 1;
+  const bool afterweaning = IsFirstDayAfterWeaning(mv);
   mv.calday = 0;
   if (d >= 110) mv.calday = d - 101;
   if (lactating) mv.calday = l + 14;
@@ -174,7 +175,7 @@ void PotsowBody(TModelVar& mv) {
   mv.pmilkpot = 0;
   mv.pmilkmg = 0;
   if (u > 0 || l > 0) Litter(mv, l);
-  if (pt == 2 && mv.weaned[pt] == 0) mv.lsizew = mv.lsize;
+  if (IsPiglet(mv) && mv.weaned[pt] == 0) mv.lsizew = mv.lsize;
   Milk(mv, pt, d, l);
 
   mv.puwtgn = mv.punbal = mv.pupbal = mv.pudn = mv.pudk = 0;
@@ -191,7 +192,7 @@ void PotsowBody(TModelVar& mv) {
   }
   if (l > 0) mv.umilkg[pt] = 0.08 * mv.pmilkg;
 
-  if (mv.postwn == 1) {
+  if (IsFirstDayAfterWeaning(mv)) {
     mv.udwtw = mv.udwt[pt];
     mv.umlkgw = 0.4 * mv.pmilkg;
   }

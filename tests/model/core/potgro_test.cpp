@@ -69,6 +69,16 @@ TEST(Potgro, FirstDayOfAKnownGrower) {
   EXPECT_TRUE(messages.log.empty());
 }
 
+TEST(Potgro, GrowthHormoneRaisesPhosphorusAndMagnesiumDeposition) {
+  auto mv = Grower();
+  mv->GrowthHormoneState = 1;
+  potgro(*mv);
+  EXPECT_EQ(mv->ghphosfac, 1.5);
+  EXPECT_NEAR(mv->pbodphosdep[1], 1.5 * 4.8716055193680, 1e-10);
+  EXPECT_NEAR(mv->pbodmgdep[1], 1.5 * 1.377 * 0.15, 1e-12);
+  EXPECT_NEAR(mv->maxbodmgdep[1], 1.377 * 0.15, 1e-12);
+}
+
 TEST(Potgro, StartingFatAndProteinBounds) {
   struct Case { const char* what; int rel; double a1, a2, a3; double bfat, bprot; double wantfat, wantprot; };
   const Case cases[] = {
