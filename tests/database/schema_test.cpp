@@ -6,6 +6,7 @@
 #include "database/schema.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"
+#include "tests/database/table_defs.h"
 #include "tests/support/temp_home.h"
 
 using namespace database;
@@ -140,23 +141,6 @@ class SchemaFolders : public testsupport::HomeTest {};
 TEST_F(SchemaFolders, CreatedTablesReadBackTheCatalogue) {
   for (const auto& alias : AliasNames()) db::AddSessionAlias(alias, home.folder(FolderOf(alias)).string());
   for (const auto& t : AllTables()) db::CreateTable(t.alias, t.name, t.fields, t.indexes, false);
-  for (const auto& t : AllTables()) {
-    SCOPED_TRACE(t.alias + ":" + t.name);
-    const db::FieldDefs fields = db::ReadFieldDefs(t.alias, t.name + ".db");
-    ASSERT_EQ(fields.size(), t.fields.size());
-    for (size_t i = 0; i < fields.size(); ++i) {
-      EXPECT_EQ(fields[i].name, t.fields[i].name);
-      EXPECT_EQ(fields[i].type, t.fields[i].type) << t.fields[i].name;
-      EXPECT_EQ(fields[i].size, t.fields[i].size) << t.fields[i].name;
-      EXPECT_EQ(fields[i].required, t.fields[i].required) << t.fields[i].name;
-    }
-    const db::IndexDefs indexes = db::ReadIndexDefs(t.alias, t.name);
-    ASSERT_EQ(indexes.size(), t.indexes.size());
-    for (size_t i = 0; i < indexes.size(); ++i) {
-      EXPECT_EQ(indexes[i].name, t.indexes[i].name);
-      EXPECT_EQ(indexes[i].fields, t.indexes[i].fields);
-      EXPECT_EQ(indexes[i].options, t.indexes[i].options);
-    }
-  }
+  for (const auto& t : AllTables()) ExpectCatalogueDefinitions(t, t.alias);
   for (const auto& alias : AliasNames()) db::RemoveSessionAlias(alias);
 }

@@ -1,0 +1,136 @@
+#include "database/collection.h"
+
+#include <filesystem>
+#include <map>
+
+#include "database/genotype_parameters.h"
+#include "database/schema.h"
+#include "platform/db/aliases.h"
+#include "platform/db/errors.h"
+#include "platform/db/structure.h"
+#include "platform/db/table.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/files.h"
+
+namespace database {
+
+namespace fs = std::filesystem;
+
+const std::string& CollectionFolders::Of(const std::string& alias) const {
+  const std::pair<const char*, const std::string*> folders[] = {
+      {Alias::pxwdata, &pxwdata},         {Alias::pxwsystem, &pxwsystem}, {Alias::pxwreports, &pxwreports},
+      {Alias::pxwreportsetup, &pxwreportsetup}, {Alias::pxwsetup, &pxwsetup}, {Alias::feeddata, &feeddata}};
+  for (const auto& [name, folder] : folders)
+    if (SameName(name, alias)) return *folder;
+  throw rtl::Exception("Unknown database alias " + alias);
+}
+
+CollectionFolders CollectionLayout(const std::string& top) {
+  const fs::path t = fs::absolute(top).lexically_normal();
+  CollectionFolders f;
+  f.top = t.string();
+  f.pxwdata = f.pxwreports = (t / "user" / "pxdata").string();
+  f.pxwsetup = (t / "user" / "setup").string();
+  f.feeddata = (t / "user" / "feeddata").string();
+  f.pxwsystem = (t / "SHARED").string();
+  f.pxwreportsetup = (t / "REPORTSETUP").string();
+  return f;
+}
+
+namespace {
+
+void SetCell(db::Field& field, const Cell& c) {
+  switch (c.kind()) {
+    case Cell::Kind::Null: field.Clear(); break;
+    case Cell::Kind::Text: field.SetAsString(c.text()); break;
+    case Cell::Kind::Real: field.SetAsFloat(c.real()); break;
+    case Cell::Kind::Whole: field.SetAsInteger(c.whole()); break;
+    case Cell::Kind::Logical: field.SetAsBoolean(c.logical()); break;
+    case Cell::Kind::Date: field.SetAsDateTime(rtl::IsoToDateTime(c.text())); break;
+  }
+}
+
+// Session aliases private to the creation, so that the user's own aliases are not touched until
+// the collection is complete.
+std::string WorkAlias(const std::string& alias) { return "porvexinit." + alias; }
+
+class WorkAliases {
+public:
+  explicit WorkAliases(const CollectionFolders& f) {
+    for (const auto& a : AliasNames()) db::AddSessionAlias(WorkAlias(a), f.Of(a));
+  }
+  ~WorkAliases() {
+    for (const auto& a : AliasNames()) db::RemoveSessionAlias(WorkAlias(a));
+  }
+  WorkAliases(const WorkAliases&) = delete;
+  WorkAliases& operator=(const WorkAliases&) = delete;
+};
+
+void PointAlias(const std::string& alias, const std::string& folder) {
+  const db::AliasInfo info{alias, "STANDARD", folder, ""};
+  try {
+    db::ModifyAlias(info);
+  } catch (const rtl::EDatabaseError& e) {
+    if (e.ErrorCode() != db::errUnknownAlias) throw;
+    db::AddAlias(info);
+  }
+}
+
+}  // namespace
+
+void LoadReferenceTable(const std::string& alias, const ReferenceTable& rows) {
+  const TableDef* def = FindTable(rows.alias, rows.table);
+  if (def == nullptr) throw rtl::Exception("No catalogued table " + rows.alias + ":" + rows.table);
+  db::Table t(alias, rows.table);
+  t.Open();
+  std::vector<db::Field*> fields;
+  std::vector<bool> autoInc;
+  for (const auto& name : rows.fields) {
+    fields.push_back(&t.FieldByName(name));
+    autoInc.push_back(fields.back()->DataType() == db::FieldType::AutoInc);
+  }
+  for (const auto& row : rows.rows) {
+    t.Append();
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (!autoInc[i]) SetCell(*fields[i], row[i]);
+    t.Post();
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (autoInc[i] && fields[i]->AsInteger() != row[i].whole())
+        throw rtl::Exception(rows.table + ": row numbered " + std::to_string(fields[i]->AsInteger()) +
+                             " where the reference rows expect " + std::to_string(row[i].whole()));
+  }
+  t.Close();
+}
+
+CollectionFolders CreateCollection(const std::string& top, const CollectionOptions& options) {
+  const CollectionFolders folders = CollectionLayout(top);
+  WorkAliases work(folders);
+
+  // Refuse before anything is written.
+  if (!options.overwrite)
+    for (const auto& a : AliasNames()) {
+      const std::string& folder = folders.Of(a);
+      if (rtl::DirectoryExists(folder) && !db::TableNames(WorkAlias(a)).empty())
+        throw rtl::Exception("The folder " + folder + " already holds tables; it is not overwritten.");
+    }
+
+  for (const auto& a : AliasNames()) rtl::ForceDirectories(folders.Of(a));
+  for (const auto& t : AllTables()) db::CreateTable(WorkAlias(t.alias), t.name, t.fields, t.indexes, true);
+
+  // Each alias's rows go in as one batch.
+  std::map<std::string, std::vector<const ReferenceTable*>> byAlias;
+  const std::vector<ReferenceTable> reference = ReferenceTables(folders.pxwdata);
+  for (const auto& r : reference) byAlias[r.alias].push_back(&r);
+  for (const auto& [alias, tables] : byAlias) {
+    db::BatchScope batch(WorkAlias(alias));
+    for (const ReferenceTable* r : tables) LoadReferenceTable(WorkAlias(alias), *r);
+  }
+
+  // The model looks for the P2 to body fat relationships in the system folder.
+  rtl::SaveFileText((fs::path(folders.pxwsystem) / "P2BFAT.DAT").string(), P2BFatFileText());
+
+  for (const auto& a : AliasNames()) PointAlias(a, folders.Of(a));
+  return folders;
+}
+
+}  // namespace database
