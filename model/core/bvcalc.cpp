@@ -212,6 +212,112 @@ void NotReproducing(TModelVar& mv) {
   mv.ftotnr = mv.totnr;
 }
 
+// Reproductive requirements q: conceptus, milk, udder and the udder's milk, and how far the pool
+// left after the endogenous needs covers them.
+void ReproductiveRequirements(TModelVar& mv, int pt, Arr<double, 21>& q) {
+  mv.trpean = 0;
+  for (int aa = 8; aa <= 18; ++aa) {
+    mv.conreq[aa] = mv.cnbal1[pt] * aabodyc[aa] / 17.56;
+    mv.mlkreq[aa] = mv.milkn1[pt] * aamilkc[aa] / 17.06;
+    mv.uddreq[aa] = mv.unbal1 * aabodyc[aa] / 17.56;
+    mv.udmlrq[aa] = mv.udmlkn * aamilkc[aa] / 17.06;
+    q[aa] = mv.conreq[aa] + mv.mlkreq[aa] + mv.uddreq[aa] + mv.udmlrq[aa];
+    mv.trpean += q[aa] * aamolwt[aa] * aanfrac[aa];
+    mv.ratrep[aa] = Adequacy(mv.apoolp[aa], q[aa]);
+  }
+  PairSums(mv.conreq);
+  PairSums(mv.mlkreq);
+  PairSums(mv.uddreq);
+  PairSums(mv.udmlrq);
+  mv.conreq[21] = mv.cnbal1[pt];
+  mv.uddreq[21] = mv.unbal1;
+  mv.mlkreq[21] = mv.milkn1[pt];
+  mv.udmlrq[21] = mv.udmlkn;
+  for (int aa = 19; aa <= 21; ++aa) q[aa] = mv.conreq[aa] + mv.mlkreq[aa] + mv.uddreq[aa] + mv.udmlrq[aa];
+  mv.ratrep[21] = Adequacy(mv.apoolp[21], q[21]);
+  mv.ratrep[19] = Adequacy(mv.apoolp[8] + mv.apoolp[17], q[19]);
+  mv.ratrep[20] = Adequacy(mv.apoolp[9] + mv.apoolp[18], q[20]);
+}
+
+void ReproductionSupplied(TModelVar& mv, int pt, const Arr<double, 21>& q) {
+  mv.cnnbal[pt] = mv.cnbal1[pt];
+  mv.cnpbal[pt] = mv.cpbal1[pt];
+  mv.udnbal[pt] = mv.unbal1;
+  mv.milkn2[pt] = mv.milkn1[pt];
+  for (int aa = 8; aa <= 18; ++aa) mv.apoolr[aa] = mv.apoolp[aa] - q[aa];
+  PairSums(mv.apoolr);
+  mv.apoolr[21] = mv.apoolp[21] - q[21];
+  if (mv.bodnb > 0) {
+    BodyAdequacy(mv, mv.apoolr);
+    if (mv.bodaa < 1) {
+      mv.bvflag = 2;
+      mv.bodynb = mv.bodaa * mv.bodnb - mv.tisctn;
+    } else {
+      mv.bodynb = mv.bodnb - mv.tisctn;
+    }
+  } else {
+    mv.bodynb = -mv.tissue - mv.tisctn;
+  }
+}
+
+// Reproduction is cut to what the body nitrogen the sow may still lose can supply.
+void ReproductionLimited(TModelVar& mv, int pt, const Arr<double, 21>& q) {
+  mv.bvflag = 3;
+  for (int aa = 8; aa <= 21; ++aa) mv.laarqr[aa] = (1 - mv.ratrep[aa]) * q[aa];
+  for (int aa = 8; aa <= 20; ++aa) {
+    mv.tisctr[aa] = mv.laarqr[aa] / aabodyc[aa];
+    mv.tsctr[aa] = 17.56 * mv.tisctr[aa];
+  }
+  mv.tisctr[21] = mv.laarqr[21] / 17.56;
+  mv.tsctr[21] = mv.laarqr[21];
+  mv.tsctnr = MaxAaSearch(mv.tsctr, mv.lmrep);  // never below 0.0000001, so a safe divisor
+  mv.tscatr = mv.tisctr[mv.lmrep];
+  mv.bodnb1 = -mv.tissue - mv.tisctn - mv.tsctnr;
+  mv.mxtct1 = -mv.bodnb2[pt] - mv.tissue - mv.tisctn;
+  mv.repfc1 = mv.mxtct1 / mv.tsctnr;
+  if (mv.repfc1 > 1) {
+    mv.repfc2 = 1 - (mv.repfc1 - 1) * 2;
+    RaiseToAtLeast(mv.repfc2, 0.6);
+    mv.mxtsct = mv.mxtct1 * mv.repfc2;
+  } else {
+    mv.mxtsct = mv.mxtct1;
+  }
+  mv.repfac = mv.mxtsct / mv.tsctnr;
+  if (mv.repfac < 1) {
+    mv.cnnbal[pt] = std::max(0.0, mv.cnbal1[pt] + mv.mxtsct - mv.tsctnr);
+    mv.udnbal[pt] = std::max(0.0, mv.unbal1 + mv.mxtsct - mv.tsctnr);
+    mv.milkn2[pt] = std::max(0.0, mv.milkn1[pt] + mv.mxtsct - mv.tsctnr);
+    mv.udmlkn = std::max(0.0, mv.udmlkn + mv.mxtsct - mv.tsctnr);
+    mv.bodynb = mv.bodnb2[pt] + mv.mxtct1 - mv.mxtsct;
+  } else {
+    mv.bodynb = mv.bodnb1;
+    mv.cnnbal[pt] = mv.cnbal1[pt];
+    mv.udnbal[pt] = mv.unbal1;
+    mv.milkn2[pt] = mv.milkn1[pt];
+  }
+  if (mv.repfc1 < 1) mv.milkpn = mv.mlkpn1 * (1 - 0.2 * (1 - mv.repfc1));
+}
+
+// The net breakdown of body, and the day's final pool and requirement.
+void FinalPoolAndRequirement(TModelVar& mv, int pt) {
+  mv.totiss = 0;
+  if (mv.bodynb < 0) {
+    mv.totiss = -mv.bodynb;
+    mv.bodnb = 0;
+  }
+
+  // Positions 19 and 20 of the final pool and requirement keep their values here.
+  for (int aa = 1; aa <= 18; ++aa) mv.faapol[aa] = aabodyc[aa] * mv.totiss / 17.56 + mv.avaaml[aa];
+  mv.faapol[21] = mv.availn + mv.totiss;
+  mv.ftotnr = 0;
+  for (int aa = 1; aa <= 18; ++aa) {
+    mv.famorq[aa] = Requirement(mv, aa, mv.cnnbal[pt] + mv.udnbal[pt] + mv.bodnb, mv.milkn2[pt] + mv.udmlkn);
+    mv.ftotnr += mv.famorq[aa] * aamolwt[aa] * aanfrac[aa];
+  }
+  mv.famorq[21] = mv.cnnbal[pt] + mv.udnbal[pt] + mv.milkn2[pt] + mv.udmlkn + mv.bodnb - mv.tissue + mv.endogn[pt] +
+                  mv.endfcn;
+}
+
 void Reproducing(TModelVar& mv, int pt, bool pregnant, bool lactating) {
   mv.tisctn = 0;
   mv.tsctnr = 0;
@@ -241,89 +347,13 @@ void Reproducing(TModelVar& mv, int pt, bool pregnant, bool lactating) {
     mv.apoolp[21] = mv.aapool[21] + mv.tisctn - mv.tenanr;
   }
 
-  // Reproductive requirements q: conceptus, milk, udder and the udder's milk.
   Arr<double, 21> q;
-  mv.trpean = 0;
-  for (int aa = 8; aa <= 18; ++aa) {
-    mv.conreq[aa] = mv.cnbal1[pt] * aabodyc[aa] / 17.56;
-    mv.mlkreq[aa] = mv.milkn1[pt] * aamilkc[aa] / 17.06;
-    mv.uddreq[aa] = mv.unbal1 * aabodyc[aa] / 17.56;
-    mv.udmlrq[aa] = mv.udmlkn * aamilkc[aa] / 17.06;
-    q[aa] = mv.conreq[aa] + mv.mlkreq[aa] + mv.uddreq[aa] + mv.udmlrq[aa];
-    mv.trpean += q[aa] * aamolwt[aa] * aanfrac[aa];
-    mv.ratrep[aa] = Adequacy(mv.apoolp[aa], q[aa]);
-  }
-  PairSums(mv.conreq);
-  PairSums(mv.mlkreq);
-  PairSums(mv.uddreq);
-  PairSums(mv.udmlrq);
-  mv.conreq[21] = mv.cnbal1[pt];
-  mv.uddreq[21] = mv.unbal1;
-  mv.mlkreq[21] = mv.milkn1[pt];
-  mv.udmlrq[21] = mv.udmlkn;
-  for (int aa = 19; aa <= 21; ++aa) q[aa] = mv.conreq[aa] + mv.mlkreq[aa] + mv.uddreq[aa] + mv.udmlrq[aa];
-  mv.ratrep[21] = Adequacy(mv.apoolp[21], q[21]);
-  mv.ratrep[19] = Adequacy(mv.apoolp[8] + mv.apoolp[17], q[19]);
-  mv.ratrep[20] = Adequacy(mv.apoolp[9] + mv.apoolp[18], q[20]);
-
+  ReproductiveRequirements(mv, pt, q);
   mv.repaa = MinAaSearch(mv.ratrep, mv.lmrep);
-
-  if (mv.repaa > 1) {
-    mv.cnnbal[pt] = mv.cnbal1[pt];
-    mv.cnpbal[pt] = mv.cpbal1[pt];
-    mv.udnbal[pt] = mv.unbal1;
-    mv.milkn2[pt] = mv.milkn1[pt];
-    for (int aa = 8; aa <= 18; ++aa) mv.apoolr[aa] = mv.apoolp[aa] - q[aa];
-    PairSums(mv.apoolr);
-    mv.apoolr[21] = mv.apoolp[21] - q[21];
-    if (mv.bodnb > 0) {
-      BodyAdequacy(mv, mv.apoolr);
-      if (mv.bodaa < 1) {
-        mv.bvflag = 2;
-        mv.bodynb = mv.bodaa * mv.bodnb - mv.tisctn;
-      } else {
-        mv.bodynb = mv.bodnb - mv.tisctn;
-      }
-    } else {
-      mv.bodynb = -mv.tissue - mv.tisctn;
-    }
-  } else {
-    // Reproduction is cut to what the body nitrogen the sow may still lose can supply.
-    mv.bvflag = 3;
-    for (int aa = 8; aa <= 21; ++aa) mv.laarqr[aa] = (1 - mv.ratrep[aa]) * q[aa];
-    for (int aa = 8; aa <= 20; ++aa) {
-      mv.tisctr[aa] = mv.laarqr[aa] / aabodyc[aa];
-      mv.tsctr[aa] = 17.56 * mv.tisctr[aa];
-    }
-    mv.tisctr[21] = mv.laarqr[21] / 17.56;
-    mv.tsctr[21] = mv.laarqr[21];
-    mv.tsctnr = MaxAaSearch(mv.tsctr, mv.lmrep);  // never below 0.0000001, so a safe divisor
-    mv.tscatr = mv.tisctr[mv.lmrep];
-    mv.bodnb1 = -mv.tissue - mv.tisctn - mv.tsctnr;
-    mv.mxtct1 = -mv.bodnb2[pt] - mv.tissue - mv.tisctn;
-    mv.repfc1 = mv.mxtct1 / mv.tsctnr;
-    if (mv.repfc1 > 1) {
-      mv.repfc2 = 1 - (mv.repfc1 - 1) * 2;
-      RaiseToAtLeast(mv.repfc2, 0.6);
-      mv.mxtsct = mv.mxtct1 * mv.repfc2;
-    } else {
-      mv.mxtsct = mv.mxtct1;
-    }
-    mv.repfac = mv.mxtsct / mv.tsctnr;
-    if (mv.repfac < 1) {
-      mv.cnnbal[pt] = std::max(0.0, mv.cnbal1[pt] + mv.mxtsct - mv.tsctnr);
-      mv.udnbal[pt] = std::max(0.0, mv.unbal1 + mv.mxtsct - mv.tsctnr);
-      mv.milkn2[pt] = std::max(0.0, mv.milkn1[pt] + mv.mxtsct - mv.tsctnr);
-      mv.udmlkn = std::max(0.0, mv.udmlkn + mv.mxtsct - mv.tsctnr);
-      mv.bodynb = mv.bodnb2[pt] + mv.mxtct1 - mv.mxtsct;
-    } else {
-      mv.bodynb = mv.bodnb1;
-      mv.cnnbal[pt] = mv.cnbal1[pt];
-      mv.udnbal[pt] = mv.unbal1;
-      mv.milkn2[pt] = mv.milkn1[pt];
-    }
-    if (mv.repfc1 < 1) mv.milkpn = mv.mlkpn1 * (1 - 0.2 * (1 - mv.repfc1));
-  }
+  if (mv.repaa > 1)
+    ReproductionSupplied(mv, pt, q);
+  else
+    ReproductionLimited(mv, pt, q);
 
   if (mv.uday[pt] <= 1) {
     mv.udpbal[pt] = 0;
@@ -331,23 +361,7 @@ void Reproducing(TModelVar& mv, int pt, bool pregnant, bool lactating) {
     mv.udpotbal[pt] = 0;
     mv.udmgbal[pt] = 0;
   }
-
-  mv.totiss = 0;
-  if (mv.bodynb < 0) {
-    mv.totiss = -mv.bodynb;
-    mv.bodnb = 0;
-  }
-
-  // Positions 19 and 20 of the final pool and requirement keep their values on this path.
-  for (int aa = 1; aa <= 18; ++aa) mv.faapol[aa] = aabodyc[aa] * mv.totiss / 17.56 + mv.avaaml[aa];
-  mv.faapol[21] = mv.availn + mv.totiss;
-  mv.ftotnr = 0;
-  for (int aa = 1; aa <= 18; ++aa) {
-    mv.famorq[aa] = Requirement(mv, aa, mv.cnnbal[pt] + mv.udnbal[pt] + mv.bodnb, mv.milkn2[pt] + mv.udmlkn);
-    mv.ftotnr += mv.famorq[aa] * aamolwt[aa] * aanfrac[aa];
-  }
-  mv.famorq[21] = mv.cnnbal[pt] + mv.udnbal[pt] + mv.milkn2[pt] + mv.udmlkn + mv.bodnb - mv.tissue + mv.endogn[pt] +
-                  mv.endfcn;
+  FinalPoolAndRequirement(mv, pt);
 }
 
 }  // namespace
