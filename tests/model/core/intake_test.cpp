@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/maint.h"
 #include "model/core/modelvar.h"
+#include "model/core/potgro.h"
 #include "message_capture.h"
 #include "tests/support/temp_home.h"
 
@@ -365,6 +367,80 @@ TEST(Intake, ArithmeticFault) {
   EXPECT_EQ(messages.log[0], StepFaultText("pigmod.intake"));
   EXPECT_NEAR(mv->pmet[1], 22, 1e-12);  // written before the fault
   EXPECT_FALSE(mv->trmnat);
+}
+
+// The first pre-run day of a 21 kg grower as the daily loop runs it: potentials, voluntary intake,
+// maintenance, then the actual intake.
+TEST(Intake, FirstDayOfAGrowerThroughPotentialsIntakeAndMaintenance) {
+  CapturedMessages messages;
+  auto owned = std::make_unique<TModelVar>();  // the record is large for the stack
+  TModelVar& mv = *owned;
+  mv.SilentRun = true;
+  mv.LogToFile = true;
+  mv.startuploop = true;
+  mv.runday = 1;
+  mv.pigtypeindex = 1;
+  mv.anstat = 1;
+  mv.exist[1] = 1;
+  mv.bwt[1] = 20;
+  mv.lwt[1] = 21;
+  mv.age[1] = 0.2;
+  mv.aged[1] = 73;
+  mv.wean = 28;
+  mv.weaned[1] = 45;
+  tpgenotyperec& g = mv.ParentGenotypes[1];
+  g.A1 = 0.15;
+  g.A2 = 0.08;
+  g.bwtbp = 50;
+  g.AE = 0.6;
+  g.AN = 0.55;
+  g.P2A = 1;
+  g.P2BFRL = 1;
+  g.RCONST = 1.2;
+  g.MBODYK = 3000;
+  g.RCNSTN = 0.005;
+  g.MBODYN = 40;
+  g.BASMFA = 1.9;
+  g.BASMFB = 0.75;
+  g.EXFAC2 = 1;
+  mv.a4 = 0.5;
+  mv.ghrcnt = mv.ghbdyk = mv.ghrctn = mv.ghbdyn = mv.ghmain = 1;
+  mv.ptkfac = mv.pnbfac = mv.dispdepfac = mv.hrdadl = mv.umntfc = mv.exfacu = 1;
+  mv.disintakefac = mv.dismaintfac = mv.disactivityfac = 1;
+  mv.mety[1] = 0.96;
+  mv.kw[1] = 0.68;
+  mv.dekj[1] = 14;
+  mv.drymat[1] = 0.9;
+  mv.intfc2[1] = mv.intfc5[1] = 1;
+  mv.dmio[1] = "ADLIB";
+  mv.fedwst[1] = 3;
+  mv.en = 1;
+  mv.npigs[1] = 10;
+  mv.sdfac[1] = 0.05;
+  mv.housg = "T";
+  mv.bodypratio[1] = 1;
+
+  potgro(mv);
+  intake(mv);
+  maint(mv);
+  intakea(mv);
+
+  EXPECT_NEAR(mv.ptkgn[1], 6.9246242904327, 1e-10);
+  EXPECT_NEAR(mv.pmetot[1], 19.5788436104139, 1e-10);
+  EXPECT_NEAR(mv.pdmipg[1], 1.4567591972034153, 1e-12);
+  EXPECT_NEAR(mv.pdmipp[1], 1.341513112057445, 1e-12);
+  EXPECT_NEAR(mv.pdmip, mv.pdmipg[1], 1e-15);
+  EXPECT_NEAR(mv.ldmi[1], 1.282147560138958, 1e-12);
+  EXPECT_NEAR(mv.dmip[1], 1.282147560138958, 1e-12);
+  EXPECT_NEAR(mv.dmipof[1], 1.3206119869431268, 1e-12);
+  EXPECT_NEAR(mv.pmeipm, 18.02993622605206, 1e-10);
+  EXPECT_NEAR(mv.mem[1], 4.894710902603475, 1e-12);
+  EXPECT_NEAR(mv.fhp, 3.9157687220827806, 1e-12);
+  EXPECT_EQ(mv.limflg[1], 2);  // gut capacity below appetite
+  EXPECT_EQ(mv.lmtlmt[2], "*");
+  EXPECT_EQ(mv.tcdmip[1], 0);  // pre-run
+  EXPECT_NEAR(mv.dmipofg[1], 1320.6119869431268, 1e-9);
+  EXPECT_TRUE(messages.log.empty());
 }
 
 TEST(Intake, DeveloperLogStages) {
