@@ -5,6 +5,7 @@
 
 #include "foundation/tools/tools.h"
 #include "model/core/csvlog.h"
+#include "model/core/diet.h"
 #include "model/core/fpfault.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
@@ -35,10 +36,6 @@ struct Day {
 
 bool IsAppetiteMode(const std::string& mode) {
   return mode == "ADLIB" || mode == "SPCADG" || mode == "MXLEAN" || mode == "REPMAX" || mode == "XMAINT";
-}
-
-bool IsFixedAmountMode(const std::string& mode) {
-  return mode == "CONST" || mode == "DECNST" || mode == "INCRW" || mode == "INCRT";
 }
 
 void MilkShare(TModelVar& mv, const Day& t) {
@@ -382,8 +379,7 @@ bool FeedingMode(TModelVar& mv, const Day& t) {
 
 void EatenAndWasted(TModelVar& mv, const Day& t) {
   const int pt = t.pt;
-  const std::string& mode = mv.dmio[pt];
-  if (IsFixedAmountMode(mode)) {
+  if (IsRationedMode(mv)) {
     mv.dmipos = mv.dmipof[pt] / (1 + mv.fedwst[pt] / 100);
     mv.dmip[pt] = MinOf(mv.dmipos, mv.mxdmip);
     mv.wasted[pt] = mv.dmipof[pt] - mv.dmip[pt];

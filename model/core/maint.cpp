@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
+#include "model/core/diet.h"
 #include "model/core/fpfault.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
@@ -17,8 +18,6 @@ namespace sidra {
 namespace {
 
 using tools::Power;
-
-bool IsAdlib(const TModelVar& mv) { return mv.dmio[mv.pigtypeindex] == "ADLIB"; }
 
 void MaintBody(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
@@ -88,7 +87,7 @@ void MaintBody(TModelVar& mv) {
   LowerToAtMostInt(mv.memnpg, 10);
   mv.mnfedt = mv.memnpg + 20;
   LowerToAtMost(mv.mnfedt, 80);
-  mv.eatrt = IsAdlib(mv) ? mv.eatrta : mv.eatrtr;
+  mv.eatrt = IsAdlibMode(mv) ? mv.eatrta : mv.eatrtr;
   mv.etfedt = Div(mv.dmip[pt], mv.eatrt) + mv.mnfedt;
   mv.nfdtx = 2 * mv.etfedt;
   const double activity = mv.exfac2 * mv.exfacu * mv.disactivityfac;
@@ -168,7 +167,7 @@ void IntakeTotals(TModelVar& mv) {
 void IntakeaBody(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
   IntakeLimitFlags(mv);
-  if (IsAdlib(mv)) mv.dmipof[pt] = mv.dmip[pt] + mv.wasted[pt];
+  if (IsAdlibMode(mv)) mv.dmipof[pt] = mv.dmip[pt] + mv.wasted[pt];
   mv.dmipratio[pt] = mv.pdmiph[pt] == 0 ? 0 : 100 * mv.dmip[pt] / mv.pdmiph[pt];
 
   if (mv.dmim[pt] <= 0.001 && mv.dmip[pt] <= 0.001) mv.fastng[pt] += 1;
@@ -204,7 +203,7 @@ void IntakeLimitFlags(TModelVar& mv) {
   mv.lmflgy[pt] = mv.limflg[pt];
   mv.limflg[pt] = 7;
   double current = mv.dmip[pt];
-  if (IsAdlib(mv)) {
+  if (IsAdlibMode(mv)) {
     mv.limflg[pt] = 1;
     current = mv.pdmipg[pt];
   }
