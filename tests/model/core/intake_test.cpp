@@ -12,6 +12,7 @@
 #include "model/core/maint.h"
 #include "model/core/modelvar.h"
 #include "model/core/potgro.h"
+#include "grower_fixture.h"
 #include "message_capture.h"
 #include "tests/support/temp_home.h"
 
@@ -21,36 +22,24 @@ namespace {
 // A 40 kg grower on run day 20, fed ad lib, in a pen of 12 with 0.03 m2/kg^0.67 of an existing
 // facility, a little short of phosphorus.
 std::unique_ptr<TModelVar> Grower() {
-  auto mv = std::make_unique<TModelVar>();
-  mv->SilentRun = true;
-  mv->LogToFile = true;
-  mv->pigtypeindex = 1;
-  mv->anstat = 1;
-  mv->exist[1] = 1;
-  mv->runday = 20;
-  mv->arnday = 10;
-  mv->aged[1] = 90;
+  auto mv = GrowerOnDay20();
   mv->age[1] = 90 / 365.0;
   mv->wean = 28;
   mv->weaned[1] = 62;
-  mv->lwt[1] = 40;
   mv->bwt[1] = 38;
   mv->mety[1] = 0.95;
-  mv->dekj[1] = 14;
   mv->drymat[1] = 0.9;
   mv->intfc5[1] = 1;
   mv->intfc2[1] = 1.1;
   mv->hrdadl = 1;
   mv->disintakefac = 0.95;
   mv->pmetot[1] = 20;
-  mv->en = 1;
   mv->npigs[1] = 12;
   mv->sdfac[1] = 0.03;
   mv->housg = "T";
   mv->bodypratio[1] = 0.5;
   mv->bodynaratio[1] = 1;
   mv->bodypotratio[1] = 1;
-  mv->dmio[1] = "ADLIB";
   mv->fedwst[1] = 5;
   mv->kw[1] = 0.7;
   return mv;
@@ -388,24 +377,11 @@ TEST(Intake, FirstDayOfAGrowerThroughPotentialsIntakeAndMaintenance) {
   mv.aged[1] = 73;
   mv.wean = 28;
   mv.weaned[1] = 45;
-  tpgenotyperec& g = mv.ParentGenotypes[1];
-  g.A1 = 0.15;
-  g.A2 = 0.08;
-  g.bwtbp = 50;
-  g.AE = 0.6;
-  g.AN = 0.55;
-  g.P2A = 1;
-  g.P2BFRL = 1;
-  g.RCONST = 1.2;
-  g.MBODYK = 3000;
-  g.RCNSTN = 0.005;
-  g.MBODYN = 40;
-  g.BASMFA = 1.9;
-  g.BASMFB = 0.75;
-  g.EXFAC2 = 1;
-  mv.a4 = 0.5;
-  mv.ghrcnt = mv.ghbdyk = mv.ghrctn = mv.ghbdyn = mv.ghmain = 1;
-  mv.ptkfac = mv.pnbfac = mv.dispdepfac = mv.hrdadl = mv.umntfc = mv.exfacu = 1;
+  ReferenceGenotype(mv);
+  mv.ParentGenotypes[1].BASMFA = 1.9;
+  mv.ParentGenotypes[1].BASMFB = 0.75;
+  mv.ParentGenotypes[1].EXFAC2 = 1;
+  mv.ghmain = mv.hrdadl = mv.umntfc = mv.exfacu = 1;
   mv.disintakefac = mv.dismaintfac = mv.disactivityfac = 1;
   mv.mety[1] = 0.96;
   mv.kw[1] = 0.68;

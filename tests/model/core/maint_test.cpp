@@ -9,6 +9,7 @@
 
 #include "model/core/modelvar.h"
 #include "model/core/pgldead.h"
+#include "grower_fixture.h"
 #include "message_capture.h"
 
 namespace sidra {
@@ -16,16 +17,7 @@ namespace {
 
 // A 40 kg grower on run day 20, fed ad lib in a pen of 15, eating 1.8 kg DM of a 14 MJ diet.
 std::unique_ptr<TModelVar> Grower() {
-  auto mv = std::make_unique<TModelVar>();
-  mv->SilentRun = true;
-  mv->LogToFile = true;
-  mv->pigtypeindex = 1;
-  mv->anstat = 1;
-  mv->exist[1] = 1;
-  mv->runday = 20;
-  mv->arnday = 10;
-  mv->aged[1] = 90;
-  mv->lwt[1] = 40;
+  auto mv = GrowerOnDay20();
   mv->bprot[1] = 6;
   mv->basmfa = 1.9;
   mv->basmfb = 0.75;
@@ -35,16 +27,13 @@ std::unique_ptr<TModelVar> Grower() {
   mv->ndfp[1] = 0.15;
   mv->dmip[1] = 1.8;
   mv->dmipz = 1.8;
-  mv->dekj[1] = 14;
   mv->wtdep[1] = 800;
-  mv->en = 1;
   mv->npigs[1] = 15;
   mv->exfac2 = mv->exfacu = mv->disactivityfac = 1;
   mv->umntfc = mv->ghmain = mv->dismaintfac = 1;
   mv->tpdmem[1] = 3;
   mv->tpdtn[1] = 3.2;
   mv->mem[1] = 11;
-  mv->dmio[1] = "ADLIB";
   return mv;
 }
 

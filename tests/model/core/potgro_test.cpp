@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/modelvar.h"
+#include "grower_fixture.h"
 #include "message_capture.h"
 
 namespace sidra {
@@ -13,29 +14,11 @@ namespace {
 
 // A 20 kg grower on its first day: no body composition yet, the P2-versus-body-fat relationship 1.
 std::unique_ptr<TModelVar> Grower(double w = 20) {
-  auto mv = std::make_unique<TModelVar>();
-  mv->SilentRun = true;
-  mv->LogToFile = true;
-  mv->pigtypeindex = 1;
-  mv->anstat = 1;
+  auto mv = GrowerOnDay20();
   mv->bwt[1] = w;
   mv->lwt[1] = w * 1.05;
   mv->aged[1] = 70;
-  tpgenotyperec& g = mv->ParentGenotypes[1];
-  g.A1 = 0.15;
-  g.A2 = 0.08;
-  g.bwtbp = 50;
-  g.AE = 0.6;
-  g.AN = 0.55;
-  g.P2A = 1;
-  g.P2BFRL = 1;
-  g.RCONST = 1.2;
-  g.MBODYK = 3000;
-  g.RCNSTN = 0.005;
-  g.MBODYN = 40;
-  mv->a4 = 0.5;
-  mv->ghrcnt = mv->ghbdyk = mv->ghrctn = mv->ghbdyn = 1;
-  mv->ptkfac = mv->pnbfac = mv->dispdepfac = 1;
+  ReferenceGenotype(*mv);
   mv->pdep[1] = 0.15;
   mv->endogp[1] = 0.5;
   mv->endfcp = 0.2;
