@@ -81,6 +81,10 @@ std::vector<ClimateHour> GeneratedClimateYear();
 
 // Parts of ReferenceTables(), one per reference_*.cpp.
 namespace detail {
+// Short names the row tables are written with.
+using S = std::string;
+using I = std::int64_t;
+
 void AddSystemRows(std::vector<ReferenceTable>& out);
 void AddSettingsRows(std::vector<ReferenceTable>& out, const std::string& dataFolder);
 void AddUnitRows(std::vector<ReferenceTable>& out);

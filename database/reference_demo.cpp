@@ -12,9 +12,6 @@ namespace database::detail {
 
 namespace {
 
-using S = std::string;
-using I = std::int64_t;
-
 // A diet as formulated, per kg as fed; the table holds it per kg dry matter, the model's basis.
 struct Diet {
   const char* code;

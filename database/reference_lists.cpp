@@ -8,9 +8,6 @@ namespace database::detail {
 
 namespace {
 
-using S = std::string;
-using I = std::int64_t;
-
 void AddBuyerRows(std::vector<ReferenceTable>& out) {
   // Base price plus addition ("BB"): a carcass price per kg hot carcass weight of the kind processors
   // publish, rows by upper carcass weight, columns by upper P2 limit.
@@ -68,14 +65,18 @@ void AddListRows(std::vector<ReferenceTable>& out) {
   out.push_back({Alias::pxwdata,
                  "genotype",
                  {"Code", "GenotypeNum", "Descrip", "ParentGenotypeNum", "TuneType", "BIsLocked"},
-                 {{S("LEAN"), I(1), S("Modern lean genotype, untuned parent parameters"), I(1), S("D"), true}}});
+                 {{S("LEAN"), I(1), S("Modern lean genotype, appetite tuned to published ad-lib intake"), I(1), S("D"),
+                   true}}});
   ReferenceTable factors{Alias::pxwdata,
                          "genotypefactors",
                          {"GenotypeNum", "Sex", "PBED", "PBPD", "SOPDVEI", "IOPDVEI", "ERFM", "P2VARF", "FIF", "Activity",
                           "WeightVarnFactor"},
                          {}};
-  for (const char* sex : {"M", "F", "C"})
-    factors.rows.push_back({I(1), S(sex), 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0});
+  // Only the appetite (FIF) is tuned: the model's appetite curve scaled to the ad-lib intake of
+  // modern lean pigs; every other factor leaves the parent genotype as it is.
+  const std::pair<const char*, double> appetite[] = {{"M", 0.78}, {"F", 0.75}, {"C", 0.82}};
+  for (const auto& [sex, fif] : appetite)
+    factors.rows.push_back({I(1), S(sex), 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, fif, 1.0, 1.0});
   out.push_back(std::move(factors));
 
   AddBuyerRows(out);

@@ -9,9 +9,6 @@ namespace database::detail {
 
 namespace {
 
-using S = std::string;
-using I = std::int64_t;
-
 enum class Kind { Main, Energy, Mineral, Available, Ratio, Other };
 
 struct Nutrient {

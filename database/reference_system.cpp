@@ -9,9 +9,6 @@ namespace database::detail {
 
 namespace {
 
-using S = std::string;
-using I = std::int64_t;
-
 void AddDiseaseRows(std::vector<ReferenceTable>& out) {
   // Effect factors multiply the severity (0..10) before the model's response curves; chosen so that
   // a moderate case (severity 3 to 5) cuts intake and growth by the ranges of Pastorelli et al. (2012).
