@@ -1,0 +1,21 @@
+#pragma once
+// The daily loop: each loop day, the biology of each existing pig type in the fixed order, the day's
+// outputs and termination tests, then the calendar. Loop days 1 to 10 are the pre-run (reported run
+// day 0), in which the body, the date and the age do not move on.
+
+#include <functional>
+
+namespace sidra {
+
+struct TModelVar;
+
+void Simulate(TModelVar& mv);
+// The day's termination tests for the pig type in hand; the new stop flag (once set it stays set).
+bool CheckTermination(TModelVar& mv);
+
+// A pig type's biology of the day, from its reproductive stage to the sale economics. Tests of the
+// loop put their own in its place; an empty one puts the model's back.
+using TDayBiology = std::function<void(TModelVar& mv)>;
+void SetDayBiology(TDayBiology biology);
+
+}  // namespace sidra

@@ -1,0 +1,192 @@
+#include "model/run/run_sequence.h"
+
+#include "model/core/bcomp.h"
+#include "model/core/bvcalc.h"
+#include "model/core/climat.h"
+#include "model/core/csvlog.h"
+#include "model/core/diet.h"
+#include "model/core/disease.h"
+#include "model/core/econ.h"
+#include "model/core/groruns.h"
+#include "model/core/helpers.h"
+#include "model/core/housing.h"
+#include "model/core/messages.h"
+#include "model/core/modelvar.h"
+#include "model/core/progress_view.h"
+#include "model/core/state.h"
+#include "model/outputs/outputs.h"
+#include "model/run/daily_loop.h"
+#include "model/run/message_sink.h"
+#include "platform/db/dataset.h"
+#include "platform/rtl/exceptions.h"
+
+namespace sidra {
+
+namespace {
+
+const char* g_step = "";
+
+void Trace(TModelVar& mv, const char* label) {
+  SetRunStep(label);
+  TraceStep(mv.TraceMemo, mv.TraceProgress, label, 0);
+}
+
+// What the run has made so far, so that an ended run frees exactly that.
+struct RunState {
+  bool groRuns = false;
+  bool prepared = false;
+  bool logOpen = false;
+};
+
+// The end of a run, also after an Abort answer or a failure: the lists, the output requests and the
+// run's objects are freed and the log file is closed.
+void EndRun(TModelVar& mv, RunState& state, bool traced) {
+  if (traced) Trace(mv, "closefiles");
+  if (state.groRuns) FreeGroRuns();
+  state.groRuns = false;
+  mv.DietList.reset();
+  if (traced) Trace(mv, "done prepares");
+  if (state.prepared) DonePrepares(mv);
+  state.prepared = false;
+  FreeRunObjects(mv);
+  if (state.logOpen) CloseCsvLog(mv);
+  state.logOpen = false;
+}
+
+// The run's log file; a file that cannot be made only costs the log, noted in the messages table.
+void OpenRunLog(TModelVar& mv, RunMessageSink& sink, RunState& state) {
+  try {
+    OpenCsvLog(mv);
+    state.logOpen = true;
+    sink.FlushHeldLines();
+  } catch (const rtl::EInOutError& e) {
+    sink.DropHeldLines();
+    ModelMessage(mv, e.Message());
+  }
+}
+
+// An exception nobody expected: reported as a model error and a messages row naming the step.
+void ReportFailure(TModelVar& mv, const std::string& what) {
+  const std::string text = std::string("RunAndTrace : Error in step ") + g_step + " : " + what;
+  try {
+    ModelError(mv, text);
+  } catch (const rtl::EAbort&) {
+    // The run is ending already.
+  }
+  try {
+    ModelMessage(mv, text);
+  } catch (const std::exception&) {
+    // The messages table itself failed: the error box has told.
+  }
+}
+
+}  // namespace
+
+void SetRunStep(const char* step) { g_step = step; }
+const char* RunStep() { return g_step; }
+
+TRunEnd RunPorvexModel(TModelVar& mv, const TRunEnvironment& env) {
+  TraceStep(mv.TraceMemo, mv.TraceProgress, "RunPorvexModel", 0);
+  return RunAndTrace(mv, env);
+}
+
+TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
+  RunMessageSink sink(mv, env.Errors);
+  MessageSinkScope scope(&sink);
+  RunState state;
+  try {
+    Trace(mv, "RunandTrace");
+    SetRunClient(mv, env.Records);
+    Trace(mv, "CreateEntryInSimulationsTable");
+    if (!CreateEntryInSimulationsTable(mv, env.Records)) return TRunEnd::RecordFailed;
+    Trace(mv, "RunAndTrace 2");
+    Trace(mv, "RunAndTrace 3");
+    Trace(mv, "RunAndTrace 4");
+    if (!SetupOutputFiles(mv, "pxwreports")) {
+      EndRun(mv, state, false);
+      return TRunEnd::SetupFailed;
+    }
+    state.prepared = true;
+    Trace(mv, "RunAndTrace 5");
+    CreateGroRuns();
+    state.groRuns = true;
+    Trace(mv, "initmodel");
+    const bool stopped = initmodel(mv);
+    if (mv.LogToFile) OpenRunLog(mv, sink, state);
+    SetRunStep("saveinputdatatosimulations");
+    saveinputdatatosimulations(mv, env.Records);
+    SetRunStep("WriteFactorReport");
+    WriteFactorReport(mv);
+    // A reader that stopped the run leaves the loop out; the inputs and the summary are still saved so
+    // that the run and its messages can be seen.
+    if (!stopped) {
+      Trace(mv, "Simulate");
+      mv.pigtypeindex = 1;
+      WriteCsvLogLine("Before Simulation", mv);
+      Simulate(mv);
+    }
+    Trace(mv, "After Simulate");
+    saveoutputdatatosimulations(mv, env.Records);
+    SetRunStep("currsimulationbase");
+    currsimulationbase(mv, env.Records);
+    EndRun(mv, state, true);
+    return TRunEnd::Completed;
+  } catch (const rtl::EAbort&) {
+    EndRun(mv, state, false);
+    return TRunEnd::Aborted;
+  } catch (const std::exception& e) {
+    ReportFailure(mv, e.what());
+    try {
+      EndRun(mv, state, false);
+    } catch (const std::exception&) {
+      // Freeing after a failure must not hide it.
+    }
+    return TRunEnd::Failed;
+  }
+}
+
+bool initmodel(TModelVar& mv) {
+  mv.UserAborted = false;
+  mv.ErrorReported = false;
+  mv.WarningReported = false;
+  InitModelUnits(mv);
+  InitDiseaseStates(mv.DataModules.porvexdmfmbase, mv.DiseaseStates);
+  mv.PhosphorusPool = std::make_shared<TPool>("Phosphorous");
+  mv.SodiumPool = std::make_shared<TPool>("Sodium");
+  mv.PotassiumPool = std::make_shared<TPool>("Potassium");
+  mv.MagnesiumPool = std::make_shared<TPool>("Magnesium");
+  return mv.trmnat;
+}
+
+void InitModelUnits(TModelVar& mv) {
+  InitModelDefaults(mv);
+  InitDiet(mv);
+  InitDietComp(mv);
+  InitState(mv);
+  InitClimat(mv);
+  InitBvcalc(mv);
+  InitBcomp(mv);
+  InitHousing(mv);
+  InitEcon(mv);
+  InitTvxTransfer(mv);
+  InitP2History(mv);
+  InitReportingVariables(mv);
+}
+
+void SetRunClient(TModelVar& mv, const TRunTables& t) {
+  mv.cltcod = t.Client->FieldByName("ClientCode").AsString();
+  mv.cltnum = static_cast<int32_t>(t.DataSet->FieldByName("CltNum").AsInteger());
+}
+
+void FreeRunObjects(TModelVar& mv) {
+  FreeDiseaseStates(mv.DiseaseStates);
+  mv.PhosphorusPool.reset();
+  mv.SodiumPool.reset();
+  mv.PotassiumPool.reset();
+  mv.MagnesiumPool.reset();
+  DoneDietComp(mv);
+  DoneP2History(mv);
+  if (mv.usetape) mv.ClimCache.reset();
+}
+
+}  // namespace sidra
