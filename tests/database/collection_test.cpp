@@ -40,6 +40,17 @@ void ExpectCell(const db::Field& f, const Cell& c) {
 
 }  // namespace
 
+// The folders the setup program's data-folder screen looks for under a main data folder.
+TEST(CollectionLayoutTest, AliasFoldersFollowTheSetupProgramsLayout) {
+  const CollectionFolders f = CollectionLayout("/data/porvex/");
+  const std::pair<const char*, const char*> cases[] = {
+      {"pxwdata", "/data/porvex/user/pxdata"},    {"PXWREPORTS", "/data/porvex/user/pxdata"},
+      {"pxwsetup", "/data/porvex/user/setup"},    {"feeddata", "/data/porvex/user/feeddata"},
+      {"pxwsystem", "/data/porvex/SHARED"},       {"pxwreportsetup", "/data/porvex/REPORTSETUP"}};
+  for (const auto& [alias, folder] : cases) EXPECT_EQ(f.Of(alias), folder) << alias;
+  EXPECT_THROW(f.Of("nosuch"), rtl::Exception);
+}
+
 TEST_F(CollectionTest, EveryTableReadsBackTheCatalogueThroughTheAliases) {
   for (const auto& alias : AliasNames()) EXPECT_EQ(db::AliasPath(alias), folders.Of(alias)) << alias;
   EXPECT_EQ(db::AliasPath(Alias::pxwreports), db::AliasPath(Alias::pxwdata));
