@@ -1,0 +1,305 @@
+#include "model/outputs/output_setup.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "foundation/tools/tools.h"
+#include "model/core/modelvar.h"
+#include "model/outputs/address_table.h"
+#include "model/outputs/minimodvar_dm.h"
+#include "model/outputs/registrations.h"
+#include "model/outputs/report_tables.h"
+#include "model/outputs/request_list.h"
+#include "model/outputs/scan_stamp.h"
+#include "platform/db/structure.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/strutils.h"
+
+namespace sidra {
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+constexpr int kMaxLookupErrors = 10;
+
+const std::string kGenerateAdvice =
+    "You can continue this run but please go to Porvex Setup and click \"Generate Updated List for Model \" which "
+    "should correct this error";
+
+// A column whose variable cannot be found: counted, told once per run; too many end the program.
+void UnresolvedLookup(TModelVar& mv, const std::string& message) {
+  ++mv.lookuperrors;
+  if (!mv.lookupwarned) {
+    dialogs::ShowMessage(message + "Please go to Porvex Setup and click \"Generate Updated List for Model \" which "
+                                   "should correct this" +
+                         kCrLf);
+    mv.lookupwarned = true;
+  }
+  if (mv.lookuperrors > kMaxLookupErrors) throw EHaltProgram();
+}
+
+// Whether the catalogue's row at memoryIndex is the column's variable; a stale index is repaired by
+// looking the variable up by name (memoryIndex then names the row found).
+bool VerifyLookup(TModelVar& mv, const TRequestList& list, int& memoryIndex, const std::string& name,
+                  const std::string& sourceUnit) {
+  AddressTable& cat = *mv.Catalogue;
+  if (cat.Name() == name && cat.SourceUnit() == sourceUnit) return true;
+  bool result = false;
+  if (cat.SourceUnit() != sourceUnit) {
+    const std::string message = "Model Variable Lookup System Error : Table " + list.tablename + kCrLf +
+                                "For Variable Name " + name + " Index=" + std::to_string(memoryIndex) + kCrLf +
+                                " Unit Name Mismatch : Model lists the Source Unit for this variable as " +
+                                cat.SourceUnit() + kCrLf + " where setup currently lists the source unit as " +
+                                sourceUnit + kCrLf;
+    if (cat.FindVariableByName(name)) {
+      if (!mv.lookupwarned) {
+        dialogs::ShowMessage(message + "The model still found the variable at index " +
+                             std::to_string(cat.CurrentIndex()) + kCrLf + kGenerateAdvice + kCrLf);
+        mv.lookupwarned = true;
+      }
+      memoryIndex = cat.CurrentIndex();
+      result = cat.Name() == name && cat.SourceUnit() == sourceUnit;
+    } else {
+      UnresolvedLookup(mv, message);
+    }
+  }
+  if (cat.Name() == name) return result;
+
+  const std::string message = "Model Variable Lookup System Error : Table " + list.tablename + " " +
+                              "For Index position =" + std::to_string(memoryIndex) + kCrLf +
+                              " Variable Name Mismatch : At this index, model lists the variable name as " +
+                              cat.Name() + kCrLf +
+                              " where setup currently lists the name at this index position as  " + name + kCrLf;
+  if (!cat.FindVariable(name, sourceUnit)) {
+    UnresolvedLookup(mv, message);
+    return false;
+  }
+  if (cat.Name() != name) dialogs::ShowMessage("que ?getname=" + cat.Name() + " <> iname=" + name);
+  if (!mv.lookupwarned) {
+    dialogs::ShowMessage(message + "The model still found the variable " + name + " at index " +
+                         std::to_string(cat.CurrentIndex()) + kCrLf + kGenerateAdvice + kCrLf);
+    mv.lookupwarned = true;
+  }
+  memoryIndex = cat.CurrentIndex();
+  return cat.Name() == name && cat.SourceUnit() == sourceUnit;
+}
+
+// CAmountInStandardUnits when the table outputs user units, else 1.
+double UserUnitFactor(const db::Table& outputTable, const db::Table& columns) {
+  return rtl::SameText(outputTable.FieldByName("UnitsofOutput").AsString(), "User")
+             ? columns.FieldByName("CAmountInStandardUnits").AsFloat()
+             : 1.0;
+}
+
+int IntOf(const db::Table& t, const char* field) { return int(t.FieldByName(field).AsInteger()); }
+std::string TextOf(const db::Table& t, const char* field) { return t.FieldByName(field).AsString(); }
+
+// The columns of the current output table into its list.
+void ReadColumns(TModelVar& mv, TRequestList& list, const db::Table& out, db::Table& cols) {
+  for (cols.First(); !cols.Eof(); cols.Next()) {
+    const int decimals = IntOf(cols, "CDecimalPlaces");
+    const double factor = UserUnitFactor(out, cols);
+    if (list.nonstandard) {
+      const std::string name = TextOf(cols, "CNSName");
+      const int memoryIndex = IntOf(cols, "CNSMemoryIndex");
+      if (memoryIndex < 0) {
+        dialogs::ShowMessage("Prepar for table " + list.tablename +
+                             " Variable selected is not a valid model variable ignoring " + name);
+        return;
+      }
+      if (TextOf(cols, "ArrayorIndividual") == "Individual")
+        AddIndividualRequest(mv, list, memoryIndex, name, TextOf(cols, "CNSSourceUnit"), IntOf(cols, "NSIndex1"),
+                             IntOf(cols, "NSIndex2"), TextOf(cols, "CNSDisplayLabel"), decimals, factor);
+      else
+        AddArrayRequest(mv, list, name, TextOf(cols, "CNSSourceUnit"), TextOf(cols, "CNSDisplayLabel"), decimals,
+                        factor, list.arraylimit);
+    } else {
+      const std::string name = TextOf(cols, "CName");
+      const int memoryIndex = IntOf(cols, "CMemoryIndex");
+      if (memoryIndex < 0) {
+        dialogs::ShowMessage("Prepar for table " + list.tablename +
+                             " Variable selected is not a valid model variable ignoring " + name);
+        return;
+      }
+      const std::string kind = TextOf(cols, "CStandardArrayorIndivid");
+      if (kind != "Individual" && !tools::allblank(kind)) {
+        if (list.arraylimit < 1) dialogs::ShowMessage("prepar array limit < 1  at " + std::to_string(list.arraylimit));
+        AddArrayRequest(mv, list, name, TextOf(cols, "CSourceUnit"), TextOf(cols, "CDisplayLabel"), decimals, factor,
+                        list.arraylimit);
+      } else {
+        AddIndividualRequest(mv, list, memoryIndex, name, TextOf(cols, "CSourceUnit"), IntOf(cols, "CIndex1"),
+                             IntOf(cols, "CIndex2"), TextOf(cols, "CDisplayLabel"), decimals, factor);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void AddIndividualRequest(TModelVar& mv, TRequestList& list, int memoryIndex, const std::string& name,
+                          const std::string& sourceUnit, int index1, int index2, const std::string& displayLabel,
+                          int decimals, double factor) {
+  if (tools::allblank(name) || tools::allblank(sourceUnit)) {
+    dialogs::ShowMessage("Model Variable Lookup System Error : Table " + list.tablename + kCrLf +
+                         "It appears that you have added variables to this report " + kCrLf +
+                         "without clicking \"Generate Updated List for Model\". " + kCrLf +
+                         "Run can continue but please go to Porvex setup and click \"Generate Updated List for "
+                         "Model\".");
+    return;
+  }
+  if (memoryIndex < 0) {
+    dialogs::ShowMessage("preparbase memoryindex is <0 invalid; not adding request");
+    return;
+  }
+  AddressTable& cat = *mv.Catalogue;
+  // Kept as the list always did: an index beyond the catalogue becomes the list's item count, and the
+  // look-up below then repairs it by name.
+  if (!cat.IsValidIndex(memoryIndex)) memoryIndex = int(list.items.size());
+  cat.select(memoryIndex);
+  if (!VerifyLookup(mv, list, memoryIndex, name, sourceUnit)) return;
+  if (!cat.CheckRequestIndices(index1, index2)) return;
+  void* address = cat.Address(index1, index2);
+  if (address == nullptr) {
+    dialogs::ShowMessage("not assigned");
+    return;
+  }
+  TRequestItem item;
+  item.name = cat.Name();
+  item.sourceunit = cat.SourceUnit();
+  item.displaylabel = displayLabel;
+  item.index1 = uint8_t(index1);
+  item.index2 = uint8_t(index2);
+  item.decimals = uint8_t(std::clamp(decimals, 0, 255));
+  item.factor = factor;
+  item.address = address;
+  item.datatype = int8_t(cat.DataType());
+  item.size = int16_t(cat.Size());
+  list.items.push_back(std::move(item));
+}
+
+void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name, const std::string& sourceUnit,
+                     const std::string& displayLabel, int decimals, double factor, int arrayLimit) {
+  AddressTable& cat = *mv.Catalogue;
+  if (!cat.FindVariable(name, sourceUnit) || !cat.CheckRequestIndices(1, 1)) return;
+  const int index = cat.CurrentIndex();
+  const std::string catName = cat.Name();
+  const std::string catUnit = cat.SourceUnit();
+  const int dim1 = cat.Dim1();
+  const int dim2 = cat.Dim2();
+  switch (cat.Layout()) {
+    case '1':
+      for (int k = 1; k <= std::min(arrayLimit, dim1); ++k)
+        AddIndividualRequest(mv, list, index, catName, catUnit, k, 0, displayLabel + "_" + std::to_string(k),
+                             decimals, factor);
+      break;
+    case '2': {
+      int added = 0;
+      for (int i = 1; i <= dim1; ++i)
+        for (int j = 1; j <= dim2; ++j) {
+          if (arrayLimit >= 1 && added >= arrayLimit) return;
+          AddIndividualRequest(mv, list, index, catName, catUnit, i, j,
+                               displayLabel + "_" + std::to_string(i) + "_" + std::to_string(j), decimals, factor);
+          ++added;
+        }
+      break;
+    }
+    default:
+      AddIndividualRequest(mv, list, index, catName, catUnit, 0, 0, displayLabel, decimals, factor);
+      break;
+  }
+}
+
+void defineap(TModelVar& mv) {
+  mv.lookuperrors = 0;
+  mv.lookupwarned = false;
+  std::unique_ptr<TMiniModvarDMFM> own;
+  TMiniModvarDMFM* dm = mv.DataModules.MiniModvarDMFM;
+  if (dm == nullptr) {
+    own = std::make_unique<TMiniModvarDMFM>();
+    dm = own.get();
+  }
+  db::Table& out = dm->OutputTableTbl;
+  db::Table& cols = dm->ColumnsTblnoL;
+  if (!out.Active()) {
+    dialogs::ShowMessage("outputtbl not active ? odd opening ");
+    out.Open();
+  }
+  if (!cols.Active()) cols.Open();
+  try {
+    out.First();
+  } catch (const rtl::Exception&) {
+    dialogs::ShowMessage("prepar.defineap : error selecting first record in outputtable !");
+  }
+  while (!out.Eof()) {
+    if (out.FieldByName("Enabled").AsBoolean()) {
+      auto list = std::make_shared<TPXRequestList>();
+      list->tablename = TextOf(out, "OutputTableName");
+      list->reporttype = TextOf(out, "ReportType");
+      list->frequency = int16_t(IntOf(out, "Frequency"));
+      list->basis = TextOf(out, "Basis");
+      list->arraylimit = IntOf(out, "ArrayLimit");
+      list->fires = false;
+      list->lastbasisvalue = 0;
+      list->nonstandard = TextOf(out, "StandardorNonStandard") != "Standard";
+      mv.RequestLists.push_back(list);
+      ReadColumns(mv, *list, out, cols);
+    }
+    try {
+      out.Next();
+    } catch (const rtl::Exception&) {
+      dialogs::ShowMessage("prepar error selecting next record in outputtable !");
+      break;
+    }
+  }
+}
+
+void SetupOutputFiles(TModelVar& mv, const std::string& alias) {
+  bool ok = false;
+  try {
+    SetModelScanStamp(AddressTable::kScanStamp);
+    ok = BuildModelVarCatalogue(mv, GetModelScanStamp());
+    if (ok) {
+      mv.RequestLists.clear();
+      defineap(mv);
+      for (const auto& list : mv.RequestLists)
+        if (!CreateTable(*list, alias)) {
+          ok = false;
+          break;
+        }
+    }
+  } catch (const EHaltProgram&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    dialogs::ShowMessage(e.Message());
+    ok = false;
+  }
+  if (!ok) {
+    dialogs::ShowMessage("aborting run : did not successfully setup output files");
+    throw EHaltProgram();
+  }
+}
+
+void OutputReports(TModelVar& mv) {
+  try {
+    // The day's rows are committed together when the batch ends.
+    std::optional<db::BatchScope> batch;
+    for (const auto& list : mv.RequestLists) {
+      if (!list->fires) continue;
+      if (!batch && !list->alias.empty()) batch.emplace(list->alias);
+      outputtotable(*list, mv.rrnday, mv.allp6p, mv.simnum, mv.pigtypeindex, mv.lwt, mv.aged);
+    }
+  } catch (const std::exception&) {
+    dialogs::ShowMessage("or error");
+  }
+}
+
+void DonePrepares(TModelVar& mv) {
+  mv.RequestLists.clear();
+  if (mv.Catalogue) {
+    mv.Catalogue->CloseModVars();
+    mv.Catalogue.reset();
+  }
+}
+
+}  // namespace sidra

@@ -1,0 +1,46 @@
+#pragma once
+// The output machinery of a run: the catalogue and the request lists set up before the simulation
+// (SetupOutputFiles), the rows of the lists that fire written each day (OutputReports), and all of it
+// released after the run (DonePrepares).
+
+#include <string>
+
+#include "platform/rtl/exceptions.h"
+
+namespace sidra {
+
+struct TModelVar;
+class TRequestList;
+
+// Raised where the model program must end at once, after its message was shown: the outputs could
+// not be set up, or the output definitions hold too many variables the model does not know. The
+// program's run control ends the program on it.
+class EHaltProgram : public rtl::EAbort {};
+
+// Builds the catalogue, checks it against modvars.db, reads the output definitions into
+// mv.RequestLists and makes every list's report table ready in the alias ("pxwreports"). On any
+// failure shows "aborting run : did not successfully setup output files" and raises EHaltProgram.
+void SetupOutputFiles(TModelVar& mv, const std::string& alias);
+
+// Reads the enabled output tables and their columns (outputtable.DB, columns.DB) into request lists.
+// Columns that name variables the catalogue does not know are reported and left out; more than 10 that
+// cannot be repaired by name raise EHaltProgram.
+void defineap(TModelVar& mv);
+
+// One field of element (index1, index2) of the variable at memoryIndex, checked against the name and
+// source unit the column gives; added only when the variable is found and the indexes fit.
+void AddIndividualRequest(TModelVar& mv, TRequestList& list, int memoryIndex, const std::string& name,
+                          const std::string& sourceUnit, int index1, int index2, const std::string& displayLabel,
+                          int decimals, double factor);
+// One field per element of the variable, in row order, at most arrayLimit of them (every element of a
+// two-dimensional array when arrayLimit is below 1).
+void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name, const std::string& sourceUnit,
+                     const std::string& displayLabel, int decimals, double factor, int arrayLimit);
+
+// Writes today's row of every list whose fire flag is set, in list order, in one batch.
+void OutputReports(TModelVar& mv);
+
+// Frees the request lists (closing their tables), closes modvars.db and frees the catalogue.
+void DonePrepares(TModelVar& mv);
+
+}  // namespace sidra

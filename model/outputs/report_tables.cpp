@@ -1,0 +1,311 @@
+#include "model/outputs/report_tables.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "foundation/tools/tools.h"
+#include "model/outputs/address_table.h"
+#include "model/outputs/request_list.h"
+#include "platform/db/names.h"
+#include "platform/db/structure.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/numtext.h"
+#include "platform/rtl/strutils.h"
+
+namespace sidra {
+
+namespace {
+
+PleaseWaitView* g_pleaseWait = nullptr;
+
+constexpr std::size_t kMaxIdentifier = 20;  // the width of the names in the output definitions
+constexpr int kMaxDecimals = 13;
+constexpr const char* kPrimaryFields = "simnum;rrnday;recnum";
+constexpr const char* kLiveWeightIndex = "byliveweight";
+
+const db::FieldDef kPredefined[] = {
+    {"simnum", db::FieldType::Long, 0, false},
+    {"rrnday", db::FieldType::Long, 0, false},
+    {"recnum", db::FieldType::AutoInc, 0, false},
+};
+constexpr int kPredefinedCount = 3;
+
+bool NameIn(const std::string& name, std::initializer_list<const char*> names) {
+  return std::any_of(names.begin(), names.end(), [&](const char* n) { return rtl::SameText(name, n); });
+}
+
+bool HasField(const db::FieldDefs& defs, const std::string& name) {
+  return std::any_of(defs.begin(), defs.end(), [&](const db::FieldDef& d) { return rtl::SameText(d.name, name); });
+}
+
+// The breeder tables whose rows the front end reads by live weight within a parity.
+bool IsBreederLiveWeightTable(const TRequestList& list) {
+  const std::string& t = list.reporttype;
+  const bool breeder = t == "Sow" || t == "Pregnancy" || t == "Lactation" || tools::ContainsNoCase("Piglet", t);
+  return breeder && t != "Dayofmating" && NameIn(list.tablename, {"br", "bm", "bmxprc", "bmxprm", "bzero"});
+}
+
+// The grower dietary-requirement tables, read by live weight.
+bool IsGrowerLiveWeightTable(const TRequestList& list) {
+  const std::string& t = list.reporttype;
+  const bool sowOrPiglet = t == "Sow" || t == "Pregnancy" || t == "Lactation" || t == "Dayofmating" ||
+                           tools::ContainsNoCase("Piglet", t);
+  return !sowOrPiglet && NameIn(list.tablename, {"g6", "g7", "gl", "g14", "g15"});
+}
+
+// The secondary index of a standard table created in full, when its fields allow one.
+void AddLiveWeightIndex(const TRequestList& list, const db::FieldDefs& defs, db::IndexDefs& indexes) {
+  if (list.nonstandard) return;
+  if (IsBreederLiveWeightTable(list)) {
+    if (HasField(defs, "parity") && HasField(defs, "lwt_1"))
+      indexes.push_back(db::Secondary(kLiveWeightIndex, "simnum;parity;lwt_1;rrnday"));
+    else if (HasField(defs, "parity") && HasField(defs, "lwt_2"))
+      indexes.push_back(db::Secondary(kLiveWeightIndex, "simnum;parity;lwt_2;rrnday"));
+    else
+      dialogs::ShowMessage("sidra1.exe preparebase table " + list.tablename + " omitting lwt index : ok ? ");
+  } else if (IsGrowerLiveWeightTable(list)) {
+    if (HasField(defs, "lwt_1"))
+      indexes.push_back(db::Secondary(kLiveWeightIndex, "simnum;lwt_1;rrnday"));
+    else
+      dialogs::ShowMessage("sidra1.exe preparebase : Dietary requirements report, table " + list.tablename +
+                           ", requires the field lwt_1 not requested, please go to setup, select this report and "
+                           "ensure that lwt_1 is chosen as a field");
+  }
+}
+
+// Whether an item's field can join the definitions; says why not. The "more than once" texts of a
+// full creation and of a restructure differ, as the users know them.
+bool CanAddItemField(const TRequestList& list, const db::FieldDefs& defs, const std::string& fieldName,
+                     int position, bool fullCreation) {
+  if (!IsReportIdentifier(fieldName)) {
+    dialogs::ShowMessage("Basic error trap :  field  " + fieldName + " is not a valid field name in " +
+                         list.tablename + " : ignoring ");
+    return false;
+  }
+  if (!HasField(defs, fieldName)) return true;
+  if (fullCreation)
+    dialogs::ShowMessage("Basic error trap :  Field # " + std::to_string(position) + " " + fieldName +
+                         " requested more than once or already in table " + list.tablename + " : ignoring ");
+  else
+    dialogs::ShowMessage("Basic error trap :  field  " + fieldName + "  requested more than once or already in " +
+                         list.tablename + " : ignoring ");
+  return false;
+}
+
+bool SameFieldKind(const db::FieldDef& have, const db::FieldDef& need) {
+  if (have.type != need.type) return false;
+  return have.type != db::FieldType::Alpha || have.size == need.size;
+}
+
+std::string TableFileName(const TRequestList& list) { return list.tablename + ".db"; }
+
+// Action 2: the table defined anew; its rows, if any, are lost.
+void CreateInFull(const TRequestList& list, const std::string& alias) {
+  db::FieldDefs defs(std::begin(kPredefined), std::end(kPredefined));
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const std::string f = list.items[i].FieldName();
+    if (CanAddItemField(list, defs, f, int(i), true)) defs.push_back(ReportFieldDef(list.items[i]));
+  }
+  db::IndexDefs indexes{db::Primary(kPrimaryFields)};
+  AddLiveWeightIndex(list, defs, indexes);
+  db::CreateTable(alias, TableFileName(list), defs, indexes, true);
+}
+
+// Action 1: the fields up to the last match are kept with their rows; the rest become the fields of
+// the remaining items. One restructure, so the table is never left half changed.
+void RestructureInPart(const TRequestList& list, const std::string& alias, const TStructureMatch& match) {
+  const std::string name = TableFileName(list);
+  const db::FieldDefs old = db::ReadFieldDefs(alias, name);
+  db::FieldDefs defs(old.begin(), old.begin() + std::min<std::size_t>(old.size(), std::size_t(match.matched) + 1));
+  for (std::size_t i = std::size_t(match.matched - 2); i < list.items.size(); ++i) {
+    const std::string f = list.items[i].FieldName();
+    if (CanAddItemField(list, defs, f, int(i), false)) defs.push_back(ReportFieldDef(list.items[i]));
+  }
+  // Indexes over fields that go cannot stay.
+  db::IndexDefs indexes;
+  for (const db::IndexDef& ix : db::ReadIndexDefs(alias, name)) {
+    const auto fields = db::SplitNames(ix.fields);
+    if (std::all_of(fields.begin(), fields.end(), [&](const std::string& f) { return HasField(defs, f); }))
+      indexes.push_back(ix);
+  }
+  db::Restructure(alias, name, defs, indexes);
+}
+
+// The text of a real value with the item's decimals, as the table takes it; the same in any locale.
+std::string RealText(double value, int decimals) {
+  return rtl::FormatFloat("0." + std::string(std::size_t(std::clamp(decimals, 0, kMaxDecimals)), '0'), value);
+}
+
+}  // namespace
+
+void SetPleaseWaitView(PleaseWaitView* view) { g_pleaseWait = view; }
+PleaseWaitView* GetPleaseWaitView() { return g_pleaseWait; }
+
+bool IsReportIdentifier(const std::string& name) {
+  if (name.empty() || name.size() > kMaxIdentifier) return false;
+  return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+db::FieldDef ReportFieldDef(const TRequestItem& item) {
+  const std::string name = item.FieldName();
+  switch (item.datatype) {
+    case mvReal: return {name, db::FieldType::Number, 0, false};
+    case mvInteger: return {name, db::FieldType::Long, 0, false};
+    case mvText: return {name, db::FieldType::Alpha, item.size, false};
+    case mvBoolean: return {name, db::FieldType::Logical, 0, false};
+    case mvByte: return {name, db::FieldType::Bytes, 1, false};
+    case mvChar: return {name, db::FieldType::Alpha, 1, false};
+    case mvSmallInt: return {name, db::FieldType::Short, 0, false};
+    default:
+      dialogs::ShowMessage("prepar DataType unrecognized at " + std::to_string(item.datatype));
+      return {name, db::FieldType::Number, 0, false};
+  }
+}
+
+bool checkexclusive(const std::string& alias, const std::string& tableName) {
+  if (!db::TableExists(alias, tableName)) {
+    dialogs::ShowMessage("dbtools.checkexclusive table does not exist alias" + alias + " table name=" + tableName);
+    return false;
+  }
+  try {
+    return db::CanGetExclusiveAccess(alias, tableName);
+  } catch (const rtl::Exception& e) {
+    dialogs::ShowMessage("dbtools.checkexclusive  : error table.create when checking table=" + tableName + " " +
+                         e.Message());
+    return false;
+  }
+}
+
+TStructureMatch fstructurematches(const TRequestList& list, const std::string& alias) {
+  TStructureMatch m;
+  db::FieldDefs defs;
+  try {
+    defs = db::ReadFieldDefs(alias, TableFileName(list));
+  } catch (const rtl::Exception& e) {
+    dialogs::ShowMessage("preparbase.fstructurematches : error opening table " + TableFileName(list) + " " +
+                         e.Message());
+    return m;
+  }
+  bool predefined = int(defs.size()) >= kPredefinedCount;
+  for (int i = 0; predefined && i < kPredefinedCount; ++i) predefined = rtl::SameText(defs[std::size_t(i)].name, kPredefined[i].name);
+  if (!predefined) {
+    m.action = 2;
+    m.matched = 0;
+  } else {
+    m.matched = 2;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      const std::size_t pos = i + kPredefinedCount;
+      if (pos >= defs.size()) break;
+      const db::FieldDef need = ReportFieldDef(list.items[i]);
+      if (!rtl::SameText(defs[pos].name, need.name) || !SameFieldKind(defs[pos], need)) break;
+      ++m.matched;
+    }
+    const int all = int(list.items.size()) + 2;
+    if (m.matched > 2 && m.matched < all) m.action = 1;
+    if (m.matched <= 2) m.action = 2;
+  }
+  for (std::size_t p = std::size_t(m.matched) + 1; p < defs.size(); ++p) m.extrafields.push_back(defs[p].name);
+  return m;
+}
+
+bool CreateTable(TRequestList& list, const std::string& alias) {
+  const std::string name = TableFileName(list);
+  if (!IsReportIdentifier(list.tablename)) {
+    dialogs::ShowMessage("CreateTable : the report table name " + list.tablename +
+                         " is not a valid table name (letters, digits and _ only, at most 20), please correct it "
+                         "in Porvex Setup");
+    return false;
+  }
+  PleaseWaitView* wait = g_pleaseWait;
+  TStructureMatch match;
+  int step = 2;
+  bool shown = false;
+  try {
+    if (list.table) dialogs::ShowMessage("PREPARBASE.CreateTable top : TABLE NOT NIL TO START" + list.tablename);
+    list.table.reset();
+    list.itemfields.clear();
+    if (db::TableExists(alias, name)) {
+      match = fstructurematches(list, alias);
+      if (match.action == 1 || match.action == 2) {
+        if (!checkexclusive(alias, name)) {
+          dialogs::ShowMessage(" CreateTable : Need to restructure table and cant obtain exclusive access, please "
+                               "close any windows which access the table " +
+                               name + " and try again");
+          return false;
+        }
+        if (wait) wait->Display("Restructuring Porvex report table " + name +
+                                " due to changes in the fields requested in Porvex Setup...");
+        shown = true;
+      }
+    } else {
+      match.action = 2;
+      if (wait) wait->Display("Creating new Porvex report table " + name + " due to changes in Porvex Setup...");
+      shown = true;
+    }
+
+    step = 1;
+    if (match.action == 2) CreateInFull(list, alias);
+    if (match.action == 1) RestructureInPart(list, alias, match);
+    if (!db::TableExists(alias, name)) dialogs::ShowMessage("cant open " + name + " : doesnt exist ");
+    auto table = std::make_unique<db::Table>(alias, name);
+    // The run only appends: no row of the table is read into memory.
+    table->SetFilter("recnum < 0");
+    table->SetFiltered(true);
+    table->Open();
+    list.table = std::move(table);
+    list.alias = alias;
+  } catch (const rtl::Exception& e) {
+    dialogs::MessageDlg("CreateTable " + std::to_string(step) + " :Error creating table " + name +
+                            " Error : " + e.Message(),
+                        dialogs::mtError, dialogs::mbOK);
+    if (shown && wait) wait->Hide();
+    return false;
+  }
+  if (shown && wait) wait->Hide();
+  return true;
+}
+
+void outputtotable(TRequestList& list, int16_t runday, char allp6p, int32_t simnum, int32_t pigtypeindex,
+                   const Arr<double, 2>& lwt, const Arr<int32_t, 2>& aged) {
+  db::Table* t = list.table.get();
+  try {
+    if (t == nullptr) throw rtl::Exception("Table " + list.tablename + " is not open");
+    if (list.itemfields.size() != list.items.size()) {
+      list.itemfields.clear();
+      for (const TRequestItem& item : list.items) list.itemfields.push_back(&t->FieldByName(item.FieldName()));
+    }
+    const bool factorTable = rtl::LowerCase(list.tablename) == "factor";
+    t->Append();
+    t->FieldByName("SIMNUM").SetAsInteger(simnum);
+    t->FieldByName("RRNDAY").SetAsInteger(runday);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      const TRequestItem& item = list.items[i];
+      db::Field& f = *list.itemfields[i];
+      if (item.datatype == mvReal) {
+        const db::Variant v = item.value();
+        if (const double* d = std::get_if<double>(&v)) f.SetAsString(RealText(*d * item.factor, item.decimals));
+        continue;
+      }
+      const db::Variant v = item.value();
+      if (item.datatype == mvByte && !db::VarIsNull(v))
+        f.SetValue(std::string(1, char(std::get<int64_t>(v))));  // the byte itself
+      else
+        f.SetValue(v);
+      if (factorTable && rtl::SameText(f.FieldName(), "parity") && allp6p == 'S') f.SetAsInteger(6);
+    }
+    t->Post();
+    if (pigtypeindex != 1 && pigtypeindex != 2)
+      throw rtl::ERangeError("pigtypeindex " + std::to_string(pigtypeindex) + " outside 1..2");
+    list.lastbasisvalue = list.basis == "days" ? double(aged[pigtypeindex]) : lwt[pigtypeindex];
+    list.lastoutputday = runday;
+  } catch (const std::exception& e) {
+    // A row left half made would be posted with the next one.
+    if (t != nullptr && (t->State() == db::dsInsert || t->State() == db::dsEdit)) t->Cancel();
+    dialogs::ShowMessage(std::string("PreparBase.outputtotable : Error : ") + e.what());
+  }
+}
+
+}  // namespace sidra

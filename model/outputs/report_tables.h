@@ -1,0 +1,64 @@
+#pragma once
+// The report tables: each request list writes into the table named after its output table in the
+// alias given to the set-up (pxwreports). A table holds simnum, rrnday and recnum (primary index
+// "simnum;rrnday;recnum"), then one field per request item in item order. Before a run each table is
+// made to match its list: created, restructured in part (rows kept) or re-created in full; during the
+// run one row is appended whenever the list fires.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/core/arr.h"
+#include "platform/db/definitions.h"
+
+namespace sidra {
+
+class TRequestItem;
+class TRequestList;
+
+// The please-wait window the set-up shows while it makes a table; the program's window implements
+// it. None is shown while none is set.
+class PleaseWaitView {
+public:
+  virtual ~PleaseWaitView() = default;
+  virtual void Display(const std::string& message) = 0;
+  virtual void Hide() = 0;
+};
+void SetPleaseWaitView(PleaseWaitView* view);
+PleaseWaitView* GetPleaseWaitView();
+
+// Whether a name may become a table or field name: letters, digits and '_' only, at most 20
+// characters. Table names come from the output definitions that users edit.
+bool IsReportIdentifier(const std::string& name);
+
+// The report field an item needs: float, integer, alpha of the item's size, logical, bytes of 1,
+// alpha 1 or short by its data type; for an unknown type, after a message, a float.
+db::FieldDef ReportFieldDef(const TRequestItem& item);
+
+// Whether the table can be had for exclusive use now; false, after a message, when it does not
+// exist.
+bool checkexclusive(const std::string& alias, const std::string& tableName);
+
+// What an existing table needs to serve a list. action 0: nothing; 1: restructure from the first
+// mismatching field (rows kept); 2: re-create in full. matched is the position of the last field
+// that matches (2 when only simnum, rrnday and recnum do); extrafields are the table's fields after
+// it.
+struct TStructureMatch {
+  int action = 0;
+  int matched = 0;
+  std::vector<std::string> extrafields;
+};
+TStructureMatch fstructurematches(const TRequestList& list, const std::string& alias);
+
+// Makes the list's table ready in the alias and leaves it open in the list for writing. False, after
+// a message, when it cannot: the run must then not go on.
+bool CreateTable(TRequestList& list, const std::string& alias);
+
+// Appends today's row of the list and records its day and basis value (the age of pig type
+// pigtypeindex for a "days" basis, else its live weight). A row that cannot be written is reported
+// and skipped.
+void outputtotable(TRequestList& list, int16_t runday, char allp6p, int32_t simnum, int32_t pigtypeindex,
+                   const Arr<double, 2>& lwt, const Arr<int32_t, 2>& aged);
+
+}  // namespace sidra
