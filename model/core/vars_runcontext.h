@@ -32,6 +32,9 @@ struct RunContextVars {
   bool ErrorReported{};
   bool WarningReported{};
   bool ForceTvxOn{};  // write the optimiser transfer rows although the data set does not ask for them
+  // The form's "Force Climate On" and "Force Climate Off" boxes, over the data set's climate switch.
+  bool ForceClimateOn{};
+  bool ForceClimateOff{};
   TGenoTypeFactorsArray GenotypeFactors;
   Arr<tpgenotyperec, 2> ParentGenotypes;
 };
