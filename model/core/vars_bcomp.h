@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/core/arr.h"
+#include "model/core/helpers.h"
 
 namespace sidra {
 
@@ -212,6 +213,50 @@ struct BCompVars {
   double utilisedpotg{};
   double utilisedsodiumg{};
   double utilisedwaterg{};
+
+  // Working state of the partition into body, product and excretion [g/d], by pig type where [2].
+  Arr<double, 2> mobilizedpot;
+  Arr<double, 2> mobilizedna;
+  Arr<double, 2> mobilizedmg;
+  Arr<double, 2> productivepotused;
+  Arr<double, 2> productivenaused;
+  Arr<double, 2> productivemgused;
+  Arr<double, 2> obligpotlosses;
+  Arr<double, 2> oblignalosses;
+  Arr<double, 2> obligmglosses;
+  Arr<double, 2> nonobligpotlosses;
+  Arr<double, 2> nonoblignalosses;
+  Arr<double, 2> nonobligmglosses;
+  double nonobligfaecpotloss{};
+  double nonobligurinpotloss{};
+  double nonobligfaecnaloss{};
+  double nonobligurinnaloss{};
+  double nonobligfaecmgloss{};
+  double nonobligurinmgloss{};
+  double potbalance{};  // closing errors of the mineral balances
+  double nabalance{};
+  double mgbalance{};
+  double faecpot{};
+  double faecpottot{};
+  double faecna{};
+  double faecnatot{};
+  double faecmg{};
+  double faecmgtot{};
+  Arr<double, 2> unpot;  // urine
+  Arr<double, 2> unna;
+  Arr<double, 2> unmg;
+  Arr<double, 2> ufpot;  // urine plus faeces
+  Arr<double, 2> ufna;
+  Arr<double, 2> ufmg;
+  double wastedg{};         // wasted feed [g/d]
+  Arr<double, 2> manuredm;  // manure dry matter [g/d]
+  // The day's manure flows and their running totals; the catalogued urine*, faeces*, wasted*,
+  // totalloss* and utilised* members are copied from them.
+  TDailyFlow urineflow;
+  TDailyFlow faecesflow;
+  TDailyFlow wastedflow;
+  TDailyFlow totallossflow;
+  TDailyFlow utilisedflow;
 };
 
 }  // namespace sidra

@@ -524,6 +524,19 @@ struct ModComVars {
   Arr<double, 2> naadequacy;
   Arr<double, 2> potadequacy;
   Arr<double, 2> mgadequacy;
+  // The balances' conceptus weight gain of the day [kg/d] (cnwtgn is the same in g).
+  Arr<double, 2> conwtgn;
+  // Mineral supply left after the day's deposition [g/d].
+  double phossurplus{};
+  double nasurplus{};
+  double potsurplus{};
+  double mgsurplus{};
+  // Working totals of the mineral deposition, by mineral: 1 P, 2 Na, 3 K, 4 Mg [g/d].
+  Arr<double, 4> mineralavail;
+  Arr<double, 4> mineralobligloss;
+  Arr<double, 4> mineralprodreq;
+  Arr<double, 4> mineraltotreq;
+  Arr<double, 4> mineralprodavail;
 };
 
 }  // namespace sidra
