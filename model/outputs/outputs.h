@@ -1,9 +1,14 @@
 #pragma once
 // The output layer's entry points, called by the run sequence and the daily loop at their places:
 // setting up the output tables of a run, deciding and writing the day's rows, the reporting block,
-// the optimiser transfer, the P2 history and the factor table. Not built yet: every one does nothing.
+// the optimiser transfer, the P2 history and the factor table. Those still defined here are not built
+// yet: each does nothing.
 
 #include <string>
+
+#include "model/outputs/reporting.h"
+#include "model/outputs/triggers.h"
+#include "model/outputs/tvx_transfer.h"
 
 namespace sidra {
 
@@ -16,22 +21,8 @@ inline bool SetupOutputFiles(TModelVar&, const std::string&) { return true; }
 // Frees the request lists and the catalogue (end of run).
 inline void DonePrepares(TModelVar&) {}
 
-// End of each pig type's day: which requests fire today.
-inline void DecideRequestOutputs(TModelVar&) {}
-// On a regime-change day, before the state moves on.
-inline void DecideChangeDayOutputs(TModelVar&) {}
 // Today's row of every request that fires.
 inline void OutputReports(TModelVar&) {}
-
-// The reporting block of the day, and of the previous day on a regime-change day.
-inline void SetReportingVariables(TModelVar&) {}
-inline void SetReportingVariablesPrevDay(TModelVar&) {}
-inline void InitReportingVariables(TModelVar&) {}
-
-// The optimiser transfer.
-inline void InitTvxTransfer(TModelVar&) {}
-inline bool IsTvxTransferOn(const TModelVar&) { return false; }
-inline void WriteTvxTransfer(TModelVar&) {}
 
 inline void InitP2History(TModelVar&) {}
 inline void DoneP2History(TModelVar&) {}
