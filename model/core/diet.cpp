@@ -186,7 +186,9 @@ bool interp(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
   mv.bwtflg = false;
   mv.timflg = false;
-  if (mv.runday == 1) StartRegimes(mv);
+  // Once a run: the piglets of a sow that starts in lactation must not restart the regimes (and the
+  // order of the diets fed) after the sow has taken her first step.
+  if (mv.runday == 1 && IsMainAnimal(mv)) StartRegimes(mv);
   if (mv.arnday > 1) {
     if (!IsGrower(mv) && IsMainAnimal(mv)) {
       FindParityPigletStep(mv);

@@ -494,6 +494,26 @@ TEST(Diet, PigletsGetTheirFeedAtTheFirstFeedAge) {
   EXPECT_FALSE(mv->newreg);
 }
 
+TEST(Diet, ASowStartingInLactationStartsTheRegimesOnce) {
+  auto mv = Regime({}, BreederSteps());
+  mv->anstat = 0;
+  mv->creprod = 'Y';
+  mv->parity = 2;
+  mv->initpl = 1;
+  mv->initbd = 4;  // LAC1
+  mv->lday[1] = 5;
+  mv->aged[2] = 5;
+  mv->runday = 1;
+  for (int pt = 1; pt <= 2; ++pt) {
+    mv->pigtypeindex = pt;
+    if (interp(*mv)) changeregime(*mv);
+  }
+  EXPECT_EQ(mv->currentdiet[1], "LAC1");
+  EXPECT_EQ(mv->ordfd[1], 4);  // LAC1, the sow's diet, stays the first fed
+  EXPECT_EQ(mv->nfed, 1);
+  EXPECT_EQ(mv->dmio[2], "MILK");  // the litter is too young for its feed
+}
+
 TEST(Diet, LactationLookAhead) {
   struct Case {
     int pt, lday, aged2;
