@@ -94,8 +94,9 @@ void ReadPXdietsintoArray(TPxDietList& list) {
       list.Items.push_back(std::move(r));
     }
   } catch (const rtl::Exception& e) {
-    dialogs::ShowMessage("pxdietlist.ReadPXdietsintoArray : Unable to read " + db::AliasPath("pxwdata") +
-                         "file  pxdiets.db : Error : " + e.Message());
+    const std::string folder = db::AliasExists("pxwdata") ? db::AliasPath("pxwdata") : std::string();
+    dialogs::ShowMessage("pxdietlist.ReadPXdietsintoArray : Unable to read " + folder + "file  pxdiets.db : Error : " +
+                         e.Message());
   }
 }
 
