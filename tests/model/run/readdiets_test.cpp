@@ -14,6 +14,8 @@
 #include "model/run/ncunits.h"
 #include "model/run/pxdiets.h"
 #include "model/run/rndiets.h"
+#include "platform/db/aliases.h"
+#include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
 #include "tests/model/core/message_capture.h"
@@ -498,6 +500,19 @@ TEST_F(DietReaders, TheRunsListOfTheProgramsDiets) {
   EXPECT_EQ(list.Items[0].RatioName[5], "AV LYS:DE");
   EXPECT_DOUBLE_EQ(list.Items[0].Ratio[5], t.FieldByName("AV_LYS").AsFloat() / t.FieldByName("DE").AsFloat() * 10);
   EXPECT_EQ(list.Items[0].RatioName[11], "AV NIT:DE");
+}
+
+TEST_F(DietReaders, TheRunsListWithoutTheDietsTable) {
+  db::DeleteTable("pxwdata", "PXDIETS");
+  script.ExpectMessage();
+  TPxDietList list;
+  ReadPXdietsintoArray(list);
+  EXPECT_EQ(list.Count(), 0);
+  ASSERT_EQ(script.MessageTexts().size(), 1u);
+  EXPECT_EQ(script.MessageTexts()[0].rfind("pxdietlist.ReadPXdietsintoArray : Unable to read " +
+                                               db::AliasPath("pxwdata") + "file  pxdiets.db : Error : ",
+                                           0),
+            0u);
 }
 
 // ---- Diets of the formulation tables
