@@ -7,6 +7,7 @@
 #include "database/genotype_parameters.h"
 #include "model/core/helpers.h"
 #include "model/run/run_sequence.h"
+#include "platform/db/aliases.h"
 #include "platform/rtl/datetime.h"
 #include "tests/model/run/demo_collection.h"
 
@@ -201,6 +202,340 @@ TEST_F(DataSetReader, DemoSowReachesTheRecord) {
   EXPECT_EQ(mv->ewpval, 0);
 
   ExpectDemoBuyer();
+}
+
+// Edge cases: the demo rows edited in code, one reading step at a time.
+class DataSetReaderCase : public DataSetReader {
+protected:
+  void Fresh() {
+    messages.rows.clear();
+    messages.log.clear();
+    mv->ErrorReported = mv->WarningReported = false;
+    mv->trmnat = false;
+  }
+  void SetPig(const std::vector<std::pair<std::string, db::Variant>>& values) {
+    dm->PigTbl.First();
+    Set(dm->PigTbl, values);
+  }
+  // The grower's exits by pen, in pen order.
+  void SetExits(const char* when, std::initializer_list<double> at) {
+    auto a = at.begin();
+    for (dm->GHousTbl.First(); !dm->GHousTbl.Eof(); dm->GHousTbl.Next(), ++a)
+      Set(dm->GClimateTbl, {{"ExitEnvWhen", std::string(when)}, {"ChangeEnvAt", *a}});
+  }
+  void ReadBuyers() {
+    readalternativebuyers(*mv, *dm);
+    readbuyers(*mv, *dm);
+  }
+};
+
+TEST_F(DataSetReaderCase, ClimateSwitchAndItsOverrides) {
+  struct Case { const char* simclimat; bool on, off; char clmat; bool usetape; };
+  const Case cases[] = {{"N", false, false, 'N', false}, {"T", false, false, 'Y', true},
+                        {"Yes", false, false, 'Y', false}, {"N", true, false, 'Y', false},
+                        {"Y", false, true, 'N', false},  {"N", true, true, 'Y', true},
+                        {"Y", true, true, 'Y', true},    {"", false, false, ' ', false}};
+  Select(kDemoGrower);
+  for (const auto& c : cases) {
+    Set(dm->PorvexDataSet, {{"SIMCLIMAT", std::string(c.simclimat)}});
+    mv->ForceClimateOn = c.on;
+    mv->ForceClimateOff = c.off;
+    readdatasetrow(*mv, *dm);
+    EXPECT_EQ(mv->clmat, c.clmat) << c.simclimat << c.on << c.off;
+    EXPECT_EQ(mv->usetape, c.usetape) << c.simclimat << c.on << c.off;
+  }
+}
+
+TEST_F(DataSetReaderCase, HemisphereSetsTheShiftAndTheSignOfTheLatitude) {
+  struct Case { const char* hemisphere; int64_t latitude; int nhshft; double latit; };
+  const Case cases[] = {{"N", 34, 182, 34}, {"North", -20, 182, 20}, {"S", 34, 0, -34}, {"South", -34, 0, -34},
+                        {"n", 10, 0, -10}};
+  Select(kDemoGrower);
+  for (const auto& c : cases) {
+    Set(dm->PorvexDataSet, {{"HEMISPHERE", std::string(c.hemisphere)}, {"LATITUDE", c.latitude}});
+    readdatasetrow(*mv, *dm);
+    EXPECT_EQ(mv->nhshft, c.nhshft) << c.hemisphere;
+    EXPECT_EQ(mv->latit, c.latit) << c.hemisphere;
+  }
+}
+
+TEST_F(DataSetReaderCase, ProteinDepositionTargets) {
+  struct Case { double satisfied, bpdepos, bppcntsatisfied, gprofc; };
+  // Full satisfaction takes the grid's top, mean + 5 sd, rather than a negative fraction.
+  const Case cases[] = {{-1, 100, 50, 1.0}, {0.5, 0, 50, 1.0}, {1.0, 100, 100, 1.5}, {0, 100, 0, 0.5}};
+  Select(kDemoGrower);
+  for (const auto& c : cases) {
+    Set(dm->PorvexDataSet, {{"BPPcntSatisfied", c.satisfied}, {"BPDEPOS", c.bpdepos}, {"SBDEPOS", 80.0}});
+    readdatasetrow(*mv, *dm);
+    EXPECT_NEAR(mv->bppcntsatisfied, c.bppcntsatisfied, 1e-9) << c.satisfied;
+    EXPECT_NEAR(mv->gprofc, c.gprofc, 1e-9) << c.satisfied;
+    EXPECT_DOUBLE_EQ(mv->sprofc, 0.8);
+  }
+}
+
+TEST_F(DataSetReaderCase, SalePointsBeyondTheStartOnceEach) {
+  struct Case { const char* sellby; double weight; int64_t age; double points[4]; std::vector<double> kept; };
+  const Case cases[] = {{"W", 130, 70, {0, 120, 120, 150}, {150}},
+                        {"W", 100, 70, {0, 120, 120, 150}, {120, 150}},
+                        {"A", 25, 70, {80, 60, 80, 70}, {80}},
+                        {"X", 25, 70, {120, 0, 0, 0}, {}}};
+  Select(kDemoGrower);
+  for (const auto& c : cases) {
+    Set(dm->PorvexDataSet, {{"SELLBY", std::string(c.sellby)}, {"SALE1", c.points[0]}, {"SALE2", c.points[1]},
+                            {"SALE3", c.points[2]}, {"SALE4", c.points[3]}});
+    SetPig({{"STRTWEIGHT", c.weight}, {"STRTAGE", c.age}});
+    readdatasetrow(*mv, *dm);
+    readpig(*mv, *dm);
+    ASSERT_EQ(mv->maxsal, int(c.kept.size())) << c.sellby << c.weight;
+    for (int k = 1; k <= mv->maxsal; ++k) EXPECT_EQ(mv->salev[k], c.kept[size_t(k - 1)]) << c.sellby << k;
+  }
+}
+
+TEST_F(DataSetReaderCase, MatingDayAndPregnancyDayLimit) {
+  struct Case {
+    int64_t parity; const char* status; int64_t stage, age; double agem;
+    int mday, d;
+    const char* log;  // the one line logged, or none
+    const char* row;  // the one messages row, or none
+  };
+  const Case cases[] = {
+      {3, "Pregnant", 120, 400, 31, 285, 115, "INFO - day of pregnancy at start of run too high - reset to 115", ""},
+      {3, "Pregnant", 100, 400, 31, 300, 100, "", ""},
+      {3, "Lactating", 10, 400, 31, 275, 10, "", ""},
+      {3, "Dry", 5, 400, 31, 405, 5, "", ""},
+      {0, "", 0, 161, 20, 161, 0, "",
+       "Please Note : Age at first mating less than starting age - reset to    23.0 wks"},
+      {0, "", 0, 161, 31, 217, 0, "", ""}};
+  Select(kDemoSow);
+  for (const auto& c : cases) {
+    Fresh();
+    SetPig({{"STRTPARITY", c.parity}, {"ReprodStatus", std::string(c.status)}, {"STRTSTAGE", c.stage},
+            {"STRTAGE", c.age}, {"AGEFIRSTM", int64_t(c.agem)}, {"ENDPARITY", int64_t(5)}});
+    EXPECT_EQ(readpig(*mv, *dm), c.d) << c.status << c.stage;
+    EXPECT_EQ(mv->mday[1], c.mday) << c.status << c.stage;
+    EXPECT_EQ(mv->anstat, c.parity > 0 ? 0 : 1) << c.status;
+    EXPECT_EQ(messages.log, std::vector<std::string>(*c.log ? 1 : 0, c.log)) << c.status << c.stage;
+    EXPECT_EQ(messages.rows, std::vector<std::string>(*c.row ? 1 : 0, c.row)) << c.status << c.stage;
+  }
+}
+
+TEST_F(DataSetReaderCase, LastParityCutToTen) {
+  const std::string cut = "parity at end of simulation reset to maximum allowed (10)";
+  struct Case { int ds; int64_t start, end; int nparty; bool reported; };
+  const Case cases[] = {{kDemoSow, 3, 12, 10, true}, {kDemoSow, 3, 9, 10, false}, {kDemoSow, 0, 3, 4, false},
+                        {kDemoGrower, 3, 12, 0, false}};
+  for (const auto& c : cases) {
+    Fresh();
+    Select(c.ds);
+    SetPig({{"STRTPARITY", c.start}, {"ENDPARITY", c.end}, {"ReprodStatus", std::string("Dry")}});
+    readpig(*mv, *dm);
+    EXPECT_EQ(mv->nparty, c.nparty) << c.ds << " " << c.end;
+    EXPECT_EQ(Logged("ERROR - " + cut), c.reported) << c.ds << " " << c.end;
+    EXPECT_EQ(messages.rows, std::vector<std::string>(c.reported ? 1 : 0, cut)) << c.ds << " " << c.end;
+  }
+}
+
+TEST_F(DataSetReaderCase, WeaningAgeAboveTheStartingAge) {
+  Select(kDemoGrower);
+  SetPig({{"AGEWEAN", int64_t(24)}, {"STRTAGE", int64_t(20)}});
+  readpig(*mv, *dm);
+  EXPECT_EQ(mv->wean, 19);
+  const std::string text = "age at weaning greater than starting age - reset to 19 days";
+  EXPECT_TRUE(Logged("ERROR - " + text));
+  EXPECT_EQ(messages.rows, std::vector<std::string>{text});
+}
+
+TEST_F(DataSetReaderCase, ReproductionRowsByParity) {
+  Select(kDemoSow);
+  // Parities 1 and 3: the second row is out of order and still goes to index 2.
+  ASSERT_TRUE(dm->SowReprodTbl.Locate("PARITY", {int64_t(2)}));
+  dm->SowReprodTbl.Delete();
+  readsowreprod(*mv, *dm);
+  EXPECT_TRUE(Logged("WARNING - filvar.readsowreprod records not in 1..10 order by parity"));
+  EXPECT_DOUBLE_EQ(mv->alsiz[2], 13.9);
+
+  // Eleven rows: the eleventh is refused.
+  Fresh();
+  for (int64_t p = 4; p <= 12; ++p) {
+    dm->SowReprodTbl.Append();
+    dm->SowReprodTbl.FieldByName("PARITY").SetAsInteger(p);
+    dm->SowReprodTbl.FieldByName("LITTERSIZE").SetAsFloat(10.0 + double(p));
+    dm->SowReprodTbl.Post();
+  }
+  readsowreprod(*mv, *dm);
+  EXPECT_TRUE(Logged("ERROR - increase state.maxpar to allow more parities"));
+  EXPECT_DOUBLE_EQ(mv->alsiz[10], 21.0);  // the tenth row, parity 11
+}
+
+TEST_F(DataSetReaderCase, SingleSetOfReproductionValues) {
+  Select(kDemoSow);
+  SetPig({{"SINGLEorALL", std::string("Single")}});
+  readpig(*mv, *dm);
+  EXPECT_EQ(mv->allp6p, 'S');
+  EXPECT_TRUE(mv->trmnat);  // the demo has no parity 6 row
+  ASSERT_EQ(messages.rows.size(), 1u);
+  EXPECT_EQ(messages.rows[0].rfind("FATAL : ", 0), 0u);
+
+  Fresh();
+  dm->SowReprodTbl.Append();
+  dm->SowReprodTbl.FieldByName("PARITY").SetAsInteger(6);
+  dm->SowReprodTbl.FieldByName("LITTERSIZE").SetAsFloat(12.5);
+  dm->SowReprodTbl.Post();
+  readpig(*mv, *dm);
+  EXPECT_FALSE(mv->trmnat);
+  EXPECT_DOUBLE_EQ(mv->alsiz[6], 12.5);
+}
+
+TEST_F(DataSetReaderCase, PriceOfAGridCell) {
+  struct Case { const char* type; double price; };
+  const Case cases[] = {{"BB", 2.1}, {"MM", 2.1}, {"MB", 2.2}, {"PR", 0.1}, {"B", 0.1}};
+  for (const auto& c : cases) EXPECT_NEAR(calculateprice(*mv, c.type, 2.0, 0.1, 1.05), c.price, 1e-12) << c.type;
+  EXPECT_EQ(messages.log, std::vector<std::string>{"INFO - calculateprice typesched invalid=B"});
+}
+
+TEST_F(DataSetReaderCase, FatClassLimitsMustNotFall) {
+  struct Case { int64_t fatclasses; bool refused; };
+  const Case cases[] = {{3, true}, {1, false}, {0, false}};
+  Select(kDemoGrower);
+  ASSERT_TRUE(dm->BuyersTbl.Locate("BuyerNum", {int64_t(1)}));
+  dm->BuyersChedTbl.First();
+  Set(dm->BuyersChedTbl, {{"FC1", 10.0}, {"FC2", 8.0}});
+  for (const auto& c : cases) {
+    Fresh();
+    Set(dm->BuyersTbl, {{"FATCLASSES", c.fatclasses}});
+    ReadBuyers();
+    EXPECT_EQ(Logged("ERROR - the upper limit of a class must not be less than for a previous class"), c.refused);
+    EXPECT_EQ(mv->nbuyer, c.refused ? 0 : 1) << c.fatclasses;
+    EXPECT_EQ(mv->trmnat, c.refused) << c.fatclasses;
+    EXPECT_EQ(messages.rows, std::vector<std::string>(c.refused ? 1 : 0, "FATAL : No buyer file read successfully."));
+    if (!c.refused) {
+      EXPECT_EQ(mv->p2cl[1], c.fatclasses);
+    }
+  }
+}
+
+TEST_F(DataSetReaderCase, GridPriceBaseTimesMultiplierPlusAddition) {
+  Select(kDemoGrower);
+  ASSERT_TRUE(dm->BuyersTbl.Locate("BuyerNum", {int64_t(1)}));
+  Set(dm->BuyersTbl, {{"TYPESCHED", std::string("MB")}, {"BASEPRICE", 2.0}});
+  dm->BuyersChedTbl.First();
+  Set(dm->BuyersChedTbl, {{"ADD3", 0.1}, {"MULTI3", 1.05}});
+  ReadBuyers();
+  EXPECT_NEAR(mv->gridprice[1][1][3], 2.2, 1e-12);
+}
+
+TEST_F(DataSetReaderCase, DroppedBuyersTakeNoneOfTheirValuesAlong) {
+  Select(kDemoGrower);
+  // A buyer with no buyer row, one with no schedule rows, then the demo buyer, and a fourth.
+  dm->BuyersTbl.Append();
+  dm->BuyersTbl.FieldByName("BUYCODE").SetAsString("EMPTY");
+  dm->BuyersTbl.FieldByName("FATCLASSES").SetAsInteger(1);
+  dm->BuyersTbl.FieldByName("CARCYIELD").SetAsFloat(1.0);
+  dm->BuyersTbl.Post();
+  const int64_t empty = dm->BuyersTbl.FieldByName("BuyerNum").AsInteger();
+  dm->AltBuyersTbl.First();
+  Set(dm->AltBuyersTbl, {{"BuyerNum", int64_t(99)}, {"MARKCOST", 5.0}});
+  const struct { int64_t buyer; double cost, yield; } more[] = {{empty, 6.0, 1.0}, {1, 8.0, 0.9}, {1, 9.0, 1.0}};
+  for (const auto& r : more) {
+    dm->AltBuyersTbl.Append();
+    dm->AltBuyersTbl.FieldByName("BuyerNum").SetAsInteger(r.buyer);
+    dm->AltBuyersTbl.FieldByName("MARKCOST").SetAsFloat(r.cost);
+    dm->AltBuyersTbl.FieldByName("CARCYIELD").SetAsFloat(r.yield);
+    dm->AltBuyersTbl.FieldByName("UP2SLA").SetAsFloat(r.cost / 10);
+    dm->AltBuyersTbl.Post();
+  }
+  readalternativebuyers(*mv, *dm);
+  EXPECT_EQ(mv->nbuyer, 3);
+  EXPECT_TRUE(Logged("ERROR - increase maxbuy to allow more buyers"));
+  EXPECT_TRUE(Logged("WARNING - filvar.readalternativebuyers cant find related buyer record for "));
+  readbuyers(*mv, *dm);
+  ASSERT_EQ(mv->nbuyer, 1);
+  EXPECT_FALSE(mv->trmnat);
+  EXPECT_EQ(mv->buynam[1], "DEMO PROCESSOR");
+  EXPECT_DOUBLE_EQ(mv->mcpps[1], 8.0);
+  EXPECT_DOUBLE_EQ(mv->dresfc[1], 0.9);
+  EXPECT_DOUBLE_EQ(mv->up2sla[1], 0.8);
+  EXPECT_EQ(mv->wtcl[1], 6);
+  EXPECT_EQ(mv->p2cl[1], 5);
+}
+
+TEST_F(DataSetReaderCase, StartingPenOfAGrower) {
+  struct Case { double weight; int64_t age; const char* when; std::initializer_list<double> exits; int en; bool fatal; };
+  const Case cases[] = {{30, 70, "W", {25, 60, 100}, 2, false},
+                        {25, 70, "W", {50, 75, 110}, 1, false},
+                        {120, 70, "W", {50, 75, 110}, 3, true},
+                        {30, 100, "A", {90, 120, 150}, 2, false},
+                        {30, 90, "A", {90, 120, 150}, 1, false}};
+  Select(kDemoGrower);
+  for (const auto& c : cases) {
+    Fresh();
+    SetPig({{"STRTWEIGHT", c.weight}, {"STRTAGE", c.age}});
+    SetExits(c.when, c.exits);
+    readpig(*mv, *dm);
+    readgrowerhouse(*mv, *dm);
+    EXPECT_EQ(mv->en, c.en) << c.weight << " " << c.age;
+    EXPECT_EQ(mv->trmnat, c.fatal) << c.weight << " " << c.age;
+    EXPECT_EQ(messages.rows,
+              std::vector<std::string>(c.fatal ? 1 : 0, "FATAL : No Grower Pen to Start Simulation"));
+  }
+}
+
+TEST_F(DataSetReaderCase, PensThatWouldDivideByZero) {
+  struct Case { int64_t pigsPerPen, batchInterval; const char* housing; bool fatal; };
+  const Case cases[] = {{0, 7, "T", true}, {12, 0, "Design", true}, {12, 0, "T", false}, {12, 7, "Design", false}};
+  Select(kDemoGrower);
+  for (const auto& c : cases) {
+    Fresh();
+    dm->GHousTbl.Last();
+    Set(dm->GHousTbl, {{"PIGSPERPEN", c.pigsPerPen}});
+    Set(dm->PorvexDataSet, {{"BATCHINT", c.batchInterval}, {"GHOUSOPT", std::string(c.housing)}});
+    readdatasetrow(*mv, *dm);
+    readpig(*mv, *dm);
+    readgrowerhouse(*mv, *dm);
+    EXPECT_EQ(mv->trmnat, c.fatal) << c.pigsPerPen << " " << c.batchInterval << c.housing;
+    EXPECT_EQ(messages.rows.size(), c.fatal ? 1u : 0u) << c.pigsPerPen << " " << c.batchInterval << c.housing;
+  }
+}
+
+TEST_F(DataSetReaderCase, RecordedClimateThatCannotBeOpened) {
+  Select(kDemoGrower);
+  Set(dm->PorvexDataSet, {{"SIMCLIMAT", std::string("T")}});
+  for (dm->GHousTbl.First(); !dm->GHousTbl.Eof(); dm->GHousTbl.Next())
+    Set(dm->GClimateTbl, {{"CLIMRECNUM", int64_t(99)}});
+  readdatasetrow(*mv, *dm);
+  readpig(*mv, *dm);
+  script.ExpectMessage();
+  readgrowerhouse(*mv, *dm);
+  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"selectclimatefile : Error selecting climate file "});
+  EXPECT_TRUE(mv->trmnat);
+  EXPECT_TRUE(mv->ClimCache);
+}
+
+TEST_F(DataSetReaderCase, P2BackFatLines) {
+  mv->ap2pma[4] = 7;
+  readp2backfattext(*mv, "heading\r\n1 2 3 4\r\n5 x 7 8\r\n9 10 11 12\r\n");
+  EXPECT_EQ(mv->ap2pma[1], 1);
+  EXPECT_EQ(mv->ap2pmb[2], -99999999999.0);
+  EXPECT_EQ(mv->ap2pmd[3], 12);
+  EXPECT_EQ(mv->ap2pma[4], 7);
+  EXPECT_TRUE(messages.log.empty());
+
+  std::string many = "heading\n";
+  for (int i = 1; i <= 22; ++i) many += std::to_string(i) + " 0 0 0\n";
+  readp2backfattext(*mv, many);
+  EXPECT_EQ(mv->ap2pma[20], 20);
+  EXPECT_TRUE(Logged("ERROR - P2BFAT.DAT has more than 20 lines"));
+}
+
+TEST_F(DataSetReaderCase, MissingP2BackFatFileIsAnErrorOfTheRun) {
+  db::AddSessionAlias("pxwsystem", home.folder("empty").string());
+  mv->ap2pma[1] = 3;
+  readp2backfat(*mv);
+  db::RemoveSessionAlias("pxwsystem");
+  EXPECT_EQ(mv->ap2pma[1], 3);
+  ASSERT_EQ(messages.log.size(), 1u);
+  EXPECT_EQ(messages.log[0].rfind("ERROR - unable to read p2 backfat file /", 0), 0u) << messages.log[0];
+  EXPECT_FALSE(mv->trmnat);
 }
 
 }  // namespace
