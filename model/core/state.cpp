@@ -5,6 +5,7 @@
 
 #include "foundation/tools/tools.h"
 #include "model/core/helpers.h"
+#include "model/core/housing.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "platform/rtl/numtext.h"
@@ -250,7 +251,7 @@ void PenDays(TModelVar& mv) {
     mv.newpen = false;
     mv.penday[mv.pn] = 1;
   } else {
-    mv.penday[mv.pn] += 1;  // CountPenDay of the housing unit
+    CountPenDay(mv);
   }
 }
 
