@@ -1,6 +1,7 @@
 #include "model/run/run_records.h"
 
 #include "model/core/modelvar.h"
+#include "model/run/rndiets.h"
 #include "platform/db/dataset.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/datetime.h"
@@ -150,6 +151,19 @@ void currsimulationbase(TModelVar& mv, const TRunTables& t) {
     if (cur.Active() && cur.State() != db::dsBrowse) cur.Cancel();
     dialogs::ShowMessage("CurrSimulationBase : unable to save changes to currsimulation.db");
   }
+}
+
+void OpenRationixDietTables(const std::string& clientCode) {
+  static bool clientPrepared = false;
+  if (!clientPrepared) {
+    PrepareRationixClient(clientCode);
+    clientPrepared = true;
+  }
+  if (!RNDietTablesOpen()) OpenRNDietTables();
+}
+
+void CloseRationixDietTables() {
+  if (RNDietTablesOpen()) CloseRNDietTables();
 }
 
 }  // namespace sidra

@@ -34,4 +34,9 @@ void saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t);
 // The run's row copied into currsimulation.db, its ClientCode from the run's own client.
 void currsimulationbase(TModelVar& mv, const TRunTables& t);
 
+// The Rationix diet tables of a run whose diets come from the formulation tables: the first call of
+// the program loads the client's stock costs, then the tables are opened unless they are open.
+void OpenRationixDietTables(const std::string& clientCode);
+void CloseRationixDietTables();
+
 }  // namespace sidra

@@ -11,12 +11,17 @@
 #include "model/core/helpers.h"
 #include "model/core/housing.h"
 #include "model/core/messages.h"
+#include "model/core/nkbal.h"
 #include "model/core/modelvar.h"
 #include "model/core/progress_view.h"
 #include "model/core/state.h"
 #include "model/outputs/outputs.h"
 #include "model/run/daily_loop.h"
+#include "model/run/dataset_reader.h"
+#include "model/run/genotypefactors.h"
 #include "model/run/message_sink.h"
+#include "model/run/pxdiets.h"
+#include "model/run/readdiets.h"
 #include "platform/db/dataset.h"
 #include "platform/rtl/exceptions.h"
 
@@ -80,6 +85,17 @@ void ReportFailure(TModelVar& mv, const std::string& what) {
   }
 }
 
+// What the stage and balance steps take from the readers and the disease list.
+void ConnectUnits() {
+  StageServices services;
+  services.findgenotypefactors = ReloadGenotypeFactors;
+  services.SumSeverity = [](const TModelVar& m, int kind) {
+    return m.DiseaseStates ? m.DiseaseStates->SumSeverity(kind) : 0.0;
+  };
+  SetStageServices(services);
+  SetBirthGenotypeLookup(ReloadGenotypeFactors);
+}
+
 }  // namespace
 
 void SetRunStep(const char* step) { g_step = step; }
@@ -102,12 +118,11 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     Trace(mv, "RunAndTrace 2");
     Trace(mv, "RunAndTrace 3");
     Trace(mv, "RunAndTrace 4");
-    if (!SetupOutputFiles(mv, "pxwreports")) {
-      EndRun(mv, state, false);
-      return TRunEnd::SetupFailed;
-    }
     state.prepared = true;
+    SetupOutputFiles(mv, "pxwreports");
     Trace(mv, "RunAndTrace 5");
+    mv.DietList = std::make_shared<TPxDietList>();
+    ReadPXdietsintoArray(*mv.DietList);
     CreateGroRuns();
     state.groRuns = true;
     Trace(mv, "initmodel");
@@ -131,6 +146,10 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     currsimulationbase(mv, env.Records);
     EndRun(mv, state, true);
     return TRunEnd::Completed;
+  } catch (const EHaltProgram&) {
+    // Its message has been shown; the run's row stays as made.
+    EndRun(mv, state, false);
+    return TRunEnd::SetupFailed;
   } catch (const rtl::EAbort&) {
     EndRun(mv, state, false);
     return TRunEnd::Aborted;
@@ -151,10 +170,14 @@ bool initmodel(TModelVar& mv) {
   mv.WarningReported = false;
   InitModelUnits(mv);
   InitDiseaseStates(mv.DataModules.porvexdmfmbase, mv.DiseaseStates);
+  ConnectUnits();
   mv.PhosphorusPool = std::make_shared<TPool>("Phosphorous");
   mv.SodiumPool = std::make_shared<TPool>("Sodium");
   mv.PotassiumPool = std::make_shared<TPool>("Potassium");
   mv.MagnesiumPool = std::make_shared<TPool>("Magnesium");
+  if (GetFeedFormPkg(mv) == fpRationix) OpenRationixDietTables(mv.cltcod);
+  SetRunStep("readdataset");
+  readdataset(mv);
   return mv.trmnat;
 }
 
@@ -179,6 +202,7 @@ void SetRunClient(TModelVar& mv, const TRunTables& t) {
 }
 
 void FreeRunObjects(TModelVar& mv) {
+  CloseRationixDietTables();
   FreeDiseaseStates(mv.DiseaseStates);
   mv.PhosphorusPool.reset();
   mv.SodiumPool.reset();

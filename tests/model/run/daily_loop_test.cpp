@@ -21,7 +21,10 @@ protected:
   void SetUp() override {
     mv->numshp = 1;
     mv->exist[1] = 1;
+    mv->anstat = 1;  // a growing animal in pen 1 of 3
     mv->en = 1;
+    mv->pn = 1;
+    mv->nfloor[1] = 1;
     mv->nenvs = 3;
     mv->doy = 1;
     mv->datnow = start;

@@ -7,24 +7,32 @@
 
 #include <gtest/gtest.h>
 
+#include "database/collection.h"
+#include "database/porvexdmbase.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/run/daily_loop.h"
-#include "platform/dialogs/scripted.h"
-#include "tests/model/run/run_tables.h"
+#include "model/run/data_modules.h"
+#include "platform/db/table.h"
+#include "tests/model/run/answering_dialogs.h"
+#include "tests/support/temp_home.h"
 
 namespace sidra {
 namespace {
 
 const char* const kPensNotFilled = "pens not filled, doing final output to tarvix transfer file";
 
+// Whole runs of the demo grower data set through the program's data modules, with the day's biology
+// replaced where a test needs a day to end in a chosen way.
 class RunSequence : public testsupport::HomeTest {
 protected:
   void SetUp() override {
+    folders = database::CreateCollection(home.folder("collection").string());
     previousFolder = std::filesystem::current_path();
-    std::filesystem::current_path(tables.collection.Folder("pxwdata"));
-    mv->numshp = 1;  // as the data-set reader leaves it
+    std::filesystem::current_path(home.folder("run"));
+    modules.Create(*mv);
+    modules.Base().PorvexDataSet.First();
     mv->LogToFile = true;
   }
   void TearDown() override {
@@ -37,17 +45,25 @@ protected:
     return t.RecordCount();
   }
   std::vector<std::string> LogLines() {
-    std::ifstream in(tables.collection.Folder("pxwdata") / "Porvexlog.csv");
+    std::ifstream in(home.path() / "run" / "Porvexlog.csv");
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
+  // SimNum of the single row of currsimulation.db; 0 when it has none.
+  int64_t CurrentSimNum() {
+    db::Table t("pxwdata", "currsimulation.db");
+    t.Open();
+    return t.IsEmpty() ? 0 : t.FieldByName("SimNum").AsInteger();
+  }
+  TRunEnd Run() { return RunPorvexModel(*mv, modules.Environment()); }
 
-  testing::RunTables tables;
-  std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
-  dialogs::ScriptedDialogs script;
-  dialogs::DialogServiceScope scope{script};
+  database::CollectionFolders folders;
   std::filesystem::path previousFolder;
+  testing::AnsweringDialogs dialogs;
+  ::dialogs::DialogServiceScope scope{dialogs};
+  std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
+  TModelDataModules modules;
 };
 
 TEST_F(RunSequence, CompletedRun) {
@@ -55,36 +71,37 @@ TEST_F(RunSequence, CompletedRun) {
   SetDayBiology([&](TModelVar& m) {
     if (++days == 12) AbortRun(m);
   });
-  script.ExpectMessage();
-  EXPECT_EQ(RunPorvexModel(*mv, tables.Environment()), TRunEnd::Completed);
+  EXPECT_EQ(Run(), TRunEnd::Completed);
   EXPECT_EQ(days, 12);
-  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{kPensNotFilled});
+  EXPECT_TRUE(dialogs.Shown(kPensNotFilled));
   EXPECT_EQ(Rows("simulations"), 1);
   db::Table cur("pxwdata", "currsimulation.db");
   cur.Open();
   ASSERT_EQ(cur.RecordCount(), 1);
   EXPECT_EQ(cur.FieldByName("SimNum").AsInteger(), mv->simnum);
-  EXPECT_EQ(mv->cltcod, "ALPHA");
-  EXPECT_EQ(mv->cltnum, 2);
+  EXPECT_EQ(cur.FieldByName("DataSet").AsString(), "GROWER");
+  EXPECT_EQ(mv->cltcod, "DEMO");
+  EXPECT_EQ(Rows("errors"), 0);
   // The run's objects are freed and its log closed.
   EXPECT_FALSE(mv->RunLogFile);
   EXPECT_FALSE(mv->DiseaseStates);
   EXPECT_FALSE(mv->PhosphorusPool);
+  EXPECT_FALSE(mv->DietList);
   const auto lines = LogLines();
-  ASSERT_EQ(lines.size(), 13u);
-  EXPECT_EQ(lines[0], "Before Simulation");
-  EXPECT_EQ(lines[12], "zzsiml.Simulate");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Before Simulation");
+  EXPECT_EQ(lines.back(), "zzsiml.Simulate");
 }
 
 TEST_F(RunSequence, AbortAnswerEndsTheRunAndFreesIt) {
   SetDayBiology([&](TModelVar& m) {
     if (m.runday == 3) ModelError(m, "fatal in the biology");
   });
-  script.ExpectMessage(dialogs::mrAbort);
-  EXPECT_EQ(RunAndTrace(*mv, tables.Environment()), TRunEnd::Aborted);
+  dialogs.Answer("fatal in the biology", ::dialogs::mrAbort);
+  EXPECT_EQ(Run(), TRunEnd::Aborted);
   EXPECT_TRUE(mv->UserAborted);
   EXPECT_EQ(Rows("simulations"), 1);
-  EXPECT_EQ(Rows("currsimulation"), 0);  // the saving steps are skipped
+  EXPECT_NE(CurrentSimNum(), mv->simnum);  // the saving steps are skipped
   EXPECT_FALSE(mv->RunLogFile);
   EXPECT_FALSE(mv->DiseaseStates);
   const auto lines = LogLines();
@@ -96,10 +113,10 @@ TEST_F(RunSequence, UnexpectedExceptionIsReportedAndTheRunFreed) {
   SetDayBiology([&](TModelVar& m) {
     if (m.runday == 2) throw std::runtime_error("boom");
   });
-  script.ExpectMessage(dialogs::mrIgnore);
-  EXPECT_EQ(RunAndTrace(*mv, tables.Environment()), TRunEnd::Failed);
   const std::string text = "RunAndTrace : Error in step stage : boom";
-  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{kModelErrorSentence + text});
+  dialogs.Answer(text, ::dialogs::mrIgnore);
+  EXPECT_EQ(Run(), TRunEnd::Failed);
+  EXPECT_TRUE(dialogs.Shown(kModelErrorSentence + text));
   db::Table errors("pxwdata", "errors.db");
   errors.Open();
   ASSERT_EQ(errors.RecordCount(), 1);
@@ -110,29 +127,43 @@ TEST_F(RunSequence, UnexpectedExceptionIsReportedAndTheRunFreed) {
 }
 
 TEST_F(RunSequence, RowThatCannotBeMadeWritesNothing) {
-  tables.simulations.Close();
+  const int64_t shippedSimNum = CurrentSimNum();
+  modules.Environment().Records.Simulations->Close();
   int days = 0;
   SetDayBiology([&](TModelVar&) { ++days; });
-  script.ExpectMessage();
-  EXPECT_EQ(RunAndTrace(*mv, tables.Environment()), TRunEnd::RecordFailed);
+  EXPECT_EQ(Run(), TRunEnd::RecordFailed);
+  EXPECT_TRUE(dialogs.Shown("CreateEntryInSimulationsTable : Error : "));
   EXPECT_EQ(days, 0);
   EXPECT_EQ(Rows("simulations"), 0);
-  EXPECT_EQ(Rows("currsimulation"), 0);
+  EXPECT_EQ(CurrentSimNum(), shippedSimNum);
   EXPECT_EQ(Rows("errors"), 0);
 }
 
 TEST_F(RunSequence, SecondRunGetsItsOwnNumber) {
   SetDayBiology([&](TModelVar& m) { AbortRun(m); });
-  mv->SilentRun = true;
   mv->LogToFile = false;
-  script.ExpectMessage();
-  script.ExpectMessage();
-  ASSERT_EQ(RunAndTrace(*mv, tables.Environment()), TRunEnd::Completed);
+  ASSERT_EQ(Run(), TRunEnd::Completed);
   const int first = mv->simnum;
-  ASSERT_EQ(RunAndTrace(*mv, tables.Environment()), TRunEnd::Completed);
+  ASSERT_EQ(Run(), TRunEnd::Completed);
   EXPECT_EQ(mv->simnum, first + 1);
   EXPECT_EQ(Rows("simulations"), 2);
   EXPECT_EQ(Rows("currsimulation"), 1);
+}
+
+TEST_F(RunSequence, StoppedInitialisationSkipsTheLoopButSavesTheRun) {
+  // A data set without a pig row: the reader stops the run before its first day.
+  db::Table& pig = modules.Base().PigTbl;
+  while (!pig.IsEmpty()) pig.Delete();
+  int days = 0;
+  SetDayBiology([&](TModelVar&) { ++days; });
+  mv->LogToFile = false;
+  dialogs.Answer("has no pig description", ::dialogs::mrIgnore);
+  EXPECT_EQ(Run(), TRunEnd::Completed);
+  EXPECT_TRUE(mv->trmnat);
+  EXPECT_EQ(days, 0);
+  EXPECT_EQ(Rows("simulations"), 1);
+  EXPECT_EQ(CurrentSimNum(), mv->simnum);
+  EXPECT_GE(Rows("errors"), 1);
 }
 
 }  // namespace

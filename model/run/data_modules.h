@@ -1,0 +1,47 @@
+#pragma once
+// The model program's data modules: created once at start-up in the fixed order, recorded in the
+// state record's DataModules, and kept until the program ends.
+
+#include <memory>
+
+#include "model/run/run_sequence.h"
+
+namespace database {
+class Tporvexdmfmbase;
+}
+
+namespace sidra {
+
+struct TModelVar;
+class TReportDMFM;
+class TpgldeadDM;
+class TMiniModvarDMFM;
+class TEngineAddDelFieldFM;
+class TfrmPleaseWait;
+
+class TModelDataModules {
+public:
+  TModelDataModules();
+  ~TModelDataModules();  // frees them in the reverse order
+  TModelDataModules(const TModelDataModules&) = delete;
+  TModelDataModules& operator=(const TModelDataModules&) = delete;
+
+  // CreateModelDataModules: the modules, then CurrentHour := 1 and nbefc2 := 0. Raises the engine's
+  // exception when a table cannot be opened. pleaseWait: the form's please-wait window (not owned;
+  // none without a screen).
+  void Create(TModelVar& mv, TfrmPleaseWait* pleaseWait = nullptr);
+
+  database::Tporvexdmfmbase& Base() const { return *base_; }
+  // The tables a run writes through: the data set and the client of the shared module, the run
+  // records and the messages table of the report module.
+  TRunEnvironment Environment() const;
+
+private:
+  std::unique_ptr<TReportDMFM> report_;
+  std::unique_ptr<TpgldeadDM> pglded_;
+  std::unique_ptr<TEngineAddDelFieldFM> addDelField_;
+  std::unique_ptr<TMiniModvarDMFM> minimodvar_;
+  std::unique_ptr<database::Tporvexdmfmbase> base_;
+};
+
+}  // namespace sidra

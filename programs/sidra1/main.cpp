@@ -1,0 +1,57 @@
+// sidra1: the growth model. Started by the front end with "porvex" (or with no parameter) it runs the
+// data set of the position file once and ends; any other first parameter opens it for a developer.
+// Without a display it runs on Qt's offscreen platform and answers every message box with its default.
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "model/run/qt/progress_form.h"
+#include "platform/dialogs/batch.h"
+#include "platform/dialogs/qt/qt_dialogs.h"
+
+namespace {
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0') return true;  // the caller chose one
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+bool Unattended() {
+  const QString name = QGuiApplication::platformName();
+  return name == "offscreen" || name == "minimal";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  app.setApplicationName("sidra1");
+
+  std::vector<std::string> params(argv + 1, argv + argc);
+  std::unique_ptr<dialogs::DialogService> service;
+  if (Unattended())
+    service = std::make_unique<dialogs::BatchDialogs>();
+  else
+    service = std::make_unique<dialogs::QtDialogs>();
+  dialogs::DialogServiceScope scope(*service);
+
+  std::unique_ptr<sidra::TSidraProgressFm> form;
+  try {
+    form = std::make_unique<sidra::TSidraProgressFm>(params);
+  } catch (const std::exception& e) {
+    dialogs::ShowMessage(std::string("Porvex could not open its data: ") + e.what());
+    return 1;
+  }
+  form->show();
+  app.exec();
+  const int code = form->ExitCode();
+  form.reset();
+  return code;
+}

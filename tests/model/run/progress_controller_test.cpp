@@ -1,0 +1,164 @@
+#include "model/run/progress_controller.h"
+
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "database/collection.h"
+#include "database/porvexdmbase.h"
+#include "model/core/helpers.h"
+#include "model/core/messages.h"
+#include "model/core/modelvar.h"
+#include "model/run/daily_loop.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/scripted.h"
+#include "platform/registry/registry.h"
+#include "tests/model/run/answering_dialogs.h"
+#include "tests/model/run/fake_progress.h"
+#include "tests/support/temp_home.h"
+
+namespace sidra {
+namespace {
+
+// A demo collection of the test's own home, and the program's folder for its log files.
+class Controller : public testsupport::HomeTest {
+protected:
+  void SetUp() override {
+    folders = database::CreateCollection(home.folder("collection").string());
+    previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(home.folder("run"));
+  }
+  void TearDown() override {
+    SetDayBiology({});
+    std::filesystem::current_path(previousFolder);
+  }
+  void WritePosFile(const std::string& text) { std::ofstream(folders.pxwdata + "/porvex.pos") << text; }
+
+  database::CollectionFolders folders;
+  std::filesystem::path previousFolder;
+  testing::AnsweringDialogs answers;
+  dialogs::DialogServiceScope scope{answers};
+};
+
+TEST_F(Controller, StartupModes) {
+  const std::string notice = "About to select Dataset from Client # 1 and Dataset # 2    SELECT YOUR BREAKPOINTS NOW "
+                             "BEFORE CLICKING OK";
+  struct Case {
+    std::vector<std::string> params;
+    bool autoMode;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {{}, true, {}},
+      {{"PORVEX"}, true, {}},
+      {{"porvex"}, true, {}},
+      {{"developer"}, false, {}},
+      {{"developer", "1"}, false, {}},
+      {{"developer", "1", "2"}, false, {notice}},
+      {{"developer", "1", "2.5"}, false,
+       {"About to select Dataset from Client # 1 and Dataset # 2.5    SELECT YOUR BREAKPOINTS NOW BEFORE CLICKING OK",
+        "error parameter 3 received from porvex.exe specifying dataset not an integer ! Select manually"}},
+  };
+  WritePosFile("2\n");
+  for (const Case& c : cases) {
+    dialogs::ScriptedDialogs local;
+    dialogs::DialogServiceScope localScope(local);
+    for (std::size_t i = 0; i < c.shown.size(); ++i) local.ExpectMessage();
+    TSidraProgressController controller(c.params);
+    controller.FormCreate(nullptr);
+    const std::string label = c.params.empty() ? "(none)" : c.params[0] + " x" + std::to_string(c.params.size());
+    EXPECT_EQ(controller.AutoMode(), c.autoMode) << label;
+    EXPECT_EQ(controller.ModelVar().AutoMode, c.autoMode) << label;
+    EXPECT_EQ(local.MessageTexts(), c.shown) << label;
+    // Fewer than three parameters: the data set of the position file.
+    if (c.params.size() < 3) {
+      EXPECT_EQ(controller.DataModules().Base().PorvexDataSet.FieldByName("DSNum").AsInteger(), 2) << label;
+    }
+  }
+}
+
+TEST_F(Controller, CreatedRecordAndRegistry) {
+  TSidraProgressController controller({"porvex"});
+  testing::FakeProgress memo;
+  controller.FormCreate(&memo);
+  TModelVar& mv = controller.ModelVar();
+  EXPECT_EQ(mv.CurrentHour, 1);
+  EXPECT_EQ(mv.TraceMemo, &memo);
+  EXPECT_NE(mv.DataModules.porvexdmfmbase, nullptr);
+  EXPECT_NE(mv.DataModules.ReportDMFM, nullptr);
+  EXPECT_NE(mv.DataModules.pgldeadfm, nullptr);
+  controller.FormShow();
+  EXPECT_EQ(registry::ReadRegistryString(registry::RootKey::CurrentUser, "\\Porvex", "SidraBuildVersion"), "4.2.99");
+  EXPECT_EQ(controller.Caption("Porvex Simulation Model Progress"),
+            "Porvex Simulation Model Progress (Minerals from Database with PAYLEAN  with SOW MODEL )");
+}
+
+TEST_F(Controller, AutomaticRunOfThePositionFile) {
+  WritePosFile("1\n");
+  TSidraProgressController controller({"porvex"});
+  testing::FakeProgress view;
+  controller.FormCreate(&view);
+  TModelVar& mv = controller.ModelVar();
+  mv.numshp = 1;  // as the data-set reader leaves it
+  SetDayBiology([](TModelVar&) {});
+  TRunSwitches switches;
+  switches.LogToFile = false;
+  ASSERT_TRUE(controller.RunModel(&view, switches));
+  EXPECT_EQ(controller.LastEnd(), TRunEnd::Completed);
+  EXPECT_EQ(mv.trmnatreason, ">1000 days");
+  EXPECT_EQ(mv.runday, 1001);
+  EXPECT_TRUE(answers.Shown(">1000 days"));
+  EXPECT_TRUE(controller.CloseAfterRun());
+  EXPECT_FALSE(controller.TimerCloses());
+  EXPECT_EQ(controller.ExitCode(), 0);
+  EXPECT_EQ(mv.Progress, &view);
+  EXPECT_TRUE(mv.VisualFeedback);
+
+  db::Table sims("pxwdata", "simulations.db");
+  sims.Open();
+  ASSERT_EQ(sims.RecordCount(), 1);
+  EXPECT_EQ(sims.FieldByName("DSNum").AsInteger(), 1);
+  EXPECT_EQ(sims.FieldByName("ClientCode").AsString(), "DEMO");
+  db::Table cur("pxwdata", "currsimulation.db");
+  cur.Open();
+  EXPECT_EQ(cur.FieldByName("SimNum").AsInteger(), mv.simnum);
+}
+
+TEST_F(Controller, NoRunInsideARun) {
+  TSidraProgressController controller({"developer"});
+  controller.FormCreate(nullptr);
+  controller.ModelVar().numshp = 1;
+  controller.ModelVar().SilentRun = true;
+  bool inner = true;
+  SetDayBiology([&](TModelVar& m) {
+    inner = controller.RunModel(nullptr, {});
+    AbortRun(m);
+  });
+  TRunSwitches switches;
+  switches.SilentRun = true;
+  switches.LogToFile = false;
+  ASSERT_TRUE(controller.RunModel(nullptr, switches));
+  EXPECT_FALSE(inner);
+  EXPECT_FALSE(controller.Running());
+  db::Table sims("pxwdata", "simulations.db");
+  sims.Open();
+  EXPECT_EQ(sims.RecordCount(), 1);
+}
+
+TEST_F(Controller, AbortAnswerLeavesTheCloseToTheTimer) {
+  TSidraProgressController controller({});
+  controller.FormCreate(nullptr);
+  controller.ModelVar().numshp = 1;
+  SetDayBiology([](TModelVar& m) { ModelError(m, "stop here"); });
+  answers.Answer("stop here", dialogs::mrAbort);
+  TRunSwitches switches;
+  switches.LogToFile = false;
+  ASSERT_TRUE(controller.RunModel(nullptr, switches));
+  EXPECT_EQ(controller.LastEnd(), TRunEnd::Aborted);
+  EXPECT_FALSE(controller.CloseAfterRun());
+  EXPECT_TRUE(controller.TimerCloses());
+}
+
+}  // namespace
+}  // namespace sidra

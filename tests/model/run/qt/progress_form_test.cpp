@@ -1,0 +1,138 @@
+#include "model/run/qt/progress_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include "database/collection.h"
+#include "model/core/csvlog.h"
+#include "model/core/helpers.h"
+#include "model/core/modelvar.h"
+#include "model/run/daily_loop.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/batch.h"
+#include "tests/support/temp_home.h"
+
+namespace sidra {
+namespace {
+
+// A demo collection; every box is answered with its default, as in an unattended run.
+class ProgressForm : public testsupport::HomeTest {
+protected:
+  void SetUp() override {
+    database::CreateCollection(home.folder("collection").string());
+    previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(home.folder("run"));
+  }
+  void TearDown() override {
+    SetDayBiology({});
+    std::filesystem::current_path(previousFolder);
+  }
+  template <class W>
+  W* Control(QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  // Lets the event loop run until the form has closed (or a generous limit passes).
+  static void WaitUntilClosed(QWidget& form) {
+    QElapsedTimer t;
+    t.start();
+    while (form.isVisible() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  int Simulations() {
+    db::Table t("pxwdata", "simulations.db");
+    t.Open();
+    return t.RecordCount();
+  }
+
+  std::vector<std::string> shown;
+  dialogs::BatchDialogs batch{[this](const std::string& line) { shown.push_back(line); }};
+  dialogs::DialogServiceScope scope{batch};
+  std::filesystem::path previousFolder;
+};
+
+TEST_F(ProgressForm, AutomaticModeRunsOnceAndCloses) {
+  SetDayBiology([](TModelVar& m) { AbortRun(m); });
+  TSidraProgressFm form({"porvex"});
+  EXPECT_FALSE(Control<QPushButton>(form, "RunModelBtn")->isVisibleTo(&form));
+  EXPECT_FALSE(Control<QWidget>(form, "DBgrdDataSet")->isVisibleTo(&form));
+  EXPECT_EQ(form.size(), QSize(561, 343));
+  form.show();
+  WaitUntilClosed(form);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(form.Controller().HasRun());
+  EXPECT_EQ(form.ExitCode(), 0);
+  EXPECT_EQ(Simulations(), 1);
+  EXPECT_EQ(Control<QLabel>(form, "labHeading")->text().toStdString(),
+            "Porvex Growth and Development Model Version 4.2.99 (12 Aug 2008)");
+  EXPECT_EQ(form.windowTitle().toStdString(),
+            "Porvex Simulation Model Progress (Minerals from Database with PAYLEAN  with SOW MODEL )");
+}
+
+TEST_F(ProgressForm, DeveloperRunFromTheButton) {
+  TSidraProgressFm form({"developer"});
+  auto* run = Control<QPushButton>(form, "RunModelBtn");
+  auto* grid = Control<QTableWidget>(form, "DBgrdDataSet");
+  EXPECT_EQ(form.size(), QSize(819, 593));
+  EXPECT_TRUE(Control<QCheckBox>(form, "cbLog")->isChecked());
+  EXPECT_TRUE(Control<QCheckBox>(form, "cbVisualFeedback")->isChecked());
+  EXPECT_FALSE(Control<QCheckBox>(form, "cbSilent")->isChecked());
+  EXPECT_EQ(grid->rowCount(), 2);  // the demo client's grower and sow data sets
+  form.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(form.Controller().HasRun());  // developer mode waits for the button
+
+  bool buttonDuring = true, gridDuring = true;
+  SetDayBiology([&](TModelVar& m) {
+    buttonDuring = run->isEnabled();
+    gridDuring = grid->isEnabled();
+    run->click();  // a second run must not start inside this one
+    AbortRun(m);
+  });
+  run->click();
+  EXPECT_TRUE(form.Controller().HasRun());
+  EXPECT_FALSE(buttonDuring);
+  EXPECT_FALSE(gridDuring);
+  EXPECT_FALSE(run->isEnabled());
+  EXPECT_TRUE(grid->isEnabled());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(Simulations(), 1);
+  form.close();
+}
+
+TEST_F(ProgressForm, CloseDuringARunWaitsForItsEnd) {
+  TSidraProgressFm form({"developer"});
+  form.show();
+  QApplication::processEvents();
+  bool openDuring = false;
+  SetDayBiology([&](TModelVar& m) {
+    form.close();
+    openDuring = form.isVisible();
+    AbortRun(m);
+  });
+  Control<QPushButton>(form, "RunModelBtn")->click();
+  EXPECT_TRUE(openDuring);
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ProgressForm, LogDumpSetList) {
+  TSidraProgressFm form({"developer"});
+  auto* list = Control<QComboBox>(form, "cbLogSelect");
+  ASSERT_EQ(list->count(), 17);
+  EXPECT_EQ(list->itemText(0).toStdString(), "Please select...");
+  EXPECT_EQ(list->itemText(16).toStdString(), "Limitations");
+  list->setCurrentIndex(15);
+  EXPECT_EQ(LogDumpSet, 15);
+  list->setCurrentIndex(0);
+  EXPECT_EQ(LogDumpSet, 0);
+}
+
+}  // namespace
+}  // namespace sidra
