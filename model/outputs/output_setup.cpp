@@ -263,7 +263,7 @@ void SetupOutputFiles(TModelVar& mv, const std::string& alias) {
       mv.RequestLists.clear();
       defineap(mv);
       for (const auto& list : mv.RequestLists)
-        if (!CreateTable(*list, alias)) {
+        if (!CreateTable(*list, mv.DataModules.AddDelFieldFM, mv.DataModules.frmPleaseWait, alias)) {
           ok = false;
           break;
         }

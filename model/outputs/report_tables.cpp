@@ -4,9 +4,10 @@
 #include <cctype>
 #include <memory>
 
-#include "foundation/tools/tools.h"
+#include "model/core/table_utilities.h"
 #include "model/outputs/address_table.h"
 #include "model/outputs/request_list.h"
+#include "model/outputs/triggers.h"
 #include "platform/db/names.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -18,8 +19,6 @@
 namespace sidra {
 
 namespace {
-
-PleaseWaitView* g_pleaseWait = nullptr;
 
 constexpr std::size_t kMaxIdentifier = 20;  // the width of the names in the output definitions
 constexpr int kMaxDecimals = 13;
@@ -44,16 +43,14 @@ bool HasField(const db::FieldDefs& defs, const std::string& name) {
 // The breeder tables whose rows the front end reads by live weight within a parity.
 bool IsBreederLiveWeightTable(const TRequestList& list) {
   const std::string& t = list.reporttype;
-  const bool breeder = t == "Sow" || t == "Pregnancy" || t == "Lactation" || tools::ContainsNoCase("Piglet", t);
-  return breeder && t != "Dayofmating" && NameIn(list.tablename, {"br", "bm", "bmxprc", "bmxprm", "bzero"});
+  return (IsSowReport(t) || IsPigletReport(t)) && t != "Dayofmating" &&
+         NameIn(list.tablename, {"br", "bm", "bmxprc", "bmxprm", "bzero"});
 }
 
 // The grower dietary-requirement tables, read by live weight.
 bool IsGrowerLiveWeightTable(const TRequestList& list) {
   const std::string& t = list.reporttype;
-  const bool sowOrPiglet = t == "Sow" || t == "Pregnancy" || t == "Lactation" || t == "Dayofmating" ||
-                           tools::ContainsNoCase("Piglet", t);
-  return !sowOrPiglet && NameIn(list.tablename, {"g6", "g7", "gl", "g14", "g15"});
+  return !IsSowReport(t) && !IsPigletReport(t) && NameIn(list.tablename, {"g6", "g7", "gl", "g14", "g15"});
 }
 
 // The secondary index of a standard table created in full, when its fields allow one.
@@ -114,24 +111,22 @@ void CreateInFull(const TRequestList& list, const std::string& alias) {
   db::CreateTable(alias, TableFileName(list), defs, indexes, true);
 }
 
-// Action 1: the fields up to the last match are kept with their rows; the rest become the fields of
-// the remaining items. One restructure, so the table is never left half changed.
-void RestructureInPart(const TRequestList& list, const std::string& alias, const TStructureMatch& match) {
+// Action 1: the rows are kept; the fields after the last match are dropped, then the remaining items'
+// fields added one at a time. The first that cannot be added ends the additions.
+void RestructureInPart(const TRequestList& list, TAddDelFieldFM* form, const std::string& alias,
+                       const TStructureMatch& match) {
+  if (form == nullptr) throw rtl::Exception("No field add/drop form to restructure " + TableFileName(list));
   const std::string name = TableFileName(list);
-  const db::FieldDefs old = db::ReadFieldDefs(alias, name);
-  db::FieldDefs defs(old.begin(), old.begin() + std::min<std::size_t>(old.size(), std::size_t(match.matched) + 1));
+  form->setqueryalias(alias);
+  if (!match.extrafields.empty()) form->DeleteFields(name, match.extrafields);
+  db::FieldDefs defs = db::ReadFieldDefs(alias, name);
   for (std::size_t i = std::size_t(match.matched - 2); i < list.items.size(); ++i) {
     const std::string f = list.items[i].FieldName();
-    if (CanAddItemField(list, defs, f, int(i), false)) defs.push_back(ReportFieldDef(list.items[i]));
+    if (!CanAddItemField(list, defs, f, int(i), false)) continue;
+    const db::FieldDef def = ReportFieldDef(list.items[i]);
+    if (!form->AddBDEField(name, def.name, def.size, int(def.type))) break;
+    defs.push_back(def);
   }
-  // Indexes over fields that go cannot stay.
-  db::IndexDefs indexes;
-  for (const db::IndexDef& ix : db::ReadIndexDefs(alias, name)) {
-    const auto fields = db::SplitNames(ix.fields);
-    if (std::all_of(fields.begin(), fields.end(), [&](const std::string& f) { return HasField(defs, f); }))
-      indexes.push_back(ix);
-  }
-  db::Restructure(alias, name, defs, indexes);
 }
 
 // The text of a real value with the item's decimals, as the table takes it; the same in any locale.
@@ -140,9 +135,6 @@ std::string RealText(double value, int decimals) {
 }
 
 }  // namespace
-
-void SetPleaseWaitView(PleaseWaitView* view) { g_pleaseWait = view; }
-PleaseWaitView* GetPleaseWaitView() { return g_pleaseWait; }
 
 bool IsReportIdentifier(const std::string& name) {
   if (name.empty() || name.size() > kMaxIdentifier) return false;
@@ -211,7 +203,7 @@ TStructureMatch fstructurematches(const TRequestList& list, const std::string& a
   return m;
 }
 
-bool CreateTable(TRequestList& list, const std::string& alias) {
+bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait, const std::string& alias) {
   const std::string name = TableFileName(list);
   if (!IsReportIdentifier(list.tablename)) {
     dialogs::ShowMessage("CreateTable : the report table name " + list.tablename +
@@ -219,10 +211,8 @@ bool CreateTable(TRequestList& list, const std::string& alias) {
                          "in Porvex Setup");
     return false;
   }
-  PleaseWaitView* wait = g_pleaseWait;
   TStructureMatch match;
   int step = 2;
-  bool shown = false;
   try {
     if (list.table) dialogs::ShowMessage("PREPARBASE.CreateTable top : TABLE NOT NIL TO START" + list.tablename);
     list.table.reset();
@@ -238,17 +228,15 @@ bool CreateTable(TRequestList& list, const std::string& alias) {
         }
         if (wait) wait->Display("Restructuring Porvex report table " + name +
                                 " due to changes in the fields requested in Porvex Setup...");
-        shown = true;
       }
     } else {
       match.action = 2;
       if (wait) wait->Display("Creating new Porvex report table " + name + " due to changes in Porvex Setup...");
-      shown = true;
     }
 
     step = 1;
     if (match.action == 2) CreateInFull(list, alias);
-    if (match.action == 1) RestructureInPart(list, alias, match);
+    if (match.action == 1) RestructureInPart(list, form, alias, match);
     if (!db::TableExists(alias, name)) dialogs::ShowMessage("cant open " + name + " : doesnt exist ");
     auto table = std::make_unique<db::Table>(alias, name);
     // The run only appends: no row of the table is read into memory.
@@ -261,10 +249,8 @@ bool CreateTable(TRequestList& list, const std::string& alias) {
     dialogs::MessageDlg("CreateTable " + std::to_string(step) + " :Error creating table " + name +
                             " Error : " + e.Message(),
                         dialogs::mtError, dialogs::mbOK);
-    if (shown && wait) wait->Hide();
     return false;
   }
-  if (shown && wait) wait->Hide();
   return true;
 }
 

@@ -14,19 +14,10 @@
 
 namespace sidra {
 
+class TAddDelFieldFM;
+class TfrmPleaseWait;
 class TRequestItem;
 class TRequestList;
-
-// The please-wait window the set-up shows while it makes a table; the program's window implements
-// it. None is shown while none is set.
-class PleaseWaitView {
-public:
-  virtual ~PleaseWaitView() = default;
-  virtual void Display(const std::string& message) = 0;
-  virtual void Hide() = 0;
-};
-void SetPleaseWaitView(PleaseWaitView* view);
-PleaseWaitView* GetPleaseWaitView();
 
 // Whether a name may become a table or field name: letters, digits and '_' only, at most 20
 // characters. Table names come from the output definitions that users edit.
@@ -51,9 +42,10 @@ struct TStructureMatch {
 };
 TStructureMatch fstructurematches(const TRequestList& list, const std::string& alias);
 
-// Makes the list's table ready in the alias and leaves it open in the list for writing. False, after
-// a message, when it cannot: the run must then not go on.
-bool CreateTable(TRequestList& list, const std::string& alias);
+// Makes the list's table ready in the alias and leaves it open in the list for writing; a restructure
+// in part goes through the field add/drop form, and the please-wait form (may be null) says what is
+// done. False, after a message, when it cannot: the run must then not go on.
+bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait, const std::string& alias);
 
 // Appends today's row of the list and records its day and basis value (the age of pig type
 // pigtypeindex for a "days" basis, else its live weight). A row that cannot be written is reported

@@ -11,10 +11,12 @@
 
 #include "database/schema.h"
 #include "model/core/modelvar.h"
+#include "model/core/table_utilities.h"
 #include "model/outputs/address_table.h"
 #include "model/outputs/output_setup.h"
 #include "model/outputs/registrations.h"
 #include "model/outputs/request_list.h"
+#include "model/run/addelfield.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -71,6 +73,8 @@ protected:
     cat.CloseModVars();
     mv->simnum = 7;
     mv->pigtypeindex = 1;
+    mv->DataModules.AddDelFieldFM = &fieldForm;
+    mv->DataModules.frmPleaseWait = &wait;
   }
   ~OutputTest() override {
     sidra::DonePrepares(*mv);
@@ -155,8 +159,16 @@ protected:
 
   std::vector<std::string> Texts() const { return dialogs_.MessageTexts(); }
 
+  // The please-wait form: what it was given to show.
+  struct PleaseWait : sidra::TfrmPleaseWait {
+    std::vector<std::string> shown;
+    void Display(const std::string& message) override { shown.push_back(message); }
+  };
+
   dialogs::ScriptedDialogs dialogs_;
   dialogs::DialogServiceScope scope_{dialogs_};
+  sidra::TEngineAddDelFieldFM fieldForm;
+  PleaseWait wait;
   std::string setup_, reports_;
   std::unique_ptr<sidra::TModelVar> mv = std::make_unique<sidra::TModelVar>();
 };

@@ -62,6 +62,7 @@ protected:
   void Expect(int n = 1) {
     for (int i = 0; i < n; ++i) dialogs_.ExpectMessage();
   }
+  bool Create(TRequestList& l) { return sidra::CreateTable(l, &fieldForm, &wait, "pxwreports"); }
   void Write(TRequestList& l, int16_t day) {
     sidra::outputtotable(l, day, mv->allp6p, mv->simnum, 1, mv->lwt, mv->aged);
   }
@@ -81,18 +82,9 @@ protected:
 };
 
 TEST_F(ReportTablesTest, AMissingTableIsCreatedWithThePredefinedFieldsFirstAndOneFieldPerItem) {
-  struct Wait : sidra::PleaseWaitView {
-    std::vector<std::string> shown;
-    int hidden = 0;
-    void Display(const std::string& m) override { shown.push_back(m); }
-    void Hide() override { ++hidden; }
-  } wait;
-  sidra::SetPleaseWaitView(&wait);
   auto l = List("g1");
-  ASSERT_TRUE(sidra::CreateTable(*l, "pxwreports"));
-  sidra::SetPleaseWaitView(nullptr);
+  ASSERT_TRUE(Create(*l));
   EXPECT_EQ(wait.shown, std::vector<std::string>{"Creating new Porvex report table g1.db due to changes in Porvex Setup..."});
-  EXPECT_EQ(wait.hidden, 1);
   EXPECT_TRUE(Texts().empty());
 
   const db::FieldDefs want{{"simnum", FieldType::Long, 0, false},   {"rrnday", FieldType::Long, 0, false},
@@ -144,7 +136,7 @@ TEST_F(ReportTablesTest, AnExistingTableIsKeptRestructuredOrRecreatedByWhereItFi
     const sidra::TStructureMatch m = sidra::fstructurematches(*l, "pxwreports");
     EXPECT_EQ(m.action, c.action);
     EXPECT_EQ(m.matched, c.matched);
-    ASSERT_TRUE(sidra::CreateTable(*l, "pxwreports"));
+    ASSERT_TRUE(Create(*l));
     std::vector<std::string> after = FieldNames("g10");
     EXPECT_EQ(std::vector<std::string>(after.begin() + 3, after.end()), c.fieldsAfter);
     EXPECT_EQ(RowCount("g10"), c.rowKept ? 1 : 0);
@@ -168,7 +160,7 @@ TEST_F(ReportTablesTest, ATableWithoutThePredefinedFieldsIsRecreated) {
                   {}, true);
   auto l = List("g9", {"lwt_1"});
   EXPECT_EQ(sidra::fstructurematches(*l, "pxwreports").action, 2);
-  ASSERT_TRUE(sidra::CreateTable(*l, "pxwreports"));
+  ASSERT_TRUE(Create(*l));
   EXPECT_EQ(FieldNames("g9"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1"}));
 }
 
@@ -183,7 +175,7 @@ TEST_F(ReportTablesTest, ARestructureWithoutExclusiveAccessFailsAndLeavesTheTabl
 
   auto l = List("g2", {"lwt_1", "aged_2"});
   Expect();
-  EXPECT_FALSE(sidra::CreateTable(*l, "pxwreports"));
+  EXPECT_FALSE(Create(*l));
   EXPECT_EQ(Texts(), std::vector<std::string>{" CreateTable : Need to restructure table and cant obtain exclusive "
                                               "access, please close any windows which access the table g2.db and try "
                                               "again"});
@@ -201,7 +193,7 @@ TEST_F(ReportTablesTest, TableNamesThatAreNotIdentifiersAreRefused) {
     SCOPED_TRACE(name);
     auto l = List(name, {"lwt_1"});
     Expect();
-    EXPECT_FALSE(sidra::CreateTable(*l, "pxwreports"));
+    EXPECT_FALSE(Create(*l));
   }
   EXPECT_EQ(Texts().size(), 6u);
   EXPECT_EQ(Texts()[0], "CreateTable : the report table name ../g1 is not a valid table name (letters, digits and _ "
@@ -215,7 +207,7 @@ TEST_F(ReportTablesTest, AFieldRequestedTwiceIsDefinedOnce) {
   auto l = List("g3", {"lwt_1"});
   l->items.push_back(l->items[0]);
   Expect();
-  ASSERT_TRUE(sidra::CreateTable(*l, "pxwreports"));
+  ASSERT_TRUE(Create(*l));
   EXPECT_EQ(FieldNames("g3"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1"}));
   EXPECT_EQ(Texts(), std::vector<std::string>{"Basic error trap :  Field # 1 lwt_1 requested more than once or already "
                                               "in table g3 : ignoring "});
@@ -255,7 +247,7 @@ TEST_F(ReportTablesTest, LiveWeightIndexOfTheBreederAndDietaryRequirementTables)
         l.items.push_back(Item("lwt", sidra::mvReal, &lwt, 0, f == "lwt_1" ? 1 : 2));
     }
     if (c.message) Expect();
-    ASSERT_TRUE(sidra::CreateTable(l, "pxwreports"));
+    ASSERT_TRUE(Create(l));
     std::string found;
     for (const auto& ix : db::ReadIndexDefs("pxwreports", c.table))
       if (ix.name == "byliveweight") found = ix.fields;
@@ -273,7 +265,7 @@ TEST_F(ReportTablesTest, LiveWeightIndexOfTheBreederAndDietaryRequirementTables)
 TEST_F(ReportTablesTest, ARowHoldsTheRunsKeysAndEachItemsValueRealsWithTheirDecimals) {
   auto l = List("g4");
   l->items[0].factor = 2;  // lwt_1 in user units
-  ASSERT_TRUE(sidra::CreateTable(*l, "pxwreports"));
+  ASSERT_TRUE(Create(*l));
   mv->aged[1] = 30;
   Write(*l, 3);
   v.real = 1.4999;
@@ -312,7 +304,7 @@ TEST_F(ReportTablesTest, RealTextIsRoundedToTheDecimalsWhateverTheLocale) {
     double stored;
   } cases[] = {{12.345, 2, 12.35}, {12.5, 0, 13}, {-0.004, 2, 0}, {1.0 / 3, 13, 0.3333333333333}, {2.5, 20, 2.5}};
   auto l = List("g5", {"lwt_1"});
-  ASSERT_TRUE(sidra::CreateTable(*l, "pxwreports"));
+  ASSERT_TRUE(Create(*l));
   std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // where present, a decimal comma; the text must not follow it
   for (const auto& c : cases) {
     v.real = c.value;
@@ -333,7 +325,7 @@ TEST_F(ReportTablesTest, RealTextIsRoundedToTheDecimalsWhateverTheLocale) {
 TEST_F(ReportTablesTest, TheBasisValueIsTheLiveWeightForAKgBasisAndAFailedRowChangesNothing) {
   auto l = List("g8", {"lwt_1"});
   l->basis = "kg";
-  ASSERT_TRUE(sidra::CreateTable(*l, "pxwreports"));
+  ASSERT_TRUE(Create(*l));
   mv->lwt[2] = 9.5;
   sidra::outputtotable(*l, 12, 'G', 7, 2, mv->lwt, mv->aged);
   EXPECT_EQ(l->lastbasisvalue, 9.5);
@@ -355,7 +347,7 @@ TEST_F(ReportTablesTest, TheFactorTableTakesParitySixForASow) {
   l.tablename = "Factor";
   l.items.push_back(Item("parity", sidra::mvInteger, &parity));
   db::DeleteTable("pxwreports", "factor");
-  ASSERT_TRUE(sidra::CreateTable(l, "pxwreports"));
+  ASSERT_TRUE(Create(l));
   sidra::outputtotable(l, 1, 'S', 7, 1, mv->lwt, mv->aged);
   sidra::outputtotable(l, 2, 'G', 7, 1, mv->lwt, mv->aged);
   db::Table t("pxwreports", "factor");

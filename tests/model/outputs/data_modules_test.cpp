@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "model/outputs/factor_report.h"
+#include "model/outputs/minimodvar_dm.h"
+#include "model/outputs/p2history.h"
+#include "model/outputs/pgldead_dm.h"
+#include "model/outputs/report_dm.h"
+#include "tests/model/outputs/output_fixture.h"
+
+namespace {
+
+using namespace outputs_test;
+
+class DataModulesTest : public OutputTest {
+protected:
+  DataModulesTest() {
+    db::Table cur("pxwdata", "currsimulation");
+    cur.Open();
+    cur.Append();
+    cur.FieldByName("SimNum").SetAsInteger(7);
+    cur.Post();
+  }
+};
+
+TEST_F(DataModulesTest, APigletDeathIsOneRowOfTheCurrentSimulation) {
+  sidra::TReportDMFM report;
+  sidra::TpgldeadDM deaths(&report);
+  deaths.writepglded(7, 40, 2, 12, 3.25, "because starved for 20 days.");
+  EXPECT_EQ(deaths.pgldedtbl.RecordCount(), 1);
+  db::Table t("pxwreports", "pglded");
+  t.Open();
+  ASSERT_EQ(t.RecordCount(), 1);
+  EXPECT_EQ(t.FieldByName("simnum").AsInteger(), 7);
+  EXPECT_EQ(t.FieldByName("rrnday").AsInteger(), 40);
+  EXPECT_EQ(t.FieldByName("parity").AsInteger(), 2);
+  EXPECT_EQ(t.FieldByName("Raged").AsInteger(), 12);
+  EXPECT_EQ(t.FieldByName("Lwt").AsFloat(), 3.25);
+  EXPECT_EQ(t.FieldByName("Reason").AsString(), "because starved for 20 days.");
+
+  // A row that cannot be stored is reported, and the run goes on.
+  db::DeleteTable("pxwreports", "pglded");
+  dialogs_.ExpectMessage();
+  deaths.writepglded(7, 41, 2, 12, 3.25, "low body fat reserves.");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"unut esdm procedure writepglded : unable to write to pglded"});
+  EXPECT_EQ(deaths.pgldedtbl.State(), db::dsBrowse);
+}
+
+TEST_F(DataModulesTest, TheFactorRowIsWrittenForASowRunOfTypeS) {
+  struct Case {
+    char creprod, allp6p;
+    int rows;
+  };
+  const Case cases[] = {{'Y', 'S', 1}, {'Y', 'A', 0}, {'N', 'S', 0}};
+  for (const auto& c : cases) {
+    db::EmptyTable("pxwreports", "factor");
+    mv->creprod = c.creprod;
+    mv->allp6p = c.allp6p;
+    mv->acnwtf[6] = 1.1;
+    mv->alacfc[6] = 1.2;
+    mv->awtcnf[6] = 1.3;
+    mv->amiscn[6] = 0.05;
+    mv->alsiz[6] = 11.5;
+    mv->asbrth[6] = 0.07;
+    mv->apwmrt[6] = 0.1;
+    mv->awean[6] = 24.6;
+    mv->nenvs = 3;
+    mv->scool[4] = "Y";
+    mv->afltmd[5] = "D";
+    sidra::WriteFactorReport(*mv);
+    db::Table t("pxwreports", "factor");
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), c.rows) << c.creprod << c.allp6p;
+    if (c.rows == 0) continue;
+    EXPECT_EQ(t.FieldByName("simnum").AsInteger(), 7);
+    EXPECT_EQ(t.FieldByName("parity").AsInteger(), 0);
+    EXPECT_TRUE(t.FieldByName("rrnday").IsNull());
+    EXPECT_EQ(t.FieldByName("cnwtfc").AsFloat(), 1.1);
+    EXPECT_EQ(t.FieldByName("lsizeb").AsFloat(), 11.5);
+    EXPECT_EQ(t.FieldByName("pwmort").AsFloat(), 0.1);
+    EXPECT_EQ(t.FieldByName("wean").AsInteger(), 25);
+    EXPECT_EQ(t.FieldByName("scoolp").AsString(), "y");
+    EXPECT_EQ(t.FieldByName("scooll").AsString(), "n");
+    EXPECT_EQ(t.FieldByName("floorp").AsString(), "c");
+    EXPECT_EQ(t.FieldByName("floorl").AsString(), "d");
+  }
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(DataModulesTest, AReportItemNamingATableIsListedOnlyWithRowsOfTheCurrentSimulation) {
+  {
+    db::Table items("pxwreportsetup", "rbItem");
+    items.Open();
+    for (const char* n : {"g6:Dietary requirements", "g7:Lean growth", "nosuch:Missing table", "Plain report",
+                          "../x:Not a table name"}) {
+      items.Append();
+      items.FieldByName("FolderId").SetAsInteger(1);
+      items.FieldByName("Name").SetAsString(n);
+      items.Post();
+    }
+    items.Append();
+    items.FieldByName("FolderId").SetAsInteger(0);  // not a report folder
+    items.FieldByName("Name").SetAsString("Hidden");
+    items.Post();
+  }
+  for (const char* t : {"g6", "g7"})
+    db::CreateTable("pxwdata", t, {{"simnum", db::FieldType::Long, 0, false}}, {}, true);
+  db::Table g6("pxwdata", "g6");
+  g6.Open();
+  g6.AppendRecord({int64_t(7)});
+  db::Table g7("pxwdata", "g7");
+  g7.Open();
+  g7.AppendRecord({int64_t(3)});
+
+  // The filter rule over the query's rows, one by one.
+  sidra::TReportDMFM report;
+  db::Query& q = report.RBItemQry;
+  q.SetFiltered(false);
+  q.Open();
+  std::vector<std::string> listed;
+  for (q.First(); !q.Eof(); q.Next()) {
+    bool accept = false;
+    report.RBItemQryFilterRecord(q, accept);
+    if (accept) listed.push_back(q.FieldByName("name").AsString());
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"../x:Not a table name", "Plain report", "g6:Dietary requirements",
+                                              "nosuch:Missing table"}));
+}
+
+TEST_F(DataModulesTest, TheModulesOpenTheirTablesAndCloseThemAgain) {
+  sidra::TMiniModvarDMFM mini;
+  for (db::Table* t : {&mini.OutputTableTbl, &mini.ColumnsTblnoL, &mini.modvartbl, &mini.uservarstbl,
+                       &mini.baseunitstbl, &mini.UnitsTbl, &mini.rtfieldTbl, &mini.rtTableTbl})
+    EXPECT_TRUE(t->Active()) << t->Name;
+  mini.CloseTables();
+  EXPECT_FALSE(mini.modvartbl.Active());
+
+  sidra::TReportDMFM report;
+  for (db::Dataset* d : std::initializer_list<db::Dataset*>{&report.currSimulationTbl, &report.SimulationsTbl,
+                                                           &report.ModelRunsTbl, &report.errorstbl,
+                                                           &report.sidra1FactorTbl, &report.TVRunsQry})
+    EXPECT_TRUE(d->Active()) << d->Name;
+  report.FormDestroy();
+  EXPECT_FALSE(report.SimulationsTbl.Active());
+}
+
+TEST_F(DataModulesTest, TheP2HistoryGrowsByOneRecordADay) {
+  sidra::InitP2History(*mv);
+  EXPECT_EQ(sidra::P2HistoryHigh(*mv), -1);
+  sidra::Arr<double, 3> dreswt;
+  dreswt[3] = 80;
+  sidra::AppendP2Record(*mv, dreswt, 12.5, 105);
+  EXPECT_EQ(sidra::P2HistoryHigh(*mv), 0);
+  EXPECT_EQ(mv->P2History[0].dreswt[3], 80);
+  EXPECT_EQ(mv->P2History[0].p2, 12.5);
+  EXPECT_EQ(mv->P2History[0].lwt, 105);
+  sidra::DoneP2History(*mv);
+  EXPECT_EQ(sidra::P2HistoryHigh(*mv), -1);
+}
+
+}  // namespace
