@@ -12,6 +12,7 @@ std::vector<ReferenceTable> ReferenceTables(const std::string& dataFolder) {
   detail::AddListRows(out);
   detail::AddClimateRows(out);
   detail::AddDemoRows(out);
+  detail::AddOutputRows(out);
   return out;
 }
 

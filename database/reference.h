@@ -93,6 +93,7 @@ void AddFeedRows(std::vector<ReferenceTable>& out);
 void AddListRows(std::vector<ReferenceTable>& out);
 void AddClimateRows(std::vector<ReferenceTable>& out);
 void AddDemoRows(std::vector<ReferenceTable>& out);
+void AddOutputRows(std::vector<ReferenceTable>& out);
 }  // namespace detail
 
 }  // namespace database
