@@ -25,6 +25,29 @@ TEST(Helpers, AddDailyFlowStoresTheLastArgumentFirst) {
   EXPECT_DOUBLE_EQ(flow.tot[7], 2);
 }
 
+TEST(Helpers, DiffFlowsTakesEveryGroupOfTheSecondAway) {
+  TDailyFlow first, second, result;
+  AddDailyFlow(first, 10, 20, 30, 40, 50, 60, 70);
+  AddDailyFlow(second, 1, 2, 3, 4, 5, 6, 7);
+  DiffFlows(result, first, second);
+  EXPECT_DOUBLE_EQ(result.q[1], 63);
+  EXPECT_DOUBLE_EQ(result.qkg[7], 0.009);
+  EXPECT_DOUBLE_EQ(result.totkg[1], 0.063);
+  EXPECT_DOUBLE_EQ(result.tot[7], 9);
+  CombineFlows(result, first, second, 0.5);
+  EXPECT_DOUBLE_EQ(result.tot[1], 73.5);
+}
+
+TEST(Helpers, ClearKeepsThePoolsTransactions) {
+  TPool pool("Magnesium");
+  pool.Add("in", 4);
+  pool.Clear();
+  EXPECT_EQ(pool.Total(), 0);
+  EXPECT_EQ(pool.LastIndex(), 0);
+  pool.Add("more", 1);
+  EXPECT_EQ(pool.TakeAll("all"), 1);
+}
+
 TEST(Helpers, TakeAllEmptiesThePoolWithATransaction) {
   TPool pool("Sodium");
   pool.Add("in", 5);
