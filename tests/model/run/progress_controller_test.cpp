@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "database/collection.h"
 #include "database/porvexdmbase.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
@@ -14,31 +13,15 @@
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/registry/registry.h"
-#include "tests/model/run/answering_dialogs.h"
+#include "tests/model/run/demo_run.h"
 #include "tests/model/run/fake_progress.h"
-#include "tests/support/temp_home.h"
 
 namespace sidra {
 namespace {
 
-// A demo collection of the test's own home, and the program's folder for its log files.
-class Controller : public testsupport::HomeTest {
+class Controller : public testing::DemoRun {
 protected:
-  void SetUp() override {
-    folders = database::CreateCollection(home.folder("collection").string());
-    previousFolder = std::filesystem::current_path();
-    std::filesystem::current_path(home.folder("run"));
-  }
-  void TearDown() override {
-    SetDayBiology({});
-    std::filesystem::current_path(previousFolder);
-  }
   void WritePosFile(const std::string& text) { std::ofstream(folders.pxwdata + "/porvex.pos") << text; }
-
-  database::CollectionFolders folders;
-  std::filesystem::path previousFolder;
-  testing::AnsweringDialogs answers;
-  dialogs::DialogServiceScope scope{answers};
 };
 
 TEST_F(Controller, StartupModes) {
@@ -141,9 +124,7 @@ TEST_F(Controller, NoRunInsideARun) {
   ASSERT_TRUE(controller.RunModel(nullptr, switches));
   EXPECT_FALSE(inner);
   EXPECT_FALSE(controller.Running());
-  db::Table sims("pxwdata", "simulations.db");
-  sims.Open();
-  EXPECT_EQ(sims.RecordCount(), 1);
+  EXPECT_EQ(Rows("simulations"), 1);
 }
 
 TEST_F(Controller, AbortAnswerLeavesTheCloseToTheTimer) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "database/collection.h"
 #include "database/porvexdmbase.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
@@ -15,8 +14,7 @@
 #include "model/run/daily_loop.h"
 #include "model/run/data_modules.h"
 #include "platform/db/table.h"
-#include "tests/model/run/answering_dialogs.h"
-#include "tests/support/temp_home.h"
+#include "tests/model/run/demo_run.h"
 
 namespace sidra {
 namespace {
@@ -25,27 +23,16 @@ const char* const kPensNotFilled = "pens not filled, doing final output to tarvi
 
 // Whole runs of the demo grower data set through the program's data modules, with the day's biology
 // replaced where a test needs a day to end in a chosen way.
-class RunSequence : public testsupport::HomeTest {
+class RunSequence : public testing::DemoRun {
 protected:
   void SetUp() override {
-    folders = database::CreateCollection(home.folder("collection").string());
-    previousFolder = std::filesystem::current_path();
-    std::filesystem::current_path(home.folder("run"));
+    DemoRun::SetUp();
     modules.Create(*mv);
     modules.Base().PorvexDataSet.First();
     mv->LogToFile = true;
   }
-  void TearDown() override {
-    SetDayBiology({});
-    std::filesystem::current_path(previousFolder);
-  }
-  int Rows(const char* table) {
-    db::Table t("pxwdata", table);
-    t.Open();
-    return t.RecordCount();
-  }
   std::vector<std::string> LogLines() {
-    std::ifstream in(home.path() / "run" / "Porvexlog.csv");
+    std::ifstream in(RunFolder() / "Porvexlog.csv");
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
@@ -58,10 +45,6 @@ protected:
   }
   TRunEnd Run() { return RunPorvexModel(*mv, modules.Environment()); }
 
-  database::CollectionFolders folders;
-  std::filesystem::path previousFolder;
-  testing::AnsweringDialogs dialogs;
-  ::dialogs::DialogServiceScope scope{dialogs};
   std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
   TModelDataModules modules;
 };
@@ -73,7 +56,7 @@ TEST_F(RunSequence, CompletedRun) {
   });
   EXPECT_EQ(Run(), TRunEnd::Completed);
   EXPECT_EQ(days, 12);
-  EXPECT_TRUE(dialogs.Shown(kPensNotFilled));
+  EXPECT_TRUE(answers.Shown(kPensNotFilled));
   EXPECT_EQ(Rows("simulations"), 1);
   db::Table cur("pxwdata", "currsimulation.db");
   cur.Open();
@@ -97,7 +80,7 @@ TEST_F(RunSequence, AbortAnswerEndsTheRunAndFreesIt) {
   SetDayBiology([&](TModelVar& m) {
     if (m.runday == 3) ModelError(m, "fatal in the biology");
   });
-  dialogs.Answer("fatal in the biology", ::dialogs::mrAbort);
+  answers.Answer("fatal in the biology", ::dialogs::mrAbort);
   EXPECT_EQ(Run(), TRunEnd::Aborted);
   EXPECT_TRUE(mv->UserAborted);
   EXPECT_EQ(Rows("simulations"), 1);
@@ -114,9 +97,9 @@ TEST_F(RunSequence, UnexpectedExceptionIsReportedAndTheRunFreed) {
     if (m.runday == 2) throw std::runtime_error("boom");
   });
   const std::string text = "RunAndTrace : Error in step stage : boom";
-  dialogs.Answer(text, ::dialogs::mrIgnore);
+  answers.Answer(text, ::dialogs::mrIgnore);
   EXPECT_EQ(Run(), TRunEnd::Failed);
-  EXPECT_TRUE(dialogs.Shown(kModelErrorSentence + text));
+  EXPECT_TRUE(answers.Shown(kModelErrorSentence + text));
   db::Table errors("pxwdata", "errors.db");
   errors.Open();
   ASSERT_EQ(errors.RecordCount(), 1);
@@ -132,7 +115,7 @@ TEST_F(RunSequence, RowThatCannotBeMadeWritesNothing) {
   int days = 0;
   SetDayBiology([&](TModelVar&) { ++days; });
   EXPECT_EQ(Run(), TRunEnd::RecordFailed);
-  EXPECT_TRUE(dialogs.Shown("CreateEntryInSimulationsTable : Error : "));
+  EXPECT_TRUE(answers.Shown("CreateEntryInSimulationsTable : Error : "));
   EXPECT_EQ(days, 0);
   EXPECT_EQ(Rows("simulations"), 0);
   EXPECT_EQ(CurrentSimNum(), shippedSimNum);
@@ -157,7 +140,7 @@ TEST_F(RunSequence, StoppedInitialisationSkipsTheLoopButSavesTheRun) {
   int days = 0;
   SetDayBiology([&](TModelVar&) { ++days; });
   mv->LogToFile = false;
-  dialogs.Answer("has no pig description", ::dialogs::mrIgnore);
+  answers.Answer("has no pig description", ::dialogs::mrIgnore);
   EXPECT_EQ(Run(), TRunEnd::Completed);
   EXPECT_TRUE(mv->trmnat);
   EXPECT_EQ(days, 0);

@@ -10,30 +10,18 @@
 
 #include <gtest/gtest.h>
 
-#include "database/collection.h"
 #include "model/core/csvlog.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
 #include "model/run/daily_loop.h"
 #include "platform/db/table.h"
-#include "platform/dialogs/batch.h"
-#include "tests/support/temp_home.h"
+#include "tests/model/run/demo_run.h"
 
 namespace sidra {
 namespace {
 
-// A demo collection; every box is answered with its default, as in an unattended run.
-class ProgressForm : public testsupport::HomeTest {
+class ProgressForm : public testing::DemoRun {
 protected:
-  void SetUp() override {
-    database::CreateCollection(home.folder("collection").string());
-    previousFolder = std::filesystem::current_path();
-    std::filesystem::current_path(home.folder("run"));
-  }
-  void TearDown() override {
-    SetDayBiology({});
-    std::filesystem::current_path(previousFolder);
-  }
   template <class W>
   W* Control(QWidget& form, const char* name) {
     W* w = form.findChild<W*>(name);
@@ -46,16 +34,6 @@ protected:
     t.start();
     while (form.isVisible() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 50);
   }
-  int Simulations() {
-    db::Table t("pxwdata", "simulations.db");
-    t.Open();
-    return t.RecordCount();
-  }
-
-  std::vector<std::string> shown;
-  dialogs::BatchDialogs batch{[this](const std::string& line) { shown.push_back(line); }};
-  dialogs::DialogServiceScope scope{batch};
-  std::filesystem::path previousFolder;
 };
 
 TEST_F(ProgressForm, AutomaticModeRunsOnceAndCloses) {
@@ -69,7 +47,7 @@ TEST_F(ProgressForm, AutomaticModeRunsOnceAndCloses) {
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(form.Controller().HasRun());
   EXPECT_EQ(form.ExitCode(), 0);
-  EXPECT_EQ(Simulations(), 1);
+  EXPECT_EQ(Rows("simulations"), 1);
   EXPECT_EQ(Control<QLabel>(form, "labHeading")->text().toStdString(),
             "Porvex Growth and Development Model Version 4.2.99 (12 Aug 2008)");
   EXPECT_EQ(form.windowTitle().toStdString(),
@@ -103,7 +81,7 @@ TEST_F(ProgressForm, DeveloperRunFromTheButton) {
   EXPECT_FALSE(run->isEnabled());
   EXPECT_TRUE(grid->isEnabled());
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(Simulations(), 1);
+  EXPECT_EQ(Rows("simulations"), 1);
   form.close();
 }
 
