@@ -113,5 +113,15 @@ TEST_F(AddDelField, NothingRunsBeforeTheAliasIsSet) {
   EXPECT_EQ(Fields().size(), 5u);
 }
 
+TEST_F(AddDelField, TableDefinitionDump) {
+  db::Table t("pxwreports", "g1");
+  script.ExpectMessage();
+  ShowTableDefs(t, "after set-up");
+  EXPECT_EQ(script.MessageTexts(),
+            std::vector<std::string>{"g1\nafter set-up\n FieldDefs.Count=5\n IndexDefs.Count=1\n"
+                                     " Field # 0simnum 3 0\n Field # 1a 6 0\n Field # 2b 6 0\n Field # 3c 6 0\n"
+                                     " Field # 4d 1 10\n"});
+}
+
 }  // namespace
 }  // namespace sidra
