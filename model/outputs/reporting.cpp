@@ -4,6 +4,7 @@
 
 #include "foundation/tools/tools.h"
 #include "model/core/diet.h"
+#include "model/core/housing.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
@@ -40,8 +41,8 @@ void SetReportPen(TModelVar& mv) {
   mv.rpn = int16_t(mv.pn);
   mv.ren = int16_t(mv.en);
   if (IsSow(mv)) {
-    if (IsPregnant(mv)) mv.rpn = int16_t(mv.nenvs + 1);
-    if (IsLactating(mv)) mv.rpn = int16_t(IsMainAnimal(mv) ? mv.nenvs + 2 : mv.piglet);
+    if (IsPregnant(mv)) mv.rpn = PregnantPenIndex(mv);
+    if (IsLactating(mv)) mv.rpn = int16_t(IsMainAnimal(mv) ? LactationPenIndex(mv) : mv.piglet);
     if (IsPregnant(mv) || IsLactating(mv)) mv.ren = mv.rpn;
   }
   if (mv.newpen) {
@@ -130,10 +131,6 @@ void SetPenValues(TModelVar& mv, bool renValid, bool rpnValid) {
   mv.rthrput = rpnValid ? mv.thrput[p] : 0;
 }
 
-// The breeder herd's "P" and "L" pens follow the grower pens (nenvs + 1, nenvs + 2).
-char SprayCoolingCode(const TModelVar& mv, int pen) { return IsPen(mv, pen) && mv.scool[pen] == "Y" ? 'y' : 'n'; }
-char FloorTempCode(const TModelVar& mv, int pen) { return IsPen(mv, pen) && mv.afltmd[pen] == "D" ? 'd' : 'c'; }
-
 void SetSowValues(TModelVar& mv) {
   bool litterDied = false;
   if (mv.parity > mv.pglded.size() || mv.parity < 0)
@@ -142,10 +139,10 @@ void SetSowValues(TModelVar& mv) {
     litterDied = mv.pglded[mv.parity];
   mv.rlsize = litterDied ? 0 : mv.lsizew;
   mv.rwenwt = litterDied ? 0 : mv.weanwt;
-  mv.scoolp = SprayCoolingCode(mv, mv.nenvs + 1);
-  mv.scooll = SprayCoolingCode(mv, mv.nenvs + 2);
-  mv.floorp = FloorTempCode(mv, mv.nenvs + 1);
-  mv.floorl = FloorTempCode(mv, mv.nenvs + 2);
+  mv.scoolp = ScoolpCode(mv);
+  mv.scooll = ScoollCode(mv);
+  mv.floorp = FloorpCode(mv);
+  mv.floorl = FloorlCode(mv);
 }
 
 }  // namespace

@@ -61,20 +61,9 @@ void StartOfRun(TModelVar& mv) {
   mv.tvgcnt = 8;
 }
 
-// Manure dry matter of the day: urine solids from its nitrogen and minerals, faeces from the
-// undigested feed of the main animal.
-double ExcretedDryMatter(const TModelVar& mv) {
-  const double urine =
-      (mv.urinenitgram + mv.urinephosgram + mv.urinesodiumgram + mv.urinepotgram + mv.urinemaggram) / 0.47;
-  const double faeces = IsMainAnimal(mv) ? (1 - mv.dety[1]) * mv.dmip[1] * 1000 : 0;
-  return urine + faeces;
-}
-
 void AccumulateFlows(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
-  AddFlowDay(mv.tvufflow, mv.ufn[pt], mv.ufp[pt], ExcretedDryMatter(mv), 0,
-             mv.urinesodiumgram + mv.faecessodiumgram, mv.urinepotgram + mv.faecespotgram,
-             mv.urinemaggram + mv.faecesmaggram);
+  AddFlowDay(mv.tvufflow, mv.ufn[pt], mv.ufp[pt], mv.manuredm[pt], 0, mv.ufna[pt], mv.ufpot[pt], mv.ufmg[pt]);
   const double w = mv.wasted[pt];
   AddFlowDay(mv.tvwstflow, w * mv.cpdf[pt] / 6.25, w * mv.dietphos[pt], w * mv.drymat[pt], w * mv.dietwater[pt],
              w * mv.dietsodium[pt], w * mv.dietpotassium[pt], w * mv.dietmagnesium[pt]);

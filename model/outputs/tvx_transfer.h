@@ -7,9 +7,8 @@
 // WriteTvxTransfer
 // Reads: arnday, aged [d], wean [d], lwt [kg], ewpaw, ewpval [d or kg], bsaltd, newpen, pn, en,
 //   penara [m2], npigs, emptyd [d], penday [d], bchint [d], dmip, wasted [kg/d], fedcst, cpdf,
-//   dietphos, drymat, dietwater, dietsodium, dietpotassium, dietmagnesium, ufn, ufp, dety, the urine
-//   and faeces grams of the reporting block [g/d], dreswt [kg], valcas, valpig, simnum, trmnat,
-//   housingstage, creprod, mday
+//   dietphos, drymat, dietwater, dietsodium, dietpotassium, dietmagnesium, ufn, ufp, manuredm, ufna,
+//   ufpot, ufmg [g/d], dreswt [kg], valcas, valpig, simnum, trmnat, housingstage, creprod, mday
 // Writes: tvgan, tvgcnt, tvgftl, the stage's days and sums, rows of tarvixtrf.DB, model messages
 
 namespace sidra {

@@ -22,7 +22,7 @@ namespace {
 using sidra::TModelVar;
 
 struct Row {
-  double lwt, aged, flspcon, flspedt, flspeds, feed, avfc, ufn, wastedn, carcprice2;
+  double lwt, aged, flspcon, flspedt, flspeds, feed, avfc, ufn, ufdm, ufmg, wastedn, carcprice2;
 };
 
 // A grower run that asks for the transfer: weaned at 21 days and 20 kg, 0.5 kg a day, weaner point
@@ -53,6 +53,8 @@ protected:
     mv.fedcst[1] = 300;
     mv.cpdf[1] = 0.18;
     mv.ufn[1] = 20;
+    mv.manuredm[1] = 300;
+    mv.ufmg[1] = 0.4;
     mv.dreswt[1] = 80;
     mv.valpig[2] = 160;
     sidra::InitTvxTransfer(mv);
@@ -79,7 +81,7 @@ protected:
       EXPECT_EQ(t.FieldByName("Simnum").AsInteger(), 12);
       auto f = [&](const char* name) { return t.FieldByName(name).AsFloat(); };
       rows.push_back({f("Lwt"), f("Aged"), f("Flspcon"), f("Flspedt"), f("Flspeds"), f("Avtotalfcperday"), f("Avfc"),
-                      f("UFAvDailyN"), f("WastedAvDailyN"), f("Carcprice2")});
+                      f("UFAvDailyN"), f("UFAvDailyDM"), f("UFAvDailyMg"), f("WastedAvDailyN"), f("Carcprice2")});
     }
     return rows;
   }
@@ -103,7 +105,9 @@ TEST_F(TvxTransferTest, WeanerRowThenARowOnEverySaleDay) {
     EXPECT_DOUBLE_EQ(rows[i].flspcon, 0.5);
     EXPECT_DOUBLE_EQ(rows[i].feed, 1.1);
     EXPECT_DOUBLE_EQ(rows[i].avfc, 300);
-    EXPECT_DOUBLE_EQ(rows[i].ufn, 20);              // g a day
+    EXPECT_DOUBLE_EQ(rows[i].ufn, 20);  // g a day
+    EXPECT_DOUBLE_EQ(rows[i].ufdm, 300);
+    EXPECT_DOUBLE_EQ(rows[i].ufmg, 0.4);
     EXPECT_NEAR(rows[i].wastedn, 0.1 * 0.18 / 6.25 * 1000, 1e-9);
     EXPECT_DOUBLE_EQ(rows[i].carcprice2, 2);
   }
