@@ -11,8 +11,8 @@
 #include "model/core/helpers.h"
 #include "model/core/housing.h"
 #include "model/core/messages.h"
-#include "model/core/nkbal.h"
 #include "model/core/modelvar.h"
+#include "model/core/nkbal.h"
 #include "model/core/progress_view.h"
 #include "model/core/state.h"
 #include "model/outputs/outputs.h"
@@ -194,6 +194,7 @@ void InitModelUnits(TModelVar& mv) {
   InitTvxTransfer(mv);
   InitP2History(mv);
   InitReportingVariables(mv);
+  // DietList is emptied where it is read, just before: emptying it here would lose this run's list.
 }
 
 void SetRunClient(TModelVar& mv, const TRunTables& t) {
