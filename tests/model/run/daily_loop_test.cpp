@@ -116,6 +116,18 @@ TEST_F(DailyLoop, EndsAfterTheLastPigTypeOfTheDay) {
   EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{kPensNotFilled});
 }
 
+TEST_F(DailyLoop, PensJustFilledEndTheRunNextDay) {
+  Record([](TModelVar& m) {
+    if (m.runday == 20) m.housingstage = 1;
+  });
+  Simulate(*mv);
+  ASSERT_FALSE(days.empty());
+  EXPECT_EQ(days.back().runday, 21);
+  EXPECT_EQ(mv->housingstage, 2);
+  EXPECT_EQ(mv->trmnatreason, "terminating because growers have grown to the end of the last pen type");
+  EXPECT_TRUE(script.MessageTexts().empty());
+}
+
 TEST_F(DailyLoop, DeadPigTypeHasNoDay) {
   mv->numshp = 2;
   mv->exist[2] = 0;
