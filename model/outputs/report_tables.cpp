@@ -20,7 +20,8 @@ namespace sidra {
 
 namespace {
 
-constexpr std::size_t kMaxIdentifier = 20;  // the width of the names in the output definitions
+// A variable's name of up to 20 characters and two element indexes.
+constexpr std::size_t kMaxFieldName = 31;
 constexpr int kMaxDecimals = 13;
 constexpr const char* kPrimaryFields = "simnum;rrnday;recnum";
 constexpr const char* kLiveWeightIndex = "byliveweight";
@@ -77,7 +78,7 @@ void AddLiveWeightIndex(const TRequestList& list, const db::FieldDefs& defs, db:
 // full creation and of a restructure differ, as the users know them.
 bool CanAddItemField(const TRequestList& list, const db::FieldDefs& defs, const std::string& fieldName,
                      int position, bool fullCreation) {
-  if (!IsReportIdentifier(fieldName)) {
+  if (!IsReportIdentifier(fieldName, kMaxFieldName)) {
     dialogs::ShowMessage("Basic error trap :  field  " + fieldName + " is not a valid field name in " +
                          list.tablename + " : ignoring ");
     return false;
@@ -136,8 +137,8 @@ std::string RealText(double value, int decimals) {
 
 }  // namespace
 
-bool IsReportIdentifier(const std::string& name) {
-  if (name.empty() || name.size() > kMaxIdentifier) return false;
+bool IsReportIdentifier(const std::string& name, std::size_t maxLength) {
+  if (name.empty() || name.size() > maxLength) return false;
   return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 

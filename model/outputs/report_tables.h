@@ -5,6 +5,7 @@
 // made to match its list: created, restructured in part (rows kept) or re-created in full; during the
 // run one row is appended whenever the list fires.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,9 +20,10 @@ class TfrmPleaseWait;
 class TRequestItem;
 class TRequestList;
 
-// Whether a name may become a table or field name: letters, digits and '_' only, at most 20
-// characters. Table names come from the output definitions that users edit.
-bool IsReportIdentifier(const std::string& name);
+// Whether a name may become a table or field name: letters, digits and '_' only, at most maxLength
+// characters (a table name at most the 20 of OutputTableName). Table names come from the output
+// definitions that users edit.
+bool IsReportIdentifier(const std::string& name, std::size_t maxLength = 20);
 
 // The report field an item needs: float, integer, alpha of the item's size, logical, bytes of 1,
 // alpha 1 or short by its data type; for an unknown type, after a message, a float.
