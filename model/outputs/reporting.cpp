@@ -7,6 +7,7 @@
 #include "model/core/housing.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/nutrient_names.h"
 #include "model/core/state.h"
 #include "model/outputs/p2history.h"
 
@@ -52,8 +53,7 @@ void SetReportPen(TModelVar& mv) {
 }
 
 std::string FloorLabel(int nfloor) {
-  static const char* const labels[] = {"CRETE", "TIMB_", "STRAW", "ASPH_", "MESH_"};
-  return nfloor >= 1 && nfloor <= 5 ? labels[nfloor - 1] : "";
+  return nfloor >= 1 && nfloor <= FloorTypeLabels().size() ? FloorTypeLabels()[nfloor] : "";
 }
 
 std::string FeedingRegimeLabel(const TModelVar& mv) {
@@ -171,10 +171,9 @@ void SetReportingVariables(TModelVar& mv) {
   mv.rfloor = "";
   mv.rnpigs = 0;
   if (renValid) {
-    const int floor = mv.nfloor[mv.ren];
-    if (floor < 1 || floor > 5)
+    mv.rfloor = FloorLabel(mv.nfloor[mv.ren]);
+    if (mv.rfloor.empty())
       ModelWarning(mv, "reporting variables : nfloor undefined ! for pen index " + std::to_string(mv.ren));
-    mv.rfloor = FloorLabel(floor);
     mv.rnpigs = int16_t(mv.npigs[mv.ren]);
   }
 
