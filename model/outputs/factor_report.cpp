@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "model/core/housing.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
 #include "model/outputs/report_dm.h"
@@ -15,15 +16,6 @@ namespace sidra {
 namespace {
 
 constexpr int kParity = 6;
-
-// The spray-cooling and floor codes of the breeder's "P" (nenvs + 1) and "L" (nenvs + 2) pens; a slot
-// outside the pens gives the "off" code.
-char SprayCode(const TModelVar& mv, int pen) {
-  return pen >= 1 && pen <= mv.scool.size() && mv.scool[pen] == "Y" ? 'y' : 'n';
-}
-char FloorCode(const TModelVar& mv, int pen) {
-  return pen >= 1 && pen <= mv.afltmd.size() && mv.afltmd[pen] == "D" ? 'd' : 'c';
-}
 
 }  // namespace
 
@@ -53,12 +45,10 @@ void WriteFactorTableSix(TModelVar& mv) {
     t->FieldByName("sbirth").SetAsFloat(mv.asbrth[kParity]);
     t->FieldByName("pwmort").SetAsFloat(mv.apwmrt[kParity]);
     t->FieldByName("wean").SetAsInteger(rtl::Round(mv.awean[kParity]));
-    const int p = mv.nenvs + 1;
-    const int l = mv.nenvs + 2;
-    t->FieldByName("scoolp").SetAsString(std::string(1, SprayCode(mv, p)));
-    t->FieldByName("scooll").SetAsString(std::string(1, SprayCode(mv, l)));
-    t->FieldByName("floorp").SetAsString(std::string(1, FloorCode(mv, p)));
-    t->FieldByName("floorl").SetAsString(std::string(1, FloorCode(mv, l)));
+    t->FieldByName("scoolp").SetAsString(std::string(1, ScoolpCode(mv)));
+    t->FieldByName("scooll").SetAsString(std::string(1, ScoollCode(mv)));
+    t->FieldByName("floorp").SetAsString(std::string(1, FloorpCode(mv)));
+    t->FieldByName("floorl").SetAsString(std::string(1, FloorlCode(mv)));
     t->Post();
   } catch (const std::exception& e) {
     if (t->State() == db::dsInsert) t->Cancel();
