@@ -123,23 +123,15 @@ protected:
       cols.FieldByName("ColumnNum").SetAsInteger(++n);
       cols.FieldByName("CDecimalPlaces").SetAsInteger(c.decimals);
       cols.FieldByName("CAmountInStandardUnits").SetAsFloat(c.amount);
-      if (o.standard) {
-        cols.FieldByName("CName").SetAsString(c.name);
-        cols.FieldByName("CSourceUnit").SetAsString(unit);
-        cols.FieldByName("CMemoryIndex").SetAsInteger(memoryIndex);
-        cols.FieldByName("CIndex1").SetAsInteger(c.index1);
-        cols.FieldByName("CIndex2").SetAsInteger(c.index2);
-        cols.FieldByName("CDisplayLabel").SetAsString(c.name);
-        cols.FieldByName("CStandardArrayorIndivid").SetAsString(c.kind);
-      } else {
-        cols.FieldByName("CNSName").SetAsString(c.name);
-        cols.FieldByName("CNSSourceUnit").SetAsString(unit);
-        cols.FieldByName("CNSMemoryIndex").SetAsInteger(memoryIndex);
-        cols.FieldByName("NSIndex1").SetAsInteger(c.index1);
-        cols.FieldByName("NSIndex2").SetAsInteger(c.index2);
-        cols.FieldByName("CNSDisplayLabel").SetAsString(c.name);
-        cols.FieldByName("ArrayorIndividual").SetAsString(c.kind);
-      }
+      // A standard and a non-standard table keep a column in fields of their own.
+      static const char* const kStandard[] = {"CName", "CSourceUnit", "CMemoryIndex", "CIndex1", "CIndex2",
+                                              "CDisplayLabel", "CStandardArrayorIndivid"};
+      static const char* const kNonStandard[] = {"CNSName", "CNSSourceUnit", "CNSMemoryIndex", "NSIndex1", "NSIndex2",
+                                                 "CNSDisplayLabel", "ArrayorIndividual"};
+      const char* const* f = o.standard ? kStandard : kNonStandard;
+      const db::Variant values[] = {c.name, unit, int64_t(memoryIndex), int64_t(c.index1), int64_t(c.index2), c.name,
+                                    c.kind};
+      for (int i = 0; i < 7; ++i) cols.FieldByName(f[i]).SetValue(values[i]);
       cols.Post();
     }
     return num;
