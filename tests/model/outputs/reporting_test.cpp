@@ -162,7 +162,20 @@ TEST_F(ReportingTest, OnTheDayOfAPenMoveThePenStepsBackByOne) {
 
 TEST_F(ReportingTest, LactatingSowDay) {
   LactatingSow();
+  mv.lwt[1] = 200;
+  mv.ilwt[1] = 210;
+  mv.iaged[1] = 395;
+  mv.tcdmip[1] = 130;
+  mv.mety[1] = 0.6;
+  mv.bv2[1] = 0.45;
+  mv.nbratc[1] = 0.3;
   sidra::SetReportingVariables(mv);
+  EXPECT_DOUBLE_EQ(mv.avgain, -400);  // she loses weight in lactation
+  EXPECT_DOUBLE_EQ(mv.alwgfb, (200 - 1.3) / 420 * 1000);
+  EXPECT_DOUBLE_EQ(mv.avfcr, -13);
+  EXPECT_DOUBLE_EQ(mv.mety_percent[1], 60);
+  EXPECT_DOUBLE_EQ(mv.bv2_percent[1], 45);
+  EXPECT_DOUBLE_EQ(mv.nbratc_percent[1], 30);
   EXPECT_EQ(mv.rlday, 10);
   EXPECT_EQ(mv.rday, 10);
   EXPECT_EQ(mv.vrepst, "LACTATING");
