@@ -11,6 +11,7 @@
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
 #include "platform/db/table.h"
+#include "platform/rtl/exceptions.h"
 
 namespace sidra {
 
@@ -140,6 +141,8 @@ void WriteRow(TModelVar& mv) {
       if (t.State() == db::dsInsert) t.Cancel();
       throw;
     }
+  } catch (const rtl::EAbort&) {
+    throw;
   } catch (const std::exception& e) {
     ModelError(mv, std::string("PreparBase.outputtotable : Error : ") + e.what());
   }
