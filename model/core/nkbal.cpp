@@ -1,5 +1,6 @@
 #include "model/core/nkbal.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,10 @@ namespace sidra {
 namespace {
 
 TGenotypeLookup g_birthGenotypeLookup;
+
+void ClearAll(std::initializer_list<double*> xs) {
+  for (double* x : xs) *x = 0;
+}
 
 // One mineral's column of the deposition: what is supplied and asked for, and where the deposited
 // amounts go. m: 1 phosphorus, 2 sodium, 3 potassium, 4 magnesium.
@@ -81,27 +86,15 @@ void Birth(TModelVar& mv, int p) {
   mv.born[q] = 1;
   mv.utwtm = 0.14 * mv.conwt[p];
   if (g_birthGenotypeLookup) g_birthGenotypeLookup(mv, 2, mv.sex[2], mv.initialgenotypenum);
-  mv.pconk[p] = 0;
-  mv.conk1 = 0;
-  mv.cnkbal[p] = 0;
-  mv.cnbal1[p] = 0;
-  mv.cnnbal[p] = 0;
-  mv.cnprot[p] = 0;
-  mv.conn[p] = 0;
-  mv.cwtgn1 = 0;
-  mv.conwtgn[p] = 0;
-  mv.pcnbal = 0;
-  mv.milkpn = 0;
+  ClearAll({&mv.pconk[p], &mv.conk1, &mv.cnkbal[p], &mv.cnbal1[p], &mv.cnnbal[p], &mv.cnprot[p], &mv.conn[p],
+            &mv.cwtgn1, &mv.conwtgn[p], &mv.pcnbal, &mv.milkpn});
 }
 
 void Conceptus(TModelVar& mv, int p, std::string& label) {
   mv.cnkbal[p] = 0;
   mv.conwtgn[p] = 0;
   if (!IsPregnant(mv)) {
-    mv.cnpbal1 = 0;
-    mv.cnabal1 = 0;
-    mv.cpotbal1 = 0;
-    mv.cmgbal1 = 0;
+    ClearAll({&mv.cnpbal1, &mv.cnabal1, &mv.cpotbal1, &mv.cmgbal1});
     return;
   }
   label = "(nkbal.1)";
@@ -130,10 +123,7 @@ void Udder(TModelVar& mv, int p, std::string& label) {
   mv.udkbal[p] = 0;
   mv.udwtgn[p] = 0;
   if (!HasUday(mv)) {
-    mv.udpbal1 = 0;
-    mv.udnabal1 = 0;
-    mv.udpotbal1 = 0;
-    mv.udmgbal1 = 0;
+    ClearAll({&mv.udpbal1, &mv.udnabal1, &mv.udpotbal1, &mv.udmgbal1});
     return;
   }
   label = "(nkbal.7)";
@@ -157,15 +147,9 @@ void Udder(TModelVar& mv, int p, std::string& label) {
 }
 
 void Milk(TModelVar& mv, int p, std::string& label) {
-  mv.milkn[p] = 0;
-  mv.milkk[p] = 0;
-  mv.milkg[p] = 0;
+  ClearAll({&mv.milkn[p], &mv.milkk[p], &mv.milkg[p]});
   if (!IsLactating(mv)) {
-    mv.cmilkg[p] = 0;
-    mv.milkp1[p] = 0;
-    mv.milkna1 = 0;
-    mv.milkpot1 = 0;
-    mv.milkmg1 = 0;
+    ClearAll({&mv.cmilkg[p], &mv.milkp1[p], &mv.milkna1, &mv.milkpot1, &mv.milkmg1});
     return;
   }
   mv.milkn[p] = mv.milkn2[p];
