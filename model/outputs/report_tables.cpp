@@ -88,7 +88,7 @@ bool CanAddItemField(const TRequestList& list, const db::FieldDefs& defs, const 
     dialogs::ShowMessage("Basic error trap :  Field # " + std::to_string(position) + " " + fieldName +
                          " requested more than once or already in table " + list.tablename + " : ignoring ");
   else
-    dialogs::ShowMessage("Basic error trap :  field  " + fieldName + "  requested more than once or already in " +
+    dialogs::ShowMessage("Basic error trap :  field  " + fieldName + " requested more than once or already in " +
                          list.tablename + " : ignoring ");
   return false;
 }

@@ -211,6 +211,14 @@ TEST_F(ReportTablesTest, AFieldRequestedTwiceIsDefinedOnce) {
   EXPECT_EQ(FieldNames("g3"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1"}));
   EXPECT_EQ(Texts(), std::vector<std::string>{"Basic error trap :  Field # 1 lwt_1 requested more than once or already "
                                               "in table g3 : ignoring "});
+
+  // In a restructure in part the same.
+  auto r = List("g3", {"lwt_1", "aged_2"});
+  r->items.push_back(r->items[0]);
+  Expect();
+  ASSERT_TRUE(Create(*r));
+  EXPECT_EQ(FieldNames("g3"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1", "aged_2"}));
+  EXPECT_EQ(Texts().back(), "Basic error trap :  field  lwt_1 requested more than once or already in g3 : ignoring ");
 }
 
 TEST_F(ReportTablesTest, LiveWeightIndexOfTheBreederAndDietaryRequirementTables) {
