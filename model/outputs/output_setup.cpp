@@ -287,6 +287,7 @@ void OutputReports(TModelVar& mv) {
     for (const auto& list : mv.RequestLists) {
       if (!list->fires) continue;
       if (!batch && !list->alias.empty()) batch.emplace(list->alias);
+      mv.reportreason = list->reason;
       outputtotable(*list, mv.rrnday, mv.allp6p, mv.simnum, mv.pigtypeindex, mv.lwt, mv.aged);
     }
   } catch (const std::exception&) {

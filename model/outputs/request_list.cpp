@@ -44,11 +44,13 @@ TRequestList::~TRequestList() = default;
 
 void TPXRequestList::Fire(TModelVar& mv, const std::string& reason) {
   fires = true;
+  this->reason = reason;
   mv.reportreason = reason;
 }
 
 void TPXRequestList::Unfire(TModelVar& mv) {
   fires = false;
+  reason = " ";
   mv.reportreason = " ";
 }
 

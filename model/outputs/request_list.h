@@ -57,6 +57,7 @@ public:
   bool nonstandard = false;
   int16_t lastoutputday = 0;  // run day of the last row written
   bool fires = false;         // the list writes a row today
+  std::string reason;         // why it writes today: its own, since every list's decision overwrites reportreason
   double lastbasisvalue = 0;  // age or live weight when the last row was written
   std::vector<TRequestItem> items;
 

@@ -190,7 +190,7 @@ TEST_F(OutputSetupTest, TheUserUnitFactorAppliesOnlyWhenTheTableOutputsUserUnits
 
 TEST_F(OutputSetupTest, SetupOutputFilesMakesEveryTableAndOutputReportsWritesTheListsThatFire) {
   AddOutputTable({.name = "g1"}, {{.name = "lwt", .index1 = 1, .decimals = 1}, {.name = "reportreason"}});
-  AddOutputTable({.name = "g2"}, {{.name = "aged", .index1 = 1}});
+  AddOutputTable({.name = "g2"}, {{.name = "aged", .index1 = 1}, {.name = "reportreason"}});
   sidra::SetupOutputFiles(*mv, "pxwreports");
   ASSERT_EQ(mv->RequestLists.size(), 2u);
   EXPECT_EQ(FieldNames("g1"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1", "reportreason"}));
@@ -210,8 +210,13 @@ TEST_F(OutputSetupTest, SetupOutputFilesMakesEveryTableAndOutputReportsWritesThe
   db::Table g2("pxwreports", "g2");
   g2.Open();
   EXPECT_EQ(g2.FieldByName("rrnday").AsInteger(), 2);
+  EXPECT_EQ(g2.FieldByName("reportreason").AsString(), "New pen");
   db::Table g1("pxwreports", "g1");
   g1.Open();
+  // Each row carries its own list's reason, though both lists were decided before either was written.
+  g1.First();
+  g1.Next();
+  EXPECT_EQ(g1.FieldByName("reportreason").AsString(), "days");
   g1.Last();
   EXPECT_EQ(g1.FieldByName("lwt_1").AsFloat(), 23);
   EXPECT_EQ(g1.FieldByName("reportreason").AsString(), "days");
