@@ -597,6 +597,10 @@ void Dataset::FetchTableRows(std::vector<Row>& rows, const std::string& orderBy)
     for (size_t i = 0; i < n; ++i) r.v.push_back(s.Column(int(i) + 1));
     rows.push_back(std::move(r));
   }
+  ApplyRecordFilter(rows);
+}
+
+void Dataset::ApplyRecordFilter(std::vector<Row>& rows) {
   if (filtered_ && OnFilterRecord) {
     std::vector<Row> kept;
     kept.reserve(rows.size());

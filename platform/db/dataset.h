@@ -216,6 +216,8 @@ protected:
   void ViewConditions(std::string& where, std::vector<Variant>& binds) const;
   // Reads rows of the source table with a WHERE and ORDER BY built from the view.
   void FetchTableRows(std::vector<Row>& rows, const std::string& orderBy);
+  // Keeps the rows OnFilterRecord accepts, when the dataset is filtered.
+  void ApplyRecordFilter(std::vector<Row>& rows);
   std::string OrderBySql(const std::vector<OrderKey>& order) const;
   // Reloads the rows, keeping the current row when it is still in view.
   void Reload();

@@ -174,6 +174,7 @@ void Query::FetchRows(std::vector<Row>& rows) {
   }
   pending_.clear();
   Run(rows, false);
+  ApplyRecordFilter(rows);
 }
 
 void Query::ExecSQL() {

@@ -294,3 +294,17 @@ TEST_F(SqlTest, AlterAddAndDropWithEachTypeWordKeepRowsAndDefinitions) {
   Exec({"DROP TABLE \"new.db\""});
   EXPECT_FALSE(TableExists("pxwdata", "new"));
 }
+
+TEST_F(SqlTest, RecordFilterCallbackAppliesToQueries) {
+  CreateTable("pxwdata", "rbitem.db", {Field("ItemId", FT::AutoInc), Field("FolderId", FT::Long)}, {Primary("ItemId")},
+              false);
+  Fill("rbitem", {{Null, int64_t(-1)}, {Null, int64_t(2)}, {Null, int64_t(5)}});
+  Query q("pxwdata");
+  q.SQL.Add("select ItemId, FolderId from rbitem");
+  q.OnFilterRecord = [](Dataset& d, bool& accept) { accept = d.FieldByName("FolderId").AsInteger() != 2; };
+  q.SetFiltered(true);
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 2);
+  q.Last();
+  EXPECT_EQ(q.FieldByName("FolderId").AsInteger(), 5);
+}
