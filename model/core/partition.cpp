@@ -167,6 +167,17 @@ const FlowMembers kTotalLoss{
     {nullptr, &TModelVar::totallossnitgcum, &TModelVar::totallossphosgcum, nullptr, nullptr,
      &TModelVar::totallosssodiumgcum, &TModelVar::totallosspotgcum, &TModelVar::totallossmaggcum}};
 
+// The feed offered, filled by the actual-intake step; published with the manure flows.
+const FlowMembers kOffered{
+    {nullptr, &TModelVar::offerednitrogeng, &TModelVar::offeredphosphorousg, nullptr, nullptr,
+     &TModelVar::offeredsodiumg, &TModelVar::offeredpotassiumg, &TModelVar::offeredmagnesiumg},
+    {nullptr, &TModelVar::offerednitrogen, &TModelVar::offeredphosphorous, nullptr, &TModelVar::offeredwater,
+     &TModelVar::offeredsodium, &TModelVar::offeredpotassium, &TModelVar::offeredmagnesium},
+    {nullptr, &TModelVar::offerednitrogencum, &TModelVar::offeredphoscum, &TModelVar::offereddrymattercum, nullptr,
+     &TModelVar::offeredsodiumcum, &TModelVar::offeredpotassiumcum, &TModelVar::offeredmagnesiumcum},
+    {nullptr, &TModelVar::offerednitrogencumg, &TModelVar::offeredphoscumg, nullptr, nullptr,
+     &TModelVar::offeredsodiumcumg, &TModelVar::offeredpotassiumcumg, &TModelVar::offeredmagnesiumcumg}};
+
 const FlowMembers kUtilised{
     {nullptr, &TModelVar::utilisednitrogeng, &TModelVar::utilisedphosg, &TModelVar::utiliseddrymatterg,
      &TModelVar::utilisedwaterg, &TModelVar::utilisedsodiumg, &TModelVar::utilisedpotg, &TModelVar::utilisedmagnesiumg},
@@ -235,6 +246,7 @@ void ManureFlows(TModelVar& mv) {
   Publish(mv, mv.wastedflow, kWasted);
   Publish(mv, mv.totallossflow, kTotalLoss);
   Publish(mv, mv.utilisedflow, kUtilised);
+  Publish(mv, mv.offeredflow, kOffered);
 }
 
 }  // namespace sidra

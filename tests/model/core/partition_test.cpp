@@ -167,6 +167,9 @@ TEST(Partition, ManureFlowsAndWhatIsUtilised) {
   };
   for (const auto& c : cases) EXPECT_NEAR(c.utilised, c.offered - c.loss, 1e-9) << c.what;
   EXPECT_NEAR(mv->utilisednitrogen, 0.03, 1e-12);
+  EXPECT_NEAR(mv->offerednitrogeng, 60, 1e-12);
+  EXPECT_NEAR(mv->offeredmagnesiumg, 2, 1e-12);
+  EXPECT_NEAR(mv->offeredwater, 0.2, 1e-12);
 
   ManureFlows(*mv);
   EXPECT_NEAR(mv->urinenitrogencum, 0.04, 1e-12);
