@@ -2,6 +2,7 @@
 // a gilt taken through three parities; their diets in the program's own diet table (PXDIETS.DB).
 // Values and sources: docs/reference-data.md.
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -250,9 +251,11 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
                         {"DSNum", "PARITY", "BWEIGHT", "MPROD", "WMINTERV", "RETURNS", "LITTERSIZE", "MORTSTB",
                          "MORTLIVE", "WAGE"},
                         {}};
+  // The run ends on the first day of the fourth parity, whose row it reads that day; later parities
+  // keep the third's figures, as a data set with every parity filled in does.
   const double bornTotal[3] = {12.9, 13.4, 13.9};
-  for (I p = 1; p <= 3; ++p)
-    reprod.rows.push_back({I(2), p, 1.0, 1.0, 1.0, 0.12, bornTotal[p - 1], 6.5, 12.0, I(24)});
+  for (I p = 1; p <= 10; ++p)
+    reprod.rows.push_back({I(2), p, 1.0, 1.0, 1.0, 0.12, bornTotal[std::min(p, I(3)) - 1], 6.5, 12.0, I(24)});
   rows.push_back(std::move(reprod));
 }
 

@@ -207,6 +207,14 @@ TEST_F(DataSetReader, DemoSowReachesTheRecord) {
 // Edge cases: the demo rows edited in code, one reading step at a time.
 class DataSetReaderCase : public DataSetReader {
 protected:
+  // The demo sow carries a row for every parity; some cases need only her first three.
+  void KeepFirstParities(int64_t n) {
+    dm->SowReprodTbl.Last();
+    while (!dm->SowReprodTbl.Bof() && dm->SowReprodTbl.FieldByName("PARITY").AsInteger() > n) {
+      dm->SowReprodTbl.Delete();
+      dm->SowReprodTbl.Last();
+    }
+  }
   void Fresh() {
     messages.rows.clear();
     messages.log.clear();
@@ -347,6 +355,7 @@ TEST_F(DataSetReaderCase, WeaningAgeAboveTheStartingAge) {
 
 TEST_F(DataSetReaderCase, ReproductionRowsByParity) {
   Select(kDemoSow);
+  KeepFirstParities(3);
   // Parities 1 and 3: the second row is out of order and still goes to index 2.
   ASSERT_TRUE(dm->SowReprodTbl.Locate("PARITY", {int64_t(2)}));
   dm->SowReprodTbl.Delete();
@@ -369,10 +378,11 @@ TEST_F(DataSetReaderCase, ReproductionRowsByParity) {
 
 TEST_F(DataSetReaderCase, SingleSetOfReproductionValues) {
   Select(kDemoSow);
+  KeepFirstParities(3);
   SetPig({{"SINGLEorALL", std::string("Single")}});
   readpig(*mv, *dm);
   EXPECT_EQ(mv->allp6p, 'S');
-  EXPECT_TRUE(mv->trmnat);  // the demo has no parity 6 row
+  EXPECT_TRUE(mv->trmnat);  // no parity 6 row
   ASSERT_EQ(messages.rows.size(), 1u);
   EXPECT_EQ(messages.rows[0].rfind("FATAL : ", 0), 0u);
 
