@@ -163,7 +163,7 @@ TEST_F(CollectionTest, BaseDataModuleOpensOnANewCollection) {
 
   ASSERT_TRUE(dm.PorvexDataSet.Locate("DSNum", {int64_t(2)}));
   EXPECT_EQ(dm.bFeedTbl.RecordCount(), 15);
-  EXPECT_EQ(dm.SowReprodTbl.RecordCount(), 3);
+  EXPECT_EQ(dm.SowReprodTbl.RecordCount(), 10);
   EXPECT_EQ(dm.BHouseTbl.RecordCount(), 3);
   EXPECT_EQ(dm.GrowerFeeding.RecordCount(), 1);
 

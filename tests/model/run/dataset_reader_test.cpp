@@ -171,7 +171,7 @@ TEST_F(DataSetReader, DemoSowReachesTheRecord) {
   EXPECT_EQ(mv->maxsal, 0);
 
   auto reprod = Rows("sowreprod", "DSNum = 2");
-  ASSERT_EQ(reprod->RecordCount(), 3);
+  ASSERT_EQ(reprod->RecordCount(), 10);
   for (reprod->First(); !reprod->Eof(); reprod->Next()) {
     const int p = int(reprod->FieldByName("PARITY").AsInteger());
     EXPECT_DOUBLE_EQ(mv->alsiz[p], reprod->FieldByName("LITTERSIZE").AsFloat()) << p;
