@@ -91,7 +91,7 @@ const std::vector<ShippedModVar>& ShippedModVars() {
     {"modcom", "trmnat", "S", 0, 0, 1, "Boolean", 79},
     {"modcom", "startuploop", "S", 0, 0, 1, "Boolean", 80},
     {"modcom", "rptdat", "S", 0, 0, 10, "AnsiString", 81},
-    {"modcom", "trmnatreason", "S", 0, 0, 20, "AnsiString", 82},
+    {"modcom", "trmnatreason", "S", 0, 0, 80, "AnsiString", 82},  // long enough for every reason
     {"modcom", "cfrom", "S", 0, 0, 20, "AnsiString", 83},
     {"modcom", "datnow", "S", 0, 0, 8, "Real", 84},
     {"modcom", "nxtuse", "S", 0, 0, 4, "Integer", 85},

@@ -113,8 +113,10 @@ const std::vector<OutputDef>& Definitions() {
       {"essow", "Sow", 1, "days", true, "Expert system: the sow's day rows", SowDay(1)},
       {"espiglet", "Piglet", 1, "days", true, "Expert system: the litter's day rows", SowDay(2)},
       // The daily growth of a grower.
-      {"g1", "Standard", 1, "days", true, "Daily growth: age, live weight, gain, intake, feed conversion, P2 and deposition",
-       {"raged", "lwt_1", "lwtgn_1", "avgain", "dmip_1", "fedcvr", "avfcr", "p2_1", "pdep_1", "fdep"}},
+      {"g1", "Standard", 1, "days", true,
+       "Daily growth: age, weight, gain, intake, conversion, P2, deposition, end of run",
+       {"raged", "lwt_1", "lwtgn_1", "avgain", "dmip_1", "dmipof_1", "fedcvr", "avfcr", "p2_1", "pdep_1", "fdep",
+        "trmnatreason"}},
       // Dietary requirements by live weight (the diet-specification levels), written on request.
       {"g6", "Standard", 5, "kg", false, "Grower requirements for current growth",
        Requirements(kGrowerHead, "dekjmc", "aadec")},
