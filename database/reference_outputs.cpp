@@ -115,7 +115,11 @@ const std::vector<OutputDef>& Definitions() {
       // The daily growth of a grower.
       {"g1", "Standard", 1, "days", true,
        "Daily growth: age, weight, gain, intake, conversion, P2, deposition, end of run",
-       {"raged", "lwt_1", "lwtgn_1", "avgain", "dmip_1", "dmipof_1", "fedcvr", "avfcr", "p2_1", "pdep_1", "fdep",
+       {"raged", "lwt_1", "lwtgn_1", "avgain", "dmip_1", "dmipof_1", "drymat_1", "fedcvr", "avfcr", "p2_1", "pdep_1",
+        "fdep", "trmnatreason"}},
+      // The sow and her litter day by day, for the run summary.
+      {"bsow", "Sow", 1, "days", true, "Sow and litter by day: stage, weight, feed, litter, end of run",
+       {"parity", "vrepst", "rlday", "lwt_1", "dmipof_1", "drymat_1", "lsizeb", "lsizea", "lsize", "lsizew", "lwt_2", "weanwt",
         "trmnatreason"}},
       // Dietary requirements by live weight (the diet-specification levels), written on request.
       {"g6", "Standard", 5, "kg", false, "Grower requirements for current growth",

@@ -95,7 +95,7 @@ TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesAndG1) {
                           {"g2es", 35, "buynam_1", "pcntsalesinfatclass_3_3"},
                           {"b1es", 13, "parity", "lsizea"},         {"b2es", 13, "parity", "raged"},
                           {"b3es", 13, "parity", "raged"},          {"essow", 62, "parity", "pdmipc_1"},
-                          {"espiglet", 60, "parity", "pdmipc_2"},   {"g1", 12, "raged", "trmnatreason"}};
+                          {"espiglet", 60, "parity", "pdmipc_2"},   {"g1", 13, "raged", "trmnatreason"}};
   for (const auto& s : shapes) {
     const db::FieldDefs f = db::ReadFieldDefs("pxwreports", s.table);
     ASSERT_EQ(f.size(), s.fields + 3) << s.table;

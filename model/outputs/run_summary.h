@@ -1,0 +1,48 @@
+#pragma once
+// A short summary of one run, read back from its output tables: the grower's daily growth table g1,
+// the sow's day table bsow. What scripts/demo prints after each run.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sidra {
+
+struct GrowerRunSummary {
+  int days = 0;               // simulated days after the pre-run
+  double startLwt = 0;        // kg, the data set's start weight
+  double endLwt = 0;          // kg
+  double adg = 0;             // kg/d
+  double feedOffered = 0;     // kg as fed over the run (dry matter offered / dry-matter content)
+  double feedDryMatter = 0;   // kg dry matter eaten
+  double fcr = 0;             // kg feed offered per kg gain
+  double endP2 = 0;           // mm
+  double peakPdep = 0;        // g/d protein deposition
+  std::string reason;         // why the run ended
+};
+
+struct LitterSummary {
+  int parity = 0;
+  double born = 0;            // total born
+  double bornAlive = 0;
+  double weaned = 0;
+  int weaningAge = 0;         // days of lactation
+  double weaningWeight = 0;   // kg a piglet
+  double lactationIntake = 0; // kg feed offered as fed a day
+  double sowWeightChange = 0; // kg over the lactation
+};
+
+struct SowRunSummary {
+  int days = 0;
+  std::vector<LitterSummary> litters;  // the litters weaned
+  std::string reason;
+};
+
+// The summary of run simnum from the tables of the report alias; nothing when the run wrote no rows.
+std::optional<GrowerRunSummary> SummariseGrowerRun(int simnum, const std::string& alias = "pxwreports");
+std::optional<SowRunSummary> SummariseSowRun(int simnum, const std::string& alias = "pxwreports");
+
+std::string FormatGrowerSummary(const GrowerRunSummary& s);
+std::string FormatSowSummary(const SowRunSummary& s);
+
+}  // namespace sidra
