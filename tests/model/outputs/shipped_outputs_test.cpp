@@ -79,7 +79,7 @@ TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesAndG1) {
   std::vector<std::string> lists;
   for (const auto& l : mv->RequestLists) lists.push_back(l->tablename);
   EXPECT_EQ(lists, (std::vector<std::string>{"g2buyer1", "g2buyer2", "g2buyer3", "g13es", "es", "g2es", "b1es",
-                                             "b2es", "b3es", "essow", "espiglet", "g1"}));
+                                             "b2es", "b3es", "essow", "espiglet", "g1", "bsow"}));
   for (const char* off : {"g6", "g7", "gl", "g14", "g15", "br", "bm", "bmxprc", "bmxprm", "bzero"})
     EXPECT_FALSE(db::TableExists("pxwreports", off)) << off;
 
@@ -95,7 +95,8 @@ TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesAndG1) {
                           {"g2es", 35, "buynam_1", "pcntsalesinfatclass_3_3"},
                           {"b1es", 13, "parity", "lsizea"},         {"b2es", 13, "parity", "raged"},
                           {"b3es", 13, "parity", "raged"},          {"essow", 62, "parity", "pdmipc_1"},
-                          {"espiglet", 60, "parity", "pdmipc_2"},   {"g1", 13, "raged", "trmnatreason"}};
+                          {"espiglet", 60, "parity", "pdmipc_2"},   {"g1", 13, "raged", "trmnatreason"},
+                          {"bsow", 13, "parity", "trmnatreason"}};
   for (const auto& s : shapes) {
     const db::FieldDefs f = db::ReadFieldDefs("pxwreports", s.table);
     ASSERT_EQ(f.size(), s.fields + 3) << s.table;
