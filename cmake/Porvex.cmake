@@ -2,6 +2,10 @@
 
 function(porvex_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12's optimiser reports false overlaps inside std::string copies (-Wrestrict).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # porvex_library(<name> SOURCES ... [DEPS ...] [QT])

@@ -17,7 +17,7 @@ public:
   virtual void SetParity(const std::string& text) = 0;
   virtual void SetParityLabel(const std::string& caption) = 0;
   virtual void SetParityVisible(bool visible) = 0;
-  virtual void Repaint() = 0;
+  virtual void Repaint() = 0;  // the animal's edits and label, at once
   virtual void ProcessMessages() = 0;
 };
 

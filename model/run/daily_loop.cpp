@@ -107,7 +107,8 @@ void Biology(TModelVar& mv) {
   CalcSaleEconomics(mv);
 }
 
-// From the reproductive stage to the sale economics.
+}  // namespace
+
 void ModelDayBiology(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
   stage(mv);
@@ -118,6 +119,8 @@ void ModelDayBiology(TModelVar& mv) {
   }
   Biology(mv);
 }
+
+namespace {
 
 // One pig type's day. False when the recording lacks the day: the loop is to end at once.
 bool PigTypeDay(TModelVar& mv, int pt) {

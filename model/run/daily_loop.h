@@ -17,5 +17,8 @@ bool CheckTermination(TModelVar& mv);
 // loop put their own in its place; an empty one puts the model's back.
 using TDayBiology = std::function<void(TModelVar& mv)>;
 void SetDayBiology(TDayBiology biology);
+// The model's own: the reproductive stage, the feeding regime, disease, and the biology to the sale
+// economics.
+void ModelDayBiology(TModelVar& mv);
 
 }  // namespace sidra

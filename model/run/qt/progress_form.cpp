@@ -277,7 +277,11 @@ void TSidraProgressFm::SetParityVisible(bool visible) {
   ParityLabel->setVisible(visible);
   ParityEdit->setVisible(visible);
 }
-void TSidraProgressFm::Repaint() { repaint(); }
+// The animal's edits and the parity label, not the whole form: the loop repaints them every day.
+void TSidraProgressFm::Repaint() {
+  for (QWidget* w : std::initializer_list<QWidget*>{Age, LiveWeight, ParityLabel, ParityEdit})
+    if (w->isVisible()) w->repaint();
+}
 void TSidraProgressFm::ProcessMessages() { QApplication::processEvents(); }
 
 }  // namespace sidra

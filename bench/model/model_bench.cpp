@@ -1,0 +1,143 @@
+// Sidra1's speed: the biology of one simulated day (no climate) from a grower and a sow in mid-run,
+// whole demo runs in this process (read, simulate, write the output rows, save), and whole runs of
+// the sidra1 program as the front end starts it.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "database/collection.h"
+#include "database/porvexdmbase.h"
+#include "model/core/modelvar.h"
+#include "model/run/daily_loop.h"
+#include "model/run/data_modules.h"
+#include "model/run/run_sequence.h"
+#include "platform/db/aliases.h"
+#include "platform/dialogs/batch.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/process/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One demo collection for the whole benchmark process, in a private $PORVEX_HOME.
+class Demo {
+public:
+  static Demo& Get() {
+    static Demo demo;
+    return demo;
+  }
+  fs::path DataFolder() const { return collection_ / "user" / "pxdata"; }
+
+  // A whole in-process run of data set dsnum; the number of simulated days.
+  int Run(int64_t dsnum, sidra::TModelVar& mv) {
+    if (!modules_.Base().PorvexDataSet.Locate("DSNum", {dsnum})) throw std::runtime_error("no demo data set");
+    if (sidra::RunPorvexModel(mv, modules_.Environment()) != sidra::TRunEnd::Completed)
+      throw std::runtime_error("the demo run did not complete");
+    return mv.arnday;
+  }
+  sidra::TModelVar& Record() { return *mv_; }
+
+private:
+  Demo() {
+    home_ = fs::temp_directory_path() / ("porvex-bench-" + std::to_string(getpid()));
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    setenv("PORVEX_HOME", home_.c_str(), 1);
+    collection_ = home_ / "collection";
+    database::CreateCollection(collection_.string());
+    fs::current_path(home_);
+    dialogs::SetDialogService(&silent_);
+    modules_.Create(*mv_);
+  }
+  ~Demo() {
+    std::error_code ec;
+    fs::remove_all(home_, ec);
+  }
+
+  fs::path home_, collection_;
+  dialogs::BatchDialogs silent_;
+  std::unique_ptr<sidra::TModelVar> mv_ = std::make_unique<sidra::TModelVar>();
+  sidra::TModelDataModules modules_;
+};
+
+// The record of data set dsnum as it stands on simulated day `day` of the main animal.
+std::unique_ptr<sidra::TModelVar> SnapshotAt(int64_t dsnum, int day) {
+  auto snapshot = std::make_unique<sidra::TModelVar>();
+  sidra::SetDayBiology([&](sidra::TModelVar& m) {
+    if (m.arnday == day && m.pigtypeindex == 1) *snapshot = m;
+    sidra::ModelDayBiology(m);
+  });
+  Demo::Get().Run(dsnum, Demo::Get().Record());
+  sidra::SetDayBiology({});
+  return snapshot;
+}
+
+// 50 days of biology a repetition, restarted from the snapshot outside the timing.
+void BiologyDays(benchmark::State& state, int64_t dsnum, int day) {
+  const auto snapshot = SnapshotAt(dsnum, day);
+  auto mv = std::make_unique<sidra::TModelVar>();
+  constexpr int kDays = 50;
+  for (auto _ : state) {
+    state.PauseTiming();
+    *mv = *snapshot;
+    state.ResumeTiming();
+    for (int d = 0; d < kDays; ++d) {
+      ++mv->arnday;
+      ++mv->aged[1];
+      sidra::ModelDayBiology(*mv);
+    }
+    benchmark::DoNotOptimize(mv->lwt[1]);
+  }
+  state.SetItemsProcessed(state.iterations() * kDays);
+  // Seconds a simulated day (printed with its SI prefix: 5u is 5 microseconds).
+  state.counters["per_day"] =
+      benchmark::Counter(double(state.iterations() * kDays), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BiologyDayGrower(benchmark::State& state) { BiologyDays(state, 1, 30); }
+void BM_BiologyDaySow(benchmark::State& state) { BiologyDays(state, 2, 120); }
+
+void WholeRunInProcess(benchmark::State& state, int64_t dsnum) {
+  int days = 0;
+  for (auto _ : state) days = Demo::Get().Run(dsnum, Demo::Get().Record());
+  state.counters["days"] = days;
+  // Seconds a simulated day of the whole run, output rows included.
+  state.counters["per_day"] = benchmark::Counter(double(state.iterations()) * days,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_GrowerRunInProcess(benchmark::State& state) { WholeRunInProcess(state, 1); }
+void BM_SowRunInProcess(benchmark::State& state) { WholeRunInProcess(state, 2); }
+
+// sidra1 as the front end starts it: the position file names the data set, the one parameter "porvex".
+void WholeRunProcess(benchmark::State& state, int dsnum) {
+  const fs::path data = Demo::Get().DataFolder();
+  std::ofstream(data / "porvex.pos") << dsnum << "\n";
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::string sidra1 = std::string(PORVEX_BIN_DIR) + "/sidra1";
+  for (auto _ : state) {
+    const auto r = process::RunAndWait(sidra1, {"porvex"}, data.string());
+    if (!r.started || r.exitCode != 0) state.SkipWithError("sidra1 failed");
+  }
+}
+
+void BM_GrowerRunProcess(benchmark::State& state) { WholeRunProcess(state, 1); }
+void BM_SowRunProcess(benchmark::State& state) { WholeRunProcess(state, 2); }
+
+}  // namespace
+
+BENCHMARK(BM_BiologyDayGrower);
+BENCHMARK(BM_BiologyDaySow);
+BENCHMARK(BM_GrowerRunInProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SowRunInProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GrowerRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SowRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+BENCHMARK_MAIN();
