@@ -182,6 +182,11 @@ void PotsowBody(TModelVar& mv) {
   mv.dudn = mv.dudp = mv.dudk = mv.dudmln = mv.dudmkk = 0;
   mv.dutn = mv.dutk = mv.dutp = mv.dutwt = mv.dudwt = mv.dumlkg = 0;
   mv.udpn = mv.udkj = 0;
+  // The minerals released by the shrinking udder, its milk and the uterus go too: left standing they
+  // would be credited to the litter's balances and, after the sow's shrinkage days, to hers every day.
+  mv.dudna = mv.dudpot = mv.dudmg = 0;
+  mv.dudmlp = mv.dudmlna = mv.dudmlpot = mv.dudmlmg = 0;
+  mv.dutna = mv.dutpot = mv.dutmg = 0;
   if (u > 0) UdderGrowth(mv, pt, u);
   mv.umlkgy[pt] = u > 0 ? mv.umilkg[pt] : 0;  // yesterday's udder milk
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,47 @@ TEST(Potsow, PigletCall) {
   EXPECT_EQ(mv->puwtgn, 0);
   EXPECT_EQ(mv->pmilkg, 0);
   EXPECT_EQ(mv->conwt[2] + mv->udwt[2] + mv->utwt[2], 0);
+}
+
+// The uterus, udder and udder-milk minerals released on one call are gone on the next call that
+// releases none: the litter's call after the sow's, the sow's day 30 of lactation after day 29, her
+// 40th day after weaning after the 39th.
+TEST(Potsow, MineralReleasesAreTheDaysOwn) {
+  auto releases = [](const TModelVar& mv) {
+    return std::vector<double>{mv.dutna, mv.dutpot, mv.dutmg, mv.dudna, mv.dudpot,
+                               mv.dudmg, mv.dudmlp, mv.dudmlna, mv.dudmlpot, mv.dudmlmg};
+  };
+  struct Case { const char* name; int lday, uinday, nextPigType, nextLday, nextUinday; };
+  const Case cases[] = {{"litter after the sow", 2, 0, 2, 0, 0},
+                        {"sow past her uterus days", 29, 0, 1, 30, 0},
+                        {"sow past her udder days", 0, 39, 1, 0, 40}};
+  for (const auto& c : cases) {
+    auto mv = Sow();
+    mv->lday[1] = c.lday;
+    mv->uday[1] = c.lday > 0 ? c.lday + 65 : 0;
+    mv->uinday[1] = c.uinday;
+    mv->utwt[1] = 3.5;
+    mv->utwtm = 3.5;
+    mv->udwt[1] = 1.0;
+    mv->udwtw = 6;
+    mv->umlkgw = 3;
+    mv->udkjm = 17.3915;
+    mv->udpnm = 0.019595;
+    mv->udpna = 2.06;  // the contents the growing udder reached
+    mv->udppot = 1.88;
+    mv->udpmg = 0.19;
+    potsow(*mv);
+    double released = 0;
+    for (double r : releases(*mv)) released += std::fabs(r);
+    ASSERT_GT(released, 0) << c.name;
+
+    mv->pigtypeindex = c.nextPigType;
+    mv->lday[1] = c.nextLday;
+    mv->uday[1] = c.nextLday > 0 ? c.nextLday + 65 : 0;
+    mv->uinday[1] = c.nextUinday;
+    potsow(*mv);
+    for (double r : releases(*mv)) EXPECT_EQ(r, 0) << c.name;
+  }
 }
 
 TEST(Potsow, ArithmeticFault) {
