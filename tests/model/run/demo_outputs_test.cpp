@@ -1,0 +1,78 @@
+// The demo grower's daily expert-system rows (es) read back after a whole run: the day's intake is the
+// smallest of its limits and the one marked limiting, and protein deposition is limited either by
+// energy or by the first limiting amino acid, named in the row.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "database/porvexdmbase.h"
+#include "model/core/bvcalc.h"
+#include "model/core/modelvar.h"
+#include "model/run/data_modules.h"
+#include "model/run/run_sequence.h"
+#include "platform/db/table.h"
+#include "tests/model/run/demo_run.h"
+
+namespace sidra {
+namespace {
+
+class DemoGrowerOutputs : public testing::DemoRun {
+protected:
+  void SetUp() override {
+    DemoRun::SetUp();
+    modules.Create(*mv);
+    ASSERT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(1)}));
+    ASSERT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+    es.Open();
+    ASSERT_GT(es.RecordCount(), 100);
+  }
+  double F(const char* name) { return es.FieldByName(name).AsFloat(); }
+
+  std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
+  TModelDataModules modules;
+  db::Table es{"pxwreports", "es"};
+};
+
+// Values are stored to four decimals.
+constexpr double kTol = 2e-4;
+
+TEST_F(DemoGrowerOutputs, IntakeIsTheSmallestLimitAndThatLimitIsMarked) {
+  struct Limit { int code; const char* potential; };
+  const Limit limits[] = {{2, "ldmi_1"}, {3, "pdmipp_1"}, {5, "pdmips_1"}, {6, "pdmiph_1"}, {1, "pdmipg_1"}};
+  for (es.First(); !es.Eof(); es.Next()) {
+    const int day = int(es.FieldByName("rrnday").AsInteger());
+    const double dmip = F("dmip_1");
+    double smallest = 1e9;
+    for (const auto& l : limits) smallest = std::min(smallest, F(l.potential));
+    EXPECT_NEAR(dmip, smallest, kTol) << "day " << day;
+    int marked = 0;
+    for (const auto& l : limits) {
+      if (es.FieldByName("lmtlmt_" + std::to_string(l.code)).AsString() != "*") continue;
+      ++marked;
+      EXPECT_NEAR(F(l.potential), dmip, kTol) << "day " << day << " limit " << l.code;
+    }
+    EXPECT_EQ(marked, 1) << "day " << day;
+  }
+}
+
+TEST_F(DemoGrowerOutputs, ProteinIsLimitedByEnergyOrByTheNamedAminoAcid) {
+  for (es.First(); !es.Eof(); es.Next()) {
+    const int day = int(es.FieldByName("rrnday").AsInteger());
+    const double bv2 = F("bv2_percent_1");
+    const std::string first = es.FieldByName("aaordc_code_1").AsString();
+    EXPECT_GT(bv2, 0) << "day " << day;
+    EXPECT_LE(bv2, 100 + kTol) << "day " << day;
+    EXPECT_TRUE(std::find(aacodes.begin(), aacodes.end(), first) != aacodes.end()) << "day " << day << " " << first;
+    // Below full value the diet's protein is limited by an amino acid (or a pair), never by nitrogen.
+    if (bv2 < 100 - kTol) {
+      EXPECT_NE(first, "NIT") << "day " << day;
+    }
+    EXPECT_GT(F("meratg_percent"), 0) << "day " << day;
+  }
+}
+
+}  // namespace
+}  // namespace sidra
