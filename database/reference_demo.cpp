@@ -198,7 +198,9 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
   rows.push_back(std::move(gfeed));
 
   // Each parity: the piglets' creep feed from 10 days of age, gestation feed by day of pregnancy,
-  // lactation feed ad lib, and the lactation diet from weaning to the next mating.
+  // lactation feed ad lib, and the lactation diet from weaning to the next mating. A lactation step
+  // is due once the day of lactation reaches its start, and that day is 0 all through pregnancy: it
+  // starts on day 1, or it would take over from the gestation feed in late pregnancy.
   ReferenceTable bfeed{Alias::pxwdata, "bfeed",
                        Join({"Ageorwgt", "DSNUM", "Parity", "Start", "DietNr", "FNum"}, kFeedStepFields), {}};
   I fnum = 0;
@@ -213,7 +215,7 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
     } steps[] = {{"B", 10, "CREEP", "ADLIB", 1.0, 10.0},
                  {"P", 0, "GESTAT", "CONST", 2.3, 3.0},
                  {"P", 90, "GESTAT", "CONST", 2.8, 3.0},
-                 {"L", 0, "LACTAT", "ADLIB", 1.0, 3.0},
+                 {"L", 1, "LACTAT", "ADLIB", 1.0, 3.0},
                  {"A", 1, "LACTAT", "ADLIB", 1.0, 3.0}};
     double nr = 0;
     for (const auto& s : steps)

@@ -192,7 +192,7 @@ TEST_F(DietReaders, DemoSowLoadsTheGiltsAndTheBreedersSteps) {
     const char* mode;
     double amount;
   } block[] = {{'B', 10, "CREEP", "ADLIB", 1}, {'P', 0, "GESTAT", "CONST", 2.3}, {'P', 90, "GESTAT", "CONST", 2.8},
-               {'L', 0, "LACTAT", "ADLIB", 1}, {'A', 1, "LACTAT", "ADLIB", 1}};
+               {'L', 1, "LACTAT", "ADLIB", 1}, {'A', 1, "LACTAT", "ADLIB", 1}};
   for (int parity = 1; parity <= 3; ++parity)
     for (int i = 0; i < 5; ++i) {
       const int k = 2 + (parity - 1) * 5 + i;
