@@ -3,6 +3,7 @@
 // energy or by the first limiting amino acid, named in the row.
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,41 @@ TEST_F(DemoGrowerOutputs, ProteinIsLimitedByEnergyOrByTheNamedAminoAcid) {
     }
     EXPECT_GT(F("meratg_percent"), 0) << "day " << day;
   }
+}
+
+}  // namespace
+}  // namespace sidra
+
+namespace sidra {
+namespace {
+
+// The demo sow's stages day by day (bsow): a gilt grows, is mated, is pregnant 115 days, lactates for
+// her weaning age, waits to be mated again, and the run ends on the first day of the fourth parity.
+using DemoSowOutputs = testing::DemoRun;
+
+TEST_F(DemoSowOutputs, StagesFollowTheReproductiveClock) {
+  auto mv = std::make_unique<TModelVar>();
+  TModelDataModules modules;
+  modules.Create(*mv);
+  ASSERT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(2)}));
+  ASSERT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+  db::Table bsow("pxwreports", "bsow");
+  bsow.Open();
+  std::map<std::pair<int, std::string>, int> days;  // (parity, stage) -> days
+  int lastParity = 0;
+  for (bsow.First(); !bsow.Eof(); bsow.Next()) {
+    const int parity = int(bsow.FieldByName("parity").AsInteger());
+    EXPECT_GE(parity, lastParity);
+    lastParity = parity;
+    ++days[{parity, bsow.FieldByName("vrepst").AsString()}];
+  }
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_EQ((days[{p, "PREGNANT"}]), 115) << p;
+    EXPECT_EQ((days[{p, "LACTATING"}]), 24) << p;
+    EXPECT_GT((days[{p, "PRE-MATING"}]), 0) << p;
+  }
+  EXPECT_EQ(lastParity, 4);
+  EXPECT_EQ((days[{4, "PREGNANT"}]), 1);
 }
 
 }  // namespace
