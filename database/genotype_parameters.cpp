@@ -23,15 +23,18 @@ const std::vector<ParentGenotype>& ParentGenotypes() {
   //   A1 A2 bwtbp | AE AN ShiftE ShiftN | P2A P2B | BASMFA BASMFB LGMFA LGMFB EXFAC2 | P2SLA P2SLB P2BFRL |
   //   RCONST MBODYK RCNSTN MBODYN | NBEFAC NBEFA NBEFB NBEFC NBFac2
   // Mature body protein 40, 37 and 35 kg with mature lipid:protein 1.2, 1.5 and 2.0 give MBODYN and
-  // MBODYK; RCNSTN puts the peak of protein deposition at 184, 163 and 148 g/d.
+  // MBODYK; RCNSTN puts the peak of protein deposition at 184, 163 and 148 g/d. The energy potential
+  // (RCONST, AE) sets the appetite, of the suckling piglet as of the grower: its exponent is near the
+  // protein potential's, so that a 2 kg piglet wants its sow's milk and a 60 kg pig its ad-lib feed.
+  // Basal maintenance (BASMFA, BASMFB) follows body weight^0.75 from the grower to the 200 kg sow.
   static const std::vector<ParentGenotype> genotypes{
       {"LEAN",
-       {{"E", {0.17656, 0.00136, 50,  0.93, 0.553, 0, 0,  1, 0,  1.63, 0.78, 0.03, 0.3, 1.0,  1, 0, 2,
-               0.4320, 2806.4, 0.003820, 6.40,  1.10, 1.27, -0.0185, 0.85, 0.6}},
-        {"F", {0.19709, 0.02395, 50,  0.93, 0.553, 0, 0,  1, 0,  1.63, 0.78, 0.03, 0.3, 1.0,  1, 0, 2,
-               0.4565, 3032.1, 0.003533, 5.92,  1.00, 1.27, -0.0185, 0.85, 0.6}},
-        {"C", {0.22788, 0.05783, 50,  0.93, 0.553, 0, 0,  1, 0,  1.63, 0.78, 0.03, 0.3, 1.0,  1, 0, 2,
-               0.5020, 3556.0, 0.003308, 5.60,  0.90, 1.27, -0.0185, 0.85, 0.6}}}},
+       {{"E", {0.17656, 0.00136, 50,  0.64, 0.553, 0, 0,  1, 0,  1.96, 0.70, 0.03, 0.3, 1.0,  1, 0, 2,
+               1.5550, 2806.4, 0.003820, 6.40,  1.10, 1.27, -0.0185, 0.85, 0.6}},
+        {"F", {0.19709, 0.02395, 50,  0.64, 0.553, 0, 0,  1, 0,  1.96, 0.70, 0.03, 0.3, 1.0,  1, 0, 2,
+               1.6400, 3032.1, 0.003533, 5.92,  1.00, 1.27, -0.0185, 0.85, 0.6}},
+        {"C", {0.22788, 0.05783, 50,  0.64, 0.553, 0, 0,  1, 0,  1.96, 0.70, 0.03, 0.3, 1.0,  1, 0, 2,
+               1.8000, 3556.0, 0.003308, 5.60,  0.90, 1.27, -0.0185, 0.85, 0.6}}}},
   };
   return genotypes;
 }

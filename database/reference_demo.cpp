@@ -197,10 +197,11 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
                        {Join({I(2), 1.0, I(4), S("A"), 0.0}, FeedStep("FINISH", 3.0, "ADLIB", 1.0))}};
   rows.push_back(std::move(gfeed));
 
-  // Each parity: the piglets' creep feed from 10 days of age, gestation feed by day of pregnancy,
-  // lactation feed ad lib, and the lactation diet from weaning to the next mating. A lactation step
-  // is due once the day of lactation reaches its start, and that day is 0 all through pregnancy: it
-  // starts on day 1, or it would take over from the gestation feed in late pregnancy.
+  // Each parity: the piglets' creep feed from 10 days of age, gestation feed by day of pregnancy (kg
+  // of dry matter, more from day 75 when the udder and the litter grow fastest), lactation feed ad
+  // lib, and the lactation diet from weaning to the next mating. A lactation step is due once the
+  // day of lactation reaches its start, and that day is 0 all through pregnancy: it starts on day 1,
+  // or it would take over from the gestation feed in late pregnancy.
   ReferenceTable bfeed{Alias::pxwdata, "bfeed",
                        Join({"Ageorwgt", "DSNUM", "Parity", "Start", "DietNr", "FNum"}, kFeedStepFields), {}};
   I fnum = 0;
@@ -213,8 +214,8 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
       double amount;
       double waste;
     } steps[] = {{"B", 10, "CREEP", "ADLIB", 1.0, 10.0},
-                 {"P", 0, "GESTAT", "CONST", 2.3, 3.0},
-                 {"P", 90, "GESTAT", "CONST", 2.8, 3.0},
+                 {"P", 0, "GESTAT", "CONST", 2.7, 3.0},
+                 {"P", 75, "GESTAT", "CONST", 3.2, 3.0},
                  {"L", 1, "LACTAT", "ADLIB", 1.0, 3.0},
                  {"A", 1, "LACTAT", "ADLIB", 1.0, 3.0}};
     double nr = 0;
@@ -248,7 +249,8 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
                   {breederClimate(1, "Concrete", 0), breederClimate(2, "Mesh", 0), breederClimate(3, "Mesh", 150)}});
 
   // Reproduction by parity: total born per litter of commercial herds by parity, stillborn and
-  // pre-weaning deaths in per cent, returns to service as a fraction.
+  // pre-weaning deaths in per cent, returns to service as a fraction; a conceptus 10 % heavier than
+  // the model's curve for piglets of commercial birth weight.
   ReferenceTable reprod{Alias::pxwdata, "sowreprod",
                         {"DSNum", "PARITY", "BWEIGHT", "MPROD", "WMINTERV", "RETURNS", "LITTERSIZE", "MORTSTB",
                          "MORTLIVE", "WAGE"},
@@ -257,7 +259,7 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
   // keep the third's figures, as a data set with every parity filled in does.
   const double bornTotal[3] = {12.9, 13.4, 13.9};
   for (I p = 1; p <= 10; ++p)
-    reprod.rows.push_back({I(2), p, 1.0, 1.0, 1.0, 0.12, bornTotal[std::min(p, I(3)) - 1], 6.5, 12.0, I(24)});
+    reprod.rows.push_back({I(2), p, 1.1, 1.0, 1.0, 0.12, bornTotal[std::min(p, I(3)) - 1], 6.5, 12.0, I(24)});
   rows.push_back(std::move(reprod));
 }
 

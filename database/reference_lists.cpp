@@ -72,11 +72,11 @@ void AddListRows(std::vector<ReferenceTable>& out) {
                          {"GenotypeNum", "Sex", "PBED", "PBPD", "SOPDVEI", "IOPDVEI", "ERFM", "P2VARF", "FIF", "Activity",
                           "WeightVarnFactor"},
                          {}};
-  // Only the appetite (FIF) is tuned: the model's appetite curve scaled to the ad-lib intake of
-  // modern lean pigs; every other factor leaves the parent genotype as it is.
-  const std::pair<const char*, double> appetite[] = {{"M", 0.78}, {"F", 0.75}, {"C", 0.82}};
-  for (const auto& [sex, fif] : appetite)
-    factors.rows.push_back({I(1), S(sex), 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, fif, 1.0, 1.0});
+  // Only the appetite (FIF) is tuned: voluntary intake is 78 % of the energy the parent genotype's
+  // potential asks for, which is what a lactating sow eats of her need; the sexes differ through the
+  // parent genotype. Every other factor leaves the parent genotype as it is.
+  for (const char* sex : {"M", "F", "C"})
+    factors.rows.push_back({I(1), S(sex), 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.78, 1.0, 1.0});
   out.push_back(std::move(factors));
 
   AddBuyerRows(out);

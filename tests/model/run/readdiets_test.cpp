@@ -191,7 +191,7 @@ TEST_F(DietReaders, DemoSowLoadsTheGiltsAndTheBreedersSteps) {
     const char* diet;
     const char* mode;
     double amount;
-  } block[] = {{'B', 10, "CREEP", "ADLIB", 1}, {'P', 0, "GESTAT", "CONST", 2.3}, {'P', 90, "GESTAT", "CONST", 2.8},
+  } block[] = {{'B', 10, "CREEP", "ADLIB", 1}, {'P', 0, "GESTAT", "CONST", 2.7}, {'P', 75, "GESTAT", "CONST", 3.2},
                {'L', 1, "LACTAT", "ADLIB", 1}, {'A', 1, "LACTAT", "ADLIB", 1}};
   for (int parity = 1; parity <= 3; ++parity)
     for (int i = 0; i < 5; ++i) {
