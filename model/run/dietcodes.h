@@ -1,7 +1,8 @@
 #pragma once
-// The model's nutrient codes of a diet: the 22 composition components comp[k, d] and the code list
-// of the available amino acids amn[j, d] (1..20), continued by the codes 21..25 that some messages
-// and lists use.
+// The model's nutrient codes of a diet: the 22 composition components comp[k, d]; the available amino
+// acids amn[j, d] are named by AminoAcidNutrientNames() (1..20, continued by 21..25).
+
+#include "model/core/nutrient_names.h"
 
 namespace sidra {
 
@@ -9,11 +10,6 @@ inline constexpr const char* kCompCodes[23] = {
     "",          "COST",      "PROTEIN",    "ND FIBRE", "AV NIT",   "DE",         "FAT",        "DRYMATTER",
     "PHOS",      "SODIUM",    "APHOS",      "PHOPHYTATE", "PHYTATE", "APHOSNPHY", "PHYTASE",    "CALCIUM",
     "MAGNESIUM", "POTASSIUM", "SATUSRAT",   "TANNINS",  "TRYPINHACT", "MAXEFFPHYTASE", "UNSATFAT"};
-
-inline constexpr const char* kAminoCodes[26] = {
-    "",       "AV ALA", "AV ASP", "AV GLU", "AV PRO", "AV SER",     "AV GLY",     "AV ARG", "AV TYR",
-    "AV CYS", "AV VAL", "AV ILE", "AV LEU", "AV THR", "AV HIS",     "AV LYS",     "AV TRP", "AV PHE",
-    "AV MET", "AV PHE+TYR", "AV MET+CYS", "AV NIT", "APHOS", "POTASSIUM", "SODIUM", "MAGNESIUM"};
 
 // Every reader takes these amino acids from its source; TYR (8) and CYS (9) follow from the sums.
 inline constexpr int kReadAminoAcids[18] = {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};

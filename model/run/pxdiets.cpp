@@ -61,7 +61,7 @@ void readpxdiet(TModelVar& mv, TPXDietSource& source) {
   mv.fdnam[d] = tools::StripCopy(source.DietCode());
   mv.comp[1][d] = source.PXDietCost();
   for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 15}) mv.comp[k][d] = nutrient(k);
-  for (int j : kReadAminoAcids) mv.amn[j][d] = source.getPXDietNutrient(kAminoCodes[j], true);
+  for (int j : kReadAminoAcids) mv.amn[j][d] = source.getPXDietNutrient(AminoAcidNutrientNames()[j], true);
   DeriveTyrosineAndCystine(mv, d);
   for (int k : {11, 12, 13, 14}) mv.comp[k][d] = nutrient(k, false);
   mv.comp[14][d] = mv.comp[14][d] * 1000;
@@ -88,8 +88,8 @@ void ReadPXdietsintoArray(TPxDietList& list) {
       r.FAT = source.getPXDietNutrient("FAT", false);
       r.PROTEIN = source.getPXDietNutrient("PROTEIN", false);
       for (int j = 10; j <= 21; ++j) {
-        r.RatioName[j - 10] = std::string(kAminoCodes[j]) + ":DE";
-        r.Ratio[j - 10] = PXDietNutrientRatio(source.getPXDietNutrient(kAminoCodes[j], false), r.DE);
+        r.RatioName[j - 10] = AminoAcidNutrientNames()[j] + ":DE";
+        r.Ratio[j - 10] = PXDietNutrientRatio(source.getPXDietNutrient(AminoAcidNutrientNames()[j], false), r.DE);
       }
       list.Items.push_back(std::move(r));
     }

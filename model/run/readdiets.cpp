@@ -225,7 +225,7 @@ void CheckDiet(TModelVar& mv, int d) {
   }
   for (int j = 10; j <= 18; ++j) {
     if (mv.amn[j][d] * 10 == 0) {
-      ModelWarning(mv, std::string("Warning : the amount of amino acid ") + kAminoCodes[j] + " in diet " + name +
+      ModelWarning(mv, std::string("Warning : the amount of amino acid ") + AminoAcidNutrientNames()[j] + " in diet " + name +
                            " is zero.");
       mv.amn[j][d] = 0.0001;
     }

@@ -208,7 +208,7 @@ void readdiet(TModelVar& mv, const std::string& code) {
   mv.comp[14][d] = c(14) * 1000;
   mv.phytatesystemenabled = true;
   mv.avphosexists = true;
-  for (int j : kReadAminoAcids) mv.amn[j][d] = RNDietNutrient(kAminoCodes[j]);
+  for (int j : kReadAminoAcids) mv.amn[j][d] = RNDietNutrient(AminoAcidNutrientNames()[j]);
   DeriveTyrosineAndCystine(mv, d);
 }
 

@@ -132,7 +132,7 @@ void ExpectPXDiet(const TModelVar& mv, int d) {
   EXPECT_EQ(mv.comp[14][d], f("PHYTASE") * 1000);
   EXPECT_EQ(mv.comp[10][d], 0);  // phytate system: no simple available P
   for (int j : kReadAminoAcids)
-    EXPECT_EQ(mv.amn[j][d], f(PXDietFieldName(kAminoCodes[j]).c_str())) << kAminoCodes[j];
+    EXPECT_EQ(mv.amn[j][d], f(PXDietFieldName(AminoAcidNutrientNames()[j]).c_str())) << AminoAcidNutrientNames()[j];
   EXPECT_DOUBLE_EQ(mv.amn[8][d], f("AV_PHETYR") - f("AV_PHE"));
   EXPECT_DOUBLE_EQ(mv.amn[9][d], f("AV_METCYS") - f("AV_MET"));
   EXPECT_EQ(mv.dtresult[d], "T");
