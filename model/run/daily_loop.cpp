@@ -139,7 +139,7 @@ bool PigTypeDay(TModelVar& mv, int pt) {
     g_biology(mv);
   else
     ModelDayBiology(mv);
-  if ((IsTvxTransferOn(mv) || (!mv.AutoMode && mv.ForceTvxOn)) && PreRunOver(mv)) {
+  if (IsTvxTransferWanted(mv) && PreRunOver(mv)) {
     SetRunStep("WriteTvxTransfer");
     WriteTvxTransfer(mv);
   }
