@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,7 @@ std::string FloatToStrDP(double x, std::uint8_t n) {
   return t;
 }
 
+std::string FloatToStr0DP(double x) { return FloatToStrDP(x, 0); }
 std::string FloatToStr1DP(double x) { return FloatToStrDP(x, 1); }
 std::string FloatToStr2DP(double x) { return FloatToStrDP(x, 2); }
 std::string FloatToStr3DP(double x) { return FloatToStrDP(x, 3); }
@@ -73,6 +75,20 @@ std::string FloatToStr4DP(double x) { return FloatToStrDP(x, 4); }
 std::string FloatToStr7DP(double x) { return FloatToStrDP(x, 7); }
 
 std::string BoolToStr(bool b) { return b ? "True" : "False"; }
+
+std::string RoundedSigStr(int n, double x) {
+  if (x == 0 || !std::isfinite(x)) return rtl::FloatToStr(x);
+  double a = std::fabs(x);
+  int e = static_cast<int>(std::floor(std::log10(a)));
+  auto scale = [](double v, int by) { return by >= 0 ? v * std::pow(10.0, by) : v / std::pow(10.0, -by); };
+  double m = scale(a, -e);
+  if (m >= 10) m /= 10, ++e;
+  if (m < 1) m *= 10, --e;
+  // The mantissa is rounded the way its text is written, then read back.
+  m = rtl::StrToFloat(rtl::FloatToStrF(m, rtl::TFloatFormat::Fixed, 18, std::max(n, 0)));
+  double v = scale(m, e);
+  return rtl::FloatToStr(x < 0 ? -v : v);
+}
 
 bool IsNumericChars(const std::string& s) {
   return !s.empty() && s.find_first_not_of("+-.0123456789E") == std::string::npos;

@@ -99,12 +99,15 @@ std::string i2s(int i);
 // (programs) The general float text cut (not rounded) n digits after the point; n = 0 rounds half
 // to even. "0" whenever |x| < 10^-n, so FloatToStrDP(0.7, 0) is "0" on purpose.
 std::string FloatToStrDP(double x, std::uint8_t n);
+std::string FloatToStr0DP(double x);  // (programs)
 std::string FloatToStr1DP(double x);  // (programs)
 std::string FloatToStr2DP(double x);  // (programs)
 std::string FloatToStr3DP(double x);  // (programs)
 std::string FloatToStr4DP(double x);  // (programs)
 std::string FloatToStr7DP(double x);  // (programs)
 std::string BoolToStr(bool b);        // (programs) "True" / "False"
+// (programs) x to n + 1 significant figures, as the shortest decimal text; 0 stays "0".
+std::string RoundedSigStr(int n, double x);
 // (programs) Not empty and only + - . 0-9 E (upper-case E only, so "1e5" is not numeric).
 bool IsNumericChars(const std::string& s);
 // IsNumericChars, not "-" alone, and the integer (float) conversion accepts it.

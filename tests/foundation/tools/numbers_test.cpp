@@ -43,8 +43,20 @@ TEST(Numbers, FloatToStrDPCutsAndZeroes) {
   EXPECT_EQ(tools::FloatToStr3DP(2.78951), "2.789");
   EXPECT_EQ(tools::FloatToStr4DP(2.78951), "2.7895");
   EXPECT_EQ(tools::FloatToStr7DP(99.123456789), "99.1234567");
+  EXPECT_EQ(tools::FloatToStr0DP(0.7), "0");
+  EXPECT_EQ(tools::FloatToStr0DP(1234.7), "1235");
   EXPECT_EQ(tools::BoolToStr(true), "True");
   EXPECT_EQ(tools::BoolToStr(false), "False");
+}
+
+TEST(Numbers, RoundedSigStrKeepsNPlusOneFigures) {
+  struct Case { int n; double x; const char* out; };
+  const Case cases[] = {
+      {2, -0.0123456, "-0.0123"}, {3, 17.25, "17.25"}, {3, 17.256, "17.26"}, {3, 123456, "123500"},
+      {3, 9.9996, "10"},          {3, 0, "0"},         {0, 0.00456, "0.005"}, {3, 0.0123, "0.0123"},
+      {2, 1e-7, "1E-7"},          {3, -1234.6, "-1235"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tools::RoundedSigStr(c.n, c.x), c.out) << c.n << " " << c.x;
 }
 
 TEST(Numbers, NumericTextTests) {
