@@ -7,6 +7,7 @@ std::vector<ReferenceTable> ReferenceTables(const std::string& dataFolder) {
   detail::AddSystemRows(out);
   detail::AddSettingsRows(out, dataFolder);
   detail::AddUnitRows(out);
+  detail::AddRangeRows(out);
   detail::AddSetupRows(out);
   detail::AddFeedRows(out);
   detail::AddListRows(out);

@@ -69,6 +69,26 @@ struct UnitClass {
 };
 const std::vector<UnitClass>& UnitClasses();
 
+// The ranges table's rows (ranges.db): bounds in standard units (NaN: no bound), the unit class (""
+// for a value without units), label and hint. A field "NAME1..N" stands for NAME1 to NAMEN.
+struct RangeRow {
+  const char* table;  // upper case with ".DB", as the screens look it up
+  const char* field;  // a field of the table, or one of RangeNames()
+  const char* unitClass;
+  double min, max;
+  const char* label;  // RtDisplayLabel, at most 20 characters
+  const char* hint;   // RtHint, at most 100 characters; #MIN and #MAX are filled in the user's units
+};
+const std::vector<RangeRow>& RangeRows();
+// Range names that no field carries: the fields each bounds ("A;B1..3"), or none for a figure a page
+// works out.
+struct RangeName {
+  std::string table, name, fields;
+};
+const std::vector<RangeName>& RangeNames();
+// "NAME1..N" as NAME1 to NAMEN; any other name as it stands.
+std::vector<std::string> ExpandNumbered(const std::string& name);
+
 // The climate the collection ships as a recording: one year of hourly records from a simple
 // seasonal model (reference_climate.cpp).
 struct ClimateHour {
@@ -88,6 +108,7 @@ using I = std::int64_t;
 void AddSystemRows(std::vector<ReferenceTable>& out);
 void AddSettingsRows(std::vector<ReferenceTable>& out, const std::string& dataFolder);
 void AddUnitRows(std::vector<ReferenceTable>& out);
+void AddRangeRows(std::vector<ReferenceTable>& out);
 void AddSetupRows(std::vector<ReferenceTable>& out);
 void AddFeedRows(std::vector<ReferenceTable>& out);
 void AddListRows(std::vector<ReferenceTable>& out);

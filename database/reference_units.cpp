@@ -33,9 +33,22 @@ const std::vector<UnitClass>& UnitClasses() {
       {"MJ/kg", "MJPerkg", "MJ/kg", 2, "energy content of diets", {{"MJ/kg", 1}, {"kcal/kg", 238.8459}}},
       {"MJ/d", "MJPerDay", "MJ/d", 2, "daily energy", {{"MJ/d", 1}, {"Mcal/d", 0.2388459}}},
       {"l/day", "LitresPerDay", "l/day", 1, "water use", {{"l/day", 1}, {"gal/day", 0.219969}}},
-      {"W", "Watts", "W", 0, "heat output", {{"W", 1}, {"BTU/h", 3.41214}}},
+      {"w", "Watts", "W", 0, "heat output and radiant heat supply", {{"W", 1}, {"BTU/h", 3.41214}}},
       {"m/s", "MetresPerSecond", "m/s", 1, "air speed", {{"m/s", 1}, {"km/h", 3.6}, {"ft/min", 196.850394}}},
       {"g/kg air", "GramsPerkgAir", "g/kg air", 1, "air moisture", {{"g/kg air", 1}}},
+      // Classes of the data-entry ranges and the expert screens: quantities without a unit to convert,
+      // named so each shows its own number of decimals.
+      {"ratio", "Ratio", "ratio", 2, "tuning factors and ratios (1 = standard)", {{"ratio", 1}}},
+      {"ratio3", "Ratio3", "ratio", 3, "factors shown with three decimals", {{"ratio", 1}}},
+      {"pigs", "Pigs", "pigs", 1, "litter sizes", {{"pigs", 1}}},
+      {"litters", "Litters", "/sow/year", 2, "litters per sow per year", {{"/sow/year", 1}}},
+      {"/100 sows", "Per100Sows", "/100 sows/year", 1, "deaths, culls and boars per 100 sows a year",
+       {{"/100 sows/year", 1}}},
+      {"man-days", "ManDays", "man-days", 1, "labour", {{"man-days", 1}, {"hours", 8}}},
+      {"g/t", "GramsPerTonne", "g/t", 1, "feed additive doses", {{"g/t", 1}, {"mg/kg", 1}}},
+      {"$0", "Cost0", "$", 0, "money in whole dollars", {{"$", 1}}},
+      {"kg2", "Kg2", "kg", 2, "weights shown with two decimals", {{"kg", 1}, {"lb", lb}}},
+      {"g", "Grams", "g", 0, "small masses", {{"g", 1}, {"oz", 0.0352739619}}},
   };
   return classes;
 }

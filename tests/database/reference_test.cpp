@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "database/genotype_parameters.h"
 #include "database/reference.h"
 #include "database/schema.h"
+#include "platform/rtl/strutils.h"
 
 using namespace database;
 using FT = db::FieldType;
@@ -96,6 +98,48 @@ TEST(ReferenceRows, EveryRowFitsItsCataloguedTable) {
       EXPECT_NE(std::find_if(t.fields.begin(), t.fields.end(), named), t.fields.end()) << f.name;
     }
   }
+}
+
+// Every ranges row bounds numeric fields of a catalogued table, directly or through a range name the
+// pages look up, in a unit class the collection ships.
+TEST(ReferenceRows, RangesRowsNameCataloguedFieldsAndShippedUnitClasses) {
+  auto tableOf = [](const std::string& name) -> const TableDef* {
+    for (const auto& t : AllTables())
+      if (SameName(t.name, TableKey(name))) return &t;
+    return nullptr;
+  };
+  auto numeric = [](const db::FieldDef* f) {
+    return f && (f->type == FT::Short || f->type == FT::Long || f->type == FT::Number || f->type == FT::Money);
+  };
+  std::set<std::string> keys, namesUsed;
+  for (const auto& r : RangeRows()) {
+    SCOPED_TRACE(std::string(r.table) + " " + r.field);
+    const TableDef* def = tableOf(r.table);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(std::string(r.table), rtl::UpperCase(r.table));
+    bool knownClass = std::string(r.unitClass).empty();
+    for (const auto& c : UnitClasses()) knownClass = knownClass || c.name == std::string(r.unitClass);
+    EXPECT_TRUE(knownClass) << r.unitClass;
+    if (!std::isnan(r.min) && !std::isnan(r.max)) {
+      EXPECT_LT(r.min, r.max);
+    }
+    for (const auto& field : ExpandNumbered(r.field)) {
+      EXPECT_TRUE(keys.insert(TableKey(r.table) + "." + TableKey(field)).second) << "twice: " << field;
+      if (FindField(*def, field)) {
+        EXPECT_TRUE(numeric(FindField(*def, field))) << field;
+        continue;
+      }
+      auto named = std::find_if(RangeNames().begin(), RangeNames().end(), [&](const RangeName& n) {
+        return SameName(n.table, r.table) && SameName(n.name, field);
+      });
+      ASSERT_NE(named, RangeNames().end()) << field << " is neither a field nor a range name";
+      namesUsed.insert(TableKey(r.table) + "." + TableKey(field));
+      std::stringstream bounded(named->fields);
+      for (std::string part; std::getline(bounded, part, ';');)
+        for (const auto& f : ExpandNumbered(part)) EXPECT_TRUE(numeric(FindField(*def, f))) << field << " bounds " << f;
+    }
+  }
+  for (const auto& n : RangeNames()) EXPECT_TRUE(namesUsed.count(TableKey(n.table) + "." + TableKey(n.name))) << n.name;
 }
 
 // The checks the model makes of a diet before it feeds it, on the shipped diets.

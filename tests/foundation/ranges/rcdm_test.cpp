@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "database/collection.h"
 #include "foundation/ranges/rcdm.h"
 #include "tests/foundation/ranges/ranges_fixture.h"
 
@@ -114,6 +115,38 @@ TEST_F(RangesTest, UnitClassesGiveTheirUsersUnit) {
   EXPECT_EQ(RCDMFm->StandardDecimalPlaces("abc"), 0);
   EXPECT_FALSE(RCDMFm->findunitclass("a class name of 21 ch"));
   EXPECT_TRUE(RCDMFm->findUnitInUnits("lb"));
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedRangesTest : public testsupport::HomeTest {
+protected:
+  ShippedRangesTest() { database::CreateCollection(home.folder("collection").string()); }
+  ~ShippedRangesTest() override { doneunit(); }
+};
+
+TEST_F(ShippedRangesTest, EveryShippedRowIsServedInTheUsersUnits) {
+  initunit();
+  db::Table& r = RCDMFm->RangesTbl;
+  int rows = 0;
+  for (r.First(); !r.Eof(); r.Next(), ++rows) {
+    SCOPED_TRACE(r.FieldByName("RtTableName").AsString() + " " + r.FieldByName("RtFieldName").AsString());
+    const bool bounded = !r.FieldByName("rtMinValue").IsNull() && !r.FieldByName("rtMaxValue").IsNull();
+    if (bounded) {
+      EXPECT_LT(RCDMFm->rtMinValue(), RCDMFm->rtMaxValue());
+    }
+    EXPECT_FALSE(RCDMFm->rtDisplayFormat().empty());
+    if (!r.FieldByName("UnitClassName").AsString().empty()) {
+      EXPECT_FALSE(RCDMFm->UserUnits().empty());
+    }
+  }
+  EXPECT_GT(rows, 250);
+  ASSERT_TRUE(RCDMFm->findfieldinfo("sales.db", "actsdw"));
+  EXPECT_EQ(RCDMFm->RangesTbl.FieldByName("RtDisplayLabel").AsString(), "kg dressed");
+  ASSERT_TRUE(RCDMFm->findfieldinfo("PIG.DB", "STRTAGE"));
+  EXPECT_EQ(RCDMFm->constructhint(), "Age of the pig at the start of the run (1 to 2000)");
 }
 
 }  // namespace
