@@ -72,7 +72,7 @@ const std::vector<UnitClass>& UnitClasses();
 // The ranges table's rows (ranges.db): bounds in standard units (NaN: no bound), the unit class (""
 // for a value without units), label and hint. A field "NAME1..N" stands for NAME1 to NAMEN.
 struct RangeRow {
-  const char* table;  // upper case with ".DB", as the screens look it up
+  const char* table;  // upper case with ".DB", as the screens look it up; "A.DB;B.DB" for both
   const char* field;  // a field of the table, or one of RangeNames()
   const char* unitClass;
   double min, max;
@@ -86,7 +86,9 @@ struct RangeName {
   std::string table, name, fields;
 };
 const std::vector<RangeName>& RangeNames();
-// "NAME1..N" as NAME1 to NAMEN; any other name as it stands.
+// The tables a row is shipped for, and its field as NAME1 to NAMEN for "NAME1..N" (any other name as
+// it stands).
+std::vector<std::string> RangeRowTables(const RangeRow& row);
 std::vector<std::string> ExpandNumbered(const std::string& name);
 
 // The climate the collection ships as a recording: one year of hourly records from a simple

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "database/reference.h"
@@ -20,8 +21,9 @@ constexpr double none = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
 const std::vector<RangeRow>& RangeRows() {
-  // Table names are upper case with ".DB", as the screens look them up. "NAME1..N" is one row for
-  // each of NAME1 to NAMEN. Hints name no unit: their bounds are filled in the user's units.
+  // Table names are upper case with ".DB", as the screens look them up; "A.DB;B.DB" is one row for
+  // each table. "NAME1..N" is one row for each of NAME1 to NAMEN. Hints name no unit: their bounds are
+  // filled in the user's units.
   static const std::vector<RangeRow> rows{
       // Simulation options (dataset.DB). SALEAGE and SALEWEIGHT start at the widest sale range the
       // program allows; it narrows them to the data set's pens whenever the pig or its housing changes.
@@ -57,56 +59,58 @@ const std::vector<RangeRow>& RangeRows() {
       {"PIG.DB", "STRTPARITY", "", 0, 10, "Parity", "Parity at the start, 0 for a gilt before mating (#MIN to #MAX)"},
       {"PIG.DB", "STRTSTAGE", "days", 0, 150, "Stage", "Time into the reproductive stage at the start (#MIN to #MAX)"},
 
-      // Grower pens and their climate periods (ghouse.db, gclimate.db).
+      // Grower pens and the pen areas and climate periods of grower and breeder pens (ghouse.db,
+      // bhouse.db, gclimate.db, bclimate.db).
       {"GHOUSE.DB", "NUMPENSTYP", "", 1, 1000, "Number of pens", "Number of pens of this type (#MIN to #MAX)"},
       {"GHOUSE.DB", "STOCKDENS", "ratio", 0.5, 3, "Stocking density", "Space factor, 1 = 0.035 m2 per kg^0.67 live weight (#MIN to #MAX)"},
       {"GHOUSE.DB", "PIGSPERPEN", "", 1, 500, "Pigs per pen", "Pigs in each pen (#MIN to #MAX)"},
-      {"GHOUSE.DB", "PENAREA", "m²", 0.5, 500, "Pen area", "Floor area of each pen (#MIN to #MAX)"},
+      {"GHOUSE.DB;BHOUSE.DB", "PENAREA", "m²", 0.5, 500, "Pen area", "Floor area of each pen (#MIN to #MAX)"},
       {"GCLIMATE.DB", "ChangeEnvAtAge", "days", 1, 2000, "Leave at age", "Age at which the pig leaves this climate (#MIN to #MAX)"},
       {"GCLIMATE.DB", "ChangeEnvAtWeight", "kg1", 1, 400, "Leave at weight", "Live weight at which the pig leaves this climate (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "RADHEAT", "w", 0, 1000, "Radiant heat", "Radiant heat supplied to the pen (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "FLOORTMP", "°C", 0, 45, "Floor temperature", "Temperature of the heated floor (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "TEMPSCOOL", "°C", 15, 40, "Spray set point", "Air temperature at which spray cooling starts (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "AMSCOOL", "g/kg air", 1, 30, "Spray air moisture", "Air moisture content while spray cooling (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "WETSKINMIN", "%", 0, 100, "Wet skin minimum", "Least share of the skin that is wet (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "WETSKINMAX", "%", 0, 100, "Wet skin maximum", "Largest share of the skin that is wet (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "MAXSUM", "°C", -30, 50, "Max. mid summer", "Maximum temperature at pig level in mid summer (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "MAXWIN", "°C", -30, 50, "Max. mid winter", "Maximum temperature at pig level in mid winter (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "MINSUM", "°C", -40, 45, "Min. mid summer", "Minimum temperature at pig level in mid summer (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "MINWIN", "°C", -40, 45, "Min. mid winter", "Minimum temperature at pig level in mid winter (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "ASSUM", "m/s", 0, 10, "Air speed summer", "Average air speed at pig level in summer (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "ASAUT", "m/s", 0, 10, "Air speed autumn", "Average air speed at pig level in autumn (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "ASWIN", "m/s", 0, 10, "Air speed winter", "Average air speed at pig level in winter (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "ASSPR", "m/s", 0, 10, "Air speed spring", "Average air speed at pig level in spring (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "AMSUM", "g/kg air", 1, 30, "Moisture summer", "Average air moisture at pig level in summer (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "AMAUT", "g/kg air", 1, 30, "Moisture autumn", "Average air moisture at pig level in autumn (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "AMWIN", "g/kg air", 1, 30, "Moisture winter", "Average air moisture at pig level in winter (#MIN to #MAX)"},
-      {"GCLIMATE.DB", "AMSPR", "g/kg air", 1, 30, "Moisture spring", "Average air moisture at pig level in spring (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "RADHEAT", "w", 0, 1000, "Radiant heat", "Radiant heat supplied to the pen (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "FLOORTMP", "°C", 0, 45, "Floor temperature", "Temperature of the heated floor (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "TEMPSCOOL", "°C", 15, 40, "Spray set point", "Air temperature at which spray cooling starts (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "AMSCOOL", "g/kg air", 1, 30, "Spray air moisture", "Air moisture content while spray cooling (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "WETSKINMIN", "%", 0, 100, "Wet skin minimum", "Least share of the skin that is wet (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "WETSKINMAX", "%", 0, 100, "Wet skin maximum", "Largest share of the skin that is wet (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "MAXSUM", "°C", -30, 50, "Max. mid summer", "Maximum temperature at pig level in mid summer (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "MAXWIN", "°C", -30, 50, "Max. mid winter", "Maximum temperature at pig level in mid winter (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "MINSUM", "°C", -40, 45, "Min. mid summer", "Minimum temperature at pig level in mid summer (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "MINWIN", "°C", -40, 45, "Min. mid winter", "Minimum temperature at pig level in mid winter (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "ASSUM", "m/s", 0, 10, "Air speed summer", "Average air speed at pig level in summer (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "ASAUT", "m/s", 0, 10, "Air speed autumn", "Average air speed at pig level in autumn (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "ASWIN", "m/s", 0, 10, "Air speed winter", "Average air speed at pig level in winter (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "ASSPR", "m/s", 0, 10, "Air speed spring", "Average air speed at pig level in spring (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "AMSUM", "g/kg air", 1, 30, "Moisture summer", "Average air moisture at pig level in summer (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "AMAUT", "g/kg air", 1, 30, "Moisture autumn", "Average air moisture at pig level in autumn (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "AMWIN", "g/kg air", 1, 30, "Moisture winter", "Average air moisture at pig level in winter (#MIN to #MAX)"},
+      {"GCLIMATE.DB;BCLIMATE.DB", "AMSPR", "g/kg air", 1, 30, "Moisture spring", "Average air moisture at pig level in spring (#MIN to #MAX)"},
       {"GCLIMATE.DB", "VentTempOn", "°C", 10, 45, "Ventilators on", "Air temperature at which the ventilators turn on (#MIN to #MAX)"},
       {"GCLIMATE.DB", "VentWindSpeed", "m/s", 0, 10, "Air speed, on", "Air speed at pig level while the ventilators run (#MIN to #MAX)"},
       {"GCLIMATE.DB", "MinVentWindSpeed", "m/s", 0, 10, "Air speed, off", "Air speed at pig level while the ventilators are off (#MIN to #MAX)"},
 
-      // Feeding regimes (gfeed.db; bfeed.db below): the start, then the amounts of each intake option.
+      // Grower and breeder feeding regimes (gfeed.db, bfeed.db; the breeder starts are below): the
+      // start, then the amounts of each intake option.
       {"GFEED.DB", "STARTAGE", "", 0, 2000, "Starts at age", "Age in days at which the regime starts (#MIN to #MAX)"},
       {"GFEED.DB", "STARTWEIGHT", "kg1", 0, 400, "Starts at weight", "Live weight at which the regime starts (#MIN to #MAX)"},
-      {"GFEED.DB", "FEEDWASTE", "%", 0, 50, "Feed waste", "Feed wasted, % of the feed offered (#MIN to #MAX)"},
-      {"GFEED.DB", "GLIMFACTOR", "ratio", 0.5, 2, "Gut limit factor", "Factor on the gut's capacity, 1 = standard (#MIN to #MAX)"},
-      {"GFEED.DB", "ADLIBAM", "ratio", 0.1, 1.5, "Share of appetite", "Intake as a share of appetite, 1 = full ad lib (#MIN to #MAX)"},
-      {"GFEED.DB", "MXLEANAM", "ratio", 0.1, 1.5, "Share of potential", "Energy for this share of the lean growth potential (#MIN to #MAX)"},
-      {"GFEED.DB", "MXLEANEVERY", "days", 1, 100, "Recalculate every", "Time between recalculations of the intake (#MIN to #MAX)"},
-      {"GFEED.DB", "XMAINTAM", "ratio", 1, 6, "Times maintenance", "Intake as a multiple of maintenance (#MIN to #MAX)"},
-      {"GFEED.DB", "XMAINTEVERY", "days", 1, 100, "Recalculate every", "Time between recalculations of the intake (#MIN to #MAX)"},
-      {"GFEED.DB", "SPCADGAM", "g/d", 10, 1500, "Daily gain", "Live weight gain aimed at (#MIN to #MAX)"},
-      {"GFEED.DB", "DECNSTAM", "MJ/d", 1, 120, "Daily energy", "Digestible energy offered each day (#MIN to #MAX)"},
-      {"GFEED.DB", "CONSTAM", "kg/d", 0.05, 12, "Daily feed", "Feed offered each day (#MIN to #MAX)"},
-      {"GFEED.DB", "INCRTAM", "kg/d", 0.05, 12, "First amount", "Feed offered each day at the start (#MIN to #MAX)"},
-      {"GFEED.DB", "INCRTADDKG", "kg/d", 0.01, 2, "Increase", "Added to the daily feed at each step (#MIN to #MAX)"},
-      {"GFEED.DB", "INCRTEVERY", "days", 1, 100, "Step every", "Time between increases (#MIN to #MAX)"},
-      {"GFEED.DB", "INCRTSTOPKG", "kg/d", 0.05, 12, "Stop at", "Daily feed at which the increases stop (#MIN to #MAX)"},
-      {"GFEED.DB", "INCRWAM", "kg/d", 0.05, 12, "First amount", "Feed offered each day at the start (#MIN to #MAX)"},
-      {"GFEED.DB", "INCRWADDKG", "kg/d", 0.01, 2, "Increase", "Added to the daily feed at each step (#MIN to #MAX)"},
-      {"GFEED.DB", "INCRWEVERY", "kg1", 0.5, 100, "Step every", "Live weight gained between increases (#MIN to #MAX)"},
-      {"GFEED.DB", "INCRWSTOPKG", "kg/d", 0.05, 12, "Stop at", "Daily feed at which the increases stop (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "FEEDWASTE", "%", 0, 50, "Feed waste", "Feed wasted, % of the feed offered (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "GLIMFACTOR", "ratio", 0.5, 2, "Gut limit factor", "Factor on the gut's capacity, 1 = standard (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "ADLIBAM", "ratio", 0.1, 1.5, "Share of appetite", "Intake as a share of appetite, 1 = full ad lib (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "MXLEANAM", "ratio", 0.1, 1.5, "Share of potential", "Energy for this share of the lean growth potential (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "MXLEANEVERY", "days", 1, 100, "Recalculate every", "Time between recalculations of the intake (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "XMAINTAM", "ratio", 1, 6, "Times maintenance", "Intake as a multiple of maintenance (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "XMAINTEVERY", "days", 1, 100, "Recalculate every", "Time between recalculations of the intake (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "SPCADGAM", "g/d", 10, 1500, "Daily gain", "Live weight gain aimed at (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "DECNSTAM", "MJ/d", 1, 120, "Daily energy", "Digestible energy offered each day (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "CONSTAM", "kg/d", 0.05, 12, "Daily feed", "Feed offered each day (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "INCRTAM", "kg/d", 0.05, 12, "First amount", "Feed offered each day at the start (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "INCRTADDKG", "kg/d", 0.01, 2, "Increase", "Added to the daily feed at each step (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "INCRTEVERY", "days", 1, 100, "Step every", "Time between increases (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "INCRTSTOPKG", "kg/d", 0.05, 12, "Stop at", "Daily feed at which the increases stop (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "INCRWAM", "kg/d", 0.05, 12, "First amount", "Feed offered each day at the start (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "INCRWADDKG", "kg/d", 0.01, 2, "Increase", "Added to the daily feed at each step (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "INCRWEVERY", "kg1", 0.5, 100, "Step every", "Live weight gained between increases (#MIN to #MAX)"},
+      {"GFEED.DB;BFEED.DB", "INCRWSTOPKG", "kg/d", 0.05, 12, "Stop at", "Daily feed at which the increases stop (#MIN to #MAX)"},
 
       // Marketing (alternativebuyers.db).
       {"ALTERNATIVEBUYERS.DB", "CARCYIELD", "ratio3", 0.8, 1.2, "Carcase yield factor", "Factor on the buyer's carcase yield, 1 = as the buyer states (#MIN to #MAX)"},
@@ -114,8 +118,8 @@ const std::vector<RangeRow>& RangeRows() {
       {"ALTERNATIVEBUYERS.DB", "UP2SLA", "ratio3", 0.5, 1.5, "P2 slope", "Carcase P2 = slope x P2 + add; slope (#MIN to #MAX)"},
       {"ALTERNATIVEBUYERS.DB", "UP2SLB", "mm", -10, 10, "P2 add", "Carcase P2 = slope x P2 + add; add (#MIN to #MAX)"},
 
-      // Breeder herd (sowreprod.db), sow and piglet feeding (bfeed.db), breeder housing (bhouse.db,
-      // bclimate.db).
+      // Breeder herd (sowreprod.db), the starts of sow and piglet regimes (bfeed.db), breeder pens
+      // (bhouse.db, bclimate.db).
       {"SOWREPROD.DB", "BWEIGHT", "ratio", 0.5, 2, "Birth weight", "Tuning factor of birth weight, 1 = standard (#MIN to #MAX)"},
       {"SOWREPROD.DB", "MPROD", "ratio", 0.5, 2, "Milk production", "Tuning factor of milk production, 1 = standard (#MIN to #MAX)"},
       {"SOWREPROD.DB", "WMINTERV", "ratio", 0.5, 3, "Wean to mating", "Tuning factor of the weaning to mating interval, 1 = standard (#MIN to #MAX)"},
@@ -128,45 +132,8 @@ const std::vector<RangeRow>& RangeRows() {
       {"BFEED.DB", "STARTPIGLET", "days", 0, 60, "Starts at day", "Piglet age at which the regime starts (#MIN to #MAX)"},
       {"BFEED.DB", "STARTLACTS", "days", 0, 60, "Starts at day", "Time into lactation at which the regime starts (#MIN to #MAX)"},
       {"BFEED.DB", "STARTPREGS", "days", 0, 120, "Starts at day", "Time into pregnancy at which the regime starts (#MIN to #MAX)"},
-      {"BFEED.DB", "FEEDWASTE", "%", 0, 50, "Feed waste", "Feed wasted, % of the feed offered (#MIN to #MAX)"},
-      {"BFEED.DB", "GLIMFACTOR", "ratio", 0.5, 2, "Gut limit factor", "Factor on the gut's capacity, 1 = standard (#MIN to #MAX)"},
-      {"BFEED.DB", "ADLIBAM", "ratio", 0.1, 1.5, "Share of appetite", "Intake as a share of appetite, 1 = full ad lib (#MIN to #MAX)"},
-      {"BFEED.DB", "MXLEANAM", "ratio", 0.1, 1.5, "Share of potential", "Energy for this share of the lean growth potential (#MIN to #MAX)"},
-      {"BFEED.DB", "MXLEANEVERY", "days", 1, 100, "Recalculate every", "Time between recalculations of the intake (#MIN to #MAX)"},
-      {"BFEED.DB", "XMAINTAM", "ratio", 1, 6, "Times maintenance", "Intake as a multiple of maintenance (#MIN to #MAX)"},
-      {"BFEED.DB", "XMAINTEVERY", "days", 1, 100, "Recalculate every", "Time between recalculations of the intake (#MIN to #MAX)"},
-      {"BFEED.DB", "SPCADGAM", "g/d", 10, 1500, "Daily gain", "Live weight gain aimed at (#MIN to #MAX)"},
-      {"BFEED.DB", "DECNSTAM", "MJ/d", 1, 120, "Daily energy", "Digestible energy offered each day (#MIN to #MAX)"},
-      {"BFEED.DB", "CONSTAM", "kg/d", 0.05, 12, "Daily feed", "Feed offered each day (#MIN to #MAX)"},
-      {"BFEED.DB", "INCRTAM", "kg/d", 0.05, 12, "First amount", "Feed offered each day at the start (#MIN to #MAX)"},
-      {"BFEED.DB", "INCRTADDKG", "kg/d", 0.01, 2, "Increase", "Added to the daily feed at each step (#MIN to #MAX)"},
-      {"BFEED.DB", "INCRTEVERY", "days", 1, 100, "Step every", "Time between increases (#MIN to #MAX)"},
-      {"BFEED.DB", "INCRTSTOPKG", "kg/d", 0.05, 12, "Stop at", "Daily feed at which the increases stop (#MIN to #MAX)"},
-      {"BFEED.DB", "INCRWAM", "kg/d", 0.05, 12, "First amount", "Feed offered each day at the start (#MIN to #MAX)"},
-      {"BFEED.DB", "INCRWADDKG", "kg/d", 0.01, 2, "Increase", "Added to the daily feed at each step (#MIN to #MAX)"},
-      {"BFEED.DB", "INCRWEVERY", "kg1", 0.5, 100, "Step every", "Live weight gained between increases (#MIN to #MAX)"},
-      {"BFEED.DB", "INCRWSTOPKG", "kg/d", 0.05, 12, "Stop at", "Daily feed at which the increases stop (#MIN to #MAX)"},
-      {"BHOUSE.DB", "PENAREA", "m²", 0.5, 500, "Pen area", "Floor area of each pen (#MIN to #MAX)"},
       {"BHOUSE.DB", "PIGSPERPEN", "", 1, 500, "Pigs per pen", "Sows or litters in each pen (#MIN to #MAX)"},
       {"BCLIMATE.DB", "ChangeEnvAt", "", 0, 2000, "Leave at", "Age or weight at which this climate ends (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "RADHEAT", "w", 0, 1000, "Radiant heat", "Radiant heat supplied to the piglets (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "FLOORTMP", "°C", 0, 45, "Floor temperature", "Temperature of the heated floor (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "TEMPSCOOL", "°C", 15, 40, "Spray set point", "Air temperature at which spray cooling starts (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "AMSCOOL", "g/kg air", 1, 30, "Spray air moisture", "Air moisture content while spray cooling (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "WETSKINMIN", "%", 0, 100, "Wet skin minimum", "Least share of the skin that is wet (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "WETSKINMAX", "%", 0, 100, "Wet skin maximum", "Largest share of the skin that is wet (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "MAXSUM", "°C", -30, 50, "Max. mid summer", "Maximum temperature at pig level in mid summer (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "MAXWIN", "°C", -30, 50, "Max. mid winter", "Maximum temperature at pig level in mid winter (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "MINSUM", "°C", -40, 45, "Min. mid summer", "Minimum temperature at pig level in mid summer (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "MINWIN", "°C", -40, 45, "Min. mid winter", "Minimum temperature at pig level in mid winter (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "ASSUM", "m/s", 0, 10, "Air speed summer", "Average air speed at pig level in summer (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "ASAUT", "m/s", 0, 10, "Air speed autumn", "Average air speed at pig level in autumn (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "ASWIN", "m/s", 0, 10, "Air speed winter", "Average air speed at pig level in winter (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "ASSPR", "m/s", 0, 10, "Air speed spring", "Average air speed at pig level in spring (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "AMSUM", "g/kg air", 1, 30, "Moisture summer", "Average air moisture at pig level in summer (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "AMAUT", "g/kg air", 1, 30, "Moisture autumn", "Average air moisture at pig level in autumn (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "AMWIN", "g/kg air", 1, 30, "Moisture winter", "Average air moisture at pig level in winter (#MIN to #MAX)"},
-      {"BCLIMATE.DB", "AMSPR", "g/kg air", 1, 30, "Moisture spring", "Average air moisture at pig level in spring (#MIN to #MAX)"},
 
       // Reference lists: hourly climate records, buyers and their schedules, genotype factors, the
       // disease history of a data set.
@@ -401,6 +368,13 @@ const std::vector<RangeName>& RangeNames() {
   return names;
 }
 
+std::vector<std::string> RangeRowTables(const RangeRow& row) {
+  std::vector<std::string> out;
+  std::stringstream tables(row.table);
+  for (std::string t; std::getline(tables, t, ';');) out.push_back(t);
+  return out;
+}
+
 std::vector<std::string> ExpandNumbered(const std::string& name) {
   const auto dots = name.find("..");
   if (dots == std::string::npos) return {name};
@@ -428,8 +402,9 @@ void AddRangeRows(std::vector<ReferenceTable>& out) {
     for (const auto& c : UnitClasses())
       if (S(c.name) == r.unitClass) decimals = c.decimalPlaces;
     const std::string format = decimals ? "0." + std::string(std::size_t(decimals), '0') : "0";
-    for (const auto& field : ExpandNumbered(r.field))
-      t.rows.push_back({S(r.table), field, S(r.unitClass), bound(r.min), bound(r.max), S(r.label), format, S(r.hint)});
+    for (const auto& table : RangeRowTables(r))
+      for (const auto& field : ExpandNumbered(r.field))
+        t.rows.push_back({table, field, S(r.unitClass), bound(r.min), bound(r.max), S(r.label), format, S(r.hint)});
   }
   out.push_back(std::move(t));
 }

@@ -112,32 +112,34 @@ TEST(ReferenceRows, RangesRowsNameCataloguedFieldsAndShippedUnitClasses) {
     return f && (f->type == FT::Short || f->type == FT::Long || f->type == FT::Number || f->type == FT::Money);
   };
   std::set<std::string> keys, namesUsed;
-  for (const auto& r : RangeRows()) {
-    SCOPED_TRACE(std::string(r.table) + " " + r.field);
-    const TableDef* def = tableOf(r.table);
+  auto check = [&](const std::string& table, const std::string& field) {
+    SCOPED_TRACE(table + " " + field);
+    const TableDef* def = tableOf(table);
     ASSERT_NE(def, nullptr);
-    EXPECT_EQ(std::string(r.table), rtl::UpperCase(r.table));
+    EXPECT_EQ(table, rtl::UpperCase(table));
+    EXPECT_TRUE(keys.insert(TableKey(table) + "." + TableKey(field)).second) << "twice";
+    if (FindField(*def, field)) {
+      EXPECT_TRUE(numeric(FindField(*def, field)));
+      return;
+    }
+    auto named = std::find_if(RangeNames().begin(), RangeNames().end(), [&](const RangeName& n) {
+      return SameName(n.table, table) && SameName(n.name, field);
+    });
+    ASSERT_NE(named, RangeNames().end()) << "neither a field nor a range name";
+    namesUsed.insert(TableKey(table) + "." + TableKey(field));
+    std::stringstream bounded(named->fields);
+    for (std::string part; std::getline(bounded, part, ';');)
+      for (const auto& f : ExpandNumbered(part)) EXPECT_TRUE(numeric(FindField(*def, f))) << "bounds " << f;
+  };
+  for (const auto& r : RangeRows()) {
     bool knownClass = std::string(r.unitClass).empty();
     for (const auto& c : UnitClasses()) knownClass = knownClass || c.name == std::string(r.unitClass);
-    EXPECT_TRUE(knownClass) << r.unitClass;
+    EXPECT_TRUE(knownClass) << r.field << ": " << r.unitClass;
     if (!std::isnan(r.min) && !std::isnan(r.max)) {
-      EXPECT_LT(r.min, r.max);
+      EXPECT_LT(r.min, r.max) << r.field;
     }
-    for (const auto& field : ExpandNumbered(r.field)) {
-      EXPECT_TRUE(keys.insert(TableKey(r.table) + "." + TableKey(field)).second) << "twice: " << field;
-      if (FindField(*def, field)) {
-        EXPECT_TRUE(numeric(FindField(*def, field))) << field;
-        continue;
-      }
-      auto named = std::find_if(RangeNames().begin(), RangeNames().end(), [&](const RangeName& n) {
-        return SameName(n.table, r.table) && SameName(n.name, field);
-      });
-      ASSERT_NE(named, RangeNames().end()) << field << " is neither a field nor a range name";
-      namesUsed.insert(TableKey(r.table) + "." + TableKey(field));
-      std::stringstream bounded(named->fields);
-      for (std::string part; std::getline(bounded, part, ';');)
-        for (const auto& f : ExpandNumbered(part)) EXPECT_TRUE(numeric(FindField(*def, f))) << field << " bounds " << f;
-    }
+    for (const auto& table : RangeRowTables(r))
+      for (const auto& field : ExpandNumbered(r.field)) check(table, field);
   }
   for (const auto& n : RangeNames()) EXPECT_TRUE(namesUsed.count(TableKey(n.table) + "." + TableKey(n.name))) << n.name;
 }
