@@ -13,7 +13,6 @@
 //
 // The module is single: initunit makes RCDMFm, which lives until doneunit (the program's end).
 
-#include <memory>
 #include <set>
 #include <string>
 
