@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -197,6 +198,61 @@ TEST_F(RenderTest, AChartIsDrawnByTheChartPainterFromItsDocumentAndRow) {
   // Without a painter the chart prints as a framed caption.
   pages = Paginate(l, run);
   EXPECT_TRUE(PageHasText(pages.pages[0], "Chart"));
+}
+
+TEST_F(RenderTest, EveryKindOfElementDrawsInItsPlace) {
+  // A layout without data prints its detail once.
+  Layout l;
+  l.name = "Kinds";
+  l.page.marginLeft = l.page.marginTop = 10;
+  Band detail = reporttest::MakeBand(BandKind::Detail, "d", 80, {});
+  Element box;
+  box.kind = ElementKind::Box;
+  box.width = 40, box.height = 10, box.fill = 0x00C000, box.radius = 2;
+  Element line;
+  line.kind = ElementKind::Line;
+  line.y = 15, line.width = 100, line.height = 0, line.lineWidth = 0.5, line.doubleLine = true;
+  Element rich;
+  rich.kind = ElementKind::RichText;
+  rich.y = 20, rich.width = 80, rich.height = 10;
+  rich.text = "<p><b>PORVEX MODEL DATA SET REPORT</b> and plain text</p>";
+  QImage red(4, 4, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  Element image;
+  image.kind = ElementKind::Image;
+  image.x = 100, image.width = 20, image.height = 20, image.data = png.toStdString();
+  Element framed = reporttest::Text(ElementKind::Label, 0, 60, "Framed");
+  framed.y = 40;
+  framed.frame.left = framed.frame.top = framed.frame.right = framed.frame.bottom = true;
+  framed.frame.width = 0.5;
+  framed.font.size = 14;
+  framed.font.color = 0x0000FF;
+  detail.elements = {box, line, rich, image, framed};
+  l.bands.push_back(detail);
+  Pages pages = Paginate(l, ReportRun{});
+  ASSERT_EQ(pages.pages.size(), 1u);
+  QImage picture = Picture(pages.pages[0]);  // 4 pixels a millimetre
+  std::filesystem::create_directories(std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "platform" / "report");
+  picture.save(QString(PORVEX_TEST_OUTPUT_DIR) + "/platform/report/element_kinds.png");
+  auto at = [&](double x, double y) { return picture.pixelColor(int((10 + x) * 4), int((10 + y) * 4)); };
+  EXPECT_EQ(at(20, 5), QColor(0x00, 0xC0, 0x00));  // the box's fill
+  EXPECT_EQ(at(110, 10), QColor(Qt::red));         // the picture, kept square in its place
+  EXPECT_EQ(at(0, 45), QColor(Qt::black));         // the frame's left side
+  auto count = [&](double x0, double y0, double x1, double y1, bool (*inked)(QColor)) {
+    int n = 0;
+    for (int y = int((10 + y0) * 4); y < int((10 + y1) * 4); ++y)
+      for (int x = int((10 + x0) * 4); x < int((10 + x1) * 4); ++x) n += inked(picture.pixelColor(x, y));
+    return n;
+  };
+  auto black = [](QColor c) { return c.lightness() < 100; };
+  auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 100; };
+  EXPECT_GT(count(0, 20, 80, 30, black), 50);   // the rich text's glyphs
+  EXPECT_GT(count(1, 41, 59, 44, blue), 20);    // blue label text inside its frame
+  EXPECT_GT(count(0, 14, 100, 16, black), 100);  // the double line
 }
 
 TEST_F(RenderTest, PrintingGoesThroughThePrintDialogService) {
