@@ -46,11 +46,7 @@ BandStream::BandStream(const Layout& layout, const ReportRun& run)
   const Catalogue& catalogue = run.catalogue ? *run.catalogue : aliasCatalogue;
 
   auto given = [&](db::Dataset* d) {
-    if (!d) return d;
-    if (!d->Active()) d->Open();
-    if (!d->IsEmpty()) restore_.emplace_back(d, d->GetBookmark());
-    else restore_.emplace_back(d, 0);
-    d->DisableControls();
+    if (d) restorer_.Take(*d);
     return d;
   };
   auto build = [&](const DataSpec& spec, const Section* section) -> db::Dataset* {
@@ -118,14 +114,24 @@ BandStream::BandStream(const Layout& layout, const ReportRun& run)
   }
 }
 
-BandStream::~BandStream() {
-  for (auto& [d, bookmark] : restore_) {
+BandStream::~BandStream() = default;
+
+void BandStream::Restorer::Take(db::Dataset& d) {
+  bool opened = !d.Active();
+  if (opened) d.Open();
+  entries_.push_back({&d, d.IsEmpty() ? 0 : d.GetBookmark(), opened});
+  d.DisableControls();
+}
+
+BandStream::Restorer::~Restorer() {
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     try {
-      if (bookmark != 0 && d->Active() && d->BookmarkValid(bookmark)) d->GotoBookmark(bookmark);
+      it->data->EnableControls();
+      if (it->opened) it->data->Close();
+      else if (it->bookmark != 0 && it->data->BookmarkValid(it->bookmark)) it->data->GotoBookmark(it->bookmark);
     } catch (...) {
       // Leaving the caller's cursor elsewhere is no reason to fail the report.
     }
-    d->EnableControls();
   }
 }
 

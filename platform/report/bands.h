@@ -72,7 +72,7 @@ public:
   // The layout must outlive the stream. ELayoutError when the data cannot be had (a table or field
   // unknown to the catalogue, a parameter not given, a field the given data lacks).
   BandStream(const Layout& layout, const ReportRun& run);
-  // Puts the caller's datasets back on the rows they were on.
+  // Puts the caller's datasets back on the rows they were on (and closes those it opened).
   ~BandStream();
   BandStream(const BandStream&) = delete;
   BandStream& operator=(const BandStream&) = delete;
@@ -92,12 +92,30 @@ private:
   void Emit(Scope& s, const Band& band, std::deque<BandOccurrence>& into);
   std::optional<BandOccurrence> Make(Scope& s, const Band& band);
 
+  // Puts the caller's datasets back as they were, also when the stream fails while being made.
+  class Restorer {
+  public:
+    Restorer() = default;
+    Restorer(const Restorer&) = delete;
+    Restorer& operator=(const Restorer&) = delete;
+    ~Restorer();
+    void Take(db::Dataset& data);
+
+  private:
+    struct Entry {
+      db::Dataset* data;
+      db::Bookmark bookmark;
+      bool opened;
+    };
+    std::vector<Entry> entries_;
+  };
+
+  Restorer restorer_;
   const Layout& layout_;
   ReportRun run_;
   rtl::TDateTime printedAt_;
   std::vector<std::unique_ptr<Scope>> scopes_;
   std::vector<std::unique_ptr<db::Query>> owned_;
-  std::vector<std::pair<db::Dataset*, db::Bookmark>> restore_;
   size_t current_ = 0;
   std::deque<BandOccurrence> pending_;
 };

@@ -37,12 +37,12 @@ public:
     SplitFieldRef(ref, t, f);
     if (!t.empty()) {
       for (size_t i = 0; i < tables.size(); ++i)
-        if (tables[i].key == TableKey(t)) return InTable(int(i), f, ref, true);
+        if (tables[i].key == TableKey(t)) return InTable(int(i), f, true);
       faults.push_back("The field \"" + ref + "\" names the table \"" + t + "\", which the report's data does not read.");
       return std::nullopt;
     }
     for (size_t i = 0; i < tables.size(); ++i)
-      if (Spelling(int(i), f)) return InTable(int(i), f, ref, false);
+      if (Spelling(int(i), f)) return InTable(int(i), f, false);
     if (tables[0].fields) faults.push_back("The table \"" + tables[0].key + "\" has no field \"" + f + "\".");
     return std::nullopt;
   }
@@ -58,7 +58,7 @@ private:
     return std::nullopt;
   }
 
-  std::optional<Column> InTable(int table, const std::string& field, const std::string& ref, bool qualified) {
+  std::optional<Column> InTable(int table, const std::string& field, bool qualified) {
     std::optional<std::string> spelt = Spelling(table, field);
     if (!spelt) {
       // An unknown table was reported already.
@@ -66,7 +66,6 @@ private:
         faults.push_back("The table \"" + tables[size_t(table)].key + "\" has no field \"" + field + "\".");
       return std::nullopt;
     }
-    (void)ref;
     // A joined table's fields named with their table keep that name in the result ("g2_lwt").
     std::string name = qualified && table > 0 ? tables[size_t(table)].key + "_" + *spelt : *spelt;
     return Column{table, *spelt, name};

@@ -167,6 +167,16 @@ TEST_F(BandStreamTest, TheCallersDataIsUsedAsItIsAndLeftOnItsRow) {
   EXPECT_EQ(printed[0], "detail:1|Pen A");
   EXPECT_EQ(t.FieldByName("simnum").AsInteger(), 8);
 
+  EXPECT_FALSE(t.ControlsDisabled());
+
   l.FindBand("detail")->elements.push_back(Text(ElementKind::DataText, 120, 20, "weight"));
   EXPECT_THROW(Printed(l, run), ELayoutError);
+  EXPECT_FALSE(t.ControlsDisabled());
+  EXPECT_EQ(t.FieldByName("simnum").AsInteger(), 8);
+
+  // Data the report had to open is closed again.
+  l.FindBand("detail")->elements.pop_back();
+  t.Close();
+  EXPECT_EQ(Printed(l, run).size(), 4u);
+  EXPECT_FALSE(t.Active());
 }
