@@ -59,6 +59,16 @@ double RichTextHeight(const std::string& html, const Font& font, double width) {
   return doc.size().height() / kDocPxPerMm;
 }
 
+ItemKind ItemKindOf(ElementKind k) {
+  switch (k) {
+    case ElementKind::RichText: return ItemKind::RichText;
+    case ElementKind::Line: return ItemKind::Line;
+    case ElementKind::Box: return ItemKind::Box;
+    case ElementKind::Image: return ItemKind::Image;
+    default: return ItemKind::Text;
+  }
+}
+
 bool Textual(ElementKind k) {
   return k == ElementKind::Label || k == ElementKind::DataText || k == ElementKind::SystemValue;
 }
@@ -183,43 +193,21 @@ private:
       it.font = e.font;
       it.align = e.align;
       it.valign = e.valign;
-      switch (e.kind) {
-        case ElementKind::Label:
-        case ElementKind::DataText:
-        case ElementKind::SystemValue:
-          it.kind = ItemKind::Text;
-          it.text = v.text;
-          it.wrap = e.wordWrap || e.stretch;
-          if (v.pageValue) texts_.push_back({out_.pages.size() - 1, page.items.size(), e.system, v.text});
-          page.items.push_back(std::move(it));
-          break;
-        case ElementKind::RichText:
-          it.kind = ItemKind::RichText;
-          it.text = v.text;
-          page.items.push_back(std::move(it));
-          break;
-        case ElementKind::Line:
-          it.kind = ItemKind::Line;
-          it.lineWidth = e.lineWidth;
-          it.lineColor = e.lineColor;
-          it.doubleLine = e.doubleLine;
-          page.items.push_back(std::move(it));
-          break;
-        case ElementKind::Box:
-          it.kind = ItemKind::Box;
-          it.lineWidth = e.lineWidth;
-          it.lineColor = e.lineColor;
-          it.fill = e.fill;
-          it.radius = e.radius;
-          page.items.push_back(std::move(it));
-          break;
-        case ElementKind::Image:
-          it.kind = ItemKind::Image;
-          it.keepAspect = e.keepAspect;
-          it.data = v.data;
-          page.items.push_back(std::move(it));
-          break;
-        case ElementKind::Chart: PlaceChart(o, v, it, page); break;
+      it.text = v.text;
+      it.lineWidth = e.lineWidth;
+      it.lineColor = e.lineColor;
+      it.doubleLine = e.doubleLine;
+      it.fill = e.fill;
+      it.radius = e.radius;
+      it.keepAspect = e.keepAspect;
+      it.data = v.data;
+      if (e.kind == ElementKind::Chart) {
+        PlaceChart(o, v, std::move(it), page);
+      } else {
+        it.kind = ItemKindOf(e.kind);
+        it.wrap = e.wordWrap || e.stretch;
+        if (v.pageValue) texts_.push_back({out_.pages.size() - 1, page.items.size(), e.system, v.text});
+        page.items.push_back(std::move(it));
       }
       if (e.frame.Any()) {
         auto side = [&](double x1, double y1, double x2, double y2) {
