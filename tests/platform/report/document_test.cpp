@@ -99,6 +99,7 @@ TEST(LayoutDocument, AFaultyDocumentIsRefusedWithItsReason) {
       {head + R"("page": {"paper": "A4", "margins": {"left": 150, "right": 60}}})", "less than 10 mm"},
       {head + R"("page": {"paper": "Foolscap"}})", "paper \"Foolscap\""},
       {std::string(kMaxLayoutBytes + 1, ' '), "at most"},
+      {head + "\"bands\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "bands[0] must be an object"},
   };
   for (const Case& c : cases) {
     try {
