@@ -21,7 +21,7 @@ constexpr int kMinPercent = 10, kMaxPercent = 400;
 }  // namespace
 
 ReportViewer::ReportViewer(QWidget* parent) : QAbstractScrollArea(parent) {
-  setObjectName("ppViewer1");
+  setObjectName("ReportViewer");
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
