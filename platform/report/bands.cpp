@@ -94,6 +94,7 @@ BandStream::BandStream(const Layout& layout, const ReportRun& run)
   db::Dataset* main = given(run.data);
   if (!main && !layout.data.Empty()) main = build(layout.data, nullptr);
   makeScope(nullptr, layout.bands, main, main != nullptr);
+  if (main) main->First();  // the first page's header shows the first row too
   for (const Section& sec : layout.sections) {
     if (!sec.visible) continue;
     auto it = run.sectionData.find(sec.name);
@@ -153,9 +154,10 @@ bool BandStream::Advance() {
   Scope& s = *scopes_[current_];
   switch (s.phase) {
     case Scope::Title:
+      // The title, like the first detail, shows the first row.
+      if (s.rows) s.data->First();
       for (const Band* b : s.titles) Emit(s, *b, pending_);
       s.phase = Scope::Rows;
-      if (s.rows) s.data->First();
       return true;
     case Scope::Rows: {
       if (!s.rows) {

@@ -160,11 +160,14 @@ TEST_F(BandStreamTest, TheCallersDataIsUsedAsItIsAndLeftOnItsRow) {
   Layout l = reporttest::DailyLayout();
   l.FindBand("detail")->elements.resize(1);
   l.FindBand("detail")->elements.push_back(Text(ElementKind::DataText, 90, 20, "pen"));
+  // The title shows the first row, wherever the caller's cursor stood.
+  l.bands.push_back(MakeBand(BandKind::Title, "title", 5, {Text(ElementKind::DataText, 0, 10, "rrnday")}));
   ReportRun run;
   run.data = &t;
   std::vector<std::string> printed = Printed(l, run);
-  ASSERT_EQ(printed.size(), 4u);  // every row of the table: the caller's data is not filtered
-  EXPECT_EQ(printed[0], "detail:1|Pen A");
+  ASSERT_EQ(printed.size(), 5u);  // the title and every row of the table: the caller's data is not filtered
+  EXPECT_EQ(printed[0], "title:1");
+  EXPECT_EQ(printed[1], "detail:1|Pen A");
   EXPECT_EQ(t.FieldByName("simnum").AsInteger(), 8);
 
   EXPECT_FALSE(t.ControlsDisabled());
@@ -177,6 +180,6 @@ TEST_F(BandStreamTest, TheCallersDataIsUsedAsItIsAndLeftOnItsRow) {
   // Data the report had to open is closed again.
   l.FindBand("detail")->elements.pop_back();
   t.Close();
-  EXPECT_EQ(Printed(l, run).size(), 4u);
+  EXPECT_EQ(Printed(l, run).size(), 5u);
   EXPECT_FALSE(t.Active());
 }
