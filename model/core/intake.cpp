@@ -298,10 +298,13 @@ void IncreasingAmount(TModelVar& mv, int pt, bool regimechange, double clock, bo
   }
 }
 
-// SPCADG: the intake that gives the target gain spltgn, corrected each day by the gain achieved.
+// SPCADG: the intake that gives the target gain spltgn, corrected each day by the gain achieved. The
+// change flags tell what the last regime change changed; they count only on the day it happens, or
+// the intake would be set afresh every day after a first step and never corrected.
 void SpecifiedGain(TModelVar& mv, const Day& t) {
   const int pt = t.pt;
-  if (mv.runday == 2 || mv.dmiflg != 0 || mv.ifcflg != 0) {
+  const bool changedToday = (mv.bwtflg || mv.timflg) && (mv.dmiflg != 0 || mv.ifcflg != 0);
+  if (mv.runday == 2 || changedToday) {
     const bool heavy = mv.bwt[pt] > 40;
     mv.fslope = heavy ? 0.45 : 0.11;
     mv.pslope = heavy ? 0.13 : 0.17;

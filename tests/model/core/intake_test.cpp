@@ -250,6 +250,26 @@ TEST(Intake, SpecifiedGain) {
     EXPECT_NEAR(mv->dmip[1], mv->pdmip * c.limgn, 1e-12) << c.lwtgn;
   }
 
+  // The flags of the last regime change count only on the day of a change: the feedback goes on
+  // after a first step that set the mode; a change of mode or target today sets the intake afresh.
+  struct Change { bool today; int dmiflg, ifcflg; bool setsAfresh; };
+  const Change changes[] = {{false, 1, 1, false}, {true, 1, 0, true}, {true, 0, 1, true}, {true, 0, 0, false}};
+  for (const auto& c : changes) {
+    auto mv = Grower();
+    mv->dmio[1] = "SPCADG";
+    mv->spltgn[1] = 800;
+    mv->lwtgn[1] = 600;
+    mv->facx2[1] = 0.5;
+    mv->bwtflg = c.today;
+    mv->dmiflg = c.dmiflg;
+    mv->ifcflg = c.ifcflg;
+    intake(*mv);
+    EXPECT_EQ(mv->spmeto > 0, c.setsAfresh) << c.today << c.dmiflg << c.ifcflg;
+    if (!c.setsAfresh) {
+      EXPECT_NEAR(mv->facx2[1], 0.6, 1e-12) << c.today << c.dmiflg << c.ifcflg;
+    }
+  }
+
   // The second run day sets the intake for the target from the energy it needs.
   auto mv = Grower();
   mv->dmio[1] = "SPCADG";

@@ -112,3 +112,40 @@ TEST_F(DemoSowOutputs, StagesFollowTheReproductiveClock) {
 
 }  // namespace
 }  // namespace sidra
+
+#include "platform/db/query.h"
+
+namespace sidra {
+namespace {
+
+// The demo grower on a single target-gain step (SPCADG) from 25 kg: the intake set for the target on
+// the second day is corrected by the gain achieved every day after, so the run grows at the target.
+class TargetGainRun : public testing::DemoRun, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TargetGainRun, GrowsAtTheTarget) {
+  const double target = GetParam();
+  db::Query steps("pxwdata");
+  steps.SQL.Add("DELETE FROM gfeed WHERE DSNUM = 1 AND Start > 0");
+  steps.ExecSQL();
+  steps.SQL.Clear();
+  steps.SQL.Add("UPDATE gfeed SET INTOPT = 'SPCADG', Amount = :target WHERE DSNUM = 1");
+  steps.ParamByName("target").SetAsFloat(target);
+  steps.ExecSQL();
+  ASSERT_EQ(steps.RowsAffected(), 1);
+
+  auto mv = std::make_unique<TModelVar>();
+  TModelDataModules modules;
+  modules.Create(*mv);
+  ASSERT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(1)}));
+  ASSERT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+  db::Table g1("pxwreports", "g1");
+  g1.Open();
+  g1.Last();
+  const double gain = 1000 * (g1.FieldByName("lwt_1").AsFloat() - 25) / g1.FieldByName("rrnday").AsFloat();
+  EXPECT_NEAR(gain, target, 0.05 * target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, TargetGainRun, ::testing::Values(500.0, 600.0, 700.0));
+
+}  // namespace
+}  // namespace sidra
