@@ -22,9 +22,14 @@ void Conceptus(TModelVar& mv, int pt, int d) {
   mv.conppot = 0.36 * f + 1.88 * (1 - f);
   mv.conpmg = 0.01 * f + 0.212 * (1 - f);
   const double parityfac = mv.parity > 1 ? 1.25 : 1.0;
+  // The contents are curves of the conceptus of a first litter of 8.6, read at that conceptus's weight
+  // at the same stage: a larger or heavier litter holds more tissue of the same kind. Read at the
+  // whole weight, a big litter held more energy per kg than lipid and four times its own nitrogen.
+  const double scale = mv.lsizeb / 8.6 * parityfac * mv.cnwtfc;
+  auto reference = [&] { return scale > 0 ? mv.conwt[pt] / scale : 0.0; };
   if (mv.conwt[pt] == 0) {
     mv.conwt[pt] = std::exp(2.87 - 30.42 * std::exp(-0.0637 * d)) * mv.lsizeb / 8.6 * parityfac;
-    mv.conn[pt] = 24.94 * std::exp(0.119 * mv.conwt[pt]);
+    mv.conn[pt] = 24.94 * std::exp(0.119 * reference()) * scale;
     mv.conp[pt] = mv.conp[pt] + mv.cnpbal[pt];
     mv.conna[pt] = mv.conpna * mv.conwt[pt];
     mv.conpot[pt] = mv.conppot * mv.conwt[pt];
@@ -33,9 +38,9 @@ void Conceptus(TModelVar& mv, int pt, int d) {
   // The day's derivative of the weight curve above.
   mv.pcwtgn = 1.937754 * std::exp(2.87 - 0.0637 * d - 30.42 * std::exp(-0.0637 * d)) * mv.lsizeb / 8.6 *
               mv.cnwtfc * parityfac;
-  mv.conkj = 0.53874 * std::exp(0.123 * mv.conwt[pt]);
+  mv.conkj = 0.53874 * std::exp(0.123 * reference());
   mv.pconk[pt] = mv.pcwtgn * mv.conkj;
-  mv.conpn = 2.96786 * std::exp(0.119 * mv.conwt[pt]);
+  mv.conpn = 2.96786 * std::exp(0.119 * reference());
   mv.pcnbal = mv.pcwtgn * mv.conpn;
   mv.pcpbal = mv.pcwtgn * mv.conpp;
   mv.pcnabal = mv.pcwtgn * mv.conpna;

@@ -43,7 +43,7 @@ TEST(Potsow, ConceptusOnTheFirstDayOfPregnancy) {
     mv->cnpbal[1] = 0.3;
     potsow(*mv);
     EXPECT_NEAR(mv->conwt[1], c.conwt, 1e-24) << c.parity;
-    EXPECT_NEAR(mv->conn[1], 24.94 * std::exp(0.119 * c.conwt), 1e-12) << c.parity;
+    EXPECT_NEAR(mv->conn[1], 24.94 * 10 / 8.6 * (c.parity > 1 ? 1.25 : 1), 1e-9) << c.parity;
     EXPECT_EQ(mv->conp[1], 0.3) << c.parity;
     EXPECT_GT(mv->pcwtgn, 0) << c.parity;
     EXPECT_EQ(mv->pmilkg, 0) << c.parity;
@@ -61,7 +61,33 @@ TEST(Potsow, LastDayOfPregnancy) {
   EXPECT_NEAR(mv->lsize, 8.9, 1e-12);  // survival share 0.6 before lactation
   EXPECT_NEAR(mv->pmilkg, 5.898713161293115, 1e-12);
   EXPECT_NEAR(mv->umilkg[1], 1.179742632258623, 1e-12);
-  EXPECT_NEAR(mv->pconk[1], mv->pcwtgn * 0.53874 * std::exp(0.123 * 20), 1e-12);
+  // The content per kg is read at the weight of the reference conceptus of 8.6 first-parity foetuses.
+  EXPECT_NEAR(mv->pconk[1], mv->pcwtgn * 0.53874 * std::exp(0.123 * 20 / (10 / 8.6 * 1.25)), 1e-12);
+}
+
+// Laid down in full over a pregnancy, the conceptus holds what the litter it delivers holds, whatever
+// the litter's size or weight: a newborn weighs 0.6 of its share of the conceptus and is 95 % body
+// of 12.2 % protein and 1.26 % fat.
+TEST(Potsow, ConceptusAtTermHoldsTheLitterBorn) {
+  struct Case { double born; int parity; double weightFactor; };
+  const Case cases[] = {{9, 1, 1.0}, {13, 2, 1.1}, {16, 3, 1.0}};
+  for (const auto& c : cases) {
+    auto mv = Sow();
+    mv->lsizeb = c.born;
+    mv->parity = c.parity;
+    mv->cnwtfc = c.weightFactor;
+    double energy = 0;
+    for (int d = 1; d <= 115; ++d) {
+      mv->pday[1] = d;
+      potsow(*mv);
+      mv->conwt[1] += mv->pcwtgn;
+      mv->conn[1] += mv->pcnbal;
+      energy += mv->pconk[1];
+    }
+    const double body = 0.95 * 0.6 * mv->conwt[1];
+    EXPECT_NEAR(mv->conn[1] / (1000 * 0.122 * body / 6.25), 1.0, 0.05) << c.born;
+    EXPECT_NEAR(energy / ((23 * 0.122 + 39.3 * 0.0126) * body), 1.0, 0.05) << c.born;
+  }
 }
 
 TEST(Potsow, SurvivalShareByDayOfLactation) {
