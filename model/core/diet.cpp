@@ -311,4 +311,11 @@ double DietAvailNFraction(const TModelVar& mv) { return mv.avnfed[mv.pigtypeinde
 double DietTanninTimes1000(const TModelVar& mv) { return mv.diettannin[mv.pigtypeindex] * 1000; }
 double DietTiaTimes1000(const TModelVar& mv) { return mv.diettia[mv.pigtypeindex] * 1000; }
 
+void AddFeedFlow(TDailyFlow& flow, const TModelVar& mv, double g) {
+  const int p = mv.pigtypeindex;
+  const double water = mv.drymat[p] > 0 ? mv.dietwater[p] / mv.drymat[p] * g : 0;
+  AddDailyFlow(flow, mv.cpdf[p] / 6.25 * g, mv.dietphos[p] * g, g, water, mv.dietsodium[p] * g,
+               mv.dietpotassium[p] * g, mv.dietmagnesium[p] * g);
+}
+
 }  // namespace sidra

@@ -20,6 +20,7 @@
 namespace sidra {
 
 struct TModelVar;
+struct TDailyFlow;
 
 // Start-of-run defaults of the diet values.
 void InitDiet(TModelVar& mv);
@@ -52,5 +53,9 @@ bool IsRationedMode(const TModelVar& mv);  // CONST, DECNST, INCRW or INCRT
 double DietAvailNFraction(const TModelVar& mv);  // avnfed / 1000
 double DietTanninTimes1000(const TModelVar& mv);
 double DietTiaTimes1000(const TModelVar& mv);
+
+// Adds to the flow what g grams of the diet's dry matter carry: crude nitrogen, phosphorus, the dry
+// matter, the water that came with it as fed, sodium, potassium, magnesium.
+void AddFeedFlow(TDailyFlow& flow, const TModelVar& mv, double g);
 
 }  // namespace sidra

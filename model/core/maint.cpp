@@ -180,11 +180,7 @@ void IntakeaBody(TModelVar& mv) {
   if (PreRunOver(mv)) IntakeTotals(mv);
 
   mv.dmipofg[pt] = 1000 * mv.dmipof[pt];
-  if (PreRunOver(mv)) {
-    const double g = mv.dmipofg[pt];
-    AddDailyFlow(mv.offeredflow, mv.avnfedfr[pt] * g, mv.dietphos[pt] * g, mv.drymat[pt] * g, mv.dietwater[pt] * g,
-                 mv.dietsodium[pt] * g, mv.dietpotassium[pt] * g, mv.dietmagnesium[pt] * g);
-  }
+  if (PreRunOver(mv)) AddFeedFlow(mv.offeredflow, mv, mv.dmipofg[pt]);
   CheckFinite({mv.dmipratio[pt], mv.dmipof[pt], mv.tcdmip[pt], mv.cdmiof[pt], mv.tfdcst[pt], mv.dmipofg[pt]});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
+#include "model/core/diet.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
@@ -223,22 +224,15 @@ void ManureFlows(TModelVar& mv) {
   mv.manuredm[p] = urineDM + faecesDM;
   if (!PreRunOver(mv)) return;
 
-  const double w = mv.wastedg;
-  const double wasted[8] = {0,
-                            mv.avnfedfr[p] * w,
-                            mv.dietphos[p] * w,
-                            mv.drymat[p] * w,
-                            mv.dietwater[p] * w,
-                            mv.dietsodium[p] * w,
-                            mv.dietpotassium[p] * w,
-                            mv.dietmagnesium[p] * w};
   AddDailyFlow(mv.urineflow, mv.un[p], mv.unphos[p], urineDM, 0, mv.unna[p], mv.unpot[p], mv.unmg[p]);
-  AddDailyFlow(mv.faecesflow, mv.faecn, mv.faecp, faecesDM, 0, mv.faecna, mv.faecpot, mv.faecmg);
-  AddDailyFlow(mv.wastedflow, wasted[1], wasted[2], wasted[3], wasted[4], wasted[5], wasted[6], wasted[7]);
+  // Faeces with their endogenous losses, as the other minerals' faeces have them.
+  AddDailyFlow(mv.faecesflow, mv.faecntot, mv.faecptot, faecesDM, 0, mv.faecna, mv.faecpot, mv.faecmg);
+  AddFeedFlow(mv.wastedflow, mv, mv.wastedg);
+  const auto wasted = [&](int quantity) { return mv.wastedflow.q[Slot(quantity)]; };
   // The total loss counts no dry matter or water of urine and faeces.
-  AddDailyFlow(mv.totallossflow, mv.un[p] + mv.faecn + wasted[1], mv.unphos[p] + mv.faecp + wasted[2], wasted[3],
-               wasted[4], mv.unna[p] + mv.faecna + wasted[5], mv.unpot[p] + mv.faecpot + wasted[6],
-               mv.unmg[p] + mv.faecmg + wasted[7]);
+  AddDailyFlow(mv.totallossflow, mv.un[p] + mv.faecntot + wasted(1), mv.unphos[p] + mv.faecptot + wasted(2),
+               wasted(3), wasted(4), mv.unna[p] + mv.faecna + wasted(5), mv.unpot[p] + mv.faecpot + wasted(6),
+               mv.unmg[p] + mv.faecmg + wasted(7));
   DiffFlows(mv.utilisedflow, mv.offeredflow, mv.totallossflow);
 
   Publish(mv, mv.urineflow, kUrine);

@@ -258,7 +258,7 @@ TEST(Intakea, TotalsPerDietAndOfferedFeed) {
   mv->pdmiph[1] = 2.4;
   mv->fedcst[1] = 300;
   mv->fednum[1] = 1;
-  mv->avnfedfr[1] = 0.03;
+  mv->cpdf[1] = 0.1875;
   mv->dietphos[1] = 0.006;
   mv->drymat[1] = 0.9;
   mv->dietwater[1] = 0.1;
@@ -291,10 +291,12 @@ TEST(Intakea, TotalsPerDietAndOfferedFeed) {
   EXPECT_NEAR(mv->tfdcst[1], 2 * 2.0 * 0.3, 1e-12);
   EXPECT_EQ(mv->dmipy[1], 1.8);
   EXPECT_EQ(mv->dekjy[1], 14);
-  // The offered grams, magnesium first as the flow record keeps them.
+  // The offered grams, magnesium first as the flow record keeps them: the crude nitrogen, and the
+  // dry matter offered with the water that came with it as fed.
   EXPECT_NEAR(mv->offeredflow.q[1], 0.0015 * 2000, 1e-12);
-  EXPECT_NEAR(mv->offeredflow.q[7], 0.03 * 2000, 1e-12);
-  EXPECT_NEAR(mv->offeredflow.tot[5], 2 * 0.9 * 2000, 1e-9);
+  EXPECT_NEAR(mv->offeredflow.q[7], 0.1875 / 6.25 * 2000, 1e-12);
+  EXPECT_NEAR(mv->offeredflow.tot[5], 2 * 2000, 1e-9);
+  EXPECT_NEAR(mv->offeredflow.q[4], 0.1 / 0.9 * 2000, 1e-9);
 }
 
 TEST(Intakea, AdlibOffersWhatIsEatenAndWasted) {

@@ -31,7 +31,7 @@ std::unique_ptr<TModelVar> GrowerWithExcreta() {
   mv->unavaildietphos[1] = 0.001;
   mv->wasted[1] = 0.1;
   mv->dety[1] = 0.8;
-  mv->avnfedfr[1] = 0.03;
+  mv->cpdf[1] = 0.1875;
   mv->dietphos[1] = 0.006;
   mv->drymat[1] = 0.9;
   mv->dietwater[1] = 0.1;
@@ -148,25 +148,29 @@ TEST(Partition, ManureFlowsAndWhatIsUtilised) {
   EXPECT_NEAR(mv->urinenitgram, 20, 1e-12);
   EXPECT_NEAR(mv->urinephosgram, mv->unphos[1], 1e-12);
   EXPECT_NEAR(mv->urinemaggram, mv->unmg[1], 1e-12);
-  EXPECT_NEAR(mv->faecesnitgram, 7, 1e-12);
+  // Faeces with the endogenous losses (7 g undigested and 3 g endogenous nitrogen); the wasted feed's
+  // crude nitrogen, its dry matter and the water that came with it.
+  EXPECT_NEAR(mv->faecesnitgram, 10, 1e-12);
+  EXPECT_NEAR(mv->faecesphosgram, mv->faecp + 0.4, 1e-12);
   EXPECT_NEAR(mv->faecessodiumgram, mv->faecna, 1e-12);
   EXPECT_NEAR(mv->wastednitgram, 3, 1e-12);
-  EXPECT_NEAR(mv->wasteddrymattercum, 0.09, 1e-12);
-  EXPECT_NEAR(mv->totallossnitgram, 20 + 7 + 3, 1e-12);
+  EXPECT_NEAR(mv->wasteddrymattercum, 0.1, 1e-12);
+  EXPECT_NEAR(mv->wastedwatercum, 0.1 / 0.9 * 0.1, 1e-12);
+  EXPECT_NEAR(mv->totallossnitgram, 20 + 10 + 3, 1e-12);
 
   // Offered less urine, faeces and wasted feed; urine and faeces carry no dry matter or water here.
   struct Case { const char* what; double offered; double loss; double utilised; };
   const Case cases[] = {
-      {"nitrogen", 60, 20 + 7 + 3, mv->utilisednitrogeng},
-      {"phosphorus", 10, mv->unphos[1] + mv->faecp + 0.6, mv->utilisedphosg},
-      {"dry matter", 2000, 90, mv->utiliseddrymatterg},
-      {"water", 200, 10, mv->utilisedwaterg},
+      {"nitrogen", 60, 20 + 10 + 3, mv->utilisednitrogeng},
+      {"phosphorus", 10, mv->unphos[1] + mv->faecptot + 0.6, mv->utilisedphosg},
+      {"dry matter", 2000, 100, mv->utiliseddrymatterg},
+      {"water", 200, 100 * 0.1 / 0.9, mv->utilisedwaterg},
       {"sodium", 3, mv->unna[1] + mv->faecna + 0.2, mv->utilisedsodiumg},
       {"potassium", 12, mv->unpot[1] + mv->faecpot + 0.8, mv->utilisedpotg},
       {"magnesium", 2, mv->unmg[1] + mv->faecmg + 0.15, mv->utilisedmagnesiumg},
   };
   for (const auto& c : cases) EXPECT_NEAR(c.utilised, c.offered - c.loss, 1e-9) << c.what;
-  EXPECT_NEAR(mv->utilisednitrogen, 0.03, 1e-12);
+  EXPECT_NEAR(mv->utilisednitrogen, 0.027, 1e-12);
   EXPECT_NEAR(mv->offerednitrogeng, 60, 1e-12);
   EXPECT_NEAR(mv->offeredmagnesiumg, 2, 1e-12);
   EXPECT_NEAR(mv->offeredwater, 0.2, 1e-12);
@@ -174,7 +178,7 @@ TEST(Partition, ManureFlowsAndWhatIsUtilised) {
   ManureFlows(*mv);
   EXPECT_NEAR(mv->urinenitrogencum, 0.04, 1e-12);
   EXPECT_NEAR(mv->urinenitrogengcum, 40, 1e-12);
-  EXPECT_NEAR(mv->totallossnitgcum, 60, 1e-12);
+  EXPECT_NEAR(mv->totallossnitgcum, 66, 1e-12);
 }
 
 TEST(Partition, ThePigletGivesNoFaecalDryMatter) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -146,6 +147,56 @@ TEST_P(TargetGainRun, GrowsAtTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TargetGainRun, ::testing::Values(500.0, 600.0, 700.0));
+
+}  // namespace
+}  // namespace sidra
+
+namespace sidra {
+namespace {
+
+// Over the demo grower's run every element balances: what was offered was wasted, retained in the
+// body, or lost in urine and in faeces with their endogenous losses; the utilised flow is what the
+// body retained; the dry matter offered is what the feeding steps offered.
+using DemoGrowerFlows = testing::DemoRun;
+
+TEST_F(DemoGrowerFlows, EachElementBalancesOverTheRun) {
+  auto mv = std::make_unique<TModelVar>();
+  TModelDataModules modules;
+  modules.Create(*mv);
+  ASSERT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(1)}));
+  struct Body { double n, p, na, k, mg; };
+  std::optional<Body> start;  // the body does not change in the pre-run
+  SetDayBiology([&](TModelVar& m) {
+    ModelDayBiology(m);
+    if (!start) start = Body{m.bodyn[1], m.bodyp[1], m.bodyna[1], m.bodypot[1], m.bodymg[1]};
+  });
+  ASSERT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+  ASSERT_TRUE(start);
+  const TModelVar& m = *mv;
+  struct Element {
+    const char* name;
+    double offered, wasted, urine, faeces, utilised, retained;
+  } elements[] = {
+      {"nitrogen", m.offerednitrogencum, m.wastednitrogencum, m.urinenitrogencum, m.faecesnitrogencum,
+       m.utilisednitrogencum, m.bodyn[1] - start->n},
+      {"phosphorus", m.offeredphoscum, m.wastedphosphorouscum, m.urinephosphorouscum, m.faecesphosphorouscum,
+       m.utilisedphoscum, m.bodyp[1] - start->p},
+      {"sodium", m.offeredsodiumcum, m.wastedsodiumcum, m.urinesodiumcum, m.faecessodiumcum, m.utilisedsodiumcum,
+       m.bodyna[1] - start->na},
+      {"potassium", m.offeredpotassiumcum, m.wastedpotassiumcum, m.urinepotassiumcum, m.faecespotassiumcum,
+       m.utilisedpotcum, m.bodypot[1] - start->k},
+      {"magnesium", m.offeredmagnesiumcum, m.wastedmagnesiumcum, m.urinemagnesiumcum, m.faecesmagnesiumcum,
+       m.utilisedmagcum, m.bodymg[1] - start->mg},
+  };
+  for (const auto& e : elements) {
+    EXPECT_GT(e.retained, 0) << e.name;
+    const double tolerance = 1e-6 * e.offered;
+    EXPECT_NEAR(e.offered - e.wasted, e.retained + e.urine + e.faeces, tolerance) << e.name;
+    EXPECT_NEAR(e.utilised, e.retained, tolerance) << e.name;
+  }
+  EXPECT_NEAR(m.offereddrymattercum, m.cdmiof[1], 1e-9 * m.cdmiof[1]);
+  EXPECT_NEAR(m.wasteddrymattercum, m.tfdwst[1], 1e-9 * m.tfdwst[1]);
+}
 
 }  // namespace
 }  // namespace sidra
