@@ -12,7 +12,7 @@
 //
 // intakea
 // Reads: dmip, dmim, dmipof, wasted, the dry-matter potentials, ldmi, pdmipc [kg DM/d], dmio, clmat,
-//   fedcst [$/t], dekj, the diet contents avnfedfr .. dietmagnesium [per g DM], fednum, fedcvp,
+//   fedcst [$/t], dekj, the diet contents cpdf, dietphos .. dietmagnesium [per g DM], fednum, fedcvp,
 //   arnday, runday, aged, lday, lwt, parity, anstat
 // Writes: limflg, lmflgy, lmtlmt, dmipratio [%], fastng [d], exist, pglded, dmipof, dmip [kg DM/d],
 //   the intake and cost totals tcdmip .. tfdcst [kg, $], dmimy, dmipy, dekjy, dmipofg [g DM/d],
