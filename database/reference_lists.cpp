@@ -10,11 +10,12 @@ namespace {
 
 void AddBuyerRows(std::vector<ReferenceTable>& out) {
   // Base price plus addition ("BB"): a carcass price per kg hot carcass weight of the kind processors
-  // publish, rows by upper carcass weight, columns by upper P2 limit.
+  // publish, rows by upper carcass weight, columns by upper P2 limit. The carcass-yield factor takes
+  // the model's dressing line to the processor's hot carcass, about 75-76 % at 100-110 kg.
   out.push_back({Alias::pxwdata,
                  "buyer",
                  {"BUYCODE", "BuyerNum", "BUYNAME", "FATCLASSES", "CARCYIELD", "TYPESCHED", "BASEPRICE"},
-                 {{S("DEMO PROCESSOR"), I(1), S("Demonstration processor, carcass weight by P2 grid"), I(5), 1.0,
+                 {{S("DEMO PROCESSOR"), I(1), S("Demonstration processor, carcass weight by P2 grid"), I(5), 0.93,
                    S("BB"), 4.00}}});
 
   const double fatLimits[5] = {10, 12, 14, 16, 30};  // mm P2

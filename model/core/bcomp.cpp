@@ -174,11 +174,14 @@ void P2(TModelVar& mv, int p) {
 }
 
 void Dressing(TModelVar& mv, int p) {
+  // The dressing line turns about 14 MJ DE per kg of feed as fed; the diet's energy is held per kg of
+  // dry matter, at which a grower diet is always above 14.
+  const double de = mv.dekj[p] * mv.drymat[p];
   mv.dres14 = 0.083 * mv.lwt[p] + 71.5;
   mv.deint = mv.dres14 - 14 * mv.deslp;
-  mv.dress1 = mv.deslp * mv.dekj[p] + mv.deint;
+  mv.dress1 = mv.deslp * de + mv.deint;
   if (mv.payleanon) mv.dress1 = mv.dress1 * mv.payleanfac1;
-  if (mv.dekj[p] >= 14) mv.dress1 = mv.dres14;
+  if (de >= 14) mv.dress1 = mv.dres14;
   LowerToAtMost(mv.dress1, 82);
   for (int i = 1; i <= mv.nbuyer && i <= 3; ++i) {
     mv.dress[i] = (mv.dress1 + 1) * mv.dresfc[i];

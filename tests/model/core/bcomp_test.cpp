@@ -160,12 +160,14 @@ TEST(Bcomp, DeathsFromLowBodyWeightAndFat) {
 }
 
 TEST(Bcomp, DressingFromTheDaysWeightAndEnergyContent) {
-  struct Case { double bwt; double lwtBefore; double dekj; double deslp; double dress1Less; };
-  // dress1 = dres14 - dress1Less, where dres14 comes from the day's live weight.
+  // The diet's energy per kg dry matter at 89 % dry matter; dress1 = dres14 - dress1Less, where
+  // dres14 comes from the day's live weight.
+  struct Case { double bwt; double lwtBefore; double dekjAsFed; double deslp; double dress1Less; };
   const Case cases[] = {
-      {50, 100, 13, 0.9, 0.9},  // deslp x (dekj - 14)
-      {50, 150, 13, 2, 2},      // deslp held at 2 (2.4 before it)
-      {50, 150, 14, 2, 0},      // 14 MJ or more: dres14 as it is
+      {50, 100, 13, 0.9, 0.9},   // deslp x (14 - energy as fed)
+      {50, 150, 13, 2, 2},       // deslp held at 2 (2.4 before it)
+      {50, 150, 13.35, 2, 1.3},  // 15 MJ per kg dry matter
+      {50, 150, 14, 2, 0},       // 14 MJ or more as fed: dres14 as it is
       {50, 60, 16, 0, 0},
   };
   for (const auto& c : cases) {
@@ -173,7 +175,8 @@ TEST(Bcomp, DressingFromTheDaysWeightAndEnergyContent) {
     mv->startuploop = true;
     mv->bwt[1] = c.bwt;
     mv->lwt[1] = c.lwtBefore;
-    mv->dekj[1] = c.dekj;
+    mv->drymat[1] = 0.89;
+    mv->dekj[1] = c.dekjAsFed / 0.89;
     bcomp(*mv);
     const double dres14 = 0.083 * c.bwt / 0.95 + 71.5;
     EXPECT_NEAR(mv->deslp, c.deslp, 1e-12) << c.lwtBefore;
@@ -185,6 +188,8 @@ TEST(Bcomp, DressingFromTheDaysWeightAndEnergyContent) {
   heavy->startuploop = true;
   heavy->bwt[1] = 150;
   heavy->lwt[1] = 150;
+  heavy->drymat[1] = 0.89;
+  heavy->dekj[1] = 16;
   bcomp(*heavy);
   EXPECT_EQ(heavy->dress1, 82);
 }

@@ -463,7 +463,7 @@ TEST_F(DataSetReaderCase, DroppedBuyersTakeNoneOfTheirValuesAlong) {
   EXPECT_FALSE(mv->trmnat);
   EXPECT_EQ(mv->buynam[1], "DEMO PROCESSOR");
   EXPECT_DOUBLE_EQ(mv->mcpps[1], 8.0);
-  EXPECT_DOUBLE_EQ(mv->dresfc[1], 0.9);
+  EXPECT_DOUBLE_EQ(mv->dresfc[1], 0.9 * 0.93);  // the alternative's factor times the demo buyer's
   EXPECT_DOUBLE_EQ(mv->up2sla[1], 0.8);
   EXPECT_EQ(mv->wtcl[1], 6);
   EXPECT_EQ(mv->p2cl[1], 5);
