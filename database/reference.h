@@ -101,6 +101,11 @@ struct ClimateHour {
 };
 std::vector<ClimateHour> GeneratedClimateYear();
 
+// The demo diets are formulated on standardized ileal digestible (SID) amino acids. The model uses
+// its available amino acids for protein and milk without further loss, so they are the SID amino
+// acids times the post-absorptive efficiency of their use: this share.
+constexpr double kAvailableShareOfSid = 0.72;
+
 // Parts of ReferenceTables(), one per reference_*.cpp.
 namespace detail {
 // Short names the row tables are written with.

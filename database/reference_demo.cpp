@@ -23,20 +23,21 @@ struct Diet {
   double de, cp, ndf, fat, unsatFat, avNit;
   double phos, aphosNonPhytate, phytateP, phytate, phytase;  // phytase in FTU per g
   double calcium, sodium, potassium, magnesium;
-  // Ileal digestible amino acids, % as fed, in the model's order ALA ... MET, then PHE+TYR, MET+CYS.
+  // Standardized ileal digestible amino acids, % as fed, in the model's order ALA ... MET, then
+  // PHE+TYR, MET+CYS; the table holds the model's available amino acids.
   double aa[20];
 };
 
 const Diet kDiets[] = {
     {"GROW1", "Grower 25-50 kg", "GROWER", 520, 89, 14.2, 17.5, 11.0, 4.0, 2.9, 2.40, 0.55, 0.30, 0.22, 0.78, 0.5,
      0.66, 0.15, 0.70, 0.16,
-     {0.82, 1.45, 3.00, 1.02, 0.72, 0.60, 1.00, 0.55, 0.26, 0.70, 0.62, 1.33, 0.64, 0.42, 1.00, 0.19, 0.77, 0.31, 1.32, 0.57}},
+     {0.82, 1.45, 3.00, 1.02, 0.72, 0.60, 1.00, 0.55, 0.26, 0.88, 0.62, 1.33, 0.70, 0.46, 1.00, 0.19, 0.77, 0.31, 1.32, 0.57}},
     {"GROW2", "Grower 50-75 kg", "GROWER", 480, 89, 14.2, 15.5, 11.5, 4.0, 2.9, 2.13, 0.50, 0.25, 0.21, 0.74, 0.5,
      0.58, 0.13, 0.62, 0.15,
-     {0.75, 1.25, 2.70, 0.95, 0.64, 0.54, 0.86, 0.48, 0.24, 0.61, 0.54, 1.20, 0.55, 0.37, 0.86, 0.16, 0.67, 0.27, 1.15, 0.51}},
+     {0.75, 1.25, 2.70, 0.95, 0.64, 0.54, 0.86, 0.48, 0.24, 0.76, 0.54, 1.20, 0.60, 0.40, 0.86, 0.16, 0.67, 0.27, 1.15, 0.51}},
     {"FINISH", "Finisher 75-110 kg", "GROWER", 450, 89, 14.0, 13.5, 12.0, 3.5, 2.5, 1.85, 0.45, 0.21, 0.20, 0.71, 0.5,
      0.52, 0.12, 0.55, 0.14,
-     {0.68, 1.05, 2.40, 0.88, 0.56, 0.48, 0.72, 0.41, 0.22, 0.53, 0.46, 1.08, 0.47, 0.32, 0.72, 0.14, 0.57, 0.23, 0.98, 0.45}},
+     {0.68, 1.05, 2.40, 0.88, 0.56, 0.48, 0.72, 0.41, 0.22, 0.64, 0.46, 1.08, 0.51, 0.34, 0.72, 0.14, 0.57, 0.23, 0.98, 0.45}},
     {"GESTAT", "Gestating sow", "SOW", 400, 89, 13.0, 13.0, 16.0, 3.0, 2.1, 1.73, 0.55, 0.30, 0.21, 0.74, 0.5, 0.75,
      0.20, 0.65, 0.15,
      {0.65, 1.00, 2.30, 0.85, 0.55, 0.50, 0.70, 0.38, 0.21, 0.48, 0.40, 1.00, 0.42, 0.30, 0.55, 0.12, 0.52, 0.18, 0.90, 0.39}},
@@ -45,7 +46,7 @@ const Diet kDiets[] = {
      {0.85, 1.50, 3.10, 1.05, 0.74, 0.62, 1.02, 0.56, 0.26, 0.73, 0.62, 1.36, 0.62, 0.43, 0.95, 0.19, 0.78, 0.28, 1.34, 0.54}},
     {"CREEP", "Creep feed for suckling piglets", "SOW", 1100, 90, 15.0, 20.5, 8.0, 6.0, 4.0, 2.92, 0.70, 0.42, 0.20,
      0.71, 0.5, 0.80, 0.30, 0.85, 0.15,
-     {0.95, 1.75, 3.60, 1.25, 0.85, 0.72, 1.15, 0.65, 0.30, 0.90, 0.78, 1.55, 0.85, 0.48, 1.40, 0.26, 0.88, 0.45, 1.53, 0.75}},
+     {0.95, 1.75, 3.60, 1.25, 0.85, 0.72, 1.15, 0.65, 0.30, 1.20, 0.78, 1.55, 0.95, 0.62, 1.40, 0.26, 0.88, 0.45, 1.53, 0.75}},
 };
 
 // PXDIETS field names of the amino acids, in the order of Diet::aa.
@@ -86,9 +87,9 @@ void AddDietRows(std::vector<ReferenceTable>& out) {
                           Dm(d.aphosNonPhytate, d.dm), Dm(d.phytateP, d.dm), Dm(d.phytate, d.dm), d.phytase,
                           Dm(d.calcium, d.dm), Dm(d.sodium, d.dm), Dm(d.potassium, d.dm), Dm(d.magnesium, d.dm), 0.0,
                           0.0, S("DEMO")};
-    for (double a : d.aa) row.push_back(Dm(a, d.dm));
+    for (double a : d.aa) row.push_back(Dm(a * kAvailableShareOfSid, d.dm));
     for (const auto& r : kRatios) {
-      const double value = r.aa < 0 ? Dm(d.avNit, d.dm) : Dm(d.aa[r.aa], d.dm);
+      const double value = r.aa < 0 ? Dm(d.avNit, d.dm) : Dm(d.aa[r.aa] * kAvailableShareOfSid, d.dm);
       row.push_back(std::round(value / de * 10 * 10000.0) / 10000.0);
     }
     t.rows.push_back(std::move(row));
