@@ -118,9 +118,9 @@ const std::vector<OutputDef>& Definitions() {
        {"raged", "lwt_1", "lwtgn_1", "avgain", "dmip_1", "dmipof_1", "drymat_1", "fedcvr", "avfcr", "p2_1", "pdep_1",
         "fdep", "trmnatreason"}},
       // The sow and her litter day by day, for the run summary.
-      {"bsow", "Sow", 1, "days", true, "Sow and litter by day: stage, weight, feed, litter, end of run",
-       {"parity", "vrepst", "rlday", "lwt_1", "dmipof_1", "drymat_1", "lsizeb", "lsizea", "lsize", "lsizew", "lwt_2", "weanwt",
-        "trmnatreason"}},
+      {"bsow", "Sow", 1, "days", true, "Sow and litter by day: stage, weight, P2, feed, litter, end of run",
+       {"parity", "vrepst", "rlday", "lwt_1", "p2_1", "dmipof_1", "drymat_1", "lsizeb", "lsizea", "lsize", "lsizew",
+        "lwt_2", "weanwt", "trmnatreason"}},
       // Dietary requirements by live weight (the diet-specification levels), written on request.
       {"g6", "Standard", 5, "kg", false, "Grower requirements for current growth",
        Requirements(kGrowerHead, "dekjmc", "aadec")},

@@ -66,8 +66,12 @@ std::optional<SowRunSummary> SummariseSowRun(int simnum, const std::string& alia
   for (t->First(); !t->Eof(); t->Next()) {
     s.days = std::max(s.days, int(t->FieldByName("rrnday").AsInteger()));
     if (const std::string r = t->FieldByName("trmnatreason").AsString(); !r.empty()) s.reason = r;
-    if (t->FieldByName("vrepst").AsString() != "LACTATING") continue;
+    const std::string stage = t->FieldByName("vrepst").AsString();
     const int parity = int(t->FieldByName("parity").AsInteger());
+    // The first day of a pregnancy is the day of mating.
+    if (stage == "PREGNANT" && (s.matings.empty() || s.matings.back().parity != parity))
+      s.matings.push_back({parity, t->FieldByName("lwt_1").AsFloat(), t->FieldByName("p2_1").AsFloat()});
+    if (stage != "LACTATING") continue;
     const int day = int(t->FieldByName("rlday").AsInteger());
     const double lwt = t->FieldByName("lwt_1").AsFloat();
     LitterSummary& l = litters[parity];
@@ -105,11 +109,16 @@ std::string FormatGrowerSummary(const GrowerRunSummary& s) {
 }
 
 std::string FormatSowSummary(const SowRunSummary& s) {
+  auto col = [](const std::string& text, size_t width) {
+    return std::string(width - std::min(width, text.size()), ' ') + text;
+  };
   std::string out;
   out += "  days simulated        " + std::to_string(s.days) + "\n";
+  out += "  mating  sow weight kg  P2 mm\n";
+  for (const auto& m : s.matings)
+    out += col(std::to_string(m.parity), 8) + col(F("0.0", m.lwt), 15) + col(F("0.0", m.p2), 7) + "\n";
   out += "  parity  born  alive  weaned  age d  weaning kg  lactation feed kg/d  sow weight change kg\n";
   for (const auto& l : s.litters) {
-    auto col = [](const std::string& text, size_t width) { return std::string(width - std::min(width, text.size()), ' ') + text; };
     out += col(std::to_string(l.parity), 8) + col(F("0.0", l.born), 6) + col(F("0.0", l.bornAlive), 7) +
            col(F("0.0", l.weaned), 8) + col(std::to_string(l.weaningAge), 7) + col(F("0.00", l.weaningWeight), 12) +
            col(F("0.00", l.lactationIntake), 21) + col(F("0.0", l.sowWeightChange), 22) + "\n";

@@ -32,8 +32,15 @@ struct LitterSummary {
   double sowWeightChange = 0; // kg over the lactation
 };
 
+struct MatingSummary {
+  int parity = 0;
+  double lwt = 0;  // kg on the first day of pregnancy
+  double p2 = 0;   // mm
+};
+
 struct SowRunSummary {
   int days = 0;
+  std::vector<MatingSummary> matings;  // each mating of the run, the last one included
   std::vector<LitterSummary> litters;  // the litters weaned
   std::string reason;
 };

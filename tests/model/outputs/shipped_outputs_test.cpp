@@ -96,7 +96,7 @@ TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesAndG1) {
                           {"b1es", 13, "parity", "lsizea"},         {"b2es", 13, "parity", "raged"},
                           {"b3es", 13, "parity", "raged"},          {"essow", 62, "parity", "pdmipc_1"},
                           {"espiglet", 60, "parity", "pdmipc_2"},   {"g1", 13, "raged", "trmnatreason"},
-                          {"bsow", 13, "parity", "trmnatreason"}};
+                          {"bsow", 14, "parity", "trmnatreason"}};
   for (const auto& s : shapes) {
     const db::FieldDefs f = db::ReadFieldDefs("pxwreports", s.table);
     ASSERT_EQ(f.size(), s.fields + 3) << s.table;
