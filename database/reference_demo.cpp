@@ -41,9 +41,9 @@ const Diet kDiets[] = {
     {"GESTAT", "Gestating sow", "SOW", 400, 89, 13.0, 13.0, 16.0, 3.0, 2.1, 1.73, 0.55, 0.30, 0.21, 0.74, 0.5, 0.75,
      0.20, 0.65, 0.15,
      {0.65, 1.00, 2.30, 0.85, 0.55, 0.50, 0.70, 0.38, 0.21, 0.48, 0.40, 1.00, 0.42, 0.30, 0.55, 0.12, 0.52, 0.18, 0.90, 0.39}},
-    {"LACTAT", "Lactating sow", "SOW", 520, 89, 14.3, 18.0, 11.0, 5.0, 3.6, 2.48, 0.65, 0.36, 0.22, 0.78, 0.5, 0.80,
+    {"LACTAT", "Lactating sow", "SOW", 540, 89, 14.3, 19.0, 11.0, 5.0, 3.6, 2.61, 0.65, 0.36, 0.22, 0.78, 0.5, 0.80,
      0.22, 0.75, 0.17,
-     {0.85, 1.50, 3.10, 1.05, 0.74, 0.62, 1.02, 0.56, 0.26, 0.73, 0.62, 1.36, 0.62, 0.43, 0.95, 0.19, 0.78, 0.28, 1.34, 0.54}},
+     {0.85, 1.50, 3.10, 1.05, 0.74, 0.62, 1.02, 0.60, 0.28, 0.90, 0.70, 1.45, 0.73, 0.46, 1.12, 0.20, 0.83, 0.39, 1.43, 0.67}},
     {"CREEP", "Creep feed for suckling piglets", "SOW", 1100, 90, 15.0, 20.5, 8.0, 6.0, 4.0, 2.92, 0.70, 0.42, 0.20,
      0.71, 0.5, 0.80, 0.30, 0.85, 0.15,
      {0.95, 1.75, 3.60, 1.25, 0.85, 0.72, 1.15, 0.65, 0.30, 1.20, 0.78, 1.55, 0.95, 0.62, 1.40, 0.26, 0.88, 0.45, 1.53, 0.75}},
@@ -120,10 +120,15 @@ const std::vector<std::string> kPigFields{
     "CHGenotypeNum", "CHGENDAYS", "CHGENEND", "PayLeanOn", "PayleanAgeOrWeight", "PayleanEffec", "PayleanDoseAt1",
     "PayleanDoseAmount1", "PayleanDoseAt2", "PayleanDoseAmount2", "PayleanDoseAt3", "PayleanDoseAmount3"};
 
-std::vector<Cell> PigRow(I dsnum, I age, double weight, double value, const char* reproduce, I endParity) {
+// A pig of the lean genotype; a breeding female takes the breeding sow's factors (genotype 2) from the
+// age of her first mating on.
+std::vector<Cell> PigRow(I dsnum, I age, double weight, double value, const char* reproduce, I endParity,
+                         I firstMatingAge = 0) {
+  const bool breeding = firstMatingAge > 0;
   return {dsnum, dsnum, S("Female"), I(1), age, 0.0, weight, value, S(reproduce), I(0), S(""), I(0), S("Mixed"),
-          endParity, S("kg"), S("All"), I(24), I(31), S("N"), S("W"), 0.0, 0.0, 0.0, 0.0, S("N"), I(0), I(0), I(0),
-          S("N"), S("A"), 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+          endParity, S("kg"), S("All"), I(24), breeding ? firstMatingAge / 7 : I(31), S("N"), S("W"), 0.0, 0.0, 0.0,
+          0.0, S(breeding ? "Y" : "N"), I(breeding ? 2 : 0), breeding ? firstMatingAge : I(0), I(0), S("N"), S("A"),
+          1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 }
 
 const std::vector<std::string> kFeedStepFields{"DIETCODE", "PXDietNum", "FEEDWASTE", "GLIMFACTOR", "Amount",
@@ -191,7 +196,7 @@ void AddGrowerDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTabl
 
 void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>& rows) {
   ds[0].rows.push_back(DataSetRow(2, "SOW", "Gilt mated at 31 weeks, three parities, weaning at 24 days", "A", 0, 0, 0));
-  ds[1].rows.push_back(PigRow(2, 161, 105.0, 350.0, "Yes", 3));
+  ds[1].rows.push_back(PigRow(2, 161, 105.0, 350.0, "Yes", 3, 217));
 
   // Until mating the gilt is a growing animal: one age step from the start.
   ReferenceTable gfeed{Alias::pxwdata, "gfeed", Join({"DSNUM", "DietNr", "FNum", "Ageorwgt", "Start"}, kFeedStepFields),
@@ -200,9 +205,11 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
 
   // Each parity: the piglets' creep feed from 10 days of age, gestation feed by day of pregnancy (kg
   // of dry matter, more from day 75 when the udder and the litter grow fastest), lactation feed ad
-  // lib, and the lactation diet from weaning to the next mating. A lactation step is due once the
-  // day of lactation reaches its start, and that day is 0 all through pregnancy: it starts on day 1,
-  // or it would take over from the gestation feed in late pregnancy.
+  // lib at 0.93 (the breeding sow's appetite factor would have her eat more than her milk and
+  // maintenance ask for; 0.93 leaves her the 80 % of it that lactating sows eat), and the lactation
+  // diet ad lib from weaning to the next mating. A lactation step is due once the day of lactation
+  // reaches its start, and that day is 0 all through pregnancy: it starts on day 1, or it would take
+  // over from the gestation feed in late pregnancy.
   ReferenceTable bfeed{Alias::pxwdata, "bfeed",
                        Join({"Ageorwgt", "DSNUM", "Parity", "Start", "DietNr", "FNum"}, kFeedStepFields), {}};
   I fnum = 0;
@@ -215,9 +222,9 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
       double amount;
       double waste;
     } steps[] = {{"B", 10, "CREEP", "ADLIB", 1.0, 10.0},
-                 {"P", 0, "GESTAT", "CONST", 2.7, 3.0},
-                 {"P", 75, "GESTAT", "CONST", 3.2, 3.0},
-                 {"L", 1, "LACTAT", "ADLIB", 1.0, 3.0},
+                 {"P", 0, "GESTAT", "CONST", 2.5, 3.0},
+                 {"P", 75, "GESTAT", "CONST", 3.0, 3.0},
+                 {"L", 1, "LACTAT", "ADLIB", 0.93, 3.0},
                  {"A", 1, "LACTAT", "ADLIB", 1.0, 3.0}};
     double nr = 0;
     for (const auto& s : steps)

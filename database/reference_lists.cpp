@@ -67,17 +67,28 @@ void AddListRows(std::vector<ReferenceTable>& out) {
                  "genotype",
                  {"Code", "GenotypeNum", "Descrip", "ParentGenotypeNum", "TuneType", "BIsLocked"},
                  {{S("LEAN"), I(1), S("Modern lean genotype, appetite tuned to published ad-lib intake"), I(1), S("D"),
-                   true}}});
+                   true},
+                  {S("LEANSOW"), I(2), S("The lean genotype as a breeding sow: a pregnant sow's appetite and lean growth"),
+                   I(1), S("D"), true}}});
   ReferenceTable factors{Alias::pxwdata,
                          "genotypefactors",
                          {"GenotypeNum", "Sex", "PBED", "PBPD", "SOPDVEI", "IOPDVEI", "ERFM", "P2VARF", "FIF", "Activity",
                           "WeightVarnFactor"},
                          {}};
   // Only the appetite (FIF) is tuned: voluntary intake is 78 % of the energy the parent genotype's
-  // potential asks for, which is what a lactating sow eats of her need; the sexes differ through the
-  // parent genotype. Every other factor leaves the parent genotype as it is.
+  // potential asks for, which gives the growing pig its published ad-lib intake and the suckling
+  // piglet its sow's milk; the sexes differ through the parent genotype. Every other factor leaves
+  // the parent genotype as it is.
   for (const char* sex : {"M", "F", "C"})
     factors.rows.push_back({I(1), S(sex), 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.78, 1.0, 1.0});
+  // The breeding sow: a pregnant sow would eat about twice the energy her maintenance, conceptus and
+  // potential growth ask for, so that a ration is eaten in full and more feed offered is more eaten;
+  // her lean growth is 60 % of a growing gilt's (maternal protein gain of about 50 g/d in a first
+  // pregnancy, less later). Her litter takes the lean genotype's own factors.
+  for (const char* sex : {"M", "F", "C"}) {
+    const bool sow = S(sex) == "F";
+    factors.rows.push_back({I(2), S(sex), 1.0, sow ? 0.6 : 1.0, 1.0, 1.0, 1.0, 1.0, sow ? 2.0 : 0.78, 1.0, 1.0});
+  }
   out.push_back(std::move(factors));
 
   AddBuyerRows(out);

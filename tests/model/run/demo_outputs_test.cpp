@@ -200,3 +200,53 @@ TEST_F(DemoGrowerFlows, EachElementBalancesOverTheRun) {
 
 }  // namespace
 }  // namespace sidra
+
+namespace sidra {
+namespace {
+
+// The demo sow's pregnancies (days 1-114; on day 115 she farrows and eats a tenth): she eats her
+// gestation ration in full, so that only the step's own 3 % is wasted, and offered 40 % more in her
+// first pregnancy she eats about 40 % more.
+class DemoSowRations : public testing::DemoRun {
+protected:
+  struct Pregnancy {
+    double eaten = 0;  // kg dry matter
+    int daysShort = 0;  // days she ate less than the ration less its spill
+  };
+
+  std::map<int, Pregnancy> Feed(double rationFactor) {
+    db::Query steps("pxwdata");
+    steps.SQL.Add("UPDATE bfeed SET Amount = Amount * :factor WHERE DSNUM = 2 AND Ageorwgt = 'P'");
+    steps.ParamByName("factor").SetAsFloat(rationFactor);
+    steps.ExecSQL();
+    auto mv = std::make_unique<TModelVar>();
+    TModelDataModules modules;
+    modules.Create(*mv);
+    EXPECT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(2)}));
+    std::map<int, Pregnancy> pregnancies;
+    SetDayBiology([&](TModelVar& m) {
+      ModelDayBiology(m);
+      if (m.pigtypeindex != 1 || m.pday[1] < 1 || m.pday[1] > 114 || m.parity > 3) return;
+      Pregnancy& p = pregnancies[m.parity];
+      p.eaten += m.dmip[1];
+      if (m.dmip[1] < m.dmipof[1] / (1 + m.fedwst[1] / 100) - 1e-9) ++p.daysShort;
+    });
+    EXPECT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+    return pregnancies;
+  }
+};
+
+TEST_F(DemoSowRations, TheGestationRationIsEatenInFull) {
+  const auto pregnancies = Feed(1.0);
+  ASSERT_EQ(pregnancies.size(), 3u);
+  for (const auto& [parity, p] : pregnancies) EXPECT_EQ(p.daysShort, 0) << "parity " << parity;
+}
+
+TEST_F(DemoSowRations, MoreFeedOfferedIsMoreEaten) {
+  const double shipped = Feed(1.0).at(1).eaten;
+  const double more = Feed(1.4).at(1).eaten;
+  EXPECT_GT(more, 1.3 * shipped);
+}
+
+}  // namespace
+}  // namespace sidra

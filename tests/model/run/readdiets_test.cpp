@@ -191,8 +191,8 @@ TEST_F(DietReaders, DemoSowLoadsTheGiltsAndTheBreedersSteps) {
     const char* diet;
     const char* mode;
     double amount;
-  } block[] = {{'B', 10, "CREEP", "ADLIB", 1}, {'P', 0, "GESTAT", "CONST", 2.7}, {'P', 75, "GESTAT", "CONST", 3.2},
-               {'L', 1, "LACTAT", "ADLIB", 1}, {'A', 1, "LACTAT", "ADLIB", 1}};
+  } block[] = {{'B', 10, "CREEP", "ADLIB", 1}, {'P', 0, "GESTAT", "CONST", 2.5}, {'P', 75, "GESTAT", "CONST", 3.0},
+               {'L', 1, "LACTAT", "ADLIB", 0.93}, {'A', 1, "LACTAT", "ADLIB", 1}};
   for (int parity = 1; parity <= 3; ++parity)
     for (int i = 0; i < 5; ++i) {
       const int k = 2 + (parity - 1) * 5 + i;
