@@ -257,8 +257,9 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
                   {breederClimate(1, "Concrete", 0), breederClimate(2, "Mesh", 0), breederClimate(3, "Mesh", 150)}});
 
   // Reproduction by parity: total born per litter of commercial herds by parity, stillborn and
-  // pre-weaning deaths in per cent, returns to service as a fraction; a conceptus 10 % heavier than
-  // the model's curve for piglets of commercial birth weight.
+  // pre-weaning deaths in per cent, returns to service as a fraction; the conceptus of a first litter
+  // 10 % heavier than the model's curve, for piglets of commercial birth weight (the model's curve
+  // makes later litters a quarter heavier).
   ReferenceTable reprod{Alias::pxwdata, "sowreprod",
                         {"DSNum", "PARITY", "BWEIGHT", "MPROD", "WMINTERV", "RETURNS", "LITTERSIZE", "MORTSTB",
                          "MORTLIVE", "WAGE"},
@@ -267,7 +268,8 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
   // keep the third's figures, as a data set with every parity filled in does.
   const double bornTotal[3] = {12.9, 13.4, 13.9};
   for (I p = 1; p <= 10; ++p)
-    reprod.rows.push_back({I(2), p, 1.1, 1.0, 1.0, 0.12, bornTotal[std::min(p, I(3)) - 1], 6.5, 12.0, I(24)});
+    reprod.rows.push_back(
+        {I(2), p, p == 1 ? 1.1 : 1.0, 1.0, 1.0, 0.12, bornTotal[std::min(p, I(3)) - 1], 6.5, 12.0, I(24)});
   rows.push_back(std::move(reprod));
 }
 

@@ -105,7 +105,7 @@ TEST_F(PublishedRanges, SowAndLitters) {
   b1es.Open();
   ASSERT_EQ(b1es.RecordCount(), 3);
   for (b1es.First(); !b1es.Eof(); b1es.Next())
-    ExpectInside({"birth weight, kg", b1es.FieldByName("brthwt").AsFloat(), 1.3, 1.7,
+    ExpectInside({"birth weight, kg", b1es.FieldByName("brthwt").AsFloat(), 1.3, 1.6,
                   "1.57 kg in 2,467 Iowa pigs (Smith et al. 2007); 1.3-1.4 kg in the largest modern litters"});
 }
 
