@@ -39,7 +39,7 @@ void AddSystemTables(std::vector<TableDef>& out) {
 
   out.push_back({"PGenotype", s, Fields{AutoInc("ParentGenotype"), Alpha("Code", 10)}, {Primary("ParentGenotype")}});
 
-  // The parameters come from the one list the model issues calibrate.
+  // The parameters are those of the one list in genotype_parameters.cpp, where they are calibrated.
   Fields factors{AutoInc("Id"), Alpha("Sex", 10), Long("GentypNum")};
   for (const auto& p : GenotypeParameterFields()) factors += Fields{p.whole ? Short(p.field) : Num(p.field)};
   out.push_back({"pGenotypeFactors", s, factors,
