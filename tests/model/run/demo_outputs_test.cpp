@@ -136,9 +136,7 @@ TEST_P(TargetGainRun, GrowsAtTheTarget) {
 
   auto mv = std::make_unique<TModelVar>();
   TModelDataModules modules;
-  modules.Create(*mv);
-  ASSERT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(1)}));
-  ASSERT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+  ASSERT_TRUE(RunDataSet(1, *mv, modules));
   db::Table g1("pxwreports", "g1");
   g1.Open();
   g1.Last();
@@ -160,17 +158,15 @@ namespace {
 using DemoGrowerFlows = testing::DemoRun;
 
 TEST_F(DemoGrowerFlows, EachElementBalancesOverTheRun) {
-  auto mv = std::make_unique<TModelVar>();
-  TModelDataModules modules;
-  modules.Create(*mv);
-  ASSERT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(1)}));
   struct Body { double n, p, na, k, mg; };
   std::optional<Body> start;  // the body does not change in the pre-run
   SetDayBiology([&](TModelVar& m) {
     ModelDayBiology(m);
     if (!start) start = Body{m.bodyn[1], m.bodyp[1], m.bodyna[1], m.bodypot[1], m.bodymg[1]};
   });
-  ASSERT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+  auto mv = std::make_unique<TModelVar>();
+  TModelDataModules modules;
+  ASSERT_TRUE(RunDataSet(1, *mv, modules));
   ASSERT_TRUE(start);
   const TModelVar& m = *mv;
   struct Element {
@@ -219,10 +215,6 @@ protected:
     steps.SQL.Add("UPDATE bfeed SET Amount = Amount * :factor WHERE DSNUM = 2 AND Ageorwgt = 'P'");
     steps.ParamByName("factor").SetAsFloat(rationFactor);
     steps.ExecSQL();
-    auto mv = std::make_unique<TModelVar>();
-    TModelDataModules modules;
-    modules.Create(*mv);
-    EXPECT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(2)}));
     std::map<int, Pregnancy> pregnancies;
     SetDayBiology([&](TModelVar& m) {
       ModelDayBiology(m);
@@ -231,7 +223,9 @@ protected:
       p.eaten += m.dmip[1];
       if (m.dmip[1] < m.dmipof[1] / (1 + m.fedwst[1] / 100) - 1e-9) ++p.daysShort;
     });
-    EXPECT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+    auto mv = std::make_unique<TModelVar>();
+    TModelDataModules modules;
+    EXPECT_TRUE(RunDataSet(2, *mv, modules));
     return pregnancies;
   }
 };

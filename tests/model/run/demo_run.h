@@ -6,7 +6,11 @@
 #include <filesystem>
 
 #include "database/collection.h"
+#include "database/porvexdmbase.h"
+#include "model/core/modelvar.h"
 #include "model/run/daily_loop.h"
+#include "model/run/data_modules.h"
+#include "model/run/run_sequence.h"
 #include "platform/db/table.h"
 #include "tests/model/run/answering_dialogs.h"
 #include "tests/support/temp_home.h"
@@ -23,6 +27,14 @@ protected:
   void TearDown() override {
     SetDayBiology({});
     std::filesystem::current_path(previousFolder_);
+  }
+
+  // A whole run of demo data set dsnum in the record and data modules given, which the test can read
+  // afterwards; false when the data set is missing or the run did not complete.
+  static bool RunDataSet(int64_t dsnum, TModelVar& mv, TModelDataModules& modules) {
+    modules.Create(mv);
+    return modules.Base().PorvexDataSet.Locate("DSNum", {dsnum}) &&
+           RunPorvexModel(mv, modules.Environment()) == TRunEnd::Completed;
   }
 
   static int Rows(const char* table) {

@@ -70,9 +70,7 @@ protected:
   Growth Grow() {
     auto mv = std::make_unique<TModelVar>();
     TModelDataModules modules;
-    modules.Create(*mv);
-    EXPECT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(1)}));
-    EXPECT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+    EXPECT_TRUE(RunDataSet(1, *mv, modules));
     db::Table g1("pxwreports", "g1");
     g1.SetFilter("simnum = " + std::to_string(mv->simnum));
     g1.SetFiltered(true);

@@ -37,9 +37,7 @@ protected:
   int Run(int64_t dsnum) {
     auto mv = std::make_unique<TModelVar>();
     TModelDataModules modules;
-    modules.Create(*mv);
-    EXPECT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {dsnum}));
-    EXPECT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+    EXPECT_TRUE(RunDataSet(dsnum, *mv, modules));
     dress = mv->dress[1];
     return mv->simnum;
   }
