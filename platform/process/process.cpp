@@ -78,6 +78,22 @@ Result RunAndWait(const std::string& program, const std::vector<std::string>& ar
   return Child::Start(program, args, workingFolder).Wait();
 }
 
+Result RunAndWaitAtMost(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& workingFolder, std::chrono::milliseconds limit) {
+  Child child = Child::Start(program, args, workingFolder);
+  if (!child.Started()) return child.Wait();
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  Result r = child.WaitForExit([&] { return std::chrono::steady_clock::now() < deadline; }, 10);
+  if (r.exitCode != kStillActive || child.Finished()) return child.Wait();
+  child.Stop();
+  const auto grace = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  child.WaitForExit([&] { return std::chrono::steady_clock::now() < grace; }, 10);
+  if (!child.Finished()) child.Stop(true);
+  r = child.Wait();
+  r.timedOut = true;
+  return r;
+}
+
 Child Child::Start(const std::string& program, const std::vector<std::string>& args,
                    const std::string& workingFolder) {
   Child c;
@@ -120,6 +136,11 @@ bool Child::Finished() { return Reap(false); }
 Result Child::Wait() {
   Reap(true);
   return {Started(), exitCode_};
+}
+
+void Child::Stop(bool hard) {
+  if (!Started() || done_) return;
+  ::kill(pid_, hard ? SIGKILL : SIGTERM);
 }
 
 Result Child::WaitForExit(const std::function<bool()>& whileWaiting, int pollMs) {

@@ -3,6 +3,7 @@
 // reach the program exactly as given, one by one: no shell ever reads them, so blanks, quotes and
 // other special characters need no quoting.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -16,6 +17,7 @@ inline constexpr int kStillActive = 259;
 struct Result {
   bool started = false;  // false: the program could not be started (missing, not executable, bad folder)
   int exitCode = -1;     // its exit code; 128 + the signal number when a signal ended it
+  bool timedOut = false; // RunAndWaitAtMost: the program outlived its time and was stopped
 };
 
 // Starts program with args (not counting the program itself) in workingFolder (empty: the caller's
@@ -23,6 +25,11 @@ struct Result {
 // path is taken from the caller's folder, not from workingFolder.
 Result RunAndWait(const std::string& program, const std::vector<std::string>& args,
                   const std::string& workingFolder = {});
+
+// As RunAndWait, but a program still running after limit is stopped (SIGTERM, then SIGKILL after a
+// grace second) and collected; the result then says timedOut.
+Result RunAndWaitAtMost(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& workingFolder, std::chrono::milliseconds limit);
 
 // A started program, for a caller that keeps its window responsive while the program runs.
 // Dropping a Child neither stops the program nor waits for it.
@@ -46,6 +53,8 @@ public:
   // returns false the wait stops at once and the result carries kStillActive; the program goes on
   // and a later Wait or WaitForExit still collects it.
   Result WaitForExit(const std::function<bool()>& whileWaiting, int pollMs = 50);
+  // Sends the program SIGTERM (SIGKILL when hard); nothing once it has ended.
+  void Stop(bool hard = false);
 
 private:
   Child() = default;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,25 @@ TDateTime FileAge(const std::string& path) {
   struct stat st;
   if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return UnixToDateTime(st.st_mtim.tv_sec, static_cast<int>(st.st_mtim.tv_nsec / 1000000));
+}
+
+bool FileSetDate(const std::string& path, TDateTime age) {
+  if (!FileExists(path)) return false;
+  int year, month, day, hour, minute, second, msec;
+  DecodeDate(age, year, month, day);
+  DecodeTime(age, hour, minute, second, msec);
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = second;
+  local.tm_isdst = -1;
+  const std::time_t t = std::mktime(&local);
+  if (t == static_cast<std::time_t>(-1)) return false;
+  const struct timespec times[2] = {{t, msec * 1000000L}, {t, msec * 1000000L}};
+  return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists) {

@@ -13,6 +13,8 @@ namespace rtl {
 bool FileExists(const std::string& path);  // a file, not a folder
 bool DirectoryExists(const std::string& path);
 TDateTime FileAge(const std::string& path);  // local time of the last change; -1 when there is no such file
+// Sets the file's time of last change (local time, to the millisecond); false when it cannot.
+bool FileSetDate(const std::string& path, TDateTime age);
 
 // These answer whether they succeeded, as the operating system's calls did.
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);  // keeps the file's time

@@ -1,5 +1,7 @@
 #include "platform/process/process.h"
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -130,6 +132,19 @@ TEST_F(ProcessTest, AStoppedWaitLeavesTheProgramToBeCollectedLater) {
   EXPECT_FALSE(child.Finished());
   std::ofstream(go) << "go";
   EXPECT_EQ(child.Wait().exitCode, 5);
+}
+
+TEST_F(ProcessTest, AProgramPastItsTimeIsStopped) {
+  auto never = home.path() / "never";
+  auto r = process::RunAndWaitAtMost(PROCESS_TEST_HELPER, Arguments("0", {}, never.string()), {},
+                                     std::chrono::milliseconds(100));
+  EXPECT_TRUE(r.started);
+  EXPECT_TRUE(r.timedOut);
+  EXPECT_EQ(r.exitCode, 128 + SIGTERM);
+
+  r = process::RunAndWaitAtMost(PROCESS_TEST_HELPER, Arguments("4", {}), {}, std::chrono::seconds(60));
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitCode, 4);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/temp_home.h"
 
 using namespace rtl;
+constexpr double MSecsPerDayForTest = 86400000.0;
 namespace fs = std::filesystem;
 
 class Files : public testsupport::HomeTest {
@@ -31,6 +32,14 @@ TEST_F(Files, ExistsAndAge) {
   EXPECT_NEAR(FileAge(file), Now(), 1.0 / 24 / 60);  // within a minute
   EXPECT_EQ(FileAge(Path("none")), -1);
   EXPECT_EQ(FileAge(home.path().string()), -1);
+}
+
+TEST_F(Files, SetDateGivesTheFileThatTimeToTheMillisecond) {
+  std::string file = Make("a.ne");
+  const TDateTime when = EncodeDate(2023, 3, 14) + EncodeTime(15, 9, 26, 535);
+  EXPECT_TRUE(FileSetDate(file, when));
+  EXPECT_NEAR(FileAge(file), when, 0.5 / MSecsPerDayForTest);
+  EXPECT_FALSE(FileSetDate(Path("none"), when));
 }
 
 TEST_F(Files, CopyHonoursTheOverwriteFlagAndKeepsTheTime) {
