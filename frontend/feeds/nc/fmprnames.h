@@ -1,0 +1,23 @@
+#pragma once
+// NC's list of formula (or product) names: the macro FMPRNAMES.MAC that makes NC's import/export
+// program write FMPRNAMES.LST, and when that list is out of date. The list's date-time is kept equal
+// to that of NC's formula (or products) file after each export.
+
+#include <string>
+
+namespace nc {
+
+class Tncdmfm;
+
+bool FormulaNamesOutOfDate(Tncdmfm& m);
+bool ProductNamesOutOfDate(Tncdmfm& m);
+bool NCDietsChanged(Tncdmfm& m);  // of the kind nccfg GetDietsFrom names
+// Deletes FMPRNAMES.LST and writes FMPRNAMES.MAC; false (and a message, no macro) when a list bound
+// of nccfg cannot be typed into a macro.
+bool GenerateFMNamesMacro(Tncdmfm& m, bool withEnd);
+void StampNCDietFiles(Tncdmfm& m);
+// When NC's diets changed: exports the names again and stamps, only once NC ran to its end and wrote
+// the list; NamesRefreshed tells whether an export ran. False when one was due and did not complete.
+bool RefreshFormulaProductNames(Tncdmfm& m);
+
+}  // namespace nc
