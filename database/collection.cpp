@@ -34,6 +34,8 @@ CollectionFolders CollectionLayout(const std::string& top) {
   f.feeddata = (t / "user" / "feeddata").string();
   f.pxwsystem = (t / "SHARED").string();
   f.pxwreportsetup = (t / "REPORTSETUP").string();
+  f.ncPlantTable = (t / "NC").string();
+  f.ncPlant = (t / "NC" / "DEMO").string();
   return f;
 }
 
@@ -119,7 +121,8 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
 
   // Each alias's rows go in as one batch.
   std::map<std::string, std::vector<const ReferenceTable*>> byAlias;
-  const std::vector<ReferenceTable> reference = ReferenceTables(folders.pxwdata);
+  const std::vector<ReferenceTable> reference = ReferenceTables(
+      CollectionSettings{folders.pxwdata, options.dietSource, options.ncCodeFolder, folders.ncPlantTable, folders.ncPlant});
   for (const auto& r : reference) byAlias[r.alias].push_back(&r);
   for (const auto& [alias, tables] : byAlias) {
     db::BatchScope batch(WorkAlias(alias));
@@ -128,6 +131,7 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
 
   // The model looks for the P2 to body fat relationships in the system folder.
   rtl::SaveFileText((fs::path(folders.pxwsystem) / "P2BFAT.DAT").string(), P2BFatFileText());
+  WriteDemoNCInstallation(folders.ncPlantTable, folders.ncPlant, folders.pxwsystem);
 
   for (const auto& a : AliasNames()) PointAlias(a, folders.Of(a));
   return folders;

@@ -2,13 +2,13 @@
 
 namespace database {
 
-std::vector<ReferenceTable> ReferenceTables(const std::string& dataFolder) {
+std::vector<ReferenceTable> ReferenceTables(const CollectionSettings& settings) {
   std::vector<ReferenceTable> out;
   detail::AddSystemRows(out);
-  detail::AddSettingsRows(out, dataFolder);
+  detail::AddSettingsRows(out, settings);
   detail::AddUnitRows(out);
   detail::AddRangeRows(out);
-  detail::AddSetupRows(out);
+  detail::AddSetupRows(out, settings);
   detail::AddFeedRows(out);
   detail::AddListRows(out);
   detail::AddClimateRows(out);

@@ -50,9 +50,26 @@ struct ReferenceTable {
   std::vector<std::vector<Cell>> rows;
 };
 
-// Everything a new collection ships with, in load order (masters before their details). The
-// settings row names the collection's user-data folder.
-std::vector<ReferenceTable> ReferenceTables(const std::string& dataFolder);
+// What the settings rows of a new collection name: its user-data folder, where its diets come from
+// (pxsetup FeedFormPkg), and the NC installation of its NC configuration (nccfg: NC's code folder,
+// the folder of $PLANT.TBL and the plant folder).
+struct CollectionSettings {
+  std::string dataFolder{};
+  std::string dietSource = "PXDIETS";
+  std::string ncCodeFolder{}, ncPlantTableFolder{}, ncPlantFolder{};
+};
+
+// Everything a new collection ships with, in load order (masters before their details).
+std::vector<ReferenceTable> ReferenceTables(const CollectionSettings& settings);
+inline std::vector<ReferenceTable> ReferenceTables(const std::string& dataFolder) {
+  return ReferenceTables(CollectionSettings{dataFolder});
+}
+
+// The demonstration NC installation the NC stand-in plays on (reference_nc.cpp): $PLANT.TBL in
+// plantTableFolder naming one plant, plantFolder, whose formulae are the demo diets, and the NC export
+// profiles in the system folder.
+void WriteDemoNCInstallation(const std::string& plantTableFolder, const std::string& plantFolder,
+                             const std::string& systemFolder);
 
 // The unit classes of baseunits.db with their units (units.db).
 struct Unit {
@@ -113,15 +130,23 @@ using S = std::string;
 using I = std::int64_t;
 
 void AddSystemRows(std::vector<ReferenceTable>& out);
-void AddSettingsRows(std::vector<ReferenceTable>& out, const std::string& dataFolder);
+void AddSettingsRows(std::vector<ReferenceTable>& out, const CollectionSettings& settings);
 void AddUnitRows(std::vector<ReferenceTable>& out);
 void AddRangeRows(std::vector<ReferenceTable>& out);
-void AddSetupRows(std::vector<ReferenceTable>& out);
+void AddSetupRows(std::vector<ReferenceTable>& out, const CollectionSettings& settings);
 void AddFeedRows(std::vector<ReferenceTable>& out);
 void AddListRows(std::vector<ReferenceTable>& out);
 void AddClimateRows(std::vector<ReferenceTable>& out);
 void AddDemoRows(std::vector<ReferenceTable>& out);
 void AddOutputRows(std::vector<ReferenceTable>& out);
+
+// The model nutrients mapped to NC in a new collection, with their NC codes and units.
+struct NCMappedNutrient {
+  std::string name, code, units;
+};
+std::vector<NCMappedNutrient> NCMappedNutrients();
+// The demo diets as the PXDIETS.DB reference rows hold them.
+ReferenceTable DemoDietRows();
 }  // namespace detail
 
 }  // namespace database

@@ -69,7 +69,9 @@ int DietNumber(const char* code) {
   return 0;
 }
 
-void AddDietRows(std::vector<ReferenceTable>& out) {
+}  // namespace
+
+ReferenceTable DemoDietRows() {
   ReferenceTable t{Alias::pxwdata, "PXDIETS",
                    {"PXDietNum", "DietCode", "DietDescription", "GroupCode", "PlantName", "Tonnes", "PlantDir", "DateRead",
                     "Cost", "DRYMATTER", "DE", "PROTEIN", "ND_FIBRE", "FAT", "UNSATFAT", "AV_NIT", "PHOS", "APHOSNPHY",
@@ -94,8 +96,10 @@ void AddDietRows(std::vector<ReferenceTable>& out) {
     }
     t.rows.push_back(std::move(row));
   }
-  out.push_back(std::move(t));
+  return t;
 }
+
+namespace {
 
 // Fields of dataset.DB that both demo data sets set.
 const std::vector<std::string> kDataSetFields{
@@ -276,7 +280,7 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
 }  // namespace
 
 void AddDemoRows(std::vector<ReferenceTable>& out) {
-  AddDietRows(out);
+  out.push_back(DemoDietRows());
 
   std::vector<ReferenceTable> ds{{Alias::pxwdata, "dataset", kDataSetFields, {}},
                                  {Alias::pxwdata, "pig", kPigFields, {}}};

@@ -9,6 +9,8 @@ namespace database::detail {
 
 namespace {
 
+const char* const kDemoNCVersion = "DEMO";
+
 enum class Kind { Main, Energy, Mineral, Available, Ratio, Other };
 
 struct Nutrient {
@@ -71,7 +73,13 @@ const char* SortCodeOf(Kind k) {
 
 }  // namespace
 
-void AddSetupRows(std::vector<ReferenceTable>& out) {
+std::vector<NCMappedNutrient> NCMappedNutrients() {
+  std::vector<NCMappedNutrient> list;
+  for (const auto& n : MappedNutrients()) list.push_back({n.name, NCCode(n.name), UnitsOf(n.kind)});
+  return list;
+}
+
+void AddSetupRows(std::vector<ReferenceTable>& out, const CollectionSettings& settings) {
   ReferenceTable nc{Alias::pxwsetup,
                     "ncnutrnt",
                     {"PorvexNutrientDescription", "SortCode", "NCNutrientCode", "Units", "Selected", "Notes",
@@ -93,12 +101,21 @@ void AddSetupRows(std::vector<ReferenceTable>& out) {
   out.push_back(std::move(nc));
   out.push_back(std::move(rn));
 
-  // The diet cost of the program's own diets is read through the NC feed-cost unit.
+  // The NC configuration names the demonstration NC installation, played by the NC stand-in; the
+  // diet cost of the program's own diets is read through its feed-cost unit too.
   out.push_back({Alias::pxwsetup,
                  "nccfg",
-                 {"CostBasis", "GetDietsFrom", "CurrencyUnit", "FeedCostUnit", "AutoFormulate",
+                 {"CodeDir", "Version", "DataDir", "ProgramToRun", "CostBasis", "GetDietsFrom", "ShortListStart",
+                  "ShortListFinish", "CurrencyUnit", "FeedCostUnit", "PlantTblDir", "AutoFormulate",
                   "ProRateTotalsIfMissing", "ReportRMsNotMapped"},
-                 {{S("Cost"), S("Formulae"), S("AU$"), S("AU$/t"), false, false, false}}});
+                 {{S(settings.ncCodeFolder), S(kDemoNCVersion), S(settings.ncPlantFolder), S("sglmix"), S("Cost"),
+                   S("Formulae"), S(""), S(""), S("AU$"), S("AU$/t"), S(settings.ncPlantTableFolder), false, false,
+                   false}}});
+  // The definition-file lines of the demonstration installation's version (reference_nc.cpp).
+  out.push_back({Alias::pxwsetup,
+                 "ncparams",
+                 {"NCVersion", "NCVersionDate", "NE_Line", "RM_Line", "LP_Line", "FM_line", "PR_Line", "NT_Line"},
+                 {{S(kDemoNCVersion), IsoDate{"2024-01-01"}, I(20), I(2), I(3), I(4), I(5), I(6)}}});
 }
 
 void AddFeedRows(std::vector<ReferenceTable>& out) {

@@ -66,15 +66,16 @@ void AddSystemRows(std::vector<ReferenceTable>& out) {
   AddGenotypeRows(out);
 }
 
-void AddSettingsRows(std::vector<ReferenceTable>& out, const std::string& dataFolder) {
+void AddSettingsRows(std::vector<ReferenceTable>& out, const CollectionSettings& settings) {
   // The default settings: hints on, the sow model and disease histories in use, diets from the
-  // program's own diet table, the last 50 runs kept.
+  // program's own diet table (unless the collection is made for another source), the last 50 runs kept.
+  const std::string& dataFolder = settings.dataFolder;
   out.push_back({Alias::pxwsystem,
                  "pxsetup",
                  {"CurrentDataDir", "ShowHint", "RunExpSys", "VarAccess", "Sow", "FeedFormPkg", "HerdRec", "HerdRecPath",
                   "Client", "Maxsimulations", "DaysOrRecords", "AutoGraph", "AutoForwardSeries", "ColorGraphOnScreen",
                   "ColorGraphPrintOut", "NetworkLocal", "Disease", "UserName", "ImportDataPath", "ExportDataPath"},
-                 {{S(dataFolder), true, false, S("S"), true, S("PXDIETS"), false, S(""), false, I(50), S("R"), false,
+                 {{S(dataFolder), true, false, S("S"), true, S(settings.dietSource), false, S(""), false, I(50), S("R"), false,
                    false, true, false, false, true, S(""), S(""), S("")}}});
   out.push_back({Alias::pxwsystem, "pxDataDir", {"DataDir"}, {{S(dataFolder)}}});
 }

@@ -6,12 +6,14 @@
 #include "model/outputs/pgldead_dm.h"
 #include "model/outputs/report_dm.h"
 #include "model/run/addelfield.h"
+#include "model/run/ncdiets.h"
 
 namespace sidra {
 
 TModelDataModules::TModelDataModules() = default;
 
 TModelDataModules::~TModelDataModules() {
+  ncdm_.reset();
   base_.reset();
   minimodvar_.reset();
   addDelField_.reset();
@@ -33,6 +35,8 @@ void TModelDataModules::Create(TModelVar& mv, TfrmPleaseWait* pleaseWait) {
   base_ = std::make_unique<database::Tporvexdmfmbase>();
   mv.DataModules.porvexdmfmbase = base_.get();
   mv.DataModules.ReportDMFM = report_.get();
+  ncdm_ = std::make_unique<Tncdmfm>();
+  mv.DataModules.ncdmfm = ncdm_.get();
   mv.CurrentHour = 1;
   mv.nbefc2 = 0;
 }

@@ -18,6 +18,7 @@ class TpgldeadDM;
 class TMiniModvarDMFM;
 class TEngineAddDelFieldFM;
 class TfrmPleaseWait;
+class Tncdmfm;
 
 class TModelDataModules {
 public:
@@ -42,6 +43,7 @@ private:
   std::unique_ptr<TEngineAddDelFieldFM> addDelField_;
   std::unique_ptr<TMiniModvarDMFM> minimodvar_;
   std::unique_ptr<database::Tporvexdmfmbase> base_;
+  std::unique_ptr<Tncdmfm> ncdm_;
 };
 
 }  // namespace sidra

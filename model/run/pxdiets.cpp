@@ -1,6 +1,9 @@
 #include "model/run/pxdiets.h"
 
 #include "foundation/tools/tools.h"
+#include "frontend/feeds/nc/nccfg.h"
+#include "frontend/feeds/nc/ncdm.h"
+#include "frontend/feeds/nc/ncnutrnt.h"
 #include "model/core/modelvar.h"
 #include "model/run/dietcodes.h"
 #include "platform/db/aliases.h"
@@ -23,10 +26,11 @@ std::string PXDietFieldName(const std::string& code) {
 
 double PXDietNutrientRatio(double a, double b) { return b == 0 ? 0 : a / b * 10; }
 
-TPXDietSource::TPXDietSource() : table_(std::make_unique<db::Table>("pxwdata", "PXDIETS")) {
+TPXDietSource::TPXDietSource(nc::Tncdmfm* ncdm) : table_(std::make_unique<db::Table>("pxwdata", "PXDIETS")) {
   table_->SetIndexName("byPXdietNum");
   table_->Open();
-  map_.Load();
+  if (ncdm == nullptr) ownNC_ = std::make_unique<nc::Tncdmfm>();
+  ncdm_ = ncdm != nullptr ? ncdm : ownNC_.get();
 }
 
 TPXDietSource::~TPXDietSource() = default;
@@ -44,14 +48,14 @@ double TPXDietSource::getPXDietNutrient(const std::string& code, bool loud) {
     return 0;
   }
   std::string nccode, units;
-  if (!map_.GetPXNutCodes(code, nccode, units)) {
+  if (!nc::GetPXNutCodes(*ncdm_, code, nccode, units)) {
     if (loud) dialogs::ShowMessage("pxdiets.GetPXDietNutrientLo couldnt find" + code);
     return 0;
   }
-  return code == "DE" ? ConvertDEToStd(units, field->AsFloat()) : ConvertNutToStd(units, field->AsFloat());
+  return code == "DE" ? nc::ConvertDEToStd(units, field->AsFloat()) : nc::ConvertNutToStd(units, field->AsFloat());
 }
 
-double TPXDietSource::PXDietCost() { return map_.ConvertFCUToStd(table_->FieldByName("Cost").AsFloat()); }
+double TPXDietSource::PXDietCost() { return nc::ConvertFCUToStd(*ncdm_, table_->FieldByName("Cost").AsFloat()); }
 
 std::string TPXDietSource::DietCode() const { return table_->FieldByName("DietCode").AsString(); }
 
@@ -67,16 +71,16 @@ void readpxdiet(TModelVar& mv, TPXDietSource& source) {
   mv.comp[14][d] = mv.comp[14][d] * 1000;
   mv.comp[10][d] = 0;
   mv.phytatesystemenabled = mv.comp[11][d] > 0;
-  mv.avphosexists = source.Map().PXNutMapped("APHOS");
+  mv.avphosexists = nc::PXNutMapped(source.NC(), "APHOS");
   if (!mv.phytatesystemenabled && mv.avphosexists) mv.comp[10][d] = nutrient(10);
   // Checked like the diets of the formulation tables.
   mv.dtresult[d] = "T";
 }
 
-void ReadPXdietsintoArray(TPxDietList& list) {
+void ReadPXdietsintoArray(TPxDietList& list, nc::Tncdmfm* ncdm) {
   list.Clear();
   try {
-    TPXDietSource source;
+    TPXDietSource source(ncdm);
     db::Table& t = source.Table();
     for (t.First(); !t.Eof() && list.Count() < TPxDietList::kMax; t.Next()) {
       tpxdietrec r;

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "model/run/ncunits.h"
 
 namespace db {
 class Table;
+}
+namespace nc {
+class Tncdmfm;
 }
 
 namespace sidra {
@@ -24,10 +26,11 @@ std::string PXDietFieldName(const std::string& code);
 // a / b x 10 (0 when b is 0).
 double PXDietNutrientRatio(double a, double b);
 
-// PXDIETS.DB open for reading, with the NC nutrient map its values are converted by.
+// PXDIETS.DB open for reading, with the NC nutrient map its values are converted by (the program's NC
+// data module, or one of its own when none is given).
 class TPXDietSource {
 public:
-  TPXDietSource();
+  explicit TPXDietSource(nc::Tncdmfm* ncdm = nullptr);
   ~TPXDietSource();
 
   // Moves to the row of that PXDietNum (exact); false when there is none.
@@ -40,11 +43,12 @@ public:
   std::string DietCode() const;
 
   db::Table& Table() { return *table_; }
-  const TNCNutrientMap& Map() const { return map_; }
+  nc::Tncdmfm& NC() { return *ncdm_; }
 
 private:
   std::unique_ptr<db::Table> table_;
-  TNCNutrientMap map_;
+  std::unique_ptr<nc::Tncdmfm> ownNC_;
+  nc::Tncdmfm* ncdm_;
 };
 
 // Diet d = mfd from the row the source stands on.
@@ -67,6 +71,6 @@ public:
 };
 
 // Every PXDIETS.DB row in PXDietNum order into the list (the first 61).
-void ReadPXdietsintoArray(TPxDietList& list);
+void ReadPXdietsintoArray(TPxDietList& list, nc::Tncdmfm* ncdm = nullptr);
 
 }  // namespace sidra

@@ -9,7 +9,10 @@
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "frontend/feeds/nc/ncnutrec.h"
+#include "frontend/feeds/nc/ncnuts.h"
 #include "model/run/dietcodes.h"
+#include "model/run/ncdiets.h"
 #include "model/run/pxdiets.h"
 #include "model/run/rndiets.h"
 #include "platform/db/table.h"
@@ -310,15 +313,24 @@ void readbreederfeeding(TModelVar& mv, int32_t dsnum, int16_t d) {
 
 void loadrundiets(TModelVar& mv) {
   const int source = GetFeedFormPkg(mv);
+  const auto& codes = mv.DietCodeLists[1];
+  std::unique_ptr<Tncdmfm> ownNC;  // a run without the program's data modules
+  nc::Tncdmfm* ncdm = mv.DataModules.ncdmfm;
+  if (source != fpRationix && ncdm == nullptr) {
+    ownNC = std::make_unique<Tncdmfm>();
+    ncdm = ownNC.get();
+  }
+  std::unique_ptr<TNCDietReader> ncDiets;
   if (source == fpNC) {
-    // The diets of the outside NC programs cannot be read by this model.
-    ModelError(mv, "Unable to read diets from Format NC. Model will not continue.");
-    AbortRun(mv);
-    return;
+    if (!nc::PrepareNCDiets(*ncdm, codes)) {
+      ModelError(mv, "Unable to read diets from Format NC. Model will not continue.");
+      AbortRun(mv);
+      return;
+    }
+    ncDiets = std::make_unique<TNCDietReader>(*ncdm);
   }
   std::unique_ptr<TPXDietSource> px;
-  if (source == fpPXDIETS) px = std::make_unique<TPXDietSource>();
-  const auto& codes = mv.DietCodeLists[1];
+  if (source == fpPXDIETS) px = std::make_unique<TPXDietSource>(ncdm);
   const auto& numbers = mv.DietCodeLists[2];
   mv.mfd = 0;
   while (mv.mfd < static_cast<int>(codes.size())) {
@@ -326,7 +338,9 @@ void loadrundiets(TModelVar& mv) {
     const int d = mv.mfd;
     const std::string code = codes[d - 1];
     ClearDietComposition(mv, d);
-    if (source == fpPXDIETS) {
+    if (source == fpNC) {
+      ncDiets->Read(mv, code);
+    } else if (source == fpPXDIETS) {
       if (numbers.empty()) {
         ModelError(mv, std::string("PXdiets : Array of Unique record IDs is empty. This is probably because\r\n") +
                            kPXDietsHint);
@@ -343,6 +357,7 @@ void loadrundiets(TModelVar& mv) {
     }
     if (mv.dtresult[d] == "S" || mv.dtresult[d] == "T") CheckDiet(mv, d);
   }
+  if (source == fpNC) nc::CloseNCNutsTrf(*ncdm);
   mv.DietCodeLists[1].clear();
 }
 

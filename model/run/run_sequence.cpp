@@ -20,6 +20,7 @@
 #include "model/run/dataset_reader.h"
 #include "model/run/genotypefactors.h"
 #include "model/run/message_sink.h"
+#include "model/run/ncdiets.h"
 #include "model/run/pxdiets.h"
 #include "model/run/readdiets.h"
 #include "platform/db/dataset.h"
@@ -122,7 +123,7 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     SetupOutputFiles(mv, "pxwreports");
     Trace(mv, "RunAndTrace 5");
     mv.DietList = std::make_shared<TPxDietList>();
-    ReadPXdietsintoArray(*mv.DietList);
+    ReadPXdietsintoArray(*mv.DietList, mv.DataModules.ncdmfm);
     CreateGroRuns();
     state.groRuns = true;
     Trace(mv, "initmodel");

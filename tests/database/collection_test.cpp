@@ -61,7 +61,11 @@ TEST_F(CollectionTest, EveryTableReadsBackTheCatalogueThroughTheAliases) {
 // Every shipped row is in its table with every value as given; rows are found by their primary key.
 TEST_F(CollectionTest, ReferenceRowsAreStoredAsGiven) {
   std::map<std::pair<std::string, std::string>, size_t> expectedRows;  // by alias and table
-  for (const auto& r : ReferenceTables(folders.pxwdata)) {
+  CollectionSettings settings;
+  settings.dataFolder = folders.pxwdata;
+  settings.ncPlantTableFolder = folders.ncPlantTable;
+  settings.ncPlantFolder = folders.ncPlant;
+  for (const auto& r : ReferenceTables(settings)) {
     SCOPED_TRACE(r.table);
     expectedRows[{r.alias, TableKey(r.table)}] += r.rows.size();
     const TableDef* def = FindTable(r.alias, r.table);
@@ -236,4 +240,28 @@ TEST_F(CollectionTest, DiseaseHistoryRowsAndTheDiseaseOperations) {
   h.FieldByName("DiseaseNum").SetAsInteger(99);
   h.Post();
   EXPECT_FALSE(dm.finddiseaserec());
+}
+
+// A collection made for NC diets names them in its settings, and its NC configuration names the NC
+// programs asked for and the demonstration NC installation it ships.
+TEST(CollectionNCTest, TheDietSourceAndTheNCInstallationAsAsked) {
+  testsupport::TempHome home;
+  CollectionOptions options;
+  options.dietSource = "NC";
+  options.ncCodeFolder = "/opt/nc";
+  const CollectionFolders f = CreateCollection((home.path() / "collection").string(), options);
+  db::Table setup(Alias::pxwsystem, "pxsetup");
+  setup.Open();
+  EXPECT_EQ(setup.FieldByName("FeedFormPkg").AsString(), "NC");
+  db::Table cfg(Alias::pxwsetup, "nccfg");
+  cfg.Open();
+  EXPECT_EQ(cfg.FieldByName("CodeDir").AsString(), "/opt/nc");
+  EXPECT_EQ(cfg.FieldByName("DataDir").AsString(), f.ncPlant);
+  EXPECT_EQ(cfg.FieldByName("PlantTblDir").AsString(), f.ncPlantTable);
+  EXPECT_EQ(cfg.FieldByName("ProgramToRun").AsString(), "sglmix");
+  EXPECT_EQ(rtl::LoadFileText(f.ncPlantTable + "/$PLANT.TBL"), " 1,   1," + f.ncPlant + "\r\n");
+  for (const char* file : {"$SYSTEM.DEF", "$SGLMIX.DEF", "data/nutrient.ne", "data/formula.fm", "data/template.nt"})
+    EXPECT_TRUE(rtl::FileExists(f.ncPlant + "/" + file)) << file;
+  for (const char* profile : {"FMNAMES.PRO", "FMNUTS.PRO"})
+    EXPECT_TRUE(rtl::FileExists(f.pxwsystem + "/" + profile)) << profile;
 }

@@ -11,7 +11,6 @@
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
 #include "model/run/dietcodes.h"
-#include "model/run/ncunits.h"
 #include "model/run/pxdiets.h"
 #include "model/run/rndiets.h"
 #include "platform/db/aliases.h"
@@ -478,10 +477,13 @@ TEST_F(DietReaders, ADietNotInTheProgramsTableIsNotLoaded) {
   EXPECT_EQ(Errors(), std::vector<std::string>{"filvar : cant find diet \"\" in PXDIETS.DB"});
 }
 
-TEST_F(DietReaders, NCDietsAreRefused) {
+TEST_F(DietReaders, NCDietsWithoutAWorkingNCAreRefused) {
   SetFeedFormPkg("NC");
   ReadGrower(1, 25, 70);
+  script.ExpectMessage();
   loadrundiets(*mv);
+  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"NC is not correctly configured : Path to program or data "
+                                                            "invalid, please correct at setup"});
   EXPECT_TRUE(RunAborted(*mv));
   EXPECT_EQ(mv->mfd, 0);
   EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to read diets from Format NC. Model will not continue."});
@@ -631,32 +633,6 @@ TEST_F(RationixDiets, NoFatGivesNoFatRatio) {
   loadrundiets(*mv);
   EXPECT_EQ(mv->comp[6][1], 0);
   EXPECT_EQ(mv->comp[18][1], 0);
-}
-
-TEST(NCUnits, Conversions) {
-  dialogs::ScriptedDialogs script;
-  dialogs::DialogServiceScope scope(script);
-  EXPECT_EQ(ConvertNutToStd("%", 2.5), 2.5);
-  EXPECT_EQ(ConvertNutToStd("g/kg", 25), 2.5);
-  EXPECT_DOUBLE_EQ(ConvertNutToStd("g/lb", 4.535920041527255), 1);
-  EXPECT_EQ(ConvertAADERatioToStd("10g/MJ", 0.05), 0.5);
-  EXPECT_DOUBLE_EQ(ConvertDEToStd("kcal/kg", 3300), 3300 / 238.8459);
-  EXPECT_DOUBLE_EQ(ConvertDEToStd("Mcal/lb", 1.5), 1.5 / 0.10833859046466146);
-  EXPECT_DOUBLE_EQ(ConvertFCUToStd("c/kg", 45), 450);
-  EXPECT_DOUBLE_EQ(ConvertFCUToStd("$/CWT", 10), 10 / 0.045359200415272555);
-  EXPECT_EQ(ConvertFCUToStd("AU$/t", 500), 500);
-  script.ExpectMessage();
-  script.ExpectMessage();
-  script.ExpectMessage();
-  script.ExpectMessage();
-  EXPECT_EQ(ConvertNutToStd("G/KG", 25), 0);
-  EXPECT_EQ(ConvertAADERatioToStd("g/Mj", 0.7), 0.7);
-  EXPECT_EQ(ConvertDEToStd("MJ", 14), 0);
-  EXPECT_EQ(ConvertFCUToStd("eur/t", 500), 0);
-  EXPECT_EQ(script.MessageTexts(),
-            (std::vector<std::string>{"ncnutrnt.ConvertNutToStd invalid unit Unit is :G/KG:",
-                                      "ncnutrnt.ConvertAADERatioToStd invalid unit Unit is :g/Mj:",
-                                      "ncnutrnt.ConvertDEToStd invalid unit MJ", "nccfg.ConvertFCUToStd invalid unit eur/t"}));
 }
 
 TEST(PXDiets, FieldNames) {

@@ -1,0 +1,104 @@
+// The demonstration NC installation of a new collection, the data the NC stand-in plays NC on: a plant
+// table naming one plant, whose formulae are the demo diets of PXDIETS.DB with their nutrient values
+// under the NC codes of the collection's nutrient map, and NC's two export profiles. Its files are laid
+// out as the stand-in reads them (standins/nc/plant.h), with CR LF line ends and the definition files'
+// Windows-style lines.
+
+#include <filesystem>
+#include <map>
+
+#include "database/reference.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
+
+namespace database {
+
+namespace {
+
+namespace fs = std::filesystem;
+using detail::S;
+
+std::string Q(const std::string& s) { return "\"" + s + "\""; }
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  return text;
+}
+
+void Save(const fs::path& file, const std::vector<std::string>& lines) {
+  rtl::SaveFileText(file.string(), Lines(lines));
+}
+
+// The PXDIETS.DB field of a model nutrient.
+std::string DietField(const std::string& nutrient) {
+  std::string field;
+  for (char c : nutrient) {
+    if (c == ' ')
+      field += '_';
+    else if (c != ':' && c != '+')
+      field += c;
+  }
+  return field;
+}
+
+std::string Number(double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17g", x);
+  return buf;
+}
+
+std::vector<std::string> Formulae() {
+  const ReferenceTable diets = detail::DemoDietRows();
+  std::map<std::string, std::size_t> column;
+  for (std::size_t i = 0; i < diets.fields.size(); ++i) column[diets.fields[i]] = i;
+  std::vector<std::string> lines{Q("FORMULAE") + ","};
+  for (const auto& row : diets.rows) {
+    const double cost = row[column.at("Cost")].real();
+    const double margin = 20;
+    lines.push_back("1," + Q(row[column.at("DietCode")].text()) + "," + Q(row[column.at("DietDescription")].text()) +
+                    "," + Number(cost) + "," + Number(cost + margin) + "," + Number(margin) + "," + Q("NONPORVEX") +
+                    ",");
+    for (const auto& n : detail::NCMappedNutrients())
+      lines.push_back("2," + Q(n.code) + "," + Number(row[column.at(DietField(n.name))].real()) + ",");
+  }
+  return lines;
+}
+
+}  // namespace
+
+void WriteDemoNCInstallation(const std::string& plantTableFolder, const std::string& plantFolder,
+                             const std::string& systemFolder) {
+  const fs::path plant(plantFolder);
+  const fs::path data = plant / "data";
+  if (!rtl::ForceDirectories(data.string()) || !rtl::ForceDirectories(plantTableFolder))
+    throw rtl::EInOutError("Cannot create the NC folder " + data.string());
+
+  Save(fs::path(plantTableFolder) / "$PLANT.TBL", {" 1,   1," + plantFolder});
+
+  std::vector<std::string> system{"FORMAT NC SYSTEM DEFINITIONS", "DEMONSTRATION INSTALLATION", "UNITS METRIC",
+                                  "CURRENCY AU$", "WEIGHT KG", "BATCH 1000", "PRINTER NONE", "DATE DD/MM/YYYY",
+                                  "DECIMALS 4", "LANGUAGE ENGLISH", "SCREEN COLOUR", "BACKUP NONE", "USERS 1",
+                                  "NETWORK NO", "LICENCE DEMO", "SERIAL 0000", "OPTIONS NONE", "$END",
+                                  "DEMO PLANT", "DATA\\NUTRIENT.NE /SHARE", "$END"};
+  Save(plant / "$SYSTEM.DEF", system);
+  Save(plant / "$SGLMIX.DEF", {"SGLMIX DEFINITIONS", "DATA\\RAWMAT.RM /SHARE", "DATA\\FORMULA.LP",
+                               "DATA\\FORMULA.FM", "DATA\\PRODUCT.PR", "DATA\\TEMPLATE.NT", "$END"});
+
+  std::vector<std::string> nutrients{Q("NUTRIENTS") + ","};
+  for (const auto& n : detail::NCMappedNutrients())
+    nutrients.push_back(Q(n.code) + "," + Q(n.name) + "," + Q(n.units) + ",");
+  Save(data / "nutrient.ne", nutrients);
+  Save(data / "formula.fm", Formulae());
+  Save(data / "product.pr", {Q("PRODUCTS") + ","});
+  Save(data / "template.nt", {Q("TEMPLATES") + ",", "1," + Q("NONPORVEX") + "," + Q("NC STANDARD NUTRIENTS") + ",",
+                              "2," + Q("[VOLUME]") + ","});
+  Save(data / "rawmat.rm", {Q("RAW MATERIALS") + ","});
+  Save(data / "formula.lp", {Q("LP SPECIFICATIONS") + ","});
+
+  Save(fs::path(systemFolder) / "FMNAMES.PRO", {Q("PROFILE") + "," + Q("NAMES") + ",", Q("NAME,DESCRIPTION,SELL,COST,MARGIN") + ","});
+  Save(fs::path(systemFolder) / "FMNUTS.PRO",
+       {Q("PROFILE") + "," + Q("NUTRIENTS") + ",", Q("HEADER,NUTRIENT LINES OF THE FORMULA'S TEMPLATE") + ","});
+}
+
+}  // namespace database

@@ -1,0 +1,269 @@
+#include "standins/nc/programs.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "standins/nc/macro.h"
+#include "standins/nc/ncfiles.h"
+#include "standins/nc/plant.h"
+
+namespace ncstandin {
+
+namespace {
+
+struct Session {
+  Plant& plant;
+  Macro& macro;
+  std::string area;
+  std::ostream& err;
+};
+
+using Command = std::function<void(Session&)>;
+
+struct Program {
+  std::string defaultArea;  // empty: a macro must choose one
+  std::map<std::string, std::map<std::string, Command>> areas;
+};
+
+// Option keys an export or import screen takes before its file field or its start.
+void SkipOptions(Macro& m) {
+  while (m.PeekKey("<space>") || m.PeekKey("<down>")) m.Next();
+}
+
+void ExportNutrientNames(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  SkipOptions(m);
+  const std::string file = m.Text();
+  m.Key("<ok>");
+  const auto& nutrients = s.plant.Nutrients();
+  std::vector<std::string> lines{Q("SMEDIT") + ",",
+                                 "5," + Q("NE") + "," + Q(s.plant.Name()) + ",",
+                                 Q("EXP") + ",",
+                                 Q(Today()) + ",",
+                                 Q(TimeNow()) + ",",
+                                 Q("NUTRIENT NAMES") + ",",
+                                 std::to_string(nutrients.size()) + ",",
+                                 Q("CODE") + "," + Q("NAME") + "," + Q("UNITS") + ",",
+                                 "0,",
+                                 "0,",
+                                 "0,"};
+  int n = 0;
+  for (const Nutrient& x : nutrients)
+    lines.push_back(std::to_string(++n) + "," + Q(x.code) + "," + Q(x.name) + "," + Q(x.units) + ",");
+  WriteLines(file, lines);
+}
+
+void AssignTemplate(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  const std::string name = m.Text();
+  m.Key("<ok>");
+  for (int i = 0; i < 12; ++i) m.Key("<down>");
+  const std::string templateName = m.Text();
+  m.Key("<exit>");
+  Diet* diet = s.plant.FindDiet(s.area, name);
+  if (diet == nullptr) throw NCError{"no " + s.area + " " + name};
+  if (s.plant.FindTemplate(templateName) == nullptr) throw NCError{"no nutrient template " + templateName};
+  if (diet->templateName == templateName) return;
+  diet->templateName = templateName;
+  s.plant.SaveDiets(s.area);
+}
+
+// The kind of export a profile describes: its first line is "PROFILE", then NAMES or NUTRIENTS.
+std::string ProfileKind(const std::string& profile) {
+  const auto lines = ReadLines(profile);
+  const auto f = lines.empty() ? std::vector<std::string>() : Fields(lines[0]);
+  if (f.size() < 2 || f[0] != "PROFILE") throw NCError{profile + " is not an export profile"};
+  return f[1];
+}
+
+void ExportNames(Session& s, const std::string& range, const std::string& file) {
+  const auto dash = range.find('-');
+  const std::string from = Upper(Trim(range.substr(0, dash)));
+  const std::string to = dash == std::string::npos ? from : Upper(Trim(range.substr(dash + 1)));
+  std::vector<const Diet*> diets;
+  for (const Diet& d : s.plant.Diets(s.area))
+    if ((from.empty() || Upper(d.name) >= from) && (to.empty() || Upper(d.name) <= to)) diets.push_back(&d);
+  std::sort(diets.begin(), diets.end(), [](const Diet* a, const Diet* b) { return Upper(a->name) < Upper(b->name); });
+  std::vector<std::string> lines;
+  int n = 0;
+  for (const Diet* d : diets)
+    lines.push_back(std::to_string(++n) + "," + Q(d->name) + "," + Q(d->description) + "," + Number(d->sell) + "," +
+                    Number(d->cost) + "," + Number(d->margin));
+  WriteLines(file, lines);
+}
+
+void ExportNutrients(Session& s, const std::string& list, const std::string& file) {
+  std::vector<std::string> lines;
+  std::string rest = list;
+  while (!rest.empty()) {
+    const auto comma = rest.find(',');
+    const std::string name = Trim(rest.substr(0, comma));
+    rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+    const Diet* d = s.plant.FindDiet(s.area, name);
+    if (d == nullptr) {
+      s.err << "no " << s.area << " " << name << ": left out of the export\n";
+      continue;
+    }
+    const Template* t = s.plant.FindTemplate(d->templateName);
+    if (t == nullptr) throw NCError{name + " has no nutrient template " + d->templateName};
+    lines.push_back("1," + Q(d->name) + "," + Q(d->description) + "," + Number(d->cost) + "," + Number(d->sell) +
+                    "," + Number(d->margin) + ",0," + Q(t->name) + "," + Q(s.plant.Name()) + "," + Q(s.area) + "," +
+                    Q(Today()) + ",0");
+    int n = 0;
+    for (const std::string& code : t->codes) {
+      const double* v = d->Value(code);
+      const double value = code == "[VOLUME]" ? 100.0 : v ? *v : 0.0;
+      lines.push_back("2," + std::to_string(++n) + "," + Number(value) + "," + Q(code) + ",");
+    }
+  }
+  WriteLines(file, lines);
+}
+
+void Export(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  const std::string names = m.Text();
+  m.Key("<ok>");
+  const std::string profile = m.Text();
+  m.Key("<ok>");
+  const std::string file = m.Text();
+  m.Key("<ok>");
+  const std::string kind = ProfileKind(profile);
+  if (kind == "NAMES")
+    ExportNames(s, names, file);
+  else if (kind == "NUTRIENTS")
+    ExportNutrients(s, names, file);
+  else
+    throw NCError{profile + " describes an export of " + kind + ", which is not offered"};
+}
+
+void DeleteTemplate(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  const std::string name = m.Text();
+  m.Key("<ok>");
+  if (s.plant.FindTemplate(name) == nullptr) throw NCError{"no nutrient template " + name};
+  m.Key("<ok>");
+  m.Key("<space>");
+  m.Key("<exit>");
+  auto& list = s.plant.Templates();
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const Template& t) { return Upper(t.name) == Upper(name); }),
+             list.end());
+  s.plant.SaveTemplates();
+}
+
+void DuplicateTemplate(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  const std::string from = m.Text();
+  m.Key("<ok>");
+  const Template* source = s.plant.FindTemplate(from);
+  if (source == nullptr) throw NCError{"no nutrient template " + from};
+  const std::string to = m.Text();
+  if (s.plant.FindTemplate(to) != nullptr) throw NCError{"the nutrient template " + to + " exists"};
+  m.Key("<exit>");
+  Template copy = *source;
+  copy.name = to;
+  s.plant.Templates().push_back(copy);
+  s.plant.SaveTemplates();
+}
+
+void AddTemplate(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  const std::string name = m.Text();
+  m.Key("<ok>");
+  if (s.plant.FindTemplate(name) != nullptr) throw NCError{"the nutrient template " + name + " exists"};
+  m.Key("<exit>");
+  s.plant.Templates().push_back({name, name, {"[VOLUME]"}});
+  s.plant.SaveTemplates();
+}
+
+// A template transfer file: lines 1 to 15 a header (line 3 the kind NT, line 8 the template's name,
+// line 9 its description, line 15 the number of nutrient lines), then one line per nutrient.
+void ImportTemplate(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  const Token& kinds = m.Next();
+  if (kinds.kind != Token::Kind::Text || kinds.text != "*") m.Refuse(kinds, "only the import of every kind (*) is offered");
+  m.Key("<ok>");
+  const std::string file = m.Text();
+  m.Key("<ok>");
+  m.Key("<ok>");
+  SkipOptions(m);
+  m.Key("<ok>");
+  const auto lines = ReadLines(file);
+  if (lines.size() < 15 || Fields(lines[2]).empty() || Fields(lines[2])[0] != "NT")
+    throw NCError{file + " is not a nutrient template transfer file"};
+  Template t{Fields(lines[7]).at(0), Fields(lines[8]).at(0), {}};
+  for (std::size_t i = 15; i < lines.size(); ++i) {
+    const auto f = Fields(lines[i]);
+    if (f.size() < 2) throw NCError{file + " line " + std::to_string(i + 1) + " names no nutrient"};
+    t.codes.push_back(f[1]);
+  }
+  if (ToNumber(Fields(lines[14]).at(0)) != static_cast<double>(t.codes.size()))
+    throw NCError{file + " counts " + lines[14] + " nutrients on line 15 and lists " + std::to_string(t.codes.size())};
+  Template* existing = s.plant.FindTemplate(t.name);
+  if (existing != nullptr)
+    *existing = t;
+  else
+    s.plant.Templates().push_back(t);
+  s.plant.SaveTemplates();
+}
+
+const std::map<std::string, Program>& Programs() {
+  static const std::map<std::string, Program> programs{
+      {"smedit", {"NE", {{"NE", {{"XEXP", ExportNutrientNames}}}}}},
+      {"expimp", {"", {{"FM", {{"EAME", AssignTemplate}, {"XEXP", Export}}},
+                       {"PR", {{"EAME", AssignTemplate}, {"XEXP", Export}}}}}},
+      {"sglmix",
+       {"NT", {{"NT", {{"EDEL", DeleteTemplate}, {"EDUP", DuplicateTemplate}, {"EADD", AddTemplate},
+                       {"XIMP", ImportTemplate}}}}}},
+  };
+  return programs;
+}
+
+}  // namespace
+
+int RunProgram(const std::string& program, const std::vector<std::string>& args, std::ostream& err) {
+  const auto found = Programs().find(program);
+  if (found == Programs().end()) {
+    err << program << ": not one of the NC programs this stand-in plays\n";
+    return 2;
+  }
+  if (args.size() != 1 || args[0].size() < 2 || args[0][0] != '@') {
+    err << program << ": usage: " << program << " @<macro file>\n";
+    return 2;
+  }
+  const Program& p = found->second;
+  try {
+    Macro macro(Tokenize(ReadLines(args[0].substr(1))));
+    Plant plant(std::filesystem::current_path().string());
+    Session s{plant, macro, p.defaultArea, err};
+    macro.Run([&](const Token& t) {
+      const std::string word = Upper(t.text);
+      if (p.areas.count(word) != 0) {
+        macro.Key("<ok>");
+        s.area = word;
+        return;
+      }
+      const auto area = p.areas.find(s.area);
+      if (area == p.areas.end() || area->second.count(word) == 0)
+        macro.Refuse(t, "not a command of " + program + (s.area.empty() ? "" : " in " + s.area));
+      area->second.at(word)(s);
+    });
+    return 0;
+  } catch (const MacroError& e) {
+    err << program << ": " << args[0].substr(1) << ": not understood: " << e.message << "\n";
+    return 2;
+  } catch (const NCError& e) {
+    err << program << ": " << e.message << "\n";
+    return 1;
+  }
+}
+
+}  // namespace ncstandin
