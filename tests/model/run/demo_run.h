@@ -37,6 +37,20 @@ protected:
            RunPorvexModel(mv, modules.Environment()) == TRunEnd::Completed;
   }
 
+  // The collection's diets come from NC, whose programs are in codeFolder.
+  static void UseNCDiets(const std::string& codeFolder) {
+    db::Table setup("pxwsystem", "pxsetup");
+    setup.Open();
+    setup.Edit();
+    setup.FieldByName("FeedFormPkg").SetAsString("NC");
+    setup.Post();
+    db::Table cfg("pxwsetup", "nccfg");
+    cfg.Open();
+    cfg.Edit();
+    cfg.FieldByName("CodeDir").SetAsString(codeFolder);
+    cfg.Post();
+  }
+
   static int Rows(const char* table) {
     db::Table t("pxwdata", table);
     t.Open();

@@ -15,6 +15,7 @@
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
 #include "model/run/data_modules.h"
+#include "model/run/ncdiets.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/table.h"
 #include "tests/model/run/demo_run.h"
@@ -87,9 +88,10 @@ protected:
     return rows;
   }
 
-  void Compare(const std::string& name, const Table& got) {
+  // writable: PORVEX_WRITE_REFERENCE rewrites the reference from this run.
+  void Compare(const std::string& name, const Table& got, bool writable = true) {
     const auto file = ReferenceFile(name);
-    if (std::getenv("PORVEX_WRITE_REFERENCE")) {
+    if (writable && std::getenv("PORVEX_WRITE_REFERENCE")) {
       WriteCsv(file, got);
       GTEST_SKIP() << "wrote " << file;
     }
@@ -118,6 +120,17 @@ protected:
 TEST_F(ReferenceRun, DemoGrowerDailyRows) { Compare("demo_grower_g1", RunDataSet(1, "g1")); }
 
 TEST_F(ReferenceRun, DemoSowDailyRows) { Compare("demo_sow_bsow", RunDataSet(2, "bsow")); }
+
+// The demo grower's diets taken from NC (the stand-in, whose formulae are the demo diets) give the
+// daily rows of the same diets read from PXDIETS.
+TEST_F(ReferenceRun, DemoGrowerWithItsDietsFromNC) {
+  UseNCDiets(PORVEX_BIN_DIR "/nc");
+  mv->DataModules.ncdmfm->NCCfgTbl.Refresh();
+  Compare("demo_grower_g1", RunDataSet(1, "g1"), false);
+  // A new collection has never given NC its template.
+  EXPECT_EQ(answers.texts, std::vector<std::string>{"reading template"});
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folders.pxwdata) / "NCNUTS.TRF"));
+}
 
 }  // namespace
 }  // namespace sidra
