@@ -58,6 +58,34 @@ protected:
     t.Post();
   }
 
+  // A code folder of its own for the configuration: the stand-in's programs, except those given as
+  // shell scripts (name -> script body) or left out (an empty body).
+  std::string CodeFolder(const std::vector<std::pair<std::string, std::string>>& scripts) {
+    const auto folder = home.folder("code");
+    for (const char* program : {"sglmix", "smedit", "expimp"}) {
+      const auto target = folder / program;
+      bool scripted = false;
+      for (const auto& [name, body] : scripts)
+        if (name == program) {
+          scripted = true;
+          if (body.empty()) continue;
+          Write(target.string(), "#!/bin/sh\n" + body + "\n");
+          std::filesystem::permissions(target, std::filesystem::perms::owner_all);
+        }
+      if (!scripted) std::filesystem::copy_file(std::filesystem::path(PORVEX_BIN_DIR) / "nc" / program, target);
+    }
+    Config({{"CodeDir", folder.string()}});
+    return folder.string();
+  }
+  // The lines of the NC runs' log.
+  std::vector<std::string> Runs() const {
+    std::vector<std::string> lines;
+    if (!rtl::FileExists(Macro("NCRUNS.LOG"))) return lines;
+    std::string text = Text(Macro("NCRUNS.LOG"));
+    for (std::size_t p; (p = text.find("\r\n")) != std::string::npos; text.erase(0, p + 2)) lines.push_back(text.substr(0, p));
+    return lines;
+  }
+
   std::string Macro(const std::string& name) const { return folders.pxwdata + "/" + name; }
   std::string Plant(const std::string& name) const { return folders.ncPlant + "/" + name; }
   static std::string Text(const std::string& file) { return rtl::LoadFileText(file); }
