@@ -1,5 +1,6 @@
 #include "model/run/readdiets.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/numtext.h"
 #include "tests/model/core/message_capture.h"
 #include "tests/support/temp_home.h"
 
@@ -487,6 +490,106 @@ TEST_F(DietReaders, NCDietsWithoutAWorkingNCAreRefused) {
   EXPECT_TRUE(RunAborted(*mv));
   EXPECT_EQ(mv->mfd, 0);
   EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to read diets from Format NC. Model will not continue."});
+}
+
+// ---- Diets from NC
+
+class NCDiets : public DietReaders {
+protected:
+  void SetUp() override {
+    DietReaders::SetUp();
+    SetFeedFormPkg("NC");
+    SetCodeFolder(PORVEX_BIN_DIR "/nc");
+  }
+  void SetCodeFolder(const std::string& folder) {
+    db::Table cfg("pxwsetup", "nccfg");
+    cfg.Open();
+    cfg.Edit();
+    cfg.FieldByName("CodeDir").SetAsString(folder);
+    cfg.Post();
+  }
+  // NC's import/export program as a script that exports these diet lines (and an empty names list).
+  void ExportedByNC(const std::string& dietLines) {
+    const auto code = home.folder("code");
+    for (const char* p : {"sglmix", "smedit"})
+      std::filesystem::copy_file(std::filesystem::path(PORVEX_BIN_DIR) / "nc" / p, code / p);
+    const auto script = code / "expimp";
+    rtl::SaveFileText((home.path() / "export").string(), dietLines);
+    rtl::SaveFileText(script.string(), "#!/bin/sh\nd=$(dirname \"${1#@}\")\n: > \"$d/FMPRNAMES.LST\"\ncp \"" +
+                                           (home.path() / "export").string() + "\" \"$d/ncnuts.tmp\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    SetCodeFolder(code.string());
+  }
+  // An exported diet: its header and a line per NC code and value.
+  static std::string Diet(const std::string& name, const std::vector<std::pair<std::string, double>>& values) {
+    std::string text = "1,\"" + name + "\",\"d\",400,420,20,0,\"PORVEX\",\"P\",\"FM\",\"D\",0\r\n";
+    for (const auto& [code, v] : values) text += "2,1," + rtl::FloatToStr(v) + ",\"" + code + "\",\r\n";
+    return text;
+  }
+  // A sound diet: a value for the NC code of every nutrient the collection maps, DE third.
+  static std::vector<std::pair<std::string, double>> Sound() {
+    const std::map<std::string, double> main{{"PROTEIN", 18}, {"NDFIBRE", 12}, {"DE", 15}, {"FAT", 4}, {"AVNIT", 2.4}};
+    std::vector<std::pair<std::string, double>> values{{"PROTEIN", 18}, {"NDFIBRE", 12}, {"DE", 15}};
+    db::Table map("pxwsetup", "ncnutrnt");
+    map.Open();
+    for (map.First(); !map.Eof(); map.Next()) {
+      const std::string code = map.FieldByName("NCNutrientCode").AsString();
+      if (code != "PROTEIN" && code != "NDFIBRE" && code != "DE")
+        values.emplace_back(code, main.count(code) ? main.at(code) : 0.5);
+    }
+    return values;
+  }
+};
+
+TEST_F(NCDiets, TheDemoGrowersDietsThroughNCAreThoseOfTheProgramsTable) {
+  ReadGrower(1, 25, 70);
+  script.ExpectMessage();  // "reading template": a new collection has never given NC its template
+  loadrundiets(*mv);
+  ASSERT_EQ(mv->mfd, 3);
+  for (int d = 1; d <= 3; ++d) ExpectPXDiet(*mv, d);
+  EXPECT_EQ(mv->comp[21][1], 0.5);
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_FALSE(RunAborted(*mv));
+  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"reading template"});
+}
+
+// A diet NC left out is missing; the diets after it keep their own compositions.
+TEST_F(NCDiets, ADietMissingFromNCsExport) {
+  ExportedByNC(Diet("A", Sound()) + Diet("C", Sound()));
+  AddSteps("gfeed", 9, {{"W", 0, "A"}, {"W", 40, "B"}, {"W", 60, "C"}});
+  ReadGrower(9, 30, 60);
+  script.ExpectMessage();
+  loadrundiets(*mv);
+  ASSERT_EQ(mv->mfd, 3);
+  EXPECT_EQ((std::vector<std::string>{mv->dtresult[1], mv->dtresult[2], mv->dtresult[3]}),
+            (std::vector<std::string>{"T", "F", "T"}));
+  EXPECT_EQ(mv->fdnam[2], "B");
+  EXPECT_EQ(mv->comp[5][2], 0);
+  EXPECT_EQ(mv->comp[5][3], 15);
+  EXPECT_EQ(mv->comp[1][3], 400);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"filvar.readncdiet : diet B is not in NC's export of the diets' nutrients"});
+}
+
+// A diet without energy never reaches the model: it is missing. A diet with energy 0 is checked, and
+// stops the run as any other diet would.
+TEST_F(NCDiets, EnergyOfNCDiets) {
+  auto without = Sound();
+  without.erase(without.begin() + 2);
+  auto zero = Sound();
+  zero[2].second = 0;
+  ExportedByNC(Diet("NODE", without) + Diet("ZERO", zero));
+  AddSteps("gfeed", 9, {{"W", 0, "NODE"}, {"W", 50, "ZERO"}});
+  ReadGrower(9, 30, 60);
+  script.ExpectMessage();
+  script.ExpectMessage();
+  loadrundiets(*mv);
+  EXPECT_EQ(mv->dtresult[1], "F");
+  EXPECT_EQ(mv->comp[5][1], 0);
+  EXPECT_EQ(script.MessageTexts().back(), "ncnutrec.FindPXNutrient couldnt findDE");
+  EXPECT_EQ(mv->dtresult[2], "T");
+  EXPECT_TRUE(RunAborted(*mv));
+  EXPECT_EQ(messages.rows,
+            std::vector<std::string>{"Fatal : The DE content of diet ZERO is   0.0 MJ/kg. Please check feed data in feed module."});
 }
 
 TEST_F(DietReaders, TheRunsListOfTheProgramsDiets) {
