@@ -30,7 +30,7 @@ struct SpawnSetup {
 };
 
 pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
-            const std::string& workingFolder) {
+            const std::string& workingFolder, bool ownGroup) {
   if (program.empty()) return -1;
   std::string path = program;
   // The child changes folder before it starts the program, so a relative path is fixed first.
@@ -57,7 +57,12 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
   sigfillset(&all);
   posix_spawnattr_setsigmask(&setup.attr, &none);
   posix_spawnattr_setsigdefault(&setup.attr, &all);
-  posix_spawnattr_setflags(&setup.attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (ownGroup) {
+    flags |= POSIX_SPAWN_SETPGROUP;
+    posix_spawnattr_setpgroup(&setup.attr, 0);
+  }
+  posix_spawnattr_setflags(&setup.attr, flags);
 
   pid_t pid = -1;
   if (posix_spawnp(&pid, path.c_str(), &setup.actions, &setup.attr, argv.data(), environ) != 0)
@@ -80,7 +85,7 @@ Result RunAndWait(const std::string& program, const std::vector<std::string>& ar
 
 Result RunAndWaitAtMost(const std::string& program, const std::vector<std::string>& args,
                         const std::string& workingFolder, std::chrono::milliseconds limit) {
-  Child child = Child::Start(program, args, workingFolder);
+  Child child = Child::Start(program, args, workingFolder, true);
   if (!child.Started()) return child.Wait();
   const auto deadline = std::chrono::steady_clock::now() + limit;
   Result r = child.WaitForExit([&] { return std::chrono::steady_clock::now() < deadline; }, 10);
@@ -95,9 +100,10 @@ Result RunAndWaitAtMost(const std::string& program, const std::vector<std::strin
 }
 
 Child Child::Start(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& workingFolder) {
+                   const std::string& workingFolder, bool ownGroup) {
   Child c;
-  c.pid_ = Spawn(program, args, workingFolder);
+  c.pid_ = Spawn(program, args, workingFolder, ownGroup);
+  c.ownGroup_ = ownGroup;
   c.done_ = c.pid_ <= 0;
   return c;
 }
@@ -106,6 +112,7 @@ Child::Child(Child&& other) noexcept { *this = std::move(other); }
 
 Child& Child::operator=(Child&& other) noexcept {
   pid_ = other.pid_;
+  ownGroup_ = other.ownGroup_;
   done_ = other.done_;
   exitCode_ = other.exitCode_;
   other.pid_ = -1;
@@ -140,7 +147,7 @@ Result Child::Wait() {
 
 void Child::Stop(bool hard) {
   if (!Started() || done_) return;
-  ::kill(pid_, hard ? SIGKILL : SIGTERM);
+  ::kill(ownGroup_ ? -pid_ : pid_, hard ? SIGKILL : SIGTERM);
 }
 
 Result Child::WaitForExit(const std::function<bool()>& whileWaiting, int pollMs) {

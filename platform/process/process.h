@@ -26,8 +26,8 @@ struct Result {
 Result RunAndWait(const std::string& program, const std::vector<std::string>& args,
                   const std::string& workingFolder = {});
 
-// As RunAndWait, but a program still running after limit is stopped (SIGTERM, then SIGKILL after a
-// grace second) and collected; the result then says timedOut.
+// As RunAndWait, but a program still running after limit is stopped with whatever it started itself
+// (SIGTERM, then SIGKILL after a grace second) and collected; the result then says timedOut.
 Result RunAndWaitAtMost(const std::string& program, const std::vector<std::string>& args,
                         const std::string& workingFolder, std::chrono::milliseconds limit);
 
@@ -35,8 +35,9 @@ Result RunAndWaitAtMost(const std::string& program, const std::vector<std::strin
 // Dropping a Child neither stops the program nor waits for it.
 class Child {
 public:
+  // ownGroup: the program leads a process group of its own, which Stop ends as a whole.
   static Child Start(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& workingFolder = {});
+                     const std::string& workingFolder = {}, bool ownGroup = false);
 
   Child(Child&& other) noexcept;
   Child& operator=(Child&& other) noexcept;
@@ -61,6 +62,7 @@ private:
   bool Reap(bool block);
 
   pid_t pid_ = -1;
+  bool ownGroup_ = false;
   bool done_ = false;
   int exitCode_ = -1;
 };
