@@ -109,8 +109,8 @@ void RetrieveDietToMemory() {
   TMemoryLists& lists = Lists();
   CalcDietAnalysis(*r.version, lists.ingredients, lists.nutrientGroups, missing, ok, false, "C");
   if (!ok)
-    dialogs::ShowMessage("Warning. Diet " + r.dietCode + " holds ingredients without an analysis: " + missing +
-                         "(pxrnlib.RetrieveDietToMemory)");
+    dialogs::ShowMessage("Warning. Diet " + r.dietCode + " : formulation data missing for " + missing +
+                         "its nutrients may be incomplete.  (pxrnlib.RetrieveDietToMemory)");
 }
 
 }  // namespace

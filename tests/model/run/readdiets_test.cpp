@@ -14,6 +14,7 @@
 #include "model/run/dietcodes.h"
 #include "model/run/pxdiets.h"
 #include "model/run/rndiets.h"
+#include "model/run/rnlib.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -635,6 +636,8 @@ protected:
       for (const auto& [field, value] : v) t.FieldByName(field).SetValue(value);
       t.Post();
     };
+    append("feeddata", "nutsubcl", {{"NutSubClassCode", std::string("MAIN")}, {"UnitCode", std::string("%")}});
+    append("feeddata", "units", {{"UnitCode", std::string("%")}, {"UnitRatio", 1.0}});
     for (const char* n : {"PROTEIN", "ND FIBRE", "AV NIT", "DE", "FAT", "UNSATFAT", "DRYMATTER", "PHOS", "APHOS",
                           "PHOPHYTATE", "APHOSNPHY", "CALCIUM", "AV LYS", "AV MET", "AV MET+CYS"})
       append("feeddata", "nutrient", {{"NutrientCode", std::string(n)}, {"NutSubClassCode", std::string("MAIN")}});
@@ -722,6 +725,178 @@ TEST_F(RationixDiets, ADietNotFoundIsAnErrorAndLeavesNothingBehind) {
   EXPECT_EQ(mv->comp[2][1], 0);
   EXPECT_EQ(mv->comp[1][1], 0);
   EXPECT_EQ(Errors(), std::vector<std::string>{" filvar.readdiet client=DEMO diet=NOPE not found aborting"});
+}
+
+TEST_F(RationixDiets, IngredientAnalyses) {
+  struct Case {
+    bool useDefault;
+    std::vector<std::string> codes;
+    std::vector<double> links, stock;
+  };
+  // An ingredient in stock and in ingred is listed once, by its stock row; with default analyses no
+  // stock row is used.
+  const Case cases[] = {{false, {"I1", "I2"}, {11, 2}, {300, 0}}, {true, {"I1", "I2"}, {1, 2}, {0, 0}}};
+  for (const Case& c : cases) {
+    const auto list = LoadIngredientAnalyses("DEMO", "StockCost", c.useDefault);
+    ASSERT_EQ(list.size(), c.codes.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      EXPECT_EQ(list[i].code, c.codes[i]);
+      EXPECT_EQ(list[i].analysisLink, c.links[i]);
+      EXPECT_EQ(list[i].cost, c.stock[i]);
+      EXPECT_EQ(list[i].stockCost, c.stock[i]);
+      EXPECT_EQ(list[i].stockAmount, 0);
+    }
+  }
+  const auto list = LoadIngredientAnalyses("DEMO", "StockCost", false);
+  ASSERT_FALSE(list[0].nutrients.empty());
+  EXPECT_EQ(list[0].nutrients[0].unitCode, "%");
+  EXPECT_EQ(list[0].nutrients[0].subClassCode, "MAIN");
+}
+
+TEST_F(RationixDiets, WorkingListsAndParameters) {
+  auto append = [](const char* table, const std::vector<std::pair<const char*, db::Variant>>& v) {
+    db::Table t("feeddata", table);
+    t.Open();
+    t.Append();
+    for (const auto& [field, value] : v) t.FieldByName(field).SetValue(value);
+    t.Post();
+  };
+  append("inggroup", {{"IngGroupCode", std::string("GRAINS")}});
+  append("inggrcmp", {{"IngGroupCode", std::string("GRAINS")}, {"IngredientCode", std::string("I2")}});
+  append("nutgroup", {{"NutGroupCode", std::string("AAS")}, {"NutSubClassCode", std::string("MAIN")}});
+  append("param", {{"ParameterCode", std::string("DIETVIEWPOS")}, {"ParameterData", std::string("40,60")}});
+  append("param", {{"ParameterCode", std::string("SAVESPECONEXIT")}, {"ParameterData", std::string("")}});
+  TMemoryLists lists;
+  CreateMemoryLists(lists);
+  ASSERT_EQ(lists.ingredientGroups.size(), 1u);
+  EXPECT_EQ(lists.ingredientGroups[0].kind, 'I');
+  EXPECT_EQ(lists.ingredientGroups[0].members, std::vector<std::string>{"I2"});
+  ASSERT_EQ(lists.nutrientGroups.size(), 1u);
+  EXPECT_EQ(lists.nutrientGroups[0].unitCode, "%");
+  EXPECT_TRUE(lists.nutrients.back().isGroup);
+  EXPECT_EQ(lists.nutrients.size(), 15u + 1 + 1);  // the fixture's, the collection's PHYTASE, the group
+  EXPECT_EQ(lists.RNParameters.dietViewPosX, 40);
+  EXPECT_EQ(lists.RNParameters.dietViewPosY, 60);
+  EXPECT_FALSE(lists.RNParameters.saveSpecOnExit);  // an empty value takes the default
+  EXPECT_EQ(lists.RNParameters.currencyUnit, "$");
+  // A missing parameter is added with its default and description.
+  db::Table param("feeddata", "param");
+  param.Open();
+  ASSERT_TRUE(param.Locate("ParameterCode", {std::string("CURRENCY")}));
+  EXPECT_EQ(param.FieldByName("ParameterData").AsString(), "$");
+  EXPECT_EQ(param.FieldByName("ParameterDefinition").AsString(), "currency units");
+  ASSERT_TRUE(param.Locate("ParameterCode", {std::string("SAVESPECONEXIT")}));
+  EXPECT_EQ(param.FieldByName("ParameterData").AsString(), "");
+}
+
+TEST_F(RationixDiets, FeedCostWeightRatioAndSortCodes) {
+  EXPECT_EQ(FeedCostWeightRatio(), 1);  // no FEEDCOSTWEIGHT
+  {
+    db::Table param("feeddata", "param");
+    param.Open();
+    param.AppendRecord({std::string("FEEDCOSTWEIGHT"), std::string("t")});
+    param.AppendRecord({std::string("CURRENCY"), std::string("c")});
+  }
+  EXPECT_EQ(FeedCostWeightRatio(), 1);  // no unit t
+  {
+    db::Table units("feeddata", "units");
+    units.Open();
+    units.AppendRecord({std::string("t"), std::string(""), std::string("tonne"), 1000.0});
+    units.AppendRecord({std::string("c"), std::string(""), std::string("cent"), 100.0});
+  }
+  EXPECT_DOUBLE_EQ(FeedCostWeightRatio(), 100.0 / 1000);
+  {
+    db::Table stock("feeddata", "stock");
+    stock.Open();
+    ASSERT_TRUE(stock.Locate("ClientCode;IngredientCode", {std::string("DEMO"), std::string("I1")}));
+    stock.Edit();
+    stock.FieldByName("IngredientSortCode").SetAsString("S1");
+    stock.Post();
+    db::Table ingred("feeddata", "ingred");
+    ingred.Open();
+    ASSERT_TRUE(ingred.Locate("IngredientCode", {std::string("I2")}));
+    ingred.Edit();
+    ingred.FieldByName("IngredientSortCode").SetAsString("G2");
+    ingred.Post();
+  }
+  EXPECT_EQ(IngredientSortCode("DEMO", "I1"), "S1");
+  EXPECT_EQ(IngredientSortCode("DEMO", "I2"), "G2");
+  EXPECT_EQ(IngredientSortCode("DEMO", "NONE"), "");
+}
+
+// The latest version's analysis: a missing ingredient analysis listed, an empty group kept, units
+// taken, and the nutrients in the nutrient table's display order.
+TEST_F(RationixDiets, DietAnalysis) {
+  auto append = [](const char* table, const std::vector<std::pair<const char*, db::Variant>>& v) {
+    db::Table t("feeddata", table);
+    t.Open();
+    t.Append();
+    for (const auto& [field, value] : v) t.FieldByName(field).SetValue(value);
+    t.Post();
+  };
+  append("dieting", {{"DietLink", 101.0}, {"IngredientCode", std::string("I9")}, {"Amount", 5.0}});
+  append("nutgroup", {{"NutGroupCode", std::string("EMPTY")}, {"NutSubClassCode", std::string("MAIN")}});
+  append("nutgrcmp", {{"NutGroupCode", std::string("EMPTY")}, {"NutrientCode", std::string("TANNINS")}});
+  append("nutrient", {{"NutrientCode", std::string("NOUNIT")}, {"NutSubClassCode", std::string("NONE")}});
+  append("analdata", {{"AnalysisLink", 2.0}, {"NutrientCode", std::string("NOUNIT")}, {"Amount", 1.0}});
+  {
+    db::Table nutrient("feeddata", "nutrient");
+    nutrient.Open();
+    for (nutrient.First(); !nutrient.Eof(); nutrient.Next()) {
+      nutrient.Edit();
+      nutrient.FieldByName("NutrientSortCode").SetAsString(nutrient.FieldByName("NutrientCode").AsString() == "DE" ? "0" : "5");
+      nutrient.Post();
+    }
+    {
+      db::Table v("feeddata", "dietver");
+      v.Open();
+      ASSERT_TRUE(v.Locate("DietLink", {101.0}));
+      v.Edit();
+      v.FieldByName("Rounded").SetAsString("T");
+      v.FieldByName("SavedCost").SetAsFloat(290);
+      v.Post();
+    }
+  }
+  auto result = LoadfromTable(101);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->flags, 4);
+  EXPECT_EQ(result->dietName, "Rx one");
+  EXPECT_EQ(result->included.size(), 3u);
+  ASSERT_EQ(result->excluded.size(), 1u);
+  EXPECT_EQ(result->excluded[0].highCost, 0);
+  EXPECT_EQ(result->excluded[0].savedCost, 900);
+  TMemoryLists lists;
+  CreateMemoryLists(lists);
+  auto ingredients = LoadIngredientAnalyses("DEMO", "StockCost", false);
+  std::string missing;
+  bool ok = true;
+  CalcDietAnalysis(*result, ingredients, lists.nutrientGroups, missing, ok, false, "C");
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(missing, "I9, NOUNIT (no unit in the formulation tables), ");
+  ASSERT_FALSE(result->nutrients.empty());
+  EXPECT_EQ(result->nutrients[0].code, "DE");
+  EXPECT_EQ(result->nutrients[0].unitCode, "%");
+  EXPECT_DOUBLE_EQ(result->nutrients[0].cost, 290 / (0.6 * 14 + 0.4 * 12));
+  const TDietNutrientRec& empty = result->nutrients.back();
+  EXPECT_EQ(empty.code, "EMPTY");
+  EXPECT_TRUE(empty.isGroup);
+  EXPECT_EQ(empty.amount, 0);
+  bool noUnitFound = false;
+  for (const auto& n : result->nutrients)
+    if (n.code == "NOUNIT") {
+      noUnitFound = true;
+      EXPECT_EQ(n.unitRatio, 1);
+      EXPECT_EQ(n.unitCode, "");
+    }
+  EXPECT_TRUE(noUnitFound);
+
+  // The run warns of what is missing and still loads the diet.
+  AddSteps("gfeed", 9, {{"W", 0, "RX1"}});
+  ReadGrower(9, 30, 60);
+  script.ExpectMessage();
+  loadrundiets(*mv);
+  EXPECT_EQ(mv->dtresult[1], "S");
+  EXPECT_NE(script.MessageTexts().at(0).find("I9, NOUNIT"), std::string::npos);
 }
 
 TEST_F(RationixDiets, NoFatGivesNoFatRatio) {
