@@ -5,30 +5,39 @@
 #include <string>
 
 #include "database/collection.h"
+#include "foundation/tools/tools.h"
 #include "platform/db/aliases.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
 
 int main(int argc, char** argv) {
   database::CollectionOptions options;
   std::string folder;
-  for (int i = 1; i < argc; ++i) {
+  bool usage = false;
+  for (int i = 1; i < argc && !usage; ++i) {
     const std::string arg = argv[i];
     if (arg == "--overwrite") {
       options.overwrite = true;
+    } else if (arg == "--diets" && i + 1 < argc) {
+      options.dietSource = argv[++i];
     } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
       folder = arg;
     } else {
-      folder.clear();
-      break;
+      usage = true;
     }
   }
-  if (folder.empty()) {
+  if (folder.empty() || usage) {
     std::fprintf(stderr,
-                 "Usage: porvex-init [--overwrite] FOLDER\n"
+                 "Usage: porvex-init [--overwrite] [--diets SOURCE] FOLDER\n"
                  "Creates a new data collection under FOLDER and points the database aliases at it.\n"
-                 "  --overwrite  replace the tables of folders that already hold tables\n");
+                 "  --overwrite     replace the tables of folders that already hold tables\n"
+                 "  --diets SOURCE  where the data sets' diets come from: PXDIETS (the program's own diet\n"
+                 "                  table, the default), NC (the NC programs) or rationix\n");
     return 2;
   }
+  // The NC stand-in is installed beside the programs; the collection's NC configuration names it.
+  const std::string ncPrograms = tools::JoinPath(tools::programdirectory(), "nc");
+  if (rtl::DirectoryExists(ncPrograms)) options.ncCodeFolder = ncPrograms;
   try {
     const database::CollectionFolders f = database::CreateCollection(folder, options);
     std::printf("Created a new data collection in %s\n", f.top.c_str());

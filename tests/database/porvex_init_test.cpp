@@ -3,6 +3,7 @@
 #include "database/schema.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"
+#include "platform/db/table.h"
 #include "platform/process/process.h"
 #include "tests/support/temp_home.h"
 
@@ -25,4 +26,16 @@ TEST_F(PorvexInit, MakesACollectionInAnEmptyFolderAndRefusesItThen) {
   EXPECT_EQ(Run({"--overwrite", folder}).exitCode, 0);
   EXPECT_EQ(Run({}).exitCode, 2);
   EXPECT_EQ(Run({"--unknown", folder}).exitCode, 2);
+  EXPECT_EQ(Run({"--overwrite", folder, "--diets"}).exitCode, 2);
+}
+
+// A collection for NC diets, its NC configuration naming the NC stand-in installed beside the programs.
+TEST_F(PorvexInit, ACollectionForNCDiets) {
+  ASSERT_EQ(Run({"--diets", "NC", (home.path() / "nc collection").string()}).exitCode, 0);
+  db::Table setup(database::Alias::pxwsystem, "pxsetup");
+  setup.Open();
+  EXPECT_EQ(setup.FieldByName("FeedFormPkg").AsString(), "NC");
+  db::Table cfg(database::Alias::pxwsetup, "nccfg");
+  cfg.Open();
+  EXPECT_EQ(cfg.FieldByName("CodeDir").AsString(), std::string(PORVEX_BIN_DIR) + "/nc");
 }
