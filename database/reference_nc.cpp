@@ -8,6 +8,7 @@
 #include <map>
 
 #include "database/reference.h"
+#include "database/schema.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
 
@@ -30,18 +31,6 @@ void Save(const fs::path& file, const std::vector<std::string>& lines) {
   rtl::SaveFileText(file.string(), Lines(lines));
 }
 
-// The PXDIETS.DB field of a model nutrient.
-std::string DietField(const std::string& nutrient) {
-  std::string field;
-  for (char c : nutrient) {
-    if (c == ' ')
-      field += '_';
-    else if (c != ':' && c != '+')
-      field += c;
-  }
-  return field;
-}
-
 std::string Number(double x) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.17g", x);
@@ -60,7 +49,7 @@ std::vector<std::string> Formulae() {
                     "," + Number(cost) + "," + Number(cost + margin) + "," + Number(margin) + "," + Q("NONPORVEX") +
                     ",");
     for (const auto& n : detail::NCMappedNutrients())
-      lines.push_back("2," + Q(n.code) + "," + Number(row[column.at(DietField(n.name))].real()) + ",");
+      lines.push_back("2," + Q(n.code) + "," + Number(row[column.at(PXDietFieldName(n.name))].real()) + ",");
   }
   return lines;
 }

@@ -38,6 +38,10 @@ std::vector<const TableDef*> TablesOf(std::string_view alias);
 const TableDef* FindTable(std::string_view alias, std::string_view name);
 const db::FieldDef* FindField(const TableDef& table, std::string_view name);
 
+// The PXDIETS.DB field of a model nutrient: its code with blanks made "_", ":" and "+" removed
+// ("AV PHE+TYR" -> AV_PHETYR, "AV LYS:DE" -> AV_LYSDE).
+std::string PXDietFieldName(std::string_view nutrient);
+
 // The name a table is known by: lower case, without a ".db" extension.
 std::string TableKey(std::string_view name);
 bool SameName(std::string_view a, std::string_view b);

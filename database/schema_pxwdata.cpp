@@ -494,3 +494,18 @@ void AddReportTables(std::vector<TableDef>& out) {
 }
 
 }  // namespace database::detail
+
+namespace database {
+
+std::string PXDietFieldName(std::string_view nutrient) {
+  std::string field;
+  for (char c : nutrient) {
+    if (c == ' ')
+      field += '_';
+    else if (c != ':' && c != '+')
+      field += c;
+  }
+  return field;
+}
+
+}  // namespace database

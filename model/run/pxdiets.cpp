@@ -1,5 +1,6 @@
 #include "model/run/pxdiets.h"
 
+#include "database/schema.h"
 #include "foundation/tools/tools.h"
 #include "frontend/feeds/nc/nccfg.h"
 #include "frontend/feeds/nc/ncdm.h"
@@ -13,16 +14,7 @@
 
 namespace sidra {
 
-std::string PXDietFieldName(const std::string& code) {
-  std::string name;
-  for (char c : code) {
-    if (c == ' ')
-      name += '_';
-    else if (c != ':' && c != '+')
-      name += c;
-  }
-  return name;
-}
+std::string PXDietFieldName(const std::string& code) { return database::PXDietFieldName(code); }
 
 double PXDietNutrientRatio(double a, double b) { return b == 0 ? 0 : a / b * 10; }
 

@@ -93,6 +93,11 @@ std::string Macro::Text() {
   return t.text;
 }
 
+std::string Macro::OkText() {
+  Key("<ok>");
+  return Text();
+}
+
 bool Macro::PeekKey(const std::string& key) const {
   return pos_ < tokens_.size() && tokens_[pos_].kind == Token::Kind::Key && tokens_[pos_].text == key;
 }

@@ -38,6 +38,7 @@ public:
   const Token& Next();                     // the next token; MacroError at the end
   void Key(const std::string& key);        // the next token must be that key
   std::string Text();                      // the next token must be typed text
+  std::string OkText();                    // <ok>, then typed text: the next field of a screen
   bool PeekKey(const std::string& key) const;
   bool PeekText() const;
 

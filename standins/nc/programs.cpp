@@ -58,8 +58,7 @@ void ExportNutrientNames(Session& s) {
 
 void AssignTemplate(Session& s) {
   Macro& m = s.macro;
-  m.Key("<ok>");
-  const std::string name = m.Text();
+  const std::string name = m.OkText();
   m.Key("<ok>");
   for (int i = 0; i < 12; ++i) m.Key("<down>");
   const std::string templateName = m.Text();
@@ -125,12 +124,9 @@ void ExportNutrients(Session& s, const std::string& list, const std::string& fil
 
 void Export(Session& s) {
   Macro& m = s.macro;
-  m.Key("<ok>");
-  const std::string names = m.Text();
-  m.Key("<ok>");
-  const std::string profile = m.Text();
-  m.Key("<ok>");
-  const std::string file = m.Text();
+  const std::string names = m.OkText();
+  const std::string profile = m.OkText();
+  const std::string file = m.OkText();
   m.Key("<ok>");
   const std::string kind = ProfileKind(profile);
   if (kind == "NAMES")
@@ -143,8 +139,7 @@ void Export(Session& s) {
 
 void DeleteTemplate(Session& s) {
   Macro& m = s.macro;
-  m.Key("<ok>");
-  const std::string name = m.Text();
+  const std::string name = m.OkText();
   m.Key("<ok>");
   if (s.plant.FindTemplate(name) == nullptr) throw NCError{"no nutrient template " + name};
   m.Key("<ok>");
@@ -158,8 +153,7 @@ void DeleteTemplate(Session& s) {
 
 void DuplicateTemplate(Session& s) {
   Macro& m = s.macro;
-  m.Key("<ok>");
-  const std::string from = m.Text();
+  const std::string from = m.OkText();
   m.Key("<ok>");
   const Template* source = s.plant.FindTemplate(from);
   if (source == nullptr) throw NCError{"no nutrient template " + from};
@@ -174,8 +168,7 @@ void DuplicateTemplate(Session& s) {
 
 void AddTemplate(Session& s) {
   Macro& m = s.macro;
-  m.Key("<ok>");
-  const std::string name = m.Text();
+  const std::string name = m.OkText();
   m.Key("<ok>");
   if (s.plant.FindTemplate(name) != nullptr) throw NCError{"the nutrient template " + name + " exists"};
   m.Key("<exit>");
@@ -190,8 +183,7 @@ void ImportTemplate(Session& s) {
   m.Key("<ok>");
   const Token& kinds = m.Next();
   if (kinds.kind != Token::Kind::Text || kinds.text != "*") m.Refuse(kinds, "only the import of every kind (*) is offered");
-  m.Key("<ok>");
-  const std::string file = m.Text();
+  const std::string file = m.OkText();
   m.Key("<ok>");
   m.Key("<ok>");
   SkipOptions(m);

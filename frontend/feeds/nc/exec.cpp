@@ -38,6 +38,16 @@ void Log(const std::string& line) {
   }
 }
 
+// program on "@" + macro; a missing macro is reported with the process's name.
+bool RunProgramMacro(Tncdmfm& m, const std::string& program, const std::string& macro, const std::string& process) {
+  if (!rtl::FileExists(macro)) {
+    dialogs::ShowMessage("The macro file " + macro + " does not exist, and so Format NC " + process +
+                         " process has not proceeded.");
+    return false;
+  }
+  return RunNCProgram(m, program, {"@" + macro});
+}
+
 }  // namespace
 
 std::string ResolveNCProgram(Tncdmfm& m, const std::string& program) {
@@ -95,21 +105,11 @@ bool RunProgramToRun(Tncdmfm& m, const std::string& arguments) {
 bool RunMacro(Tncdmfm& m, const std::string& macro) { return RunProgramToRun(m, "@" + macro); }
 
 bool RunExpImpMacro(Tncdmfm& m, const std::string& macro) {
-  if (!rtl::FileExists(macro)) {
-    dialogs::ShowMessage("The macro file " + macro +
-                         " does not exist, and so Format NC Import/Export process has not proceeded.");
-    return false;
-  }
-  return RunNCProgram(m, ExpImpFile(m), {"@" + macro});
+  return RunProgramMacro(m, ExpImpFile(m), macro, "Import/Export");
 }
 
 bool RunSMEditMacro(Tncdmfm& m, const std::string& macro) {
-  if (!rtl::FileExists(macro)) {
-    dialogs::ShowMessage("The macro file " + macro +
-                         " does not exist, and so Format NC Nutrient Editor process has not proceeded.");
-    return false;
-  }
-  return RunNCProgram(m, SMEditFile(m), {"@" + macro});
+  return RunProgramMacro(m, SMEditFile(m), macro, "Nutrient Editor");
 }
 
 bool RunNutTemplateMacro(Tncdmfm& m) { return RunMacro(m, MacroFile(kPvexTmplMac)); }

@@ -625,17 +625,18 @@ TEST_F(DietReaders, TheRunsListWithoutTheDietsTable) {
 
 class RationixDiets : public DietReaders {
 protected:
+  static void append(const char* alias, const char* table, const std::vector<std::pair<const char*, db::Variant>>& v) {
+    db::Table t(alias, table);
+    t.Open();
+    t.Append();
+    for (const auto& [field, value] : v) t.FieldByName(field).SetValue(value);
+    t.Post();
+  }
+
   void SetUp() override {
     DietReaders::SetUp();
     SetFeedFormPkg("RATIONIX");
     mv->cltcod = "DEMO";
-    auto append = [](const char* alias, const char* table, const std::vector<std::pair<const char*, db::Variant>>& v) {
-      db::Table t(alias, table);
-      t.Open();
-      t.Append();
-      for (const auto& [field, value] : v) t.FieldByName(field).SetValue(value);
-      t.Post();
-    };
     append("feeddata", "nutsubcl", {{"NutSubClassCode", std::string("MAIN")}, {"UnitCode", std::string("%")}});
     append("feeddata", "units", {{"UnitCode", std::string("%")}, {"UnitRatio", 1.0}});
     for (const char* n : {"PROTEIN", "ND FIBRE", "AV NIT", "DE", "FAT", "UNSATFAT", "DRYMATTER", "PHOS", "APHOS",
@@ -754,18 +755,11 @@ TEST_F(RationixDiets, IngredientAnalyses) {
 }
 
 TEST_F(RationixDiets, WorkingListsAndParameters) {
-  auto append = [](const char* table, const std::vector<std::pair<const char*, db::Variant>>& v) {
-    db::Table t("feeddata", table);
-    t.Open();
-    t.Append();
-    for (const auto& [field, value] : v) t.FieldByName(field).SetValue(value);
-    t.Post();
-  };
-  append("inggroup", {{"IngGroupCode", std::string("GRAINS")}});
-  append("inggrcmp", {{"IngGroupCode", std::string("GRAINS")}, {"IngredientCode", std::string("I2")}});
-  append("nutgroup", {{"NutGroupCode", std::string("AAS")}, {"NutSubClassCode", std::string("MAIN")}});
-  append("param", {{"ParameterCode", std::string("DIETVIEWPOS")}, {"ParameterData", std::string("40,60")}});
-  append("param", {{"ParameterCode", std::string("SAVESPECONEXIT")}, {"ParameterData", std::string("")}});
+  append("feeddata", "inggroup", {{"IngGroupCode", std::string("GRAINS")}});
+  append("feeddata", "inggrcmp", {{"IngGroupCode", std::string("GRAINS")}, {"IngredientCode", std::string("I2")}});
+  append("feeddata", "nutgroup", {{"NutGroupCode", std::string("AAS")}, {"NutSubClassCode", std::string("MAIN")}});
+  append("feeddata", "param", {{"ParameterCode", std::string("DIETVIEWPOS")}, {"ParameterData", std::string("40,60")}});
+  append("feeddata", "param", {{"ParameterCode", std::string("SAVESPECONEXIT")}, {"ParameterData", std::string("")}});
   TMemoryLists lists;
   CreateMemoryLists(lists);
   ASSERT_EQ(lists.ingredientGroups.size(), 1u);
@@ -827,18 +821,11 @@ TEST_F(RationixDiets, FeedCostWeightRatioAndSortCodes) {
 // The latest version's analysis: a missing ingredient analysis listed, an empty group kept, units
 // taken, and the nutrients in the nutrient table's display order.
 TEST_F(RationixDiets, DietAnalysis) {
-  auto append = [](const char* table, const std::vector<std::pair<const char*, db::Variant>>& v) {
-    db::Table t("feeddata", table);
-    t.Open();
-    t.Append();
-    for (const auto& [field, value] : v) t.FieldByName(field).SetValue(value);
-    t.Post();
-  };
-  append("dieting", {{"DietLink", 101.0}, {"IngredientCode", std::string("I9")}, {"Amount", 5.0}});
-  append("nutgroup", {{"NutGroupCode", std::string("EMPTY")}, {"NutSubClassCode", std::string("MAIN")}});
-  append("nutgrcmp", {{"NutGroupCode", std::string("EMPTY")}, {"NutrientCode", std::string("TANNINS")}});
-  append("nutrient", {{"NutrientCode", std::string("NOUNIT")}, {"NutSubClassCode", std::string("NONE")}});
-  append("analdata", {{"AnalysisLink", 2.0}, {"NutrientCode", std::string("NOUNIT")}, {"Amount", 1.0}});
+  append("feeddata", "dieting", {{"DietLink", 101.0}, {"IngredientCode", std::string("I9")}, {"Amount", 5.0}});
+  append("feeddata", "nutgroup", {{"NutGroupCode", std::string("EMPTY")}, {"NutSubClassCode", std::string("MAIN")}});
+  append("feeddata", "nutgrcmp", {{"NutGroupCode", std::string("EMPTY")}, {"NutrientCode", std::string("TANNINS")}});
+  append("feeddata", "nutrient", {{"NutrientCode", std::string("NOUNIT")}, {"NutSubClassCode", std::string("NONE")}});
+  append("feeddata", "analdata", {{"AnalysisLink", 2.0}, {"NutrientCode", std::string("NOUNIT")}, {"Amount", 1.0}});
   {
     db::Table nutrient("feeddata", "nutrient");
     nutrient.Open();
