@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "foundation/tools/tools.h"
+#include "frontend/feeds/nc/ncnutrec.h"
+#include "frontend/feeds/nc/ncnuts.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
-#include "frontend/feeds/nc/ncnutrec.h"
-#include "frontend/feeds/nc/ncnuts.h"
 #include "model/run/dietcodes.h"
 #include "model/run/ncdiets.h"
 #include "model/run/pxdiets.h"

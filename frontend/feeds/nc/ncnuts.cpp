@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/tools/tools.h"
 #include "frontend/feeds/nc/exec.h"
 #include "frontend/feeds/nc/fmprnames.h"
 #include "frontend/feeds/nc/nccfg.h"
@@ -12,7 +13,6 @@
 #include "frontend/feeds/nc/nctext.h"
 #include "frontend/feeds/nc/nutnames.h"
 #include "frontend/feeds/nc/readdefs.h"
-#include "foundation/tools/tools.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
