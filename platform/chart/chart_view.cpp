@@ -1,0 +1,89 @@
+#include "platform/chart/chart_view.h"
+
+#include <QChart>
+#include <QMouseEvent>
+
+namespace chart {
+
+ChartView::ChartView(QWidget* parent) : QChartView(parent) {
+  auto* qchart = new QChart;
+  setChart(qchart);
+  scene_ = std::make_unique<detail::ChartScene>(qchart);
+  setRenderHint(QPainter::Antialiasing);
+  setFrameShape(QFrame::NoFrame);
+  setMouseTracking(true);
+  Changed();
+}
+
+ChartView::~ChartView() { scene_.reset(); }
+
+void ChartView::SetDoc(Chart chart) {
+  doc_ = std::move(chart);
+  Changed();
+}
+
+// A hook that changes the chart while it is built gets one more build, not a nested one.
+void ChartView::Changed() {
+  if (building_) {
+    again_ = true;
+    return;
+  }
+  building_ = true;
+  try {
+    for (int pass = 0; pass < 3; ++pass) {
+      again_ = false;
+      scene_->Build(doc_, Events);
+      if (!again_) break;
+    }
+  } catch (...) {
+    building_ = false;
+    throw;
+  }
+  building_ = false;
+  viewport()->update();
+}
+
+void ChartView::Repaint() {
+  if (building_) {
+    again_ = true;
+    return;
+  }
+  building_ = true;
+  try {
+    scene_->Decorate(doc_, Events);
+  } catch (...) {
+    building_ = false;
+    throw;
+  }
+  building_ = false;
+  viewport()->update();
+}
+
+QPointF ChartView::ToChart(const QPointF& viewportPos) const {
+  return chart()->mapFromScene(mapToScene(viewportPos.toPoint()));
+}
+
+std::optional<QPointF> ChartView::PointPosition(int series, int point) const {
+  std::optional<QPointF> at = scene_->PointPosition(series, point);
+  if (!at) return std::nullopt;
+  return QPointF(mapFromScene(chart()->mapToScene(*at)));
+}
+
+Hit ChartView::HitTest(const QPointF& viewportPos) const { return scene_->HitTest(ToChart(viewportPos)); }
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    Hit hit = HitTest(event->position());
+    if (hit.series >= 0) emit seriesClicked(hit.series, hit.point);
+    else emit backgroundClicked();
+  }
+  QChartView::mousePressEvent(event);
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+  if (scene_->OverHandSeries(ToChart(event->position()))) viewport()->setCursor(Qt::PointingHandCursor);
+  else viewport()->unsetCursor();
+  QChartView::mouseMoveEvent(event);
+}
+
+}  // namespace chart
