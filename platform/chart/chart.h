@@ -156,6 +156,12 @@ struct Chart {
   int CloneSeries(int index);
 };
 
+// A place on a drawn chart: a series and one of its points (-1 when no point), or nothing (series -1).
+struct Hit {
+  int series = -1;
+  int point = -1;
+};
+
 // Changes the series' type where it stands, keeping its title, colour, sources and points; a series
 // that becomes a bar takes the multiple-bar mode of the chart's other bar series.
 void ChangeSeriesType(Chart& chart, int index, SeriesKind kind);

@@ -3,6 +3,8 @@
 #include <QChart>
 #include <QMouseEvent>
 
+#include "platform/chart/scene.h"
+
 namespace chart {
 
 ChartView::ChartView(QWidget* parent) : QChartView(parent) {

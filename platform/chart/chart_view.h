@@ -14,9 +14,12 @@
 
 #include "platform/chart/chart.h"
 #include "platform/chart/events.h"
-#include "platform/chart/scene.h"
 
 namespace chart {
+
+namespace detail {
+class ChartScene;
+}
 
 class ChartView : public QChartView {
   Q_OBJECT

@@ -87,42 +87,52 @@ void PaintBar(QPainter& p, const QRectF& r, FillStyle fill, const QColor& colour
   p.drawRect(r);
 }
 
-void PaintPointer(QPainter& p, QPointF at, PointerStyle style, int hs, int vs, const QColor& fill,
-                  const QColor& pen) {
-  double w = hs + 0.5, h = vs + 0.5;
-  double x = at.x(), y = at.y();
+void SetPointerTools(QPainter& p, const QColor& fill, const QColor& pen) {
   p.setPen(QPen(pen, 1));
   p.setBrush(fill);
+}
+
+void PaintPointer(QPainter& p, QPointF at, PointerStyle style, int hs, int vs) {
+  double w = hs + 0.5, h = vs + 0.5;
+  double x = at.x(), y = at.y();
   switch (style) {
     case PointerStyle::SmallDot:
-      p.fillRect(QRectF(x - 1, y - 1, 2, 2), fill);
+      p.fillRect(QRectF(x - 1, y - 1, 2, 2), p.brush());
       return;
     case PointerStyle::Rectangle: p.drawRect(QRectF(x - w, y - h, 2 * w, 2 * h)); return;
     case PointerStyle::Circle: p.drawEllipse(at, w, h); return;
-    case PointerStyle::Cross:
-      p.drawLine(QPointF(x - w, y), QPointF(x + w, y));
-      p.drawLine(QPointF(x, y - h), QPointF(x, y + h));
+    case PointerStyle::Cross: {
+      const QLineF lines[] = {{x - w, y, x + w, y}, {x, y - h, x, y + h}};
+      p.drawLines(lines, 2);
       return;
-    case PointerStyle::DiagCross:
-      p.drawLine(QPointF(x - w, y - h), QPointF(x + w, y + h));
-      p.drawLine(QPointF(x - w, y + h), QPointF(x + w, y - h));
+    }
+    case PointerStyle::DiagCross: {
+      const QLineF lines[] = {{x - w, y - h, x + w, y + h}, {x - w, y + h, x + w, y - h}};
+      p.drawLines(lines, 2);
       return;
-    case PointerStyle::Star:
-      p.drawLine(QPointF(x - w, y), QPointF(x + w, y));
-      p.drawLine(QPointF(x, y - h), QPointF(x, y + h));
-      p.drawLine(QPointF(x - w, y - h), QPointF(x + w, y + h));
-      p.drawLine(QPointF(x - w, y + h), QPointF(x + w, y - h));
+    }
+    case PointerStyle::Star: {
+      const QLineF lines[] = {{x - w, y, x + w, y}, {x, y - h, x, y + h}, {x - w, y - h, x + w, y + h},
+                              {x - w, y + h, x + w, y - h}};
+      p.drawLines(lines, 4);
       return;
-    case PointerStyle::Triangle:
-    case PointerStyle::DownTriangle:
-    case PointerStyle::Diamond: break;
+    }
+    case PointerStyle::Triangle: {
+      const QPointF shape[] = {{x, y - h}, {x + w, y + h}, {x - w, y + h}};
+      p.drawPolygon(shape, 3);
+      return;
+    }
+    case PointerStyle::DownTriangle: {
+      const QPointF shape[] = {{x - w, y - h}, {x + w, y - h}, {x, y + h}};
+      p.drawPolygon(shape, 3);
+      return;
+    }
+    case PointerStyle::Diamond: {
+      const QPointF shape[] = {{x, y - h}, {x + w, y}, {x, y + h}, {x - w, y}};
+      p.drawPolygon(shape, 4);
+      return;
+    }
   }
-  QPolygonF shape;
-  if (style == PointerStyle::Triangle) shape << QPointF(x, y - h) << QPointF(x + w, y + h) << QPointF(x - w, y + h);
-  else if (style == PointerStyle::DownTriangle)
-    shape << QPointF(x - w, y - h) << QPointF(x + w, y - h) << QPointF(x, y + h);
-  else shape << QPointF(x, y - h) << QPointF(x + w, y) << QPointF(x, y + h) << QPointF(x - w, y);
-  p.drawPolygon(shape);
 }
 
 void PaintMark(QPainter& p, QPointF at, const std::string& text, const QRectF& bounds) {

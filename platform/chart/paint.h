@@ -26,9 +26,11 @@ QFont ToQFont(const Font& f);
 QBrush FillBrush(FillStyle fill, const QColor& colour);
 // A bar: its fill (hatches in the series colour), then a black outline.
 void PaintBar(QPainter& painter, const QRectF& rect, FillStyle fill, const QColor& colour);
-// A pointer centred on at, spanning 2 * size + 1 pixels each way; a small dot ignores the size.
-void PaintPointer(QPainter& painter, QPointF at, PointerStyle style, int horizSize, int vertSize,
-                  const QColor& fill, const QColor& pen);
+// The pen and brush of a series' pointers, set once for all its points.
+void SetPointerTools(QPainter& painter, const QColor& fill, const QColor& pen);
+// A pointer centred on at, spanning 2 * size + 1 pixels each way, in the painter's pen and brush; a
+// small dot ignores the size.
+void PaintPointer(QPainter& painter, QPointF at, PointerStyle style, int horizSize, int vertSize);
 // A mark: its text in a framed box just above at, kept inside bounds.
 void PaintMark(QPainter& painter, QPointF at, const std::string& text, const QRectF& bounds);
 

@@ -433,9 +433,11 @@ void ChartScene::Paint(QPainter& painter) const {
       QRectF r = QRectF(Map(b.x0, b.y0), Map(b.x1, b.y1)).normalized();
       PaintBar(painter, r, d.fill, d.color);
     }
-    if (d.pointers)
-      for (const DrawnPoint& p : d.points)
-        PaintPointer(painter, Map(p.x, p.y), p.style, d.horizSize, d.vertSize, d.color, d.pen);
+    if (!d.pointers) continue;
+    SetPointerTools(painter, d.color, d.pen);
+    QRectF reach = pa.adjusted(-d.horizSize - 1, -d.vertSize - 1, d.horizSize + 1, d.vertSize + 1);
+    for (const DrawnPoint& p : d.points)
+      if (QPointF at = Map(p.x, p.y); reach.contains(at)) PaintPointer(painter, at, p.style, d.horizSize, d.vertSize);
   }
   painter.setClipping(false);
   for (const DrawnSeries& d : drawn_)

@@ -23,12 +23,6 @@ QT_END_NAMESPACE
 
 namespace chart {
 
-// A place on the chart: a series and one of its points (-1 when no point), or nothing (series -1).
-struct Hit {
-  int series = -1;
-  int point = -1;
-};
-
 namespace detail {
 
 struct DrawnPoint {
