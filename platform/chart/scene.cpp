@@ -119,15 +119,16 @@ ChartScene::ChartScene(QChart* qchart) : qchart_(qchart) {
   qchart_->layout()->setContentsMargins(0, 0, 0, 0);
   auto* overlay = new Overlay(*this, qchart_);
   overlay_ = overlay;
-  QObject::connect(qchart_, &QChart::geometryChanged, qchart_, [this, overlay] {
+  resized_ = QObject::connect(qchart_, &QChart::geometryChanged, qchart_, [this, overlay] {
     ApplyMargins();
     overlay->Resized();
   });
-  QObject::connect(qchart_, &QChart::plotAreaChanged, qchart_, [overlay] { overlay->update(); });
+  replotted_ = QObject::connect(qchart_, &QChart::plotAreaChanged, qchart_, [overlay] { overlay->update(); });
 }
 
 ChartScene::~ChartScene() {
-  QObject::disconnect(qchart_, nullptr, qchart_, nullptr);
+  QObject::disconnect(resized_);
+  QObject::disconnect(replotted_);
   delete overlay_;
 }
 

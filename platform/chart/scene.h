@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QMetaObject>
 #include <QPointF>
 #include <QRectF>
 
@@ -81,6 +82,7 @@ private:
 
   QChart* qchart_;
   QGraphicsItem* overlay_;
+  QMetaObject::Connection resized_, replotted_;
   Margins margins_;
   bool horizontal_ = false;
   double xmin_ = 0, xmax_ = 1, ymin_ = 0, ymax_ = 1;
