@@ -25,7 +25,7 @@ void ChartView::SetDoc(Chart chart) {
 }
 
 // A hook that changes the chart while it is built gets one more build, not a nested one.
-void ChartView::Changed() {
+void ChartView::Build(bool whole) {
   if (building_) {
     again_ = true;
     return;
@@ -34,8 +34,10 @@ void ChartView::Changed() {
   try {
     for (int pass = 0; pass < 3; ++pass) {
       again_ = false;
-      scene_->Build(doc_, Events);
+      if (whole) scene_->Build(doc_, Events);
+      else scene_->Decorate(doc_, Events);
       if (!again_) break;
+      whole = true;
     }
   } catch (...) {
     building_ = false;
@@ -45,21 +47,9 @@ void ChartView::Changed() {
   viewport()->update();
 }
 
-void ChartView::Repaint() {
-  if (building_) {
-    again_ = true;
-    return;
-  }
-  building_ = true;
-  try {
-    scene_->Decorate(doc_, Events);
-  } catch (...) {
-    building_ = false;
-    throw;
-  }
-  building_ = false;
-  viewport()->update();
-}
+void ChartView::Changed() { Build(true); }
+
+void ChartView::Repaint() { Build(false); }
 
 QPointF ChartView::ToChart(const QPointF& viewportPos) const {
   return chart()->mapFromScene(mapToScene(viewportPos.toPoint()));

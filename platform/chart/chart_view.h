@@ -53,6 +53,7 @@ protected:
 
 private:
   QPointF ToChart(const QPointF& viewportPos) const;
+  void Build(bool whole);
 
   Chart doc_;
   std::unique_ptr<detail::ChartScene> scene_;
