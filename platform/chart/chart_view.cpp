@@ -7,13 +7,11 @@
 
 namespace chart {
 
-ChartView::ChartView(QWidget* parent) : QChartView(parent) {
-  auto* qchart = new QChart;
-  setChart(qchart);
-  scene_ = std::make_unique<detail::ChartScene>(qchart);
+ChartView::ChartView(QWidget* parent) : QChartView(new QChart, parent) {
+  scene_ = std::make_unique<detail::ChartScene>(chart());
   setRenderHint(QPainter::Antialiasing);
   setFrameShape(QFrame::NoFrame);
-  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
   Changed();
 }
 
@@ -34,8 +32,7 @@ void ChartView::Build(bool whole) {
   try {
     for (int pass = 0; pass < 3; ++pass) {
       again_ = false;
-      if (whole) scene_->Build(doc_, Events);
-      else scene_->Decorate(doc_, Events);
+      if (whole || !scene_->Decorate(doc_, Events)) scene_->Build(doc_, Events);
       if (!again_) break;
       whole = true;
     }

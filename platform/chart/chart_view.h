@@ -33,7 +33,7 @@ public:
   void SetDoc(Chart chart);
   // Draws the document again.
   void Changed();
-  // Marks and pointer shapes again.
+  // Marks and pointer shapes again (the whole chart when its series or points have changed).
   void Repaint();
 
   ChartEvents Events;

@@ -13,14 +13,11 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
-#include <QPixmap>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include "platform/chart/feed.h"
 #include "platform/chart/paint.h"
 #include "platform/rtl/numtext.h"
 
@@ -359,6 +356,8 @@ void ChartScene::BuildSeries(const Chart& doc, const ChartEvents& events) {
         upper->replace(top);
         lower->replace(base);
         auto* area = new QAreaSeries(upper, lower);
+        upper->setParent(area);  // an area series does not own its lines
+        lower->setParent(area);
         area->setBrush(colour);
         area->setPen(QPen(Darker(colour), 1));
         q = area;
@@ -373,7 +372,9 @@ void ChartScene::BuildSeries(const Chart& doc, const ChartEvents& events) {
       }
       case SeriesKind::Bar:
       case SeriesKind::HorizBar: {
-        auto* bar = new QAreaSeries(new QLineSeries);  // the legend's entry; the overlay draws the bars
+        auto* edge = new QLineSeries;
+        auto* bar = new QAreaSeries(edge);  // the legend's entry; the overlay draws the bars
+        edge->setParent(bar);
         bar->setBrush(FillBrush(s.fill, colour));
         bar->setPen(QPen(Qt::black, 1));
         q = bar;
@@ -388,13 +389,20 @@ void ChartScene::BuildSeries(const Chart& doc, const ChartEvents& events) {
   }
 }
 
-void ChartScene::Decorate(const Chart& doc, const ChartEvents& events) {
+bool ChartScene::Decorate(const Chart& doc, const ChartEvents& events) {
+  for (const DrawnSeries& d : drawn_) {
+    if (size_t(d.index) >= doc.series.size()) return false;
+    const std::vector<Point>& points = doc.series[size_t(d.index)].points;
+    if ((!d.points.empty() && size_t(d.points.back().index) >= points.size()) ||
+        (!d.bars.empty() && size_t(d.bars.back().index) >= points.size()))
+      return false;
+  }
   for (DrawnSeries& d : drawn_) {
     const Series& s = doc.series[size_t(d.index)];
-    if (events.OnGetPointerStyle && d.pointers)
+    if (d.pointers)
       for (DrawnPoint& p : d.points) {
         p.style = s.pointer.style;
-        events.OnGetPointerStyle(d.index, p.index, p.style);
+        if (events.OnGetPointerStyle) events.OnGetPointerStyle(d.index, p.index, p.style);
       }
     d.marks.clear();
     if (!s.marksVisible) continue;
@@ -407,6 +415,7 @@ void ChartScene::Decorate(const Chart& doc, const ChartEvents& events) {
     for (const DrawnBar& b : d.bars) mark(b.index, (b.x0 + b.x1) / 2, b.y1);
   }
   overlay_->update();
+  return true;
 }
 
 const DrawnSeries* ChartScene::Find(int series) const {

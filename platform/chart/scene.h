@@ -62,8 +62,9 @@ public:
   ChartScene& operator=(const ChartScene&) = delete;
 
   void Build(const Chart& doc, const ChartEvents& events);
-  // Marks and pointer shapes again, the rest as it was built.
-  void Decorate(const Chart& doc, const ChartEvents& events);
+  // Marks and pointer shapes again, the rest as it was built; false (nothing done) when the chart no
+  // longer has the series and points it was built with.
+  bool Decorate(const Chart& doc, const ChartEvents& events);
   void Paint(QPainter& painter) const;  // the overlay's drawing, in chart coordinates
 
   // Chart coordinates of a value pair (X along the category axis, Y along the value axis).

@@ -174,6 +174,10 @@ TEST_F(ViewTest, HooksChooseMarksAndPointersPerPoint) {
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back(), "25") << "the proposal is the value";
   charttest::SavePicture(view, "line-chart-with-mark");
+
+  view.Doc().series.pop_back();
+  view.Repaint();
+  EXPECT_FALSE(view.PointPosition(1, 0)) << "a repaint after a series went draws the chart anew";
 }
 
 TEST_F(ViewTest, BarModesPlaceEachBar) {
