@@ -9,9 +9,9 @@
 // Y value source lists fields ("Profit;Costs", or one name) gives instead one point per listed field of
 // each row, labelled with the field name, so each bar group is one field.
 //
-// The dataset's current row and state are left as they were, and no event of it runs. A closed
-// dataset gives no points; a value source that names no field of the dataset is refused (EChartError)
-// and the series keeps the points it had.
+// The dataset's current row and state are left as they were and none of its events runs (a label is
+// the field's display text, through its OnGetText). A closed dataset gives no points; a value source
+// that names no field of the dataset is refused (EChartError) and the series keeps the points it had.
 
 #include "platform/chart/chart.h"
 
