@@ -1,0 +1,151 @@
+#include "optimiser/solver/basis_factor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lp::detail {
+
+namespace {
+
+// A pivot below this share of the largest candidate of its column is not taken when a sparser row has
+// one above it.
+constexpr double kPivotThreshold = 0.01;
+// Entries whose magnitude is below this are dropped from an eta.
+constexpr double kDropTolerance = 1e-14;
+// A column whose largest candidate pivot is below this (relative to the column's size) makes the
+// basis singular.
+constexpr double kSingularTolerance = 1e-11;
+
+}  // namespace
+
+void BasisFactor::Reset(int32_t m) {
+  m_ = m;
+  factor_.clear();
+  factorRows_.clear();
+  factorValues_.clear();
+  updates_.clear();
+  updateRows_.clear();
+  updateValues_.clear();
+  rowOf_.resize(m);
+  for (int32_t h = 0; h < m; ++h) rowOf_[h] = h;
+  permuted_ = false;
+  work_.assign(m, 0.0);
+}
+
+bool BasisFactor::Factorise(const std::vector<ColumnView>& columns) {
+  const int32_t m = static_cast<int32_t>(columns.size());
+  Reset(m);
+  std::vector<char> assigned(m, 0);
+  std::vector<int32_t> rest;
+  // Unit and other singleton columns pivot on their own row and need no fill.
+  for (int32_t h = 0; h < m; ++h) {
+    const ColumnView& c = columns[h];
+    if (c.count == 1 && !assigned[c.rows[0]] && c.values[0] != 0) {
+      int32_t i = c.rows[0];
+      rowOf_[h] = i;
+      assigned[i] = 1;
+      if (c.values[0] != 1.0) factor_.push_back({i, c.values[0], factorRows_.size(), factorRows_.size()});
+    } else {
+      rest.push_back(h);
+    }
+  }
+  std::stable_sort(rest.begin(), rest.end(),
+                   [&](int32_t a, int32_t b) { return columns[a].count < columns[b].count; });
+  // Rows used by the columns still to come: a pivot on a row few of them touch makes little fill.
+  std::vector<int32_t> rowCount(m, 0);
+  for (int32_t h : rest)
+    for (int32_t k = 0; k < columns[h].count; ++k) ++rowCount[columns[h].rows[k]];
+
+  std::vector<double>& w = work_;
+  for (int32_t h : rest) {
+    const ColumnView& c = columns[h];
+    double size = 0;
+    for (int32_t k = 0; k < c.count; ++k) {
+      w[c.rows[k]] += c.values[k];
+      --rowCount[c.rows[k]];
+      size = std::max(size, std::fabs(c.values[k]));
+    }
+    Apply(factor_, factorRows_, factorValues_, w);
+    double largest = 0;
+    for (int32_t i = 0; i < m; ++i)
+      if (!assigned[i]) largest = std::max(largest, std::fabs(w[i]));
+    if (largest <= kSingularTolerance * std::max(1.0, size)) {
+      std::fill(w.begin(), w.end(), 0.0);
+      return false;
+    }
+    int32_t p = -1;
+    for (int32_t i = 0; i < m; ++i) {
+      if (assigned[i] || std::fabs(w[i]) < kPivotThreshold * largest) continue;
+      if (p < 0 || rowCount[i] < rowCount[p] ||
+          (rowCount[i] == rowCount[p] && std::fabs(w[i]) > std::fabs(w[p])))
+        p = i;
+    }
+    Eta eta{p, w[p], factorRows_.size(), 0};
+    for (int32_t i = 0; i < m; ++i) {
+      if (i != p && std::fabs(w[i]) > kDropTolerance) {
+        factorRows_.push_back(i);
+        factorValues_.push_back(w[i]);
+      }
+      w[i] = 0;
+    }
+    eta.end = factorRows_.size();
+    factor_.push_back(eta);
+    assigned[p] = 1;
+    rowOf_[h] = p;
+  }
+  for (int32_t h = 0; h < m; ++h)
+    if (rowOf_[h] != h) permuted_ = true;
+  return true;
+}
+
+void BasisFactor::Apply(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
+                        const std::vector<double>& values, std::vector<double>& x) {
+  for (const Eta& e : etas) {
+    double xp = x[e.pivot];
+    if (xp == 0) continue;
+    xp /= e.pivotValue;
+    x[e.pivot] = xp;
+    for (size_t k = e.begin; k < e.end; ++k) x[rows[k]] -= values[k] * xp;
+  }
+}
+
+void BasisFactor::ApplyTransposed(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
+                                  const std::vector<double>& values, std::vector<double>& y) {
+  for (auto e = etas.rbegin(); e != etas.rend(); ++e) {
+    double s = y[e->pivot];
+    for (size_t k = e->begin; k < e->end; ++k) s -= values[k] * y[rows[k]];
+    y[e->pivot] = s / e->pivotValue;
+  }
+}
+
+void BasisFactor::Ftran(std::vector<double>& x) const {
+  Apply(factor_, factorRows_, factorValues_, x);
+  if (permuted_) {
+    for (int32_t h = 0; h < m_; ++h) work_[h] = x[rowOf_[h]];
+    x.swap(work_);
+  }
+  Apply(updates_, updateRows_, updateValues_, x);
+}
+
+void BasisFactor::Btran(std::vector<double>& y) const {
+  ApplyTransposed(updates_, updateRows_, updateValues_, y);
+  if (permuted_) {
+    for (int32_t h = 0; h < m_; ++h) work_[rowOf_[h]] = y[h];
+    y.swap(work_);
+  }
+  ApplyTransposed(factor_, factorRows_, factorValues_, y);
+}
+
+void BasisFactor::Update(int32_t pos, const std::vector<double>& alpha) {
+  Eta eta{pos, alpha[pos], updateRows_.size(), 0};
+  for (int32_t i = 0; i < m_; ++i) {
+    if (i != pos && std::fabs(alpha[i]) > kDropTolerance) {
+      updateRows_.push_back(i);
+      updateValues_.push_back(alpha[i]);
+    }
+  }
+  eta.end = updateRows_.size();
+  updates_.push_back(eta);
+}
+
+}  // namespace lp::detail

@@ -1,0 +1,86 @@
+#pragma once
+// The two-phase revised simplex behind TLPMatrix::Solve, and the cost ranging after its optimum.
+//
+// Pivot rules: the entering column is the nonbasic column (slacks included, the RHS column never) with
+// the largest positive reduced cost, the lowest column on ties; the leaving row is the one with the
+// smallest ratio RHS / entry over the entries above 0, the lowest row on ties, a ratio of 0 taken at
+// once. After a run of degenerate pivots the choice turns to Bland's rule (lowest improving column,
+// ties of the ratio to the lowest variable) until a pivot moves the objective again, so that no basis
+// repeats; a cap on the pivot count ends the solve as a failure.
+//
+// Before phase 1 a row with a negative RHS is multiplied by -1 (so a <= row becomes a >= row and the
+// other way round), so that every slack or artificial starts at a value of at least 0. Phase 1 ends
+// when no artificial is above 0 or no column improves; artificials still basic (at 0) are then pivoted
+// out on any usable column, and one that stays (its row depends on the others) leaves at ratio 0 as
+// soon as a column has an entry in its row, so phase 2 never lifts it.
+//
+// The basis is held in product form (basis_factor.h) and factorised afresh every so many pivots and at
+// the end of each phase, so the values written back come from a fresh factorisation.
+
+#include <cstdint>
+#include <vector>
+
+#include "optimiser/solver/basis_factor.h"
+#include "optimiser/solver/lp_matrix.h"
+
+namespace lp::detail {
+
+class Simplex {
+public:
+  explicit Simplex(TLPMatrix& matrix) : lp_(matrix) {}
+  void Run();
+
+private:
+  enum class End { Optimal, Unbounded, IterationLimit, NumericalFailure };
+
+  void Load();
+  bool Refactor();
+  void ComputeDuals();
+  End Iterate();
+  int32_t ChooseEntering() const;
+  int32_t RatioTest(const std::vector<double>& alpha, double& theta) const;
+  void Pivot(int32_t q, int32_t r, double theta);
+  void ComputePivotRow(int32_t r);
+  void DriveOutArtificials();
+  double ArtificialSum() const;
+  double Cost(int32_t var) const;
+  void ColumnInto(int32_t j, std::vector<double>& x) const;
+  void WriteBack();
+  void Ranging();
+  void Trace(const char* text) const;
+
+  TLPMatrix& lp_;
+  int32_t m_ = 0;      // rows
+  int32_t n_ = 0;      // real columns: structural and slack (the RHS column is not one)
+  int32_t nstruct_ = 0;
+  int phase_ = 1;
+
+  // A by columns and by rows, after the sign changes of rows with a negative RHS.
+  std::vector<int32_t> colStart_, colRow_;
+  std::vector<double> colValue_;
+  std::vector<int32_t> rowStart_, rowCol_;
+  std::vector<double> rowValue_;
+  std::vector<double> b_;
+  std::vector<double> cost_;  // phase-2 costs of the real columns
+  std::vector<int32_t> unitRow_;
+  double unitValue_ = 1.0;
+  double bScale_ = 1.0;
+
+  // Basis: variable in each position (real column j < n_, artificial of row i as n_ + i), position of
+  // each variable (-1 when nonbasic).
+  std::vector<int32_t> head_, pos_;
+  std::vector<double> xB_, d_;
+  double objective_ = 0;
+  BasisFactor factor_;
+
+  std::vector<double> alpha_, rho_, rowAlpha_;
+  std::vector<int32_t> touched_;
+  std::vector<char> isTouched_;
+
+  int32_t iterations_ = 0;
+  int32_t cap_ = 0;
+  int32_t degenerateRun_ = 0;
+  bool bland_ = false;
+};
+
+}  // namespace lp::detail

@@ -1,0 +1,97 @@
+#pragma once
+// Test and benchmark helper: reads an MPS file, loads it into the solver's matrix and gives the same
+// file to GLPK, so that the two answers can be set side by side.
+//
+// The solver maximises over x >= 0, so the loader negates a minimisation's costs, shifts a column with
+// a lower bound (x = l + x'), turns an upper bound into a row, an upper-bounded column without a lower
+// bound into u - x', a free column into x+ - x-, and a ranged row into two rows.
+
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "optimiser/solver/lp_matrix.h"
+
+struct glp_prob;
+
+namespace lptest {
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct MpsRow {
+  std::string name;
+  char type = 'E';  // 'L', 'G', 'E'
+  double rhs = 0;
+  double range = 0;
+  bool ranged = false;
+  // The bounds the row puts on its activity.
+  double Lower() const;
+  double Upper() const;
+};
+
+struct MpsColumn {
+  std::string name;
+  std::vector<std::pair<int, double>> entries;  // (row index, value)
+  double cost = 0;
+  double lower = 0;
+  double upper = kInf;
+};
+
+struct MpsProblem {
+  std::string name;
+  std::vector<MpsRow> rows;
+  std::vector<MpsColumn> columns;
+  double objectiveConstant = 0;  // minus the RHS of the objective row
+};
+
+// Fixed or free MPS with ROWS, COLUMNS, RHS, RANGES and BOUNDS (UP, LO, FX, FR, MI, PL); the first N
+// row is the objective (minimised), others are dropped. Throws std::runtime_error on bad input.
+MpsProblem ReadMps(const std::string& path);
+
+// The problem as the solver takes it.
+struct SolverForm {
+  struct Row {
+    char type;  // 'L', 'G', 'E'
+    std::vector<std::pair<int, double>> entries;  // (structural column 0-based, value)
+    double rhs;
+  };
+  struct Part {
+    int column;   // structural column 0-based
+    double sign;  // +1 or -1
+  };
+  std::vector<Row> rows;
+  std::vector<double> cost;                // maximised
+  std::vector<double> shift;               // per MPS column
+  std::vector<std::vector<Part>> parts;    // per MPS column: x = shift + sum sign * structural
+  double offset = 0;                       // minimum = offset - (solver's maximum)
+};
+
+SolverForm ToSolverForm(const MpsProblem& problem);
+
+// InitMatrix .. SetElement through the optimiser's face, ready for Magicformulate.
+void LoadMatrix(const SolverForm& form, lp::TLPMatrix& matrix);
+
+// The MPS columns' values and the minimum of the original problem, from a solved matrix.
+std::vector<double> ColumnValues(const SolverForm& form, const lp::TLPMatrix& matrix);
+double Minimum(const SolverForm& form, const lp::TLPMatrix& matrix);
+
+// The largest violation of a row or column bound by the values x, each relative to 1 + |bound|.
+double WorstViolation(const MpsProblem& problem, const std::vector<double>& x);
+
+struct GlpkAnswer {
+  char status = '?';  // 'O' optimal, 'I' infeasible, 'U' unbounded, '?' other
+  double minimum = 0;
+  int iterations = 0;
+};
+
+// The file read by GLPK (fixed MPS), messages off. The caller frees it with glp_delete_prob.
+glp_prob* ReadWithGlpk(const std::string& path);
+// glp_simplex with default settings, messages off.
+GlpkAnswer SolveWithGlpk(glp_prob* problem);
+GlpkAnswer SolveWithGlpk(const std::string& path);
+
+// 'O', 'I', 'U' or '?' for a solver status.
+char StatusLetter(lp::TLPStatus status);
+
+}  // namespace lptest
