@@ -71,6 +71,9 @@ public:
   // Most pivots one solve may take; 0 takes the default, generous for the problem's size. Reaching it
   // ends the solve as a failure.
   int32_t IterationCap = 0;
+  // Programmes of up to this many rows keep the basis inverse explicit, larger ones in sparse product
+  // form; below 0 takes the default.
+  int32_t DenseInverseRows = -1;
 
   // One value per structural column, 1..nstruct (entry 0 unused), for the caller to fill from
   // ColumnValue; ObjectiveSum reads it. Allocate sizes it.

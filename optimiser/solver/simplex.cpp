@@ -9,6 +9,13 @@ namespace {
 
 // Entries of a ratio-test column at or below this do not limit the step.
 constexpr double kPivotTolerance = 1e-9;
+// A pivot below this, and below this share of the largest entry of its column, is replaced by a larger
+// one of a row that ties within the feasibility tolerance.
+constexpr double kSmallPivot = 1e-3;
+constexpr double kRelativePivot = 1e-6;
+// The pivot as the updated column gives it and as the updated row gives it may differ by this share
+// before the basis is factorised afresh.
+constexpr double kPivotAgreement = 1e-7;
 // A reduced cost improves when it is above this, times 1 + |cost|.
 constexpr double kDualTolerance = 1e-9;
 // An artificial left basic after phase 1 is pivoted out on a column whose entry in its row is above this.
@@ -19,8 +26,12 @@ constexpr double kPrimalZero = 1e-11;
 constexpr double kFeasibility = 1e-9;
 // Ratios at or above this (a RHS at the solver's infinity) do not limit the step.
 constexpr double kRatioLimit = 1e300;
-constexpr int32_t kRefactorEvery = 100;
-constexpr int32_t kDegenerateRunBeforeBland = 50;
+// A refinement that moves a basic value by more than this (times the largest RHS) calls for a fresh
+// factorisation.
+constexpr double kRefinementDrift = 1e-6;
+// Degenerate pivots in a row before Bland's rule takes over: at least this many, and at least one per
+// row (long degenerate runs that do not cycle are common in large programmes).
+constexpr int32_t kDegenerateRunBeforeBland = 100;
 
 }  // namespace
 
@@ -97,9 +108,9 @@ void Simplex::Load() {
   alpha_.assign(m_, 0.0);
   rho_.assign(m_, 0.0);
   rowAlpha_.assign(n_, 0.0);
-  isTouched_.assign(n_, 0);
-  touched_.clear();
-  factor_.Reset(m_);
+  residual_.assign(m_, 0.0);
+  factor_ = MakeBasisInverse(m_, lp_.DenseInverseRows);
+  factor_->Reset(m_);
 }
 
 bool Simplex::Refactor() {
@@ -112,12 +123,42 @@ bool Simplex::Refactor() {
     else
       columns[h] = {&unitRow_[var - n_], &unitValue_, 1};
   }
-  if (!factor_.Factorise(columns)) return false;
+  if (!factor_->Factorise(columns)) return false;
   xB_ = b_;
-  factor_.Ftran(xB_);
+  factor_->Ftran(xB_);
   const double zero = kPrimalZero * bScale_;
   for (double& x : xB_)
     if (std::fabs(x) <= zero) x = 0;
+  return true;
+}
+
+bool Simplex::RefineValues() {
+  std::vector<double>& r = residual_;
+  r = b_;
+  for (int32_t h = 0; h < m_; ++h) {
+    const double x = xB_[h];
+    const int32_t var = head_[h];
+    if (x == 0) continue;
+    if (var >= n_) {
+      r[var - n_] -= x;
+      continue;
+    }
+    for (int32_t k = colStart_[var]; k < colStart_[var + 1]; ++k) r[colRow_[k]] -= colValue_[k] * x;
+  }
+  factor_->Ftran(r);
+  const double zero = kPrimalZero * bScale_;
+  double drift = 0;
+  for (int32_t h = 0; h < m_; ++h) {
+    drift = std::max(drift, std::fabs(r[h]));
+    const double x = xB_[h] + r[h];
+    xB_[h] = std::fabs(x) <= zero ? 0 : x;
+  }
+  return drift <= kRefinementDrift * bScale_;
+}
+
+bool Simplex::Refresh() {
+  if ((!factor_->Refinable() || !RefineValues()) && !Refactor()) return false;
+  ComputeDuals();
   return true;
 }
 
@@ -129,7 +170,22 @@ void Simplex::ComputeDuals() {
     y[h] = Cost(head_[h]);
     objective_ += y[h] * xB_[h];
   }
-  factor_.Btran(y);
+  factor_->Btran(y);
+  if (factor_->Refinable()) {  // one refinement step: y += B^-T (c_B - B^T y)
+    std::vector<double>& r = residual_;
+    for (int32_t h = 0; h < m_; ++h) {
+      const int32_t var = head_[h];
+      double rh = Cost(var);
+      if (var >= n_) {
+        rh -= y[var - n_];
+      } else {
+        for (int32_t k = colStart_[var]; k < colStart_[var + 1]; ++k) rh -= colValue_[k] * y[colRow_[k]];
+      }
+      r[h] = rh;
+    }
+    factor_->Btran(r);
+    for (int32_t i = 0; i < m_; ++i) y[i] += r[i];
+  }
   for (int32_t j = 0; j < n_; ++j) {
     if (pos_[j] >= 0) {
       d_[j] = 0;
@@ -139,6 +195,14 @@ void Simplex::ComputeDuals() {
     for (int32_t k = colStart_[j]; k < colStart_[j + 1]; ++k) dj -= y[colRow_[k]] * colValue_[k];
     d_[j] = dj;
   }
+}
+
+void Simplex::StartPhase(int phase) {
+  phase_ = phase;
+  bland_ = false;
+  degenerateRun_ = 0;
+  dualTolerance_.resize(n_);
+  for (int32_t j = 0; j < n_; ++j) dualTolerance_[j] = kDualTolerance * (1 + std::fabs(Cost(j)));
 }
 
 double Simplex::ArtificialSum() const {
@@ -154,7 +218,7 @@ int32_t Simplex::ChooseEntering() const {
   for (int32_t j = 0; j < n_; ++j) {
     if (pos_[j] >= 0) continue;
     double dj = d_[j];
-    if (dj <= kDualTolerance * (1 + std::fabs(Cost(j)))) continue;
+    if (dj <= dualTolerance_[j]) continue;
     if (bland_) return j;
     if (dj > bestD) {
       best = j;
@@ -191,6 +255,27 @@ int32_t Simplex::RatioTest(const std::vector<double>& alpha, double& theta) cons
       minimum = t;
     }
   }
+  if (best >= 0 && std::fabs(alpha[best]) < kSmallPivot) {
+    // A pivot far below the column's largest entry spoils the basis. Among the rows whose ratio is
+    // within the feasibility tolerance of the smallest, take the largest entry instead.
+    double largest = 0;
+    for (int32_t h = 0; h < m_; ++h) largest = std::max(largest, std::fabs(alpha[h]));
+    if (std::fabs(alpha[best]) < kRelativePivot * largest) {
+      const double slack = kFeasibility * bScale_;
+      double bound = kRatioLimit;
+      for (int32_t h = 0; h < m_; ++h)
+        if (head_[h] < n_ || phase_ == 1)
+          if (alpha[h] > kPivotTolerance) bound = std::min(bound, (std::max(xB_[h], 0.0) + slack) / alpha[h]);
+      for (int32_t h = 0; h < m_; ++h) {
+        if ((head_[h] >= n_ && phase_ == 2) || alpha[h] <= kPivotTolerance) continue;
+        double t = std::max(xB_[h], 0.0) / alpha[h];
+        if (t <= bound && std::fabs(alpha[h]) > std::fabs(alpha[best])) {
+          best = h;
+          minimum = t;
+        }
+      }
+    }
+  }
   theta = minimum;
   return best;
 }
@@ -201,25 +286,12 @@ void Simplex::ColumnInto(int32_t j, std::vector<double>& x) const {
 }
 
 void Simplex::ComputePivotRow(int32_t r) {
-  rho_.assign(m_, 0.0);
-  rho_[r] = 1.0;
-  factor_.Btran(rho_);
-  for (int32_t j : touched_) {
-    rowAlpha_[j] = 0;
-    isTouched_[j] = 0;
-  }
-  touched_.clear();
+  factor_->BtranUnit(r, rho_);
+  std::fill(rowAlpha_.begin(), rowAlpha_.end(), 0.0);
   for (int32_t i = 0; i < m_; ++i) {
-    double ri = rho_[i];
+    const double ri = rho_[i];
     if (ri == 0) continue;
-    for (int32_t k = rowStart_[i]; k < rowStart_[i + 1]; ++k) {
-      int32_t j = rowCol_[k];
-      if (!isTouched_[j]) {
-        isTouched_[j] = 1;
-        touched_.push_back(j);
-      }
-      rowAlpha_[j] += ri * rowValue_[k];
-    }
+    for (int32_t k = rowStart_[i]; k < rowStart_[i + 1]; ++k) rowAlpha_[rowCol_[k]] += ri * rowValue_[k];
   }
 }
 
@@ -227,11 +299,12 @@ void Simplex::Pivot(int32_t q, int32_t r, double theta) {
   const double ar = alpha_[r];
   const int32_t leaving = head_[r];
   const double zero = kPrimalZero * bScale_;
+  const double infeasible = kFeasibility * bScale_;
   if (theta != 0) {
     for (int32_t h = 0; h < m_; ++h) {
       if (alpha_[h] == 0) continue;
       double x = xB_[h] - theta * alpha_[h];
-      xB_[h] = std::fabs(x) <= zero ? 0 : x;
+      xB_[h] = std::fabs(x) <= zero || (x < 0 && x >= -infeasible) ? 0 : x;
     }
   }
   xB_[r] = theta;
@@ -239,19 +312,21 @@ void Simplex::Pivot(int32_t q, int32_t r, double theta) {
   const double dq = d_[q];
   objective_ += dq * theta;
   ComputePivotRow(r);
-  for (int32_t j : touched_)
-    if (pos_[j] < 0 && j != q && rowAlpha_[j] != 0) d_[j] -= dq * rowAlpha_[j] / ar;
+  if (std::fabs(rowAlpha_[q] - ar) > kPivotAgreement * std::max(1.0, std::fabs(ar))) suspect_ = true;
+  const double step = dq / ar;
+  for (int32_t j = 0; j < n_; ++j)
+    if (rowAlpha_[j] != 0 && pos_[j] < 0) d_[j] -= step * rowAlpha_[j];
   d_[q] = 0;
   if (leaving < n_) d_[leaving] = -dq / ar;
 
   if (theta <= zero) {
-    if (++degenerateRun_ >= kDegenerateRunBeforeBland) bland_ = true;
+    if (++degenerateRun_ >= std::max(kDegenerateRunBeforeBland, m_)) bland_ = true;
   } else {
     degenerateRun_ = 0;
     bland_ = false;
   }
 
-  factor_.Update(r, alpha_);
+  factor_->Update(r, alpha_);
   head_[r] = q;
   pos_[q] = r;
   pos_[leaving] = -1;
@@ -265,20 +340,18 @@ Simplex::End Simplex::Iterate() {
     int32_t q = ChooseEntering();
     if (q < 0) {
       if (fresh) return End::Optimal;
-      if (!Refactor()) return End::NumericalFailure;
-      ComputeDuals();
+      if (!Refresh()) return End::NumericalFailure;
       fresh = true;
       continue;
     }
     if (iterations_ >= cap_) return End::IterationLimit;
     ColumnInto(q, alpha_);
-    factor_.Ftran(alpha_);
+    factor_->Ftran(alpha_);
     double theta = 0;
     int32_t r = RatioTest(alpha_, theta);
     if (r < 0) {
       if (!fresh) {
-        if (!Refactor()) return End::NumericalFailure;
-        ComputeDuals();
+        if (!Refresh()) return End::NumericalFailure;
         fresh = true;
         continue;
       }
@@ -289,7 +362,8 @@ Simplex::End Simplex::Iterate() {
     Pivot(q, r, theta);
     ++iterations_;
     fresh = false;
-    if (factor_.Updates() >= kRefactorEvery) {
+    if (suspect_ || factor_->DueForFactorise()) {
+      suspect_ = false;
       if (!Refactor()) return End::NumericalFailure;
       ComputeDuals();
       fresh = true;
@@ -304,8 +378,8 @@ void Simplex::DriveOutArtificials() {
     ComputePivotRow(h);
     int32_t best = -1;
     double bestSize = kDriveOutTolerance;
-    for (int32_t j : touched_) {
-      if (pos_[j] >= 0) continue;
+    for (int32_t j = 0; j < n_; ++j) {
+      if (pos_[j] >= 0 || rowAlpha_[j] == 0) continue;
       double size = std::fabs(rowAlpha_[j]);
       if (size > bestSize) {
         best = j;
@@ -314,11 +388,11 @@ void Simplex::DriveOutArtificials() {
     }
     if (best < 0) continue;  // the row depends on the others; its artificial stays at 0
     ColumnInto(best, alpha_);
-    factor_.Ftran(alpha_);
+    factor_->Ftran(alpha_);
     if (std::fabs(alpha_[h]) <= kPivotTolerance) continue;
     Pivot(best, h, 0.0);
     ++iterations_;
-    if (factor_.Updates() >= kRefactorEvery && !Refactor()) return;
+    if (factor_->DueForFactorise() && !Refactor()) return;
   }
 }
 
@@ -330,7 +404,7 @@ void Simplex::WriteBack() {
   for (int32_t h = 0; h < m_; ++h) objective += Cost(head_[h]) * xB_[h];
   for (int32_t j = 0; j < n_; ++j) {
     double dj = pos_[j] >= 0 ? 0 : d_[j];
-    if (std::fabs(dj) <= kDualTolerance * (1 + std::fabs(Cost(j)))) dj = 0;
+    if (std::fabs(dj) <= dualTolerance_[j]) dj = 0;
     lp_.Special(0, j + 1) = dj;
   }
   lp_.Special(0, lp_.ncols) = objective == 0 ? 0 : -objective;
@@ -360,7 +434,7 @@ void Simplex::Ranging() {
     const double di = lp_.Special(0, i + 1);
     if (!structural && di == 0) continue;
     ColumnInto(i, alpha_);
-    factor_.Ftran(alpha_);
+    factor_->Ftran(alpha_);
     double z = 0;
     int32_t leave = RatioTest(alpha_, z);
     if (structural && leave >= 0) lp_.Special(-3, i + 1) = z;
@@ -385,7 +459,7 @@ void Simplex::Run() {
   Load();
   cap_ = lp_.IterationCap > 0 ? lp_.IterationCap : std::max(10000, 20 * (m_ + n_));
 
-  phase_ = 1;
+  StartPhase(1);
   Trace("Phase 1");
   End end = Refactor() ? End::Optimal : End::NumericalFailure;
   if (end == End::Optimal) {
@@ -410,15 +484,9 @@ void Simplex::Run() {
   }
 
   DriveOutArtificials();
-  phase_ = 2;
-  bland_ = false;
-  degenerateRun_ = 0;
+  StartPhase(2);
   Trace("Phase 2");
-  end = Refactor() ? End::Optimal : End::NumericalFailure;
-  if (end == End::Optimal) {
-    ComputeDuals();
-    end = Iterate();
-  }
+  end = Refresh() ? Iterate() : End::NumericalFailure;
   lp_.Iterations = iterations_;
   if (end != End::Optimal) {
     lp_.Failure = true;

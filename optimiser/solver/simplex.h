@@ -14,13 +14,15 @@
 // out on any usable column, and one that stays (its row depends on the others) leaves at ratio 0 as
 // soon as a column has an entry in its row, so phase 2 never lifts it.
 //
-// The basis is held in product form (basis_factor.h) and factorised afresh every so many pivots and at
-// the end of each phase, so the values written back come from a fresh factorisation.
+// The basis inverse (basis_inverse.h) is explicit for small programmes and in product form for large
+// ones. At the end of each phase the basic values and the reduced costs are made exact again (refined
+// against the matrix, or from a fresh factorisation), and those are the values written back.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "optimiser/solver/basis_factor.h"
+#include "optimiser/solver/basis_inverse.h"
 #include "optimiser/solver/lp_matrix.h"
 
 namespace lp::detail {
@@ -35,7 +37,10 @@ private:
 
   void Load();
   bool Refactor();
+  bool RefineValues();
+  bool Refresh();
   void ComputeDuals();
+  void StartPhase(int phase);
   End Iterate();
   int32_t ChooseEntering() const;
   int32_t RatioTest(const std::vector<double>& alpha, double& theta) const;
@@ -70,17 +75,17 @@ private:
   // each variable (-1 when nonbasic).
   std::vector<int32_t> head_, pos_;
   std::vector<double> xB_, d_;
+  std::vector<double> dualTolerance_;  // per real column, for the phase in hand
   double objective_ = 0;
-  BasisFactor factor_;
+  std::unique_ptr<BasisInverse> factor_;
 
-  std::vector<double> alpha_, rho_, rowAlpha_;
-  std::vector<int32_t> touched_;
-  std::vector<char> isTouched_;
+  std::vector<double> alpha_, rho_, rowAlpha_, residual_;
 
   int32_t iterations_ = 0;
   int32_t cap_ = 0;
   int32_t degenerateRun_ = 0;
   bool bland_ = false;
+  bool suspect_ = false;  // the last pivot disagreed with itself: factorise afresh
 };
 
 }  // namespace lp::detail

@@ -22,13 +22,18 @@ const NetlibCase kNetlib[] = {
 
 double Relative(double a, double b) { return std::fabs(a - b) / std::max(1.0, std::fabs(b)); }
 
-TEST(Netlib, OptimumEqualsGlpkAndThePublishedMinimumAndMeetsEveryRow) {
+// Both forms of the basis inverse: the explicit one these sizes get, and the sparse product form of
+// large programmes.
+class Netlib : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(Netlib, OptimumEqualsGlpkAndThePublishedMinimumAndMeetsEveryRow) {
   for (const NetlibCase& c : kNetlib) {
     const std::string path = std::string(PORVEX_LP_DIR) + "/" + c.file + ".mps";
     lptest::MpsProblem problem = lptest::ReadMps(path);
     lptest::SolverForm form = lptest::ToSolverForm(problem);
     lp::TLPMatrix matrix;
     lptest::LoadMatrix(form, matrix);
+    matrix.DenseInverseRows = GetParam();
     lp::Magicformulate(matrix);
     ASSERT_TRUE(matrix.Success) << c.file << ": " << lp::StatusText(matrix.Status);
     ASSERT_FALSE(matrix.Failure) << c.file;
@@ -40,9 +45,10 @@ TEST(Netlib, OptimumEqualsGlpkAndThePublishedMinimumAndMeetsEveryRow) {
     EXPECT_LE(Relative(ours, c.minimum), 1e-6) << c.file << " ours " << ours;
     EXPECT_LE(Relative(glpk.minimum, c.minimum), 1e-6) << c.file << " GLPK " << glpk.minimum;
     EXPECT_LE(lptest::WorstViolation(problem, lptest::ColumnValues(form, matrix)), 1e-7) << c.file;
-    std::printf("%-9s rows %3d cols %3d  iterations %4d  minimum %.10g\n", c.file, matrix.nrows, matrix.nstruct,
-                matrix.Iterations, ours);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Inverse, Netlib, ::testing::Values(-1, 0),
+                         [](const auto& info) { return info.param < 0 ? "Dense" : "ProductForm"; });
 
 }  // namespace

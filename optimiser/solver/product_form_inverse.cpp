@@ -1,4 +1,4 @@
-#include "optimiser/solver/basis_factor.h"
+#include "optimiser/solver/basis_inverse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +15,12 @@ constexpr double kDropTolerance = 1e-14;
 // A column whose largest candidate pivot is below this (relative to the column's size) makes the
 // basis singular.
 constexpr double kSingularTolerance = 1e-11;
+// Pivots between factorisations at most.
+constexpr int32_t kUpdatesBeforeFactorise = 100;
 
 }  // namespace
 
-void BasisFactor::Reset(int32_t m) {
+void ProductFormInverse::Reset(int32_t m) {
   m_ = m;
   factor_.clear();
   factorRows_.clear();
@@ -32,7 +34,7 @@ void BasisFactor::Reset(int32_t m) {
   work_.assign(m, 0.0);
 }
 
-bool BasisFactor::Factorise(const std::vector<ColumnView>& columns) {
+bool ProductFormInverse::Factorise(const std::vector<ColumnView>& columns) {
   const int32_t m = static_cast<int32_t>(columns.size());
   Reset(m);
   std::vector<char> assigned(m, 0);
@@ -98,7 +100,7 @@ bool BasisFactor::Factorise(const std::vector<ColumnView>& columns) {
   return true;
 }
 
-void BasisFactor::Apply(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
+void ProductFormInverse::Apply(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
                         const std::vector<double>& values, std::vector<double>& x) {
   for (const Eta& e : etas) {
     double xp = x[e.pivot];
@@ -109,7 +111,7 @@ void BasisFactor::Apply(const std::vector<Eta>& etas, const std::vector<int32_t>
   }
 }
 
-void BasisFactor::ApplyTransposed(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
+void ProductFormInverse::ApplyTransposed(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
                                   const std::vector<double>& values, std::vector<double>& y) {
   for (auto e = etas.rbegin(); e != etas.rend(); ++e) {
     double s = y[e->pivot];
@@ -118,7 +120,7 @@ void BasisFactor::ApplyTransposed(const std::vector<Eta>& etas, const std::vecto
   }
 }
 
-void BasisFactor::Ftran(std::vector<double>& x) const {
+void ProductFormInverse::Ftran(std::vector<double>& x) const {
   Apply(factor_, factorRows_, factorValues_, x);
   if (permuted_) {
     for (int32_t h = 0; h < m_; ++h) work_[h] = x[rowOf_[h]];
@@ -127,7 +129,7 @@ void BasisFactor::Ftran(std::vector<double>& x) const {
   Apply(updates_, updateRows_, updateValues_, x);
 }
 
-void BasisFactor::Btran(std::vector<double>& y) const {
+void ProductFormInverse::Btran(std::vector<double>& y) const {
   ApplyTransposed(updates_, updateRows_, updateValues_, y);
   if (permuted_) {
     for (int32_t h = 0; h < m_; ++h) work_[rowOf_[h]] = y[h];
@@ -136,7 +138,12 @@ void BasisFactor::Btran(std::vector<double>& y) const {
   ApplyTransposed(factor_, factorRows_, factorValues_, y);
 }
 
-void BasisFactor::Update(int32_t pos, const std::vector<double>& alpha) {
+bool ProductFormInverse::DueForFactorise() const {
+  return static_cast<int32_t>(updates_.size()) >= kUpdatesBeforeFactorise ||
+         updateRows_.size() > 4 * (factorRows_.size() + static_cast<size_t>(m_));
+}
+
+void ProductFormInverse::Update(int32_t pos, const std::vector<double>& alpha) {
   Eta eta{pos, alpha[pos], updateRows_.size(), 0};
   for (int32_t i = 0; i < m_; ++i) {
     if (i != pos && std::fabs(alpha[i]) > kDropTolerance) {
