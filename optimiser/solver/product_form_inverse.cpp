@@ -58,37 +58,61 @@ bool ProductFormInverse::Factorise(const std::vector<ColumnView>& columns) {
   for (int32_t h : rest)
     for (int32_t k = 0; k < columns[h].count; ++k) ++rowCount[columns[h].rows[k]];
 
+  // Each column is run through the etas so far in a sparse accumulator: its values in w, the rows
+  // that hold one in `nonzero`.
   std::vector<double>& w = work_;
+  std::vector<char> held(m, 0);
+  std::vector<int32_t> nonzero;
+  auto hold = [&](int32_t i) {
+    if (!held[i]) {
+      held[i] = 1;
+      nonzero.push_back(i);
+    }
+  };
   for (int32_t h : rest) {
     const ColumnView& c = columns[h];
     double size = 0;
+    nonzero.clear();
     for (int32_t k = 0; k < c.count; ++k) {
       w[c.rows[k]] += c.values[k];
+      hold(c.rows[k]);
       --rowCount[c.rows[k]];
       size = std::max(size, std::fabs(c.values[k]));
     }
-    Apply(factor_, factorRows_, factorValues_, w);
+    for (const Eta& e : factor_) {
+      double xp = w[e.pivot];
+      if (xp == 0) continue;
+      xp /= e.pivotValue;
+      w[e.pivot] = xp;
+      for (size_t k = e.begin; k < e.end; ++k) {
+        hold(factorRows_[k]);
+        w[factorRows_[k]] -= factorValues_[k] * xp;
+      }
+    }
     double largest = 0;
-    for (int32_t i = 0; i < m; ++i)
+    for (int32_t i : nonzero)
       if (!assigned[i]) largest = std::max(largest, std::fabs(w[i]));
-    if (largest <= kSingularTolerance * std::max(1.0, size)) {
-      std::fill(w.begin(), w.end(), 0.0);
+    int32_t p = -1;
+    if (largest > kSingularTolerance * std::max(1.0, size)) {
+      for (int32_t i : nonzero) {
+        if (assigned[i] || std::fabs(w[i]) < kPivotThreshold * largest) continue;
+        if (p < 0 || rowCount[i] < rowCount[p] ||
+            (rowCount[i] == rowCount[p] && std::fabs(w[i]) > std::fabs(w[p])))
+          p = i;
+      }
+    }
+    if (p < 0) {
+      for (int32_t i : nonzero) w[i] = 0;
       return false;
     }
-    int32_t p = -1;
-    for (int32_t i = 0; i < m; ++i) {
-      if (assigned[i] || std::fabs(w[i]) < kPivotThreshold * largest) continue;
-      if (p < 0 || rowCount[i] < rowCount[p] ||
-          (rowCount[i] == rowCount[p] && std::fabs(w[i]) > std::fabs(w[p])))
-        p = i;
-    }
     Eta eta{p, w[p], factorRows_.size(), 0};
-    for (int32_t i = 0; i < m; ++i) {
+    for (int32_t i : nonzero) {
       if (i != p && std::fabs(w[i]) > kDropTolerance) {
         factorRows_.push_back(i);
         factorValues_.push_back(w[i]);
       }
       w[i] = 0;
+      held[i] = 0;
     }
     eta.end = factorRows_.size();
     factor_.push_back(eta);

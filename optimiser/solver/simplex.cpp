@@ -295,7 +295,7 @@ void Simplex::ComputePivotRow(int32_t r) {
   }
 }
 
-void Simplex::Pivot(int32_t q, int32_t r, double theta) {
+void Simplex::Pivot(int32_t q, int32_t r, double theta, bool updateDuals) {
   const double ar = alpha_[r];
   const int32_t leaving = head_[r];
   const double zero = kPrimalZero * bScale_;
@@ -311,13 +311,15 @@ void Simplex::Pivot(int32_t q, int32_t r, double theta) {
 
   const double dq = d_[q];
   objective_ += dq * theta;
-  ComputePivotRow(r);
-  if (std::fabs(rowAlpha_[q] - ar) > kPivotAgreement * std::max(1.0, std::fabs(ar))) suspect_ = true;
-  const double step = dq / ar;
-  for (int32_t j = 0; j < n_; ++j)
-    if (rowAlpha_[j] != 0 && pos_[j] < 0) d_[j] -= step * rowAlpha_[j];
-  d_[q] = 0;
-  if (leaving < n_) d_[leaving] = -dq / ar;
+  if (updateDuals) {
+    ComputePivotRow(r);
+    if (std::fabs(rowAlpha_[q] - ar) > kPivotAgreement * std::max(1.0, std::fabs(ar))) suspect_ = true;
+    const double step = dq / ar;
+    for (int32_t j = 0; j < n_; ++j)
+      if (rowAlpha_[j] != 0 && pos_[j] < 0) d_[j] -= step * rowAlpha_[j];
+    d_[q] = 0;
+    if (leaving < n_) d_[leaving] = -dq / ar;
+  }
 
   if (theta <= zero) {
     if (++degenerateRun_ >= std::max(kDegenerateRunBeforeBland, m_)) bland_ = true;
@@ -390,7 +392,7 @@ void Simplex::DriveOutArtificials() {
     ColumnInto(best, alpha_);
     factor_->Ftran(alpha_);
     if (std::fabs(alpha_[h]) <= kPivotTolerance) continue;
-    Pivot(best, h, 0.0);
+    Pivot(best, h, 0.0, false);  // the duals are computed afresh for phase 2
     ++iterations_;
     if (factor_->DueForFactorise() && !Refactor()) return;
   }

@@ -44,7 +44,7 @@ private:
   End Iterate();
   int32_t ChooseEntering() const;
   int32_t RatioTest(const std::vector<double>& alpha, double& theta) const;
-  void Pivot(int32_t q, int32_t r, double theta);
+  void Pivot(int32_t q, int32_t r, double theta, bool updateDuals = true);
   void ComputePivotRow(int32_t r);
   void DriveOutArtificials();
   double ArtificialSum() const;
