@@ -1,21 +1,41 @@
-// The simplex solver and GLPK side by side on the test LPs. Each run is timed from the problem in
-// memory (the loaded matrix; GLPK's problem object) to the optimum; copying the problem for the next
-// run is not timed.
+// The simplex solver and GLPK side by side on the test LPs and on a programme of the piggery
+// optimiser's size. Each run is timed from the problem in memory (the loaded matrix; GLPK's problem
+// object) to the optimum, with glp_simplex at its default settings and messages off; copying the
+// problem for the next run is not timed.
 #include <benchmark/benchmark.h>
 #include <glpk.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "bench/solver/piggery_like.h"
 #include "optimiser/solver/winlplib.h"
 #include "tests/optimiser/solver/lp_oracle.h"
 
 namespace {
 
-std::string LpPath(const char* name) { return std::string(PORVEX_LP_DIR) + "/" + name + ".mps"; }
+struct LpFile {
+  std::string path;
+  bool freeFormat;
+};
 
-void BM_Solver(benchmark::State& state, const char* name) {
-  lptest::SolverForm form = lptest::ToSolverForm(lptest::ReadMps(LpPath(name)));
+LpFile TestLp(const char* name) { return {std::string(PORVEX_LP_DIR) + "/" + name + ".mps", false}; }
+
+// 100 grower groups of 20 periods: about 2,550 rows and 7,200 columns.
+LpFile PiggeryLp() {
+  static const std::string path = [] {
+    std::string p = (std::filesystem::temp_directory_path() / "porvex-bench-piggery.mps").string();
+    std::ofstream(p) << lpbench::PiggeryLikeMps(100, 20, 1);
+    return p;
+  }();
+  return {path, true};
+}
+
+void BM_Solver(benchmark::State& state, LpFile (*lp)()) {
+  const LpFile file = lp();
+  lptest::SolverForm form = lptest::ToSolverForm(lptest::ReadMps(file.path));
   lp::TLPMatrix loaded;
   lptest::LoadMatrix(form, loaded);
   int iterations = 0;
@@ -33,8 +53,9 @@ void BM_Solver(benchmark::State& state, const char* name) {
   state.counters["iterations"] = iterations;
 }
 
-void BM_Glpk(benchmark::State& state, const char* name) {
-  glp_prob* loaded = lptest::ReadWithGlpk(LpPath(name));
+void BM_Glpk(benchmark::State& state, LpFile (*lp)()) {
+  const LpFile file = lp();
+  glp_prob* loaded = lptest::ReadWithGlpk(file.path, file.freeFormat);
   int iterations = 0;
   for (auto _ : state) {
     glp_prob* p = glp_create_prob();
@@ -56,17 +77,24 @@ void BM_Glpk(benchmark::State& state, const char* name) {
   glp_delete_prob(loaded);
 }
 
-#define SIDE_BY_SIDE(name)                                              \
-  BENCHMARK_CAPTURE(BM_Solver, name, #name)->UseManualTime()->Unit(benchmark::kMicrosecond); \
-  BENCHMARK_CAPTURE(BM_Glpk, name, #name)->UseManualTime()->Unit(benchmark::kMicrosecond)
+#define SIDE_BY_SIDE(name, lp)                                                                     \
+  BENCHMARK_CAPTURE(BM_Solver, name, lp)->UseManualTime()->Unit(benchmark::kMicrosecond);          \
+  BENCHMARK_CAPTURE(BM_Glpk, name, lp)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
-SIDE_BY_SIDE(afiro);
-SIDE_BY_SIDE(adlittle);
-SIDE_BY_SIDE(blend);
-SIDE_BY_SIDE(sc50a);
-SIDE_BY_SIDE(sc50b);
-SIDE_BY_SIDE(kb2);
-SIDE_BY_SIDE(share2b);
+#define TEST_LP(name)                     \
+  LpFile name##Lp() { return TestLp(#name); } \
+  SIDE_BY_SIDE(name, name##Lp)
+
+TEST_LP(afiro);
+TEST_LP(adlittle);
+TEST_LP(blend);
+TEST_LP(sc50a);
+TEST_LP(sc50b);
+TEST_LP(kb2);
+TEST_LP(share2b);
+TEST_LP(degenerate_feed);
+TEST_LP(beale);
+SIDE_BY_SIDE(piggery_like, PiggeryLp);
 
 }  // namespace
 

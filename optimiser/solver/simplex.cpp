@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace lp::detail {
 
@@ -32,6 +33,11 @@ constexpr double kRefinementDrift = 1e-6;
 // Degenerate pivots in a row before Bland's rule takes over: at least this many, and at least one per
 // row (long degenerate runs that do not cycle are common in large programmes).
 constexpr int32_t kDegenerateRunBeforeBland = 100;
+// Bland's rule cannot cycle, but it can stall at a vertex with very many bases. When it has also run
+// as long without a move, the basic values at 0 are lifted by small random amounts (this size times
+// the largest RHS), which breaks the ties; at the optimum of the lifted programme they are put back and
+// any value left below 0 is driven out by dual simplex pivots, which keep the optimality of the basis.
+constexpr double kPerturbation = 1e-7;
 
 }  // namespace
 
@@ -88,6 +94,7 @@ void Simplex::Load() {
     }
   }
 
+  rhs_ = b_;
   cost_.assign(n_, 0.0);
   for (int32_t j = 0; j < nstruct_; ++j) cost_[j] = lp_.Special(-1, j + 1);
 
@@ -124,7 +131,7 @@ bool Simplex::Refactor() {
       columns[h] = {&unitRow_[var - n_], &unitValue_, 1};
   }
   if (!factor_->Factorise(columns)) return false;
-  xB_ = b_;
+  xB_ = rhs_;
   factor_->Ftran(xB_);
   const double zero = kPrimalZero * bScale_;
   for (double& x : xB_)
@@ -134,7 +141,7 @@ bool Simplex::Refactor() {
 
 bool Simplex::RefineValues() {
   std::vector<double>& r = residual_;
-  r = b_;
+  r = rhs_;
   for (int32_t h = 0; h < m_; ++h) {
     const double x = xB_[h];
     const int32_t var = head_[h];
@@ -322,7 +329,10 @@ void Simplex::Pivot(int32_t q, int32_t r, double theta, bool updateDuals) {
   }
 
   if (theta <= zero) {
-    if (++degenerateRun_ >= std::max(kDegenerateRunBeforeBland, m_)) bland_ = true;
+    const int32_t run = std::max(kDegenerateRunBeforeBland, m_);
+    ++degenerateRun_;
+    if (degenerateRun_ >= run) bland_ = true;
+    if (degenerateRun_ >= 2 * run && !perturbed_) perturbNow_ = true;
   } else {
     degenerateRun_ = 0;
     bland_ = false;
@@ -334,16 +344,85 @@ void Simplex::Pivot(int32_t q, int32_t r, double theta, bool updateDuals) {
   pos_[leaving] = -1;
 }
 
+void Simplex::Perturb() {
+  std::mt19937 random(static_cast<uint32_t>(iterations_));
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double zero = kFeasibility * bScale_;
+  for (int32_t h = 0; h < m_; ++h) {
+    const int32_t var = head_[h];
+    if (var >= n_ || xB_[h] > zero) continue;  // an artificial stays where it is
+    const double lift = kPerturbation * bScale_ * (1 + unit(random));
+    xB_[h] += lift;
+    for (int32_t k = colStart_[var]; k < colStart_[var + 1]; ++k) rhs_[colRow_[k]] += lift * colValue_[k];
+  }
+  perturbed_ = true;
+  perturbNow_ = false;
+  degenerateRun_ = 0;
+  bland_ = false;
+}
+
+bool Simplex::RemovePerturbation() {
+  rhs_ = b_;
+  perturbed_ = false;
+  if (!Refactor()) return false;
+  ComputeDuals();
+  const double feasible = kFeasibility * bScale_;
+  for (;;) {
+    int32_t r = -1;
+    double worst = -feasible;
+    for (int32_t h = 0; h < m_; ++h) {
+      if (xB_[h] < worst) {
+        worst = xB_[h];
+        r = h;
+      }
+    }
+    if (r < 0) return true;
+    if (iterations_ >= cap_) return false;
+    // Dual ratio test: the column whose reduced cost reaches 0 first as the row's value comes up to 0.
+    ComputePivotRow(r);
+    int32_t q = -1;
+    double minimum = 0;
+    for (int32_t j = 0; j < n_; ++j) {
+      const double a = rowAlpha_[j];
+      if (pos_[j] >= 0 || a >= -kPivotTolerance) continue;
+      const double t = std::min(d_[j], 0.0) / a;
+      if (q < 0 || t < minimum) {
+        q = j;
+        minimum = t;
+      }
+    }
+    if (q < 0) return false;
+    ColumnInto(q, alpha_);
+    factor_->Ftran(alpha_);
+    if (alpha_[r] >= -kPivotTolerance) return false;
+    Pivot(q, r, xB_[r] / alpha_[r]);
+    ++iterations_;
+    if (suspect_ || factor_->DueForFactorise()) {
+      suspect_ = false;
+      if (!Refactor()) return false;
+      ComputeDuals();
+    }
+  }
+}
+
 Simplex::End Simplex::Iterate() {
   const double feasible = kFeasibility * bScale_;
   bool fresh = true;
   for (;;) {
-    if (phase_ == 1 && ArtificialSum() <= feasible) return End::Optimal;
+    if (phase_ == 1 && ArtificialSum() <= feasible) {
+      if (!perturbed_) return End::Optimal;
+      if (!RemovePerturbation()) return End::NumericalFailure;
+      continue;
+    }
     int32_t q = ChooseEntering();
     if (q < 0) {
-      if (fresh) return End::Optimal;
-      if (!Refresh()) return End::NumericalFailure;
-      fresh = true;
+      if (!fresh) {
+        if (!Refresh()) return End::NumericalFailure;
+        fresh = true;
+        continue;
+      }
+      if (!perturbed_) return End::Optimal;
+      if (!RemovePerturbation()) return iterations_ >= cap_ ? End::IterationLimit : End::NumericalFailure;
       continue;
     }
     if (iterations_ >= cap_) return End::IterationLimit;
@@ -359,14 +438,16 @@ Simplex::End Simplex::Iterate() {
       }
       // In phase 1 only an artificial at the solver's infinity can fail to limit the step: the row
       // cannot be met, which the feasibility test then reports.
+      if (perturbed_ && !RemovePerturbation()) return End::NumericalFailure;
       return phase_ == 2 ? End::Unbounded : End::Optimal;
     }
     Pivot(q, r, theta);
     ++iterations_;
     fresh = false;
-    if (suspect_ || factor_->DueForFactorise()) {
+    if (perturbNow_ || suspect_ || factor_->DueForFactorise()) {
       suspect_ = false;
       if (!Refactor()) return End::NumericalFailure;
+      if (perturbNow_) Perturb();
       ComputeDuals();
       fresh = true;
     }

@@ -47,6 +47,8 @@ private:
   void Pivot(int32_t q, int32_t r, double theta, bool updateDuals = true);
   void ComputePivotRow(int32_t r);
   void DriveOutArtificials();
+  void Perturb();
+  bool RemovePerturbation();
   double ArtificialSum() const;
   double Cost(int32_t var) const;
   void ColumnInto(int32_t j, std::vector<double>& x) const;
@@ -66,6 +68,7 @@ private:
   std::vector<int32_t> rowStart_, rowCol_;
   std::vector<double> rowValue_;
   std::vector<double> b_;
+  std::vector<double> rhs_;  // b, or b with the lifts of a perturbation
   std::vector<double> cost_;  // phase-2 costs of the real columns
   std::vector<int32_t> unitRow_;
   double unitValue_ = 1.0;
@@ -86,6 +89,8 @@ private:
   int32_t degenerateRun_ = 0;
   bool bland_ = false;
   bool suspect_ = false;  // the last pivot disagreed with itself: factorise afresh
+  bool perturbed_ = false;
+  bool perturbNow_ = false;
 };
 
 }  // namespace lp::detail

@@ -249,10 +249,10 @@ double WorstViolation(const MpsProblem& problem, const std::vector<double>& x) {
   return worst;
 }
 
-glp_prob* ReadWithGlpk(const std::string& path) {
+glp_prob* ReadWithGlpk(const std::string& path, bool freeFormat) {
   glp_term_out(GLP_OFF);
   glp_prob* p = glp_create_prob();
-  if (glp_read_mps(p, GLP_MPS_DECK, nullptr, path.c_str()) != 0) {
+  if (glp_read_mps(p, freeFormat ? GLP_MPS_FILE : GLP_MPS_DECK, nullptr, path.c_str()) != 0) {
     glp_delete_prob(p);
     throw std::runtime_error("GLPK cannot read " + path);
   }

@@ -85,8 +85,9 @@ struct GlpkAnswer {
   int iterations = 0;
 };
 
-// The file read by GLPK (fixed MPS), messages off. The caller frees it with glp_delete_prob.
-glp_prob* ReadWithGlpk(const std::string& path);
+// The file read by GLPK (fixed MPS, or free MPS when freeFormat), messages off. The caller frees it
+// with glp_delete_prob.
+glp_prob* ReadWithGlpk(const std::string& path, bool freeFormat = false);
 // glp_simplex with default settings, messages off.
 GlpkAnswer SolveWithGlpk(glp_prob* problem);
 GlpkAnswer SolveWithGlpk(const std::string& path);
