@@ -1,5 +1,7 @@
 #include "platform/db/convert.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +38,31 @@ std::string IsoText(FieldType type, rtl::TDateTime d) {
   return IsoDate(d) + "T" + IsoTime(d);
 }
 
+EValueRange::EValueRange(const std::string& v, long long low, long long high)
+    : rtl::ERangeError(v + " is not a valid value. The allowed range is " + std::to_string(low) + " to " +
+                       std::to_string(high)),
+      value(v),
+      lo(low),
+      hi(high) {}
+
 namespace {
+
+// The range of an integer kind; false for the other kinds.
+bool KindRange(FieldType t, long long& lo, long long& hi) {
+  switch (t) {
+    case FieldType::Short: lo = -32768, hi = 32767; return true;
+    case FieldType::Word: lo = 0, hi = 65535; return true;
+    case FieldType::Long:
+    case FieldType::AutoInc: lo = INT32_MIN, hi = INT32_MAX; return true;
+    default: return false;
+  }
+}
+
+int64_t InKind(FieldType t, int64_t v) {
+  long long lo = 0, hi = 0;
+  if (KindRange(t, lo, hi) && (v < lo || v > hi)) throw EValueRange(std::to_string(v), lo, hi);
+  return v;
+}
 
 [[noreturn]] void BadValue(const std::string& text, const char* what) {
   throw rtl::EConvertError("'" + text + "' is not a valid " + what);
@@ -49,8 +75,10 @@ int64_t ParseInteger(const std::string& s) {
   if (b == std::string::npos) BadValue(s, "integer value");
   t = t.substr(b);
   char* end = nullptr;
+  errno = 0;
   long long v = std::strtoll(t.c_str(), &end, 10);
   if (end == t.c_str() || *end != '\0') BadValue(s, "integer value");
+  if (errno == ERANGE) throw EValueRange(t, LLONG_MIN, LLONG_MAX);
   return v;
 }
 
@@ -78,7 +106,11 @@ rtl::TDateTime ParseDateTime(const std::string& s, FieldType type) {
   BadValue(s, type == FieldType::Time ? "time" : "date");
 }
 
-int64_t RoundHalfEven(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+// Half to the even neighbour (the default rounding mode); a value no 64-bit integer holds is a range error.
+int64_t RoundHalfEven(double v) {
+  if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0)) throw EValueRange(FloatText(v), LLONG_MIN, LLONG_MAX);
+  return static_cast<int64_t>(std::nearbyint(v));
+}
 
 }  // namespace
 
@@ -104,10 +136,10 @@ Variant ToStored(FieldType type, int size, const Variant& v) {
     case FieldType::Long:
     case FieldType::Word:
     case FieldType::AutoInc:
-      if (i) return *i;
-      if (d) return RoundHalfEven(*d);
+      if (i) return InKind(type, *i);
+      if (d) return InKind(type, RoundHalfEven(*d));
       if (s->empty()) return Null;
-      return ParseInteger(*s);
+      return InKind(type, ParseInteger(*s));
     case FieldType::Logical:
       if (i) return int64_t(*i != 0);
       if (d) return int64_t(*d != 0);
@@ -163,10 +195,10 @@ double StoredToFloat(FieldType type, const Variant& v) {
 
 int64_t StoredToInteger(FieldType type, const Variant& v) {
   if (VarIsNull(v)) return 0;
-  if (auto* i = std::get_if<int64_t>(&v)) return *i;
-  if (auto* d = std::get_if<double>(&v)) return RoundHalfEven(*d);
+  if (auto* i = std::get_if<int64_t>(&v)) return InKind(type, *i);
+  if (auto* d = std::get_if<double>(&v)) return InKind(type, RoundHalfEven(*d));
   if (IsTemporal(type)) return RoundHalfEven(StoredToDateTime(type, v));
-  return ParseInteger(std::get<std::string>(v));
+  return InKind(type, ParseInteger(std::get<std::string>(v)));
 }
 
 bool StoredToBoolean(FieldType, const Variant& v) {

@@ -7,19 +7,30 @@
 #include "platform/db/definitions.h"
 #include "platform/db/value.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/exceptions.h"
 
 namespace db::detail {
+
+// A whole number that its kind cannot hold (a long field is 32-bit, a short 16-bit, and no whole
+// number goes past 64 bits): a range error giving the value and the allowed range. Fields raise it
+// again with their own name.
+class EValueRange : public rtl::ERangeError {
+public:
+  EValueRange(const std::string& value, long long lo, long long hi);
+  std::string value;
+  long long lo, hi;
+};
 
 // The stored form of a value for a field kind: text for alpha, memo, bytes and blobs (alpha cut to its
 // size), whole numbers for short, long, word, auto-increment and logical (0/1), reals for number,
 // money and BCD, ISO-8601 text for date, time and timestamp. Raises rtl::EConvertError for text that
-// is not of the kind.
+// is not of the kind and EValueRange for a whole number outside the kind's range.
 Variant ToStored(FieldType type, int size, const Variant& v);
 
 // Stored value read back as each kind of caller value.
 std::string StoredToString(FieldType type, const Variant& v);  // AsString
 double StoredToFloat(FieldType type, const Variant& v);
-int64_t StoredToInteger(FieldType type, const Variant& v);
+int64_t StoredToInteger(FieldType type, const Variant& v);  // EValueRange outside the kind's range
 bool StoredToBoolean(FieldType type, const Variant& v);
 rtl::TDateTime StoredToDateTime(FieldType type, const Variant& v);
 Variant StoredToValue(FieldType type, const Variant& v);  // dates as TDateTime reals

@@ -1,6 +1,8 @@
 #include "platform/db/dataset.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -13,6 +15,14 @@
 namespace db {
 
 using namespace detail;
+
+namespace {
+
+// Set while datasets are told of a change made elsewhere: a detail being edited then marks its view
+// to be read again instead of posting to follow its master.
+int g_foreignChange = 0;
+
+}  // namespace
 
 // ---- data sources ----
 
@@ -73,11 +83,60 @@ private:
   Dataset& detail_;
 };
 
+// ---- changes made elsewhere ----
+
+class Dataset::Follower : public TableWatcher {
+public:
+  explicit Follower(Dataset& dataset) : dataset_(dataset) {}
+  void TableChanged() override { dataset_.ChangedElsewhere(); }
+
+private:
+  Dataset& dataset_;
+};
+
+void Dataset::StartWatching() {
+  if (!src_.conn || src_.key.empty() || src_.physical.empty()) return;
+  if (!follower_) follower_ = std::make_unique<Follower>(*this);
+  watched_ = src_.conn;
+  watchedKey_ = src_.key;
+  watched_->Watch(watchedKey_, follower_.get());
+}
+
+void Dataset::StopWatching() {
+  if (watched_) watched_->Unwatch(watchedKey_, follower_.get());
+  watched_ = nullptr;
+}
+
+void Dataset::ChangedElsewhere() {
+  if (state_ == dsInactive) return;
+  stale_ = true;
+  ++viewVersion_;
+  // An edit in hand is kept; the view is read again once it is posted or cancelled.
+  if (state_ != dsBrowse) return;
+  ++g_foreignChange;
+  try {
+    Notify(DataEvent::DataSetChange);
+  } catch (...) {
+    --g_foreignChange;
+    throw;
+  }
+  --g_foreignChange;
+}
+
+void Dataset::EnsureFresh() const {
+  if (!stale_ || state_ != dsBrowse) return;
+  auto* self = const_cast<Dataset*>(this);
+  self->Resync(curRow_ ? curRow_->id : 0);
+  self->ComputeCalc();
+}
+
+
 // ---- life cycle ----
 
 Dataset::Dataset() : Fields(&fields_) {}
 
 Dataset::~Dataset() {
+  StopWatching();
   if (masterSource_) masterSource_->RemoveLink(masterLink_.get());
   for (DataSource* s : std::vector<DataSource*>(sources_)) s->dataset_ = nullptr;
 }
@@ -152,6 +211,29 @@ void Dataset::BindFields() {
   calc_.assign(size_t(calcCount_), Null);
 }
 
+void Dataset::LoadView() {
+  ParseFilter();
+  stale_ = false;
+  ++viewVersion_;
+  if (ReadsOnDemand()) {
+    ViewSql sql;
+    sql.conn = src_.conn;
+    sql.table = src_.physical;
+    for (const auto& d : src_.defs) sql.columns += (sql.columns.empty() ? "" : ", ") + Quote(d.name);
+    ViewConditions(sql.where, sql.binds);
+    sql.orderBy = OrderBySql(order_);
+    sql.width = src_.defs.size();
+    store_.Read(std::move(sql));
+    return;
+  }
+  std::vector<Row> rows;
+  FetchRows(rows);
+  std::vector<RowPtr> held;
+  held.reserve(rows.size());
+  for (auto& r : rows) held.push_back(std::make_shared<Row>(std::move(r)));
+  store_.Hold(std::move(held));
+}
+
 void Dataset::Open() {
   if (state_ != dsInactive) return;
   Run(BeforeOpen);
@@ -161,28 +243,35 @@ void Dataset::Open() {
   BindFields();
   order_ = CurrentOrder();
   filterParsed_ = false;
-  rows_.clear();
-  FetchRows(rows_);
-  cur_ = rows_.empty() ? -1 : 0;
+  lookups_.clear();
+  LoadView();
+  cur_ = store_.Empty() ? -1 : 0;
+  curRow_ = cur_ >= 0 ? store_.At(0) : nullptr;
   bof_ = true;
-  eof_ = rows_.empty();
+  eof_ = cur_ < 0;
   modified_ = false;
   editing_ = false;
   state_ = dsBrowse;
+  StartWatching();
   ComputeCalc();
   Notify(DataEvent::UpdateState);
   Notify(DataEvent::DataSetChange);
   Run(AfterOpen);
-  if (!rows_.empty()) Run(AfterScroll);
+  if (curRow_) Run(AfterScroll);
 }
 
 void Dataset::Close() {
   if (state_ == dsInactive) return;
   if (state_ == dsEdit || state_ == dsInsert) Cancel();
-  rows_.clear();
-  rows_.shrink_to_fit();
+  StopWatching();
+  store_.Clear();
+  curRow_.reset();
+  peekRow_.reset();
+  orig_.reset();
+  lookups_.clear();
   cur_ = -1;
   bof_ = eof_ = true;
+  stale_ = false;
   state_ = dsInactive;
   CloseSource();
   src_ = Source{};
@@ -242,12 +331,10 @@ int Dataset::DataSlot(const std::string& fieldName) const {
 }
 
 const Variant& Dataset::CurrentValue(int slot, FieldKind kind) const {
+  if (stale_ && !peekRow_ && !editing_) EnsureFresh();
   if (kind != FieldKind::Data) return slot >= 0 && slot < int(calc_.size()) ? calc_[size_t(slot)] : Null;
   if (slot < 0) return Null;
-  const Row* r = nullptr;
-  if (peek_ >= 0) r = &rows_[size_t(peek_)];
-  else if (editing_) r = &buf_;
-  else if (cur_ >= 0 && cur_ < int(rows_.size())) r = &rows_[size_t(cur_)];
+  const Row* r = peekRow_ ? peekRow_.get() : editing_ ? &buf_ : curRow_.get();
   return r && slot < int(r->v.size()) ? r->v[size_t(slot)] : Null;
 }
 
@@ -271,7 +358,7 @@ void Dataset::FieldChanged(Field& field) {
 void Dataset::ComputeCalc() {
   if (calcCount_ == 0) return;
   std::fill(calc_.begin(), calc_.end(), Null);
-  bool hasRow = peek_ >= 0 || editing_ || (cur_ >= 0 && cur_ < int(rows_.size()));
+  bool hasRow = peekRow_ || editing_ || curRow_;
   if (!hasRow) return;
   for (auto& f : fields_) {
     if (f->kind_ != FieldKind::Lookup || !f->LookupDataSet || !f->LookupDataSet->Active()) continue;
@@ -281,6 +368,8 @@ void Dataset::ComputeCalc() {
     try {
       calc_[size_t(f->slot_)] = ToStored(f->type_, f->size_, v);
     } catch (const rtl::EConvertError&) {
+      calc_[size_t(f->slot_)] = Null;
+    } catch (const rtl::ERangeError&) {
       calc_[size_t(f->slot_)] = Null;
     }
   }
@@ -297,65 +386,87 @@ void Dataset::ComputeCalc() {
   }
 }
 
-void Dataset::PeekRecord(int recNo, const std::function<void()>& fn) {
-  CheckActive();
-  if (recNo < 1 || recNo > int(rows_.size())) return;
+void Dataset::PeekRow(const RowPtr& row, const std::function<void()>& fn) {
   std::vector<Variant> saved = calc_;
-  int savedPeek = peek_;
-  peek_ = recNo - 1;
+  RowPtr savedPeek = peekRow_;
+  peekRow_ = row;
   try {
     ComputeCalc();
     fn();
   } catch (...) {
-    peek_ = savedPeek;
+    peekRow_ = savedPeek;
     calc_ = saved;
     throw;
   }
-  peek_ = savedPeek;
+  peekRow_ = savedPeek;
   calc_ = saved;
+}
+
+void Dataset::PeekRecord(int recNo, const std::function<void()>& fn) {
+  CheckActive();
+  EnsureFresh();
+  if (recNo < 1 || !store_.Has(recNo - 1)) return;
+  PeekRow(store_.At(recNo - 1), fn);
 }
 
 // ---- navigation ----
 
+int Dataset::Count() const {
+  EnsureFresh();
+  return store_.Count();
+}
+
+Dataset::RowPtr Dataset::RowAt(int pos) const {
+  EnsureFresh();
+  return store_.At(pos);
+}
+
 void Dataset::GotoRow(int index) {
-  cur_ = rows_.empty() ? -1 : std::clamp(index, 0, int(rows_.size()) - 1);
+  if (store_.Empty()) cur_ = -1;
+  else if (index <= 0) cur_ = 0;
+  else cur_ = store_.Has(index) ? index : store_.Count() - 1;
+  curRow_ = cur_ >= 0 ? store_.At(cur_) : nullptr;
   ComputeCalc();
   Notify(DataEvent::DataSetScroll);
 }
 
 void Dataset::First() {
   CheckBrowseMode();
+  EnsureFresh();
   Run(BeforeScroll);
   bof_ = true;
-  eof_ = rows_.empty();
+  eof_ = store_.Empty();
   GotoRow(0);
   Run(AfterScroll);
 }
 
 void Dataset::Last() {
   CheckBrowseMode();
+  EnsureFresh();
   Run(BeforeScroll);
   eof_ = true;
-  bof_ = rows_.empty();
-  GotoRow(int(rows_.size()) - 1);
+  bof_ = store_.Empty();
+  GotoRow(store_.Count() - 1);
   Run(AfterScroll);
 }
 
 int Dataset::MoveBy(int distance) {
   CheckBrowseMode();
+  EnsureFresh();
   Run(BeforeScroll);
   if ((distance > 0 && eof_) || (distance < 0 && bof_) || distance == 0) return 0;
   int target = cur_ + distance;
   int moved = 0;
-  if (target >= int(rows_.size())) {
-    moved = int(rows_.size()) - 1 - cur_;
+  if (distance > 0 && !store_.Has(target)) {
+    int n = store_.Count();
+    moved = n - 1 - cur_;
     eof_ = true;
-    bof_ = rows_.empty();
-    target = int(rows_.size()) - 1;
+    bof_ = n == 0;
+    target = n - 1;
   } else if (target < 0) {
     moved = -cur_;
     bof_ = true;
-    eof_ = rows_.empty();
+    eof_ = store_.Empty();
     target = 0;
   } else {
     moved = distance;
@@ -376,67 +487,100 @@ void Dataset::Prior() {
   MoveBy(-1);
 }
 
+bool Dataset::IsEmpty() const {
+  if (state_ == dsInactive) return true;
+  EnsureFresh();
+  return store_.Empty();
+}
+
 int Dataset::RecordCount() const {
   CheckActive();
-  return int(rows_.size());
+  return Count();
 }
 
 int Dataset::RecNo() const {
-  if (state_ == dsInactive || rows_.empty() || cur_ < 0) return 0;
-  if (state_ == dsInsert) return 0;
-  return cur_ + 1;
+  if (state_ == dsInactive || state_ == dsInsert) return 0;
+  EnsureFresh();
+  return cur_ < 0 ? 0 : cur_ + 1;
+}
+
+int Dataset::NewRecNo() const {
+  if (state_ != dsInsert) return 0;
+  int n = store_.Count();
+  return (appending_ ? n : std::clamp(insertAt_, 0, n)) + 1;
 }
 
 void Dataset::SetRecNo(int recNo) {
   CheckActive();
   CheckBrowseMode();
-  if (rows_.empty()) return;
+  EnsureFresh();
+  if (store_.Empty()) return;
   Run(BeforeScroll);
   bof_ = eof_ = false;
-  GotoRow(std::clamp(recNo, 1, int(rows_.size())) - 1);
+  GotoRow(std::max(recNo, 1) - 1);
   Run(AfterScroll);
 }
 
 Bookmark Dataset::GetBookmark() const {
-  if (state_ == dsInactive || cur_ < 0 || rows_.empty()) return 0;
-  return rows_[size_t(cur_)].id;
+  if (state_ == dsInactive) return 0;
+  EnsureFresh();
+  return cur_ >= 0 && curRow_ ? curRow_->id : 0;
+}
+
+int Dataset::PositionOf(int64_t id) const {
+  if (id == 0) return -1;
+  if (!store_.OnDemand()) return store_.Find(id);
+  RowPtr row = store_.Cached(id);
+  if (!row) row = store_.Fetch(id);
+  if (!row) return -1;
+  // The view is in its order: a binary search, unless the row moved since the view was read.
+  int n = store_.Count();
+  int lo = 0, hi = n;
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (Compare(*store_.Probe(mid), *row, order_) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  if (lo < n && store_.IdAt(lo) == id) return lo;
+  return store_.Find(id);
 }
 
 bool Dataset::BookmarkValid(Bookmark bookmark) const {
   if (bookmark == 0 || state_ == dsInactive) return false;
-  for (const auto& r : rows_)
-    if (r.id == bookmark) return true;
-  return false;
+  EnsureFresh();
+  return PositionOf(bookmark) >= 0;
 }
 
 void Dataset::GotoBookmark(Bookmark bookmark) {
   CheckActive();
   CheckBrowseMode();
-  for (size_t i = 0; i < rows_.size(); ++i)
-    if (rows_[i].id == bookmark) {
-      Run(BeforeScroll);
-      bof_ = eof_ = false;
-      GotoRow(int(i));
-      Run(AfterScroll);
-      return;
-    }
-  DatabaseError("Record not found.", errRecordNotFound);
+  EnsureFresh();
+  int p = PositionOf(bookmark);
+  if (p < 0) DatabaseError("Record not found.", errRecordNotFound);
+  Run(BeforeScroll);
+  bof_ = eof_ = false;
+  GotoRow(p);
+  Run(AfterScroll);
+}
+
+void Dataset::Resync(int64_t keep) {
+  int oldPos = cur_;
+  order_ = CurrentOrder();
+  LoadView();
+  int pos = -1;
+  if (keep) {
+    pos = store_.FindInFirstBlock(keep);
+    if (pos < 0) pos = PositionOf(keep);
+  }
+  if (pos < 0 && !store_.Empty()) pos = store_.Has(std::max(oldPos, 0)) ? std::max(oldPos, 0) : store_.Count() - 1;
+  cur_ = store_.Empty() ? -1 : pos;
+  curRow_ = cur_ >= 0 ? store_.At(cur_) : nullptr;
+  bof_ = cur_ <= 0;
+  eof_ = cur_ < 0;
 }
 
 void Dataset::Reload() {
-  int64_t keep = cur_ >= 0 && cur_ < int(rows_.size()) ? rows_[size_t(cur_)].id : 0;
-  int oldPos = cur_;
-  order_ = CurrentOrder();
-  std::vector<Row> fresh;
-  FetchRows(fresh);
-  rows_ = std::move(fresh);
-  int pos = -1;
-  for (size_t i = 0; i < rows_.size() && keep; ++i)
-    if (rows_[i].id == keep) pos = int(i);
-  if (pos < 0) pos = std::min(std::max(oldPos, 0), int(rows_.size()) - 1);
-  cur_ = rows_.empty() ? -1 : pos;
-  bof_ = rows_.empty() || cur_ == 0;
-  eof_ = rows_.empty();
+  Resync(curRow_ ? curRow_->id : 0);
   ComputeCalc();
   Notify(DataEvent::DataSetChange);
 }
@@ -449,13 +593,16 @@ void Dataset::Refresh() {
 
 void Dataset::MasterChanged() {
   if (state_ == dsInactive) return;
+  if (g_foreignChange > 0 && (state_ == dsEdit || state_ == dsInsert)) {
+    stale_ = true;
+    return;
+  }
   CheckBrowseMode();
   order_ = CurrentOrder();
-  rows_.clear();
-  FetchRows(rows_);
+  LoadView();
   Run(BeforeScroll);
   bof_ = true;
-  eof_ = rows_.empty();
+  eof_ = store_.Empty();
   GotoRow(0);
   Notify(DataEvent::DataSetChange);
   Run(AfterScroll);
@@ -536,6 +683,7 @@ void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) co
       try {
         v = ToStored(d.type, d.size, values[i]);
       } catch (const rtl::EConvertError&) {
+      } catch (const rtl::ERangeError&) {
       }
       if (VarIsNull(v)) {
         add("0");
@@ -601,33 +749,32 @@ void Dataset::FetchTableRows(std::vector<Row>& rows, const std::string& orderBy)
 }
 
 void Dataset::ApplyRecordFilter(std::vector<Row>& rows) {
-  if (filtered_ && OnFilterRecord) {
-    std::vector<Row> kept;
-    kept.reserve(rows.size());
-    std::swap(rows_, rows);  // the handler reads the candidate through the fields
-    DataSetState saved = state_;
-    state_ = dsFilter;
-    try {
-      for (size_t i = 0; i < rows_.size(); ++i) {
-        peek_ = int(i);
-        bool accept = true;
-        OnFilterRecord(*this, accept);
-        if (accept) kept.push_back(std::move(rows_[i]));
-      }
-    } catch (...) {
-      peek_ = -1;
-      state_ = saved;
-      std::swap(rows_, rows);
-      throw;
+  if (!filtered_ || !OnFilterRecord) return;
+  std::vector<Row> kept;
+  kept.reserve(rows.size());
+  DataSetState saved = state_;
+  RowPtr savedPeek = peekRow_;
+  state_ = dsFilter;
+  try {
+    // The handler reads the candidate through the fields.
+    for (auto& r : rows) {
+      auto candidate = std::make_shared<Row>(std::move(r));
+      peekRow_ = candidate;
+      bool accept = true;
+      OnFilterRecord(*this, accept);
+      if (accept) kept.push_back(std::move(*candidate));
     }
-    peek_ = -1;
+  } catch (...) {
+    peekRow_ = savedPeek;
     state_ = saved;
-    std::swap(rows_, rows);
-    rows = std::move(kept);
+    throw;
   }
+  peekRow_ = savedPeek;
+  state_ = saved;
+  rows = std::move(kept);
 }
 
-bool Dataset::InView(const Row& row) {
+bool Dataset::InView(const RowPtr& row) {
   if (!masterSource_ && !ranged_ && !filtered_) return true;
   ParseFilter();
   std::string where;
@@ -635,23 +782,21 @@ bool Dataset::InView(const Row& row) {
   ViewConditions(where, binds);
   if (!where.empty() && !src_.physical.empty()) {
     Stmt s(*src_.conn, "SELECT 1 FROM " + src_.physical + " WHERE rowid = ? AND " + where);
-    s.Bind(1, row.id);
+    s.Bind(1, row->id);
     for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 2, binds[i]);
     if (!s.Step()) return false;
   }
   if (filtered_ && OnFilterRecord) {
-    rows_.push_back(row);
-    peek_ = int(rows_.size()) - 1;
+    RowPtr savedPeek = peekRow_;
+    peekRow_ = row;
     bool accept = true;
     try {
       OnFilterRecord(*this, accept);
     } catch (...) {
-      peek_ = -1;
-      rows_.pop_back();
+      peekRow_ = savedPeek;
       throw;
     }
-    peek_ = -1;
-    rows_.pop_back();
+    peekRow_ = savedPeek;
     return accept;
   }
   return true;
@@ -715,6 +860,52 @@ int CompareStored(const Variant& a, const Variant& b, bool nocase) {
   return x.size() < y.size() ? -1 : x.size() > y.size();
 }
 
+// Whether a row has the searched values: text with the case or partial option compared as text, the
+// rest by value.
+bool Matches(const Row& r, const FieldDefs& defs, const std::vector<int>& slots, const std::vector<Variant>& want,
+             unsigned options) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const Variant& have = r.v[size_t(slots[i])];
+    const FieldDef& d = defs[size_t(slots[i])];
+    if (IsText(d.type) && (options & (loCaseInsensitive | loPartialKey)) && !VarIsNull(want[i])) {
+      const std::string* h = std::get_if<std::string>(&have);
+      const std::string& w = std::get<std::string>(want[i]);
+      if (!h) {
+        if (!w.empty()) return false;
+        continue;
+      }
+      std::string hv = *h;
+      if (options & loPartialKey) hv = hv.substr(0, std::min(hv.size(), w.size()));
+      if (CompareStored(hv, w, options & loCaseInsensitive) != 0) return false;
+    } else if (CompareStored(have, want[i], false) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Values as one text, equal numbers giving equal texts whether whole or real: the key of a look-up index.
+std::string KeyText(const std::vector<Variant>& values) {
+  std::string k;
+  for (const auto& v : values) {
+    if (auto* i = std::get_if<int64_t>(&v)) {
+      k += 'i' + std::to_string(*i);
+    } else if (auto* d = std::get_if<double>(&v)) {
+      if (*d == std::floor(*d) && std::fabs(*d) < 9.2e18) {
+        k += 'i' + std::to_string(int64_t(*d));
+      } else {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "d%.17g", *d);
+        k += buf;
+      }
+    } else if (auto* s = std::get_if<std::string>(&v)) {
+      k += 's' + std::to_string(s->size()) + ':' + *s;
+    }
+    k += '\x1f';
+  }
+  return k;
+}
+
 }  // namespace
 
 int Dataset::Compare(const Row& a, const Row& b, const std::vector<OrderKey>& order) const {
@@ -734,20 +925,27 @@ int Dataset::CompareKey(const Row& row, const std::vector<Variant>& stored) cons
 }
 
 int Dataset::LowerBound(const std::vector<Variant>& stored) const {
-  int lo = 0, hi = int(rows_.size());
+  int lo = 0, hi = Count();
   while (lo < hi) {
-    int mid = (lo + hi) / 2;
-    if (CompareKey(rows_[size_t(mid)], stored) < 0) lo = mid + 1;
+    int mid = lo + (hi - lo) / 2;
+    if (CompareKey(*store_.Probe(mid), stored) < 0) lo = mid + 1;
     else hi = mid;
   }
   return lo;
 }
 
 int Dataset::InsertPosition(const Row& row) const {
-  if (order_.empty()) return appending_ ? int(rows_.size()) : std::clamp(insertAt_, 0, int(rows_.size()));
-  auto it = std::upper_bound(rows_.begin(), rows_.end(), row,
-                             [&](const Row& a, const Row& b) { return Compare(a, b, order_) < 0; });
-  return int(it - rows_.begin());
+  int n = store_.Count();
+  if (order_.empty()) return appending_ ? n : std::clamp(insertAt_, 0, n);
+  // Rows posted in order, as a run's output is, go after the last without a search.
+  if (n == 0 || Compare(*store_.Probe(n - 1), row, order_) < 0) return n;
+  int lo = 0, hi = n - 1;
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (Compare(*store_.Probe(mid), row, order_) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
 }
 
 bool Dataset::SearchKeys(const std::string& fields, const std::vector<Variant>& values, unsigned options,
@@ -765,47 +963,76 @@ bool Dataset::SearchKeys(const std::string& fields, const std::vector<Variant>& 
       want.push_back(textual ? Variant(StoredToString(FieldType::Alpha, v)) : ToStored(d.type, 0, v));
     } catch (const rtl::EConvertError&) {
       return false;
+    } catch (const rtl::ERangeError&) {
+      return false;  // a value the field cannot hold is in no row
     }
   }
   return true;
 }
 
+int Dataset::LocateBySql(const std::vector<int>& slots, const std::vector<Variant>& want, unsigned options) {
+  const ViewSql& view = store_.Sql();
+  std::string where = view.where;
+  std::vector<Variant> binds = view.binds;
+  auto add = [&](const std::string& cond) { where += (where.empty() ? "" : " AND ") + ("(" + cond + ")"); };
+  // The same comparisons as Matches, in SQL.
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const FieldDef& d = src_.defs[size_t(slots[i])];
+    std::string col = Quote(d.name);
+    if (IsText(d.type) && (options & (loCaseInsensitive | loPartialKey))) {
+      const std::string& w = std::get<std::string>(want[i]);
+      std::string collate = options & loCaseInsensitive ? " COLLATE NOCASE" : "";
+      if (w.empty()) {
+        if (!(options & loPartialKey)) add(col + " IS NULL OR " + col + " = ''");
+      } else if (options & loPartialKey) {
+        add("substr(" + col + ", 1, length(?)) = ?" + collate);
+        binds.push_back(w);
+        binds.push_back(w);
+      } else {
+        add(col + " = ?" + collate);
+        binds.push_back(w);
+      }
+    } else {
+      add(col + " IS ?");
+      binds.push_back(want[i]);
+    }
+  }
+  int64_t id = 0;
+  {
+    Stmt s(*view.conn, "SELECT rowid FROM " + view.table + (where.empty() ? "" : " WHERE " + where) + " ORDER BY " +
+                           view.orderBy + " LIMIT 1");
+    for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 1, binds[i]);
+    if (!s.Step()) return -1;
+    id = sqlite3_column_int64(s.raw(), 0);
+  }
+  int p = PositionOf(id);
+  if (p < 0) {
+    // A row another program added since the view was read.
+    Resync(curRow_ ? curRow_->id : 0);
+    p = PositionOf(id);
+  }
+  return p;
+}
+
 bool Dataset::Locate(const std::string& fields, const std::vector<Variant>& values, unsigned options) {
   CheckActive();
   CheckBrowseMode();
+  EnsureFresh();
   std::vector<int> slots;
   std::vector<Variant> want;
   if (!SearchKeys(fields, values, options, slots, want)) return false;
-  auto matches = [&](const Row& r) {
-    for (size_t i = 0; i < slots.size(); ++i) {
-      const Variant& have = r.v[size_t(slots[i])];
-      const FieldDef& d = src_.defs[size_t(slots[i])];
-      if (IsText(d.type) && (options & (loCaseInsensitive | loPartialKey)) && !VarIsNull(want[i])) {
-        const std::string* h = std::get_if<std::string>(&have);
-        const std::string& w = std::get<std::string>(want[i]);
-        if (!h) {
-          if (!w.empty()) return false;
-          continue;
-        }
-        std::string hv = *h;
-        if (options & loPartialKey) hv = hv.substr(0, std::min(hv.size(), w.size()));
-        if (CompareStored(hv, w, options & loCaseInsensitive) != 0) return false;
-      } else if (CompareStored(have, want[i], false) != 0 || have.index() != want[i].index()) {
-        if (!(VarIsNull(have) && VarIsNull(want[i])) && CompareStored(have, want[i], false) != 0) return false;
-      }
-    }
-    return true;
-  };
   int found = -1;
   // On the current order's leading fields an exact search is a binary search.
   bool ordered = !options && slots.size() <= order_.size();
   for (size_t i = 0; ordered && i < slots.size(); ++i) ordered = order_[i].slot == slots[i] && !order_[i].nocase;
   if (ordered) {
     int p = LowerBound(want);
-    if (p < int(rows_.size()) && matches(rows_[size_t(p)])) found = p;
+    if (p < store_.Count() && Matches(*store_.Probe(p), src_.defs, slots, want, options)) found = p;
+  } else if (store_.OnDemand()) {
+    found = LocateBySql(slots, want, options);
   } else {
-    for (size_t i = 0; i < rows_.size() && found < 0; ++i)
-      if (matches(rows_[i])) found = int(i);
+    for (int i = 0, n = store_.Count(); i < n && found < 0; ++i)
+      if (Matches(*store_.At(i), src_.defs, slots, want, options)) found = i;
   }
   if (found < 0) return false;
   Run(BeforeScroll);
@@ -818,25 +1045,61 @@ bool Dataset::Locate(const std::string& fields, const std::vector<Variant>& valu
 Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>& values,
                         const std::string& resultField) {
   CheckActive();
+  EnsureFresh();
   std::vector<int> slots;
   std::vector<Variant> want;
   if (!SearchKeys(keyFields, values, 0, slots, want)) return Null;
-  for (size_t r = 0; r < rows_.size(); ++r) {
-    bool ok = true;
-    for (size_t i = 0; i < slots.size() && ok; ++i) {
-      const Variant& have = rows_[r].v[size_t(slots[i])];
-      ok = !VarIsNull(have) && !VarIsNull(want[i]) && CompareStored(have, want[i], false) == 0;
+  for (const auto& w : want)
+    if (VarIsNull(w)) return Null;
+  // An index of the view's rows by these key fields (the first row of each key), read once and kept
+  // until the view changes.
+  auto ix = std::find_if(lookups_.begin(), lookups_.end(), [&](const LookupIndex& l) { return l.fields == keyFields; });
+  if (ix == lookups_.end()) ix = lookups_.insert(lookups_.end(), LookupIndex{keyFields, viewVersion_ - 1, {}});
+  if (ix->version != viewVersion_) {
+    ix->rows.clear();
+    ix->version = viewVersion_;
+    std::vector<Variant> key(slots.size());
+    auto add = [&](int64_t ref) {
+      for (const auto& k : key)
+        if (VarIsNull(k)) return;
+      ix->rows.emplace(KeyText(key), ref);
+    };
+    if (store_.OnDemand()) {
+      const ViewSql& view = store_.Sql();
+      std::string cols;
+      for (int s : slots) cols += ", " + Quote(src_.defs[size_t(s)].name);
+      Stmt s(*view.conn, "SELECT rowid" + cols + " FROM " + view.table + (view.where.empty() ? "" : " WHERE " + view.where) +
+                             " ORDER BY " + view.orderBy);
+      for (size_t i = 0; i < view.binds.size(); ++i) s.Bind(int(i) + 1, view.binds[i]);
+      while (s.Step()) {
+        for (size_t i = 0; i < key.size(); ++i) key[i] = s.Column(int(i) + 1);
+        add(sqlite3_column_int64(s.raw(), 0));
+      }
+    } else {
+      for (int p = 0, n = store_.Count(); p < n; ++p) {
+        RowPtr r = store_.At(p);
+        for (size_t i = 0; i < key.size(); ++i) key[i] = r->v[size_t(slots[i])];
+        add(p);
+      }
     }
-    if (!ok) continue;
-    Field& f = FieldByName(resultField);
-    if (f.kind_ != FieldKind::Data) {
-      Variant out = Null;
-      PeekRecord(int(r) + 1, [&] { out = f.Value(); });
-      return out;
-    }
-    return StoredToValue(f.type_, rows_[r].v[size_t(f.slot_)]);
   }
-  return Null;
+  auto it = ix->rows.find(KeyText(want));
+  if (it == ix->rows.end()) return Null;
+  RowPtr row;
+  if (store_.OnDemand()) {
+    row = store_.Cached(it->second);
+    if (!row) row = store_.Fetch(it->second);
+  } else if (it->second < store_.Count()) {
+    row = store_.At(int(it->second));
+  }
+  if (!row) return Null;
+  Field& f = FieldByName(resultField);
+  if (f.kind_ != FieldKind::Data) {
+    Variant out = Null;
+    PeekRow(row, [&] { out = f.Value(); });
+    return out;
+  }
+  return StoredToValue(f.type_, row->v[size_t(f.slot_)]);
 }
 
 // ---- editing ----
@@ -851,17 +1114,54 @@ void Dataset::CheckBrowseMode() {
   }
 }
 
+Dataset::RowPtr Dataset::FetchById(int64_t id) {
+  if (store_.OnDemand()) return store_.Fetch(id);
+  // A held view of a table (a live query, a record-filtered table) reads its columns from the table.
+  std::string sql = "SELECT rowid";
+  for (const auto& d : src_.defs) sql += ", " + Quote(d.name);
+  Stmt s(*src_.conn, sql + " FROM " + src_.physical + " WHERE rowid = ?");
+  s.Bind(1, id);
+  if (!s.Step()) return nullptr;
+  auto r = std::make_shared<Row>();
+  r->id = id;
+  for (size_t i = 0; i < src_.defs.size(); ++i) r->v.push_back(s.Column(int(i) + 1));
+  return r;
+}
+
+void Dataset::WhereUnchanged(const Row& row, std::string& sql, std::vector<const Variant*>& binds) const {
+  for (size_t i = 0; i < src_.defs.size() && i < row.v.size(); ++i) {
+    sql += " AND " + Quote(src_.defs[i].name) + " IS ?";
+    binds.push_back(&row.v[i]);
+  }
+}
+
+void Dataset::ConflictError(int64_t id) {
+  Stmt s(*src_.conn, "SELECT 1 FROM " + src_.physical + " WHERE rowid = ?");
+  s.Bind(1, id);
+  if (s.Step()) DatabaseError("Couldn't perform the edit because another user changed the record.", errRecordChanged);
+  DatabaseError("Record/Key deleted.", errRecordDeleted);
+}
+
 void Dataset::Edit() {
   CheckActive();
   if (state_ == dsEdit || state_ == dsInsert) return;
-  if (rows_.empty()) {
+  EnsureFresh();
+  if (!curRow_) {
     Insert();
     return;
   }
   CheckBrowseMode();
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   Run(BeforeEdit);
-  buf_ = rows_[size_t(cur_)];
+  // The edit starts from the row as its table holds it now; the post checks that it is still so.
+  RowPtr now = FetchById(curRow_->id);
+  if (!now) DatabaseError("Record/Key deleted.", errRecordDeleted);
+  if (now->v != curRow_->v) {
+    store_.Replace(cur_, now);
+    curRow_ = now;
+  }
+  orig_ = curRow_;
+  buf_ = *curRow_;
   changed_.assign(buf_.v.size(), false);
   editing_ = true;
   modified_ = false;
@@ -873,14 +1173,16 @@ void Dataset::Edit() {
 void Dataset::InitNewRecord(bool append) {
   CheckActive();
   CheckBrowseMode();
+  EnsureFresh();
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   Run(BeforeInsert);
   Run(BeforeScroll);
   appending_ = append;
-  insertAt_ = append ? int(rows_.size()) : std::max(cur_, 0);
+  insertAt_ = append ? 0 : std::max(cur_, 0);
   buf_ = Row{};
   buf_.v.assign(src_.defs.size(), Null);
   changed_.assign(buf_.v.size(), false);
+  orig_.reset();
   editing_ = true;
   state_ = dsInsert;
   try {
@@ -957,15 +1259,21 @@ void Dataset::DoPost() {
         cols.push_back(i);
       }
     if (!cols.empty()) {
-      Stmt s(c, "UPDATE " + src_.physical + " SET " + sql + " WHERE rowid = ?");
+      // Only a row still as it was when the edit began is written over.
+      std::string unchanged;
+      std::vector<const Variant*> was;
+      if (orig_) WhereUnchanged(*orig_, unchanged, was);
+      Stmt s(c, "UPDATE " + src_.physical + " SET " + sql + " WHERE rowid = ?" + unchanged);
       int n = 1;
       for (size_t i : cols) s.Bind(n++, buf_.v[i]);
-      s.Bind(n, buf_.id);
+      s.Bind(n++, buf_.id);
+      for (const Variant* v : was) s.Bind(n++, *v);
       s.Step();
+      if (sqlite3_changes(c.handle()) == 0) ConflictError(buf_.id);
       if (src_.autoInc >= 0 && changed_[size_t(src_.autoInc)]) buf_.id = StoredToInteger(FieldType::Long, buf_.v[size_t(src_.autoInc)]);
     }
   }
-  c.Touch(src_.key);
+  c.Touch(src_.key, follower_.get());
   if (t) t->Commit();
 }
 
@@ -986,21 +1294,32 @@ void Dataset::Post() {
     }
   }
   bool wasInsert = state_ == dsInsert;
-  Row row = std::move(buf_);
+  auto row = std::make_shared<Row>(std::move(buf_));
+  buf_ = Row{};
   editing_ = false;
   modified_ = false;
-  int oldPos = cur_;
-  if (!wasInsert) rows_.erase(rows_.begin() + cur_);
-  bool visible = InView(row);
-  int pos = wasInsert || !order_.empty() ? InsertPosition(row) : std::min(oldPos, int(rows_.size()));
-  if (visible) {
-    rows_.insert(rows_.begin() + pos, std::move(row));
-    cur_ = pos;
-  } else {
-    cur_ = rows_.empty() ? -1 : std::min(pos, int(rows_.size()) - 1);
-  }
-  bof_ = eof_ = rows_.empty();
+  orig_.reset();
   state_ = dsBrowse;
+  ++viewVersion_;
+  if (stale_ || !store_.KeysKnown()) {
+    // Changed elsewhere meanwhile, or positions not read yet: the view is read again on the row.
+    Resync(row->id);
+  } else {
+    int oldPos = cur_;
+    if (!wasInsert && cur_ >= 0) store_.Erase(cur_);
+    bool visible = InView(row);
+    int pos = wasInsert || !order_.empty() ? InsertPosition(*row) : std::min(oldPos, store_.Count());
+    if (visible) {
+      store_.Insert(pos, row);
+      cur_ = pos;
+      curRow_ = row;
+    } else {
+      int n = store_.Count();
+      cur_ = n == 0 ? -1 : std::min(pos, n - 1);
+      curRow_ = cur_ >= 0 ? store_.At(cur_) : nullptr;
+    }
+  }
+  bof_ = eof_ = store_.Empty();
   ComputeCalc();
   Notify(DataEvent::UpdateState);
   Notify(DataEvent::DataSetChange);
@@ -1014,7 +1333,9 @@ void Dataset::Cancel() {
   editing_ = false;
   modified_ = false;
   buf_ = Row{};
+  orig_.reset();
   state_ = dsBrowse;
+  if (stale_) Resync(curRow_ ? curRow_->id : 0);
   ComputeCalc();
   Notify(DataEvent::UpdateState);
   Notify(DataEvent::DataSetChange);
@@ -1026,7 +1347,8 @@ void Dataset::Delete() {
     Cancel();
     return;
   }
-  if (rows_.empty()) DatabaseError(Who() + "Cannot perform this operation on an empty dataset");
+  EnsureFresh();
+  if (!curRow_) DatabaseError(Who() + "Cannot perform this operation on an empty dataset");
   if (state_ == dsEdit) Cancel();
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   Run(BeforeDelete);
@@ -1034,15 +1356,38 @@ void Dataset::Delete() {
   {
     Connection& c = *src_.conn;
     Transaction t(c);
-    Stmt s(c, "DELETE FROM " + src_.physical + " WHERE rowid = ?");
-    s.Bind(1, rows_[size_t(cur_)].id);
+    // Only a row still as it was read is deleted.
+    std::string unchanged;
+    std::vector<const Variant*> was;
+    WhereUnchanged(*curRow_, unchanged, was);
+    Stmt s(c, "DELETE FROM " + src_.physical + " WHERE rowid = ?" + unchanged);
+    s.Bind(1, curRow_->id);
+    int n = 2;
+    for (const Variant* v : was) s.Bind(n++, *v);
     s.Step();
-    c.Touch(src_.key);
+    if (sqlite3_changes(c.handle()) == 0) {
+      // Shown as it is now, so that the user sees what was changed before deleting it again.
+      if (RowPtr now = FetchById(curRow_->id)) {
+        store_.Replace(cur_, now);
+        curRow_ = now;
+        ComputeCalc();
+        Notify(DataEvent::RecordChange);
+      }
+      ConflictError(curRow_->id);
+    }
+    c.Touch(src_.key, follower_.get());
     t.Commit();
   }
-  rows_.erase(rows_.begin() + cur_);
-  if (cur_ >= int(rows_.size())) cur_ = int(rows_.size()) - 1;
-  bof_ = eof_ = rows_.empty();
+  ++viewVersion_;
+  if (stale_ || !store_.KeysKnown()) {
+    Resync(0);
+  } else {
+    store_.Erase(cur_);
+    int n = store_.Count();
+    if (cur_ >= n) cur_ = n - 1;
+    curRow_ = cur_ >= 0 ? store_.At(cur_) : nullptr;
+  }
+  bof_ = eof_ = store_.Empty();
   ComputeCalc();
   Notify(DataEvent::DataSetChange);
   Run(AfterDelete);

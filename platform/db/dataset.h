@@ -2,19 +2,27 @@
 // The dataset: a cursor over the rows of a table, a query or a memory table, with the original's
 // states, navigation, searching, filters, ranges, master-detail links, editing and events.
 //
-// A dataset reads its rows into memory when it opens (and on Refresh, and when its order, filter,
-// range or master row changes); every post, delete and edit is written to the database at once (or
-// at the end of a BatchScope), so another program opening the table afterwards sees it.
+// A table's dataset reads its view on demand: opening reads the first block of rows, positions are
+// known once the view's key list has been read, and rows come in blocks as they are visited (see
+// view.h); a query's rows are read whole. Every post, delete and edit is written to the database at
+// once (or at the end of a BatchScope), so another program opening the table afterwards sees it.
+// Datasets of this process on one table are told of each other's posts and deletes, and show them:
+// their data sources get DataSetChange and the view is read again when next used. A post or delete
+// of a row that another dataset or program changed since it was read fails with errRecordChanged,
+// of a row that is gone with errRecordDeleted; the edit is kept. Changes of other programs are seen
+// at Refresh (and when the view is read again).
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/definitions.h"
 #include "platform/db/errors.h"
 #include "platform/db/field.h"
 #include "platform/db/value.h"
+#include "platform/db/view.h"
 
 namespace db {
 
@@ -105,9 +113,12 @@ public:
   int MoveBy(int distance);  // the distance moved
   bool Eof() const { return eof_; }
   bool Bof() const { return bof_; }
-  bool IsEmpty() const { return rows_.empty(); }
+  bool IsEmpty() const;
   int RecordCount() const;
   int RecNo() const;  // 1-based; 0 when empty
+  // While a new record is being inserted: the place it takes among the rows (1-based, the rows from
+  // there on shown after it); 0 otherwise.
+  int NewRecNo() const;
   void SetRecNo(int recNo);
   Bookmark GetBookmark() const;
   void GotoBookmark(Bookmark bookmark);  // EDatabaseError errRecordNotFound when gone
@@ -188,10 +199,8 @@ public:
   void RemoveDataSource(DataSource* s);
 
 protected:
-  struct Row {
-    int64_t id = 0;
-    std::vector<Variant> v;
-  };
+  using Row = detail::Row;
+  using RowPtr = detail::RowPtr;
   struct OrderKey {
     int slot;
     bool desc;
@@ -207,9 +216,11 @@ protected:
     bool readOnly = false;
   };
 
-  // What a kind of dataset provides: its columns, and its rows for the current view.
+  // What a kind of dataset provides: its columns, and its rows for the current view (all of them,
+  // unless the view of the source table is read on demand).
   virtual void OpenSource(Source& source) = 0;
   virtual void FetchRows(std::vector<Row>& rows) = 0;
+  virtual bool ReadsOnDemand() const { return false; }
   virtual void CloseSource() {}
   virtual std::vector<OrderKey> CurrentOrder() const { return {}; }
   // Extra WHERE conditions of the view (filter, range, link) and their parameters.
@@ -223,19 +234,23 @@ protected:
   void Reload();
   void MasterChanged();
   int DataSlot(const std::string& fieldName) const;  // -1 when not a data field
-  bool InView(const Row& row);
+  bool InView(const RowPtr& row);
   // The slots of a list of fields and the values converted for searching them; false when a value
   // does not convert (nothing can match it).
   bool SearchKeys(const std::string& fields, const std::vector<Variant>& values, unsigned options,
                   std::vector<int>& slots, std::vector<Variant>& want) const;
 
   Source src_;
-  std::vector<Row> rows_;
+  // The view's rows; read through the members below, which first catch up with changes made elsewhere.
+  mutable detail::RowStore store_;
+  int Count() const;
+  RowPtr RowAt(int pos) const;
 
 private:
   friend class Field;
   friend class DetailLink;
   class MasterLink;
+  class Follower;
   void DoScrollEvents(const std::function<void()>& move);
   void Notify(DataEvent event, Field* field = nullptr);
   void SetState(DataSetState s);
@@ -245,6 +260,20 @@ private:
   int InsertPosition(const Row& row) const;
   int Compare(const Row& a, const Row& b, const std::vector<OrderKey>& order) const;
   void BindFields();
+  void PeekRow(const RowPtr& row, const std::function<void()>& fn);
+  // Reads the view again from its source (rows on demand or whole).
+  void LoadView();
+  // Reads the view again, staying on the row of id (else near the old position), without events.
+  void Resync(int64_t keep);
+  void EnsureFresh() const;
+  void ChangedElsewhere();
+  int PositionOf(int64_t id) const;  // -1 when not in the view
+  RowPtr FetchById(int64_t id);      // the row as its table holds it now; null when gone
+  [[noreturn]] void ConflictError(int64_t id);
+  void WhereUnchanged(const Row& row, std::string& sql, std::vector<const Variant*>& binds) const;
+  int LocateBySql(const std::vector<int>& slots, const std::vector<Variant>& want, unsigned options);
+  void StartWatching();
+  void StopWatching();
 
   std::vector<std::unique_ptr<Field>> fields_;
   std::vector<Variant> calc_;
@@ -252,7 +281,20 @@ private:
   DataSetState state_ = dsInactive;
   DataSetState calcSaved_ = dsInactive;
   int cur_ = -1;
-  int peek_ = -1;
+  RowPtr curRow_;   // the current row as read
+  RowPtr peekRow_;  // a row made current for reading (PeekRecord, filter callbacks)
+  RowPtr orig_;     // the row as read when the edit began
+  mutable bool stale_ = false;  // changed elsewhere: the view is read again when next used
+  uint64_t viewVersion_ = 0;    // counts changes of the view, for the look-up indexes
+  struct LookupIndex {
+    std::string fields;
+    uint64_t version;
+    std::unordered_map<std::string, int64_t> rows;  // key text -> rowid (position for held views)
+  };
+  std::vector<LookupIndex> lookups_;
+  std::unique_ptr<Follower> follower_;
+  detail::Connection* watched_ = nullptr;
+  std::string watchedKey_;
   bool bof_ = true, eof_ = true;
   Row buf_;
   bool editing_ = false;
@@ -287,6 +329,7 @@ protected:
   std::vector<OrderKey> order_;
   // Binary search on the current order's first values.size() keys; lower bound.
   int LowerBound(const std::vector<Variant>& stored) const;
+  void EnsureFreshView() const { EnsureFresh(); }
   int CompareKey(const Row& row, const std::vector<Variant>& stored) const;
   void GotoRow(int index);
   void Run(const Event& e) {

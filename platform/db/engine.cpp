@@ -1,16 +1,30 @@
 #include "platform/db/engine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/db/aliases.h"
 #include "platform/db/convert.h"
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
 #include "platform/db/text.h"
+#include "platform/db/wait.h"
 
 namespace db {
 
 void DatabaseError(const std::string& message, int code) { throw rtl::EDatabaseError(message, code); }
+
+namespace {
+WaitObserver* g_waitObserver = nullptr;
+}  // namespace
+
+WaitObserver* SetWaitObserver(WaitObserver* observer) {
+  WaitObserver* old = g_waitObserver;
+  g_waitObserver = observer;
+  return old;
+}
 
 namespace detail {
 
@@ -79,6 +93,50 @@ std::map<std::string, std::unique_ptr<Connection>>& Pool() {
   return pool;
 }
 
+// The watchers of each connection's tables. Kept apart from the connections and never freed, so that
+// a dataset that outlives the connection pool at exit can still leave it.
+using WatcherMap = std::map<std::string, std::vector<TableWatcher*>>;
+std::map<const Connection*, WatcherMap>& Watchers() {
+  static auto* watchers = new std::map<const Connection*, WatcherMap>;
+  return *watchers;
+}
+
+// One wait for a folder's write lock, with the observer told once it has lasted long enough.
+class LockWait {
+public:
+  LockWait(const std::string& folder, int timeoutMs)
+      : folder_(folder), timeoutMs_(timeoutMs), start_(std::chrono::steady_clock::now()) {}
+  ~LockWait() {
+    if (shown_ && g_waitObserver) g_waitObserver->WaitEnds();
+  }
+  // Sleeps a little; false when the wait has to end (cancelled or past the busy timeout).
+  bool Continue() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(tries_++ < 5 ? 2 : 20));
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+    if (ms >= timeoutMs_) return false;
+    if (!shown_ && g_waitObserver && ms >= kWaitIndicationMs) {
+      shown_ = true;
+      g_waitObserver->WaitBegins(folder_);
+    }
+    if (shown_ && g_waitObserver && !g_waitObserver->KeepWaiting()) {
+      cancelled_ = true;
+      return false;
+    }
+    return true;
+  }
+  bool cancelled() const { return cancelled_; }
+
+private:
+  std::string folder_;
+  int timeoutMs_;
+  std::chrono::steady_clock::time_point start_;
+  int tries_ = 0;
+  bool shown_ = false;
+  bool cancelled_ = false;
+};
+
+bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
 std::string CanonicalFolder(const std::string& folder) {
   std::error_code ec;
   fs::path p = fs::weakly_canonical(fs::path(folder), ec);
@@ -129,7 +187,13 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
   Exec("PRAGMA foreign_keys=OFF");
   // LIKE compares case-sensitively, as the original's local SQL did.
   Exec("PRAGMA case_sensitive_like=ON");
-  Exec("CREATE TABLE IF NOT EXISTS _px_tables(name TEXT PRIMARY KEY, changed REAL)");
+  Exec("CREATE TABLE IF NOT EXISTS _px_tables(name TEXT PRIMARY KEY, changed REAL, stamp INTEGER NOT NULL DEFAULT 0)");
+  {
+    // Files made before tables had change stamps get the column once.
+    Stmt s(*this, "SELECT 1 FROM pragma_table_info('_px_tables') WHERE name = 'stamp'");
+    bool has = s.Step();
+    if (!has) Exec("ALTER TABLE _px_tables ADD COLUMN stamp INTEGER NOT NULL DEFAULT 0");
+  }
   Exec("CREATE TABLE IF NOT EXISTS _px_fields(tbl TEXT, pos INTEGER, name TEXT, type INTEGER, size INTEGER,"
        " required INTEGER, PRIMARY KEY(tbl, pos))");
   Exec("CREATE TABLE IF NOT EXISTS _px_indexes(tbl TEXT, pos INTEGER, name TEXT, fields TEXT, options INTEGER,"
@@ -137,6 +201,7 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
 }
 
 Connection::~Connection() {
+  Watchers().erase(this);
   for (auto& [sql, s] : cache_) sqlite3_finalize(s.stmt);
   if (db_) sqlite3_close_v2(db_);
 }
@@ -160,38 +225,73 @@ void Connection::Fail(int rc, const std::string& context) const {
 }
 
 void Connection::Begin() {
-  if (depth_ == 0) Exec("BEGIN IMMEDIATE");
+  if (depth_ == 0) BeginWrite();
   else Exec("SAVEPOINT px" + std::to_string(depth_));
   ++depth_;
+}
+
+void Connection::BeginWrite() {
+  // The wait for another program's write lock is ours, not SQLite's, so that it can be shown and
+  // cancelled, and so that reads on this connection (a grid painting) go on meanwhile.
+  if (waiting_)
+    DatabaseError("Cannot get exclusive access: another change is waiting to write to " + folder_ + ".", errTableBusy);
+  int timeoutMs = kBusyTimeoutMs;
+  {
+    Stmt s(*this, "PRAGMA busy_timeout");
+    if (s.Step()) timeoutMs = int(sqlite3_column_int(s.raw(), 0));
+  }
+  sqlite3_busy_timeout(db_, 0);
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (IsBusy(rc)) {
+    waiting_ = true;
+    LockWait wait(folder_, timeoutMs);
+    bool go = true;
+    while (IsBusy(rc) && (go = wait.Continue())) rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    waiting_ = false;
+    if (!go) {
+      sqlite3_busy_timeout(db_, timeoutMs);
+      if (wait.cancelled()) DatabaseError("Waiting for another program to finish writing to " + folder_ + " was cancelled.", errTableBusy);
+      DatabaseError("Cannot get exclusive access: another program is writing to " + folder_ + ".", errTableBusy);
+    }
+  }
+  sqlite3_busy_timeout(db_, timeoutMs);
+  if (rc != SQLITE_OK) Fail(rc, "BEGIN IMMEDIATE");
 }
 
 void Connection::Commit() {
   if (depth_ == 1) {
     if (!touched_.empty()) {
       double now = NowDateTime();
-      for (const auto& key : touched_) {
-        Stmt s(*this, "INSERT INTO _px_tables(name, changed) VALUES(?, ?) "
-                      "ON CONFLICT(name) DO UPDATE SET changed = excluded.changed");
+      for (const auto& [key, who] : touched_) {
+        Stmt s(*this, "INSERT INTO _px_tables(name, changed, stamp) VALUES(?, ?, 1) "
+                      "ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = stamp + 1");
         s.Bind(1, key);
         s.Bind(2, now);
         s.Step();
       }
-      touched_.clear();
     }
     Exec("COMMIT");
-  } else {
-    Exec("RELEASE px" + std::to_string(depth_ - 1));
+    --depth_;
+    std::map<std::string, Touched> told = std::move(touched_);
+    touched_.clear();
+    Tell(told);
+    return;
   }
+  Exec("RELEASE px" + std::to_string(depth_ - 1));
   --depth_;
 }
 
 void Connection::Rollback() {
   if (depth_ == 0) return;
   --depth_;
+  // Whoever changed a table in the undone part now holds rows the table does not: all are told.
+  for (auto& [key, who] : touched_) who.everyone = true;
   if (depth_ == 0) {
-    touched_.clear();
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     ForgetMeta();
+    std::map<std::string, Touched> told = std::move(touched_);
+    touched_.clear();
+    Tell(told);
   } else {
     std::string sp = "px" + std::to_string(depth_);
     sqlite3_exec(db_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).c_str(), nullptr, nullptr, nullptr);
@@ -199,14 +299,61 @@ void Connection::Rollback() {
   }
 }
 
-void Connection::Touch(const std::string& tableKey) {
+void Connection::Touch(const std::string& tableKey, const TableWatcher* origin) {
   if (depth_ > 0) {
-    touched_.insert(tableKey);
+    Touched& t = touched_[tableKey];
+    if (!origin) t.everyone = true;
+    else if (std::find(t.origins.begin(), t.origins.end(), origin) == t.origins.end()) t.origins.push_back(origin);
     return;
   }
   Transaction t(*this);
-  touched_.insert(tableKey);
+  Touch(tableKey, origin);
   t.Commit();
+}
+
+void Connection::Watch(const std::string& tableKey, TableWatcher* watcher) {
+  Watchers()[this][tableKey].push_back(watcher);
+}
+
+void Connection::Unwatch(const std::string& tableKey, TableWatcher* watcher) {
+  auto& all = Watchers();
+  auto c = all.find(this);
+  if (c == all.end()) return;
+  auto t = c->second.find(tableKey);
+  if (t == c->second.end()) return;
+  std::erase(t->second, watcher);
+  if (t->second.empty()) c->second.erase(t);
+  if (c->second.empty()) all.erase(c);
+}
+
+void Connection::TellWatchers(const std::string& tableKey) { Tell({{tableKey, Touched{true, {}}}}); }
+
+void Connection::Tell(const std::map<std::string, Touched>& touched) {
+  auto c = Watchers().find(this);
+  if (c == Watchers().end()) return;
+  std::vector<TableWatcher*> tell;
+  for (const auto& [key, who] : touched) {
+    auto t = c->second.find(key);
+    if (t == c->second.end()) continue;
+    for (TableWatcher* w : t->second) {
+      // A dataset that made all of the changes itself already holds them.
+      bool others = who.everyone || std::any_of(who.origins.begin(), who.origins.end(), [&](auto* o) { return o != w; });
+      if (others && std::find(tell.begin(), tell.end(), w) == tell.end()) tell.push_back(w);
+    }
+  }
+  for (TableWatcher* w : tell) {
+    // A watcher may have gone while others were told (a form closed by an event).
+    auto now = Watchers().find(this);
+    if (now == Watchers().end()) return;
+    bool present = false;
+    for (const auto& [key, list] : now->second) present = present || std::find(list.begin(), list.end(), w) != list.end();
+    if (!present) continue;
+    // The change is made; a follower that fails to refresh must not turn it into a failure.
+    try {
+      w->TableChanged();
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool*& busy) {

@@ -30,6 +30,16 @@ struct TableMeta {
 
 class Connection;
 
+// Something that follows the changes made to a table through this process's connection of its folder
+// (an open dataset); told after the transaction that made them has ended.
+class TableWatcher {
+public:
+  virtual void TableChanged() = 0;
+
+protected:
+  ~TableWatcher() = default;
+};
+
 // A prepared statement taken from the connection's cache; reset and given back when it goes.
 class Stmt {
 public:
@@ -76,8 +86,13 @@ public:
   const TableMeta* Meta(const std::string& tableKey);
   void ForgetMeta() { metaVersion_ = -1; }
   std::vector<std::string> TableKeys();
-  // Record that a table changed; its "file date" is set when the outermost transaction commits.
-  void Touch(const std::string& tableKey);
+  // Record that a table changed; its "file date" and change stamp are set when the outermost
+  // transaction commits, and then its watchers other than the one that made the change are told.
+  void Touch(const std::string& tableKey, const TableWatcher* origin = nullptr);
+  void Watch(const std::string& tableKey, TableWatcher* watcher);
+  void Unwatch(const std::string& tableKey, TableWatcher* watcher);
+  // Tells the table's watchers of a change made through another connection.
+  void TellWatchers(const std::string& tableKey);
 
   // The schema name under which another folder's file is attached ("main" for this folder).
   std::string Attach(const std::string& folder);
@@ -87,6 +102,12 @@ public:
 private:
   Connection(const std::string& folder, bool memory);
   void LoadMeta();
+  void BeginWrite();
+  struct Touched {
+    bool everyone = false;  // a change no watcher made (local SQL, a rollback)
+    std::vector<const TableWatcher*> origins;
+  };
+  void Tell(const std::map<std::string, Touched>& touched);
 
   sqlite3* db_ = nullptr;
   std::string folder_;
@@ -98,8 +119,9 @@ private:
   std::map<std::string, Cached> cache_;
   std::map<std::string, TableMeta> meta_;
   long long metaVersion_ = -1;
-  std::set<std::string> touched_;
+  std::map<std::string, Touched> touched_;
   std::map<std::string, std::string> attached_;
+  bool waiting_ = false;  // for the write lock
 };
 
 // An outermost or nested transaction, rolled back unless committed.

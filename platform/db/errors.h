@@ -10,12 +10,15 @@
 namespace db {
 
 enum ErrorCode : int {
-  errRecordNotFound = 8710,   // "Record/key deleted."
+  errRecordDeleted = 8708,    // "Record/Key deleted.": the row was deleted since it was read
+  errRecordNotFound = 8710,   // "Could not find record." (a bookmark of a row no longer in view)
   errKeyViolation = 9729,     // "Key violation."
   errMinValue = 9730,
   errMaxValue = 9731,
   errRequired = 9732,         // a required field has no value
-  errTableBusy = 10243,       // another program holds the folder's write lock past the busy timeout
+  errTableBusy = 10243,       // another program held the folder's write lock past the busy timeout, or the
+                              // wait for it was cancelled
+  errRecordChanged = 10259,   // "Couldn't perform the edit because another user changed the record."
   errNoSuchTable = 10024,     // "Table does not exist."
   errTableExists = 13060,     // creating a table that exists without asking to replace it
   errUnknownAlias = 10255,    // "Unknown database."

@@ -11,6 +11,15 @@ namespace db {
 
 using namespace detail;
 
+namespace {
+
+[[noreturn]] void FieldRangeError(const EValueRange& e, const std::string& label) {
+  throw rtl::ERangeError(e.value + " is not a valid value for field '" + label + "'. The allowed range is " +
+                         std::to_string(e.lo) + " to " + std::to_string(e.hi));
+}
+
+}  // namespace
+
 Field::Field(Dataset& dataset, std::string name, FieldType type, int size, FieldKind kind)
     : ds_(&dataset), name_(std::move(name)), type_(type), size_(size), kind_(kind) {}
 
@@ -36,7 +45,13 @@ bool Field::IsNull() const { return VarIsNull(Stored()); }
 Variant Field::Value() const { return StoredToValue(type_, Stored()); }
 std::string Field::AsString() const { return StoredToString(type_, Stored()); }
 double Field::AsFloat() const { return StoredToFloat(type_, Stored()); }
-int64_t Field::AsInteger() const { return StoredToInteger(type_, Stored()); }
+int64_t Field::AsInteger() const {
+  try {
+    return StoredToInteger(type_, Stored());
+  } catch (const EValueRange& e) {
+    FieldRangeError(e, GetDisplayLabel());
+  }
+}
 bool Field::AsBoolean() const { return StoredToBoolean(type_, Stored()); }
 rtl::TDateTime Field::AsDateTime() const { return StoredToDateTime(type_, Stored()); }
 
@@ -72,28 +87,36 @@ void Field::Store(const Variant& stored) {
   DataSet().FieldChanged(*this);
 }
 
-void Field::SetValue(const Variant& v) { Store(ToStored(type_, size_, v)); }
+Variant Field::Convert(const Variant& v) const {
+  try {
+    return ToStored(type_, size_, v);
+  } catch (const EValueRange& e) {
+    FieldRangeError(e, GetDisplayLabel());
+  }
+}
+
+void Field::SetValue(const Variant& v) { Store(Convert(v)); }
 
 void Field::SetAsString(const std::string& v) {
   // An empty text clears every kind but text.
   if (v.empty() && !IsText(type_)) Store(Null);
-  else Store(ToStored(type_, size_, v));
+  else Store(Convert(v));
 }
 
-void Field::SetAsFloat(double v) { Store(ToStored(type_, size_, v)); }
-void Field::SetAsInteger(int64_t v) { Store(ToStored(type_, size_, v)); }
+void Field::SetAsFloat(double v) { Store(Convert(v)); }
+void Field::SetAsInteger(int64_t v) { Store(Convert(v)); }
 void Field::SetAsBoolean(bool v) {
-  if (IsText(type_)) Store(ToStored(type_, size_, std::string(v ? "True" : "False")));
-  else Store(ToStored(type_, size_, int64_t(v)));
+  if (IsText(type_)) Store(Convert(std::string(v ? "True" : "False")));
+  else Store(Convert(int64_t(v)));
 }
 void Field::SetAsDateTime(rtl::TDateTime v) {
   if (IsTemporal(type_)) Store(IsoText(type_, v));
-  else if (IsText(type_)) Store(ToStored(type_, size_, DateTimeText(v)));
-  else Store(ToStored(type_, size_, v));
+  else if (IsText(type_)) Store(Convert(DateTimeText(v)));
+  else Store(Convert(v));
 }
 
 void Field::Assign(const Field& source) {
-  if (source.type_ == type_) Store(ToStored(type_, size_, source.Stored()));
+  if (source.type_ == type_) Store(Convert(source.Stored()));
   else SetValue(source.Value());
 }
 

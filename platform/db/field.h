@@ -91,6 +91,7 @@ public:
 private:
   friend class Dataset;
   const Variant& Stored() const;
+  Variant Convert(const Variant& v) const;  // the stored form, range errors naming the field
   void Store(const Variant& stored);
   void CheckRange(double v) const;
 

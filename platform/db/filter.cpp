@@ -1,6 +1,8 @@
 #include "platform/db/filter.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 
 #include "platform/db/convert.h"
 #include "platform/db/dataset.h"
@@ -137,19 +139,34 @@ private:
     bool quoted = false;
   };
 
+  // A whole number that does not fit 64 bits is read as a real, as the engine's SQL does.
+  Variant Number(const std::string& t) const {
+    errno = 0;
+    char* end = nullptr;
+    if (t.find_first_of(".eE") == std::string::npos) {
+      long long n = std::strtoll(t.c_str(), &end, 10);
+      if (errno == 0 && *end == '\0') return int64_t(n);
+    }
+    errno = 0;
+    double d = std::strtod(t.c_str(), &end);
+    if (*end != '\0') Error();
+    if (errno == ERANGE && (d > 1 || d < -1)) throw rtl::ERangeError("Number out of range in filter expression: " + t);
+    return d;
+  }
+
   Operand ReadOperand() {
     Operand o;
     if (tok_.kind == Tok::Op && tok_.text == "-") {
       Advance();
       if (tok_.kind != Tok::Number) Error();
-      o.literal = -std::stod(tok_.text);
+      Variant n = Number(tok_.text);
+      if (auto* i = std::get_if<int64_t>(&n)) o.literal = -*i;
+      else o.literal = -std::get<double>(n);
       Advance();
       return o;
     }
     if (tok_.kind == Tok::Number) {
-      const std::string& t = tok_.text;
-      if (t.find_first_of(".eE") == std::string::npos) o.literal = int64_t(std::stoll(t));
-      else o.literal = std::stod(t);
+      o.literal = Number(tok_.text);
     } else if (tok_.kind == Tok::Text) {
       o.literal = tok_.text;
       o.quoted = true;

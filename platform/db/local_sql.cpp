@@ -1,12 +1,16 @@
 #include "platform/db/local_sql.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "platform/db/aliases.h"
 #include "platform/db/engine.h"
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
 #include "platform/db/structure.h"
+#include "platform/rtl/exceptions.h"
 
 namespace db::detail {
 namespace {
@@ -170,7 +174,10 @@ FieldDef ColumnDef(Cursor& cur) {
   if (cur.TakePunct("(")) {
     Tok t = cur.Take();
     if (t.kind != T::Number) cur.Fail();
-    n = std::stoi(t.text);
+    errno = 0;
+    long v = std::strtol(t.text.c_str(), nullptr, 10);
+    if (errno == ERANGE || v > INT_MAX) throw rtl::ERangeError("Size out of range in SQL: " + t.text);
+    n = int(v);
     while (cur.TakePunct(",")) cur.Take();
     cur.Expect(")");
   }

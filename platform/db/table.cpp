@@ -34,6 +34,9 @@ void Table::OpenSource(Source& source) {
 
 void Table::FetchRows(std::vector<Row>& rows) { FetchTableRows(rows, OrderBySql(Order())); }
 
+// A record-filter callback must see every candidate row, so that view is read whole.
+bool Table::ReadsOnDemand() const { return !(Filtered() && OnFilterRecord); }
+
 std::vector<Dataset::OrderKey> Table::CurrentOrder() const {
   std::vector<OrderKey> order;
   auto fromList = [&](const std::string& list, unsigned options) {
@@ -95,14 +98,17 @@ std::vector<Variant> Table::KeyToStored(const std::vector<Variant>& values) cons
 
 bool Table::FindKey(const std::vector<Variant>& values) {
   CheckBrowseMode();
+  EnsureFreshView();
   std::vector<Variant> key;
   try {
     key = KeyToStored(values);
   } catch (const rtl::EConvertError&) {
     return false;
+  } catch (const rtl::ERangeError&) {
+    return false;
   }
   int p = LowerBound(key);
-  if (p >= int(rows_.size()) || CompareKey(rows_[size_t(p)], key) != 0) return false;
+  if (p >= Count() || CompareKey(*RowAt(p), key) != 0) return false;
   Run(BeforeScroll);
   GotoRow(p);
   Run(AfterScroll);
@@ -111,6 +117,7 @@ bool Table::FindKey(const std::vector<Variant>& values) {
 
 void Table::FindNearest(const std::vector<Variant>& values) {
   CheckBrowseMode();
+  EnsureFreshView();
   std::vector<Variant> key = KeyToStored(values);
   int p = LowerBound(key);
   Run(BeforeScroll);

@@ -54,6 +54,7 @@ protected:
   detail::Connection* fixedConnection_ = nullptr;  // memory tables
   void OpenSource(Source& source) override;
   void FetchRows(std::vector<Row>& rows) override;
+  bool ReadsOnDemand() const override;
   std::vector<OrderKey> CurrentOrder() const override;
 
 private:
