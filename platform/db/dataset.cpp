@@ -1281,6 +1281,9 @@ void Dataset::Post() {
   CheckActive();
   if (state_ != dsEdit && state_ != dsInsert) DatabaseError(Who() + "Dataset not in edit or insert mode");
   Run(BeforePost);
+  // A row inserted into a view in table order is shown where it was inserted, so the view's
+  // positions are read before the table holds it.
+  if (state_ == dsInsert && order_.empty() && !appending_) store_.Count();
   for (;;) {
     try {
       DoPost();
@@ -1302,8 +1305,16 @@ void Dataset::Post() {
   state_ = dsBrowse;
   ++viewVersion_;
   if (stale_ || !store_.KeysKnown()) {
-    // Changed elsewhere meanwhile, or positions not read yet: the view is read again on the row.
+    // Changed elsewhere meanwhile, or positions not read yet: the view is read again on the row,
+    // or next to where it would be when it left the view.
+    int oldPos = cur_;
     Resync(row->id);
+    if (curRow_ && curRow_->id != row->id) {
+      int n = store_.Count();
+      int pos = wasInsert || !order_.empty() ? InsertPosition(*row) : std::min(oldPos, n);
+      cur_ = std::min(pos, n - 1);
+      curRow_ = store_.At(cur_);
+    }
   } else {
     int oldPos = cur_;
     if (!wasInsert && cur_ >= 0) store_.Erase(cur_);

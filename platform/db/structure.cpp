@@ -29,9 +29,7 @@ void DropTable(Connection& c, const std::string& schema, const std::string& key)
   Stmt e(c, "DELETE FROM " + Quote(schema) + "._px_indexes WHERE tbl = ?");
   e.Bind(1, key);
   e.Step();
-  Stmt f(c, "DELETE FROM " + Quote(schema) + "._px_tables WHERE name = ?");
-  f.Bind(1, key);
-  f.Step();
+  // The table's row in _px_tables stays, so that its change stamp keeps growing if it is made again.
 }
 
 void Create(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes) {
@@ -204,8 +202,9 @@ void CopyTables(const std::string& fromAlias, const std::vector<std::string>& ta
     // The engine's record of the copy goes into the other file's own tables.
     StoreMeta(src, m.name, m.fields, m.indexes, schema);
     std::string q = Quote(schema);
-    Stmt stamp(src, "INSERT OR REPLACE INTO " + q + "._px_tables(name, changed) SELECT name, changed FROM "
-                    "main._px_tables WHERE name = ?");
+    Stmt stamp(src, "INSERT INTO " + q + "._px_tables(name, changed, stamp) SELECT name, changed, 1 FROM "
+                    "main._px_tables WHERE name = ? ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, "
+                    "stamp = stamp + 1");
     stamp.Bind(1, m.name);
     stamp.Step();
     if (m.autoInc >= 0) {
@@ -221,6 +220,14 @@ void CopyTables(const std::string& fromAlias, const std::vector<std::string>& ta
   }
   t.Commit();
   dst.ForgetMeta();
+  for (const auto& name : tableNames) dst.TellWatchers(TableKey(name));
+}
+
+long long TableChangeStamp(const std::string& alias, const std::string& tableName) {
+  Connection& c = Connection::ForTable(alias, tableName);
+  Stmt s(c, "SELECT stamp FROM _px_tables WHERE name = ?");
+  s.Bind(1, TableKey(tableName));
+  return s.Step() ? sqlite3_column_int64(s.raw(), 0) : 0;
 }
 
 rtl::TDateTime TableFileDate(const std::string& alias, const std::string& tableName) {

@@ -38,6 +38,9 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
 // replacing a table of the same name there.
 void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames,
                 const std::string& toFolder);
+// A number that grows with every committed change of the table's rows or structure, by any program
+// (0 when none is recorded): cheap enough for a screen to poll, refreshing when it moves.
+long long TableChangeStamp(const std::string& alias, const std::string& tableName);
 // The time of the table's last change ("file date"); 0 when the engine has none recorded.
 rtl::TDateTime TableFileDate(const std::string& alias, const std::string& tableName);
 // The last auto-increment number the table has given out (0 when none). Reads the folder's file

@@ -97,3 +97,17 @@ TEST_F(ProcessTest, TwoWritersAtOnceBothSucceedAndNothingIsLost) {
   EXPECT_EQ(numbers.size(), 650u);
   EXPECT_EQ(LastAutoIncValue("pxwdata", "simulations"), 650);
 }
+
+TEST_F(ProcessTest, AnotherProgramsCommitMovesTheChangeStampAndShowsAtRefresh) {
+  Table t("pxwdata", "simulations");
+  t.Open();
+  t.AppendRecord({Null, int64_t(1)});
+  EXPECT_EQ(t.RecordCount(), 1);
+  long long before = TableChangeStamp("pxwdata", "simulations");
+  EXPECT_EQ(Wait(Start({"append", data, "simulations", "2", "7"})), 0);
+  EXPECT_EQ(TableChangeStamp("pxwdata", "simulations"), before + 2);
+  t.Refresh();
+  EXPECT_EQ(t.RecordCount(), 3);
+  t.Last();
+  EXPECT_EQ(t.FieldByName("v").AsInteger(), 7);
+}

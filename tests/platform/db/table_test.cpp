@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/db/errors.h"
+#include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_fixture.h"
 
@@ -152,4 +155,75 @@ TEST_F(DbTest, AutoIncrementNumbersAreNeverReused) {
   EXPECT_TRUE(t.IsEmpty());
   t.AppendRecord({Null, int64_t(1)});
   EXPECT_EQ(t.FieldByName("Simnum").AsInteger(), 7);
+}
+
+TEST_F(DbTest, WholeNumbersOutsideTheirKindAreRangeErrorsAndChangeNothing) {
+  CreateTable("pxwdata", "kinds",
+              {Field("S", FT::Short), Field("L", FT::Long), Field("W", FT::Word), Field("N", FT::Number), Field("T", FT::Alpha, 30)},
+              {}, false);
+  Table t("pxwdata", "kinds");
+  t.Open();
+  t.AppendRecord({int64_t(1), int64_t(2), int64_t(3), 4.0, "x"});
+  t.Edit();
+  struct Case {
+    const char* field;
+    std::function<void(Field&)> set;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"S", [](Field& f) { f.SetAsInteger(40000); }, "40000 is not a valid value for field 'S'. The allowed range is -32768 to 32767"},
+      {"L", [](Field& f) { f.SetAsInteger(int64_t(1) << 40); }, "1099511627776 is not a valid value for field 'L'. The allowed range is -2147483648 to 2147483647"},
+      {"L", [](Field& f) { f.SetAsFloat(1099511627776.0); }, nullptr},
+      {"L", [](Field& f) { f.SetAsString("2147483648"); }, "2147483648 is not a valid value for field 'L'. The allowed range is -2147483648 to 2147483647"},
+      {"L", [](Field& f) { f.SetAsString("99999999999999999999"); }, nullptr},
+      {"L", [](Field& f) { f.SetValue(9.9e18); }, nullptr},
+      {"W", [](Field& f) { f.SetAsInteger(-1); }, "-1 is not a valid value for field 'W'. The allowed range is 0 to 65535"},
+  };
+  for (const auto& c : cases) {
+    Field& f = t.FieldByName(c.field);
+    int64_t before = f.AsInteger();
+    try {
+      c.set(f);
+      ADD_FAILURE() << c.field;
+    } catch (const rtl::ERangeError& e) {
+      if (c.message) {
+        EXPECT_STREQ(e.what(), c.message);
+      }
+    }
+    EXPECT_EQ(f.AsInteger(), before) << c.field;
+  }
+  // Reading a whole number that its kind cannot hold: a 64-bit overflow of a real, or a long field
+  // that another program filled past 32 bits.
+  t.FieldByName("N").SetAsFloat(9.9e18);
+  EXPECT_THROW(t.FieldByName("N").AsInteger(), rtl::ERangeError);
+  t.Post();
+  Query q("pxwdata");
+  q.SQL.Add("UPDATE kinds SET L = 1099511627776");
+  q.ExecSQL();
+  t.Refresh();
+  EXPECT_THROW(t.FieldByName("L").AsInteger(), rtl::ERangeError);
+  EXPECT_DOUBLE_EQ(t.FieldByName("L").AsFloat(), 1099511627776.0);
+  // A search for a value the field cannot hold finds nothing.
+  EXPECT_FALSE(t.Locate("S", {int64_t(1) << 20}));
+  EXPECT_TRUE(VarIsNull(t.Lookup("S", {1e30}, "T")));
+}
+
+TEST_F(DbTest, NumbersOutOfRangeInFiltersAndLocalSqlRaiseRangeErrors) {
+  CreateTable("pxwdata", "kinds", {Field("L", FT::Long), Field("N", FT::Number)}, {}, false);
+  Table t("pxwdata", "kinds");
+  t.Open();
+  t.AppendRecord({int64_t(1), 2.0});
+  // A whole number past 64 bits reads as a real, which a real field compares with.
+  t.SetFilter("N < 99999999999999999999");
+  t.SetFiltered(true);
+  EXPECT_EQ(t.RecordCount(), 1);
+  t.SetFiltered(false);
+  for (const char* filter : {"L = 99999999999999999999", "N < 1e999", "N > -1e999", "L = 4294967296"}) {
+    t.SetFilter(filter);
+    EXPECT_THROW(t.SetFiltered(true), rtl::ERangeError) << filter;
+    t.SetFiltered(false);
+  }
+  Query q("pxwdata");
+  q.SQL.Add("CREATE TABLE wide (a CHARACTER(99999999999))");
+  EXPECT_THROW(q.ExecSQL(), rtl::ERangeError);
 }
