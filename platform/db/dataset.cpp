@@ -527,6 +527,12 @@ Bookmark Dataset::GetBookmark() const {
   return cur_ >= 0 && curRow_ ? curRow_->id : 0;
 }
 
+Bookmark Dataset::BookmarkAt(int recNo) const {
+  if (state_ == dsInactive) return 0;
+  EnsureFresh();
+  return recNo >= 1 && store_.Has(recNo - 1) ? store_.IdAt(recNo - 1) : 0;
+}
+
 int Dataset::PositionOf(int64_t id) const {
   if (id == 0) return -1;
   if (!store_.OnDemand()) return store_.Find(id);

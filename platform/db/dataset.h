@@ -121,6 +121,7 @@ public:
   int NewRecNo() const;
   void SetRecNo(int recNo);
   Bookmark GetBookmark() const;
+  Bookmark BookmarkAt(int recNo) const;  // of record recNo (1-based) of the view; 0 outside it
   void GotoBookmark(Bookmark bookmark);  // EDatabaseError errRecordNotFound when gone
   bool BookmarkValid(Bookmark bookmark) const;
   // Reads the rows again, staying on the current row when it is still there.

@@ -1,24 +1,33 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 
 namespace ui {
 
-TDBGrid::TDBGrid(QWidget* parent) : QTableWidget(parent) {
+TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), model_(new db::DatasetModel(this)) {
+  setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   verticalHeader()->setVisible(false);
-  connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
     db::Dataset* ds = DataSet();
-    if (moving_ || ds == nullptr || !ds->Active() || row < 0 || row >= ds->RecordCount()) return;
+    if (moving_ || ds == nullptr || !ds->Active() || !current.isValid()) return;
+    int recNo = model_->RecNoOfRow(current.row());
+    if (recNo < 1) return;
     moving_ = true;
-    ds->SetRecNo(row + 1);
+    try {
+      ds->SetRecNo(recNo);
+    } catch (const std::exception&) {
+      // A pending edit that cannot be posted keeps the dataset where it is.
+    }
     moving_ = false;
   });
-  connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
     if (OnDblClick) OnDblClick();
   });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { ApplyWidths(); });
 }
 
 TDBGrid::~TDBGrid() {
@@ -28,62 +37,43 @@ TDBGrid::~TDBGrid() {
 void TDBGrid::SetDataSource(db::DataSource* source) {
   if (source_ != nullptr) source_->RemoveLink(this);
   source_ = source;
+  // The model follows the source first, so that the grid selects among the rows as they now are.
+  model_->SetDataSource(source);
   if (source_ != nullptr) source_->AddLink(this);
-  Reload();
-}
-
-void TDBGrid::AddColumn(const std::string& field, const std::string& title) {
-  columns_.emplace_back(field, title);
-  Reload();
-}
-
-void TDBGrid::Reload() {
-  db::Dataset* ds = DataSet();
-  moving_ = true;
-  clear();
-  setRowCount(0);
-  if (ds == nullptr || !ds->Active()) {
-    setColumnCount(0);
-    moving_ = false;
-    return;
-  }
-  auto columns = columns_;
-  if (columns.empty())
-    for (const auto& f : ds->Fields)
-      if (f->Visible) columns.emplace_back(f->FieldName(), f->GetDisplayLabel());
-  setColumnCount(static_cast<int>(columns.size()));
-  QStringList titles;
-  for (const auto& c : columns) titles << QString::fromStdString(c.second);
-  setHorizontalHeaderLabels(titles);
-  const int rows = ds->RecordCount();
-  setRowCount(rows);
-  for (int r = 1; r <= rows; ++r) {
-    ds->PeekRecord(r, [&] {
-      for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        db::Field* f = ds->FindField(columns[c].first);
-        setItem(r - 1, c, new QTableWidgetItem(f ? QString::fromStdString(f->DisplayText()) : QString()));
-      }
-    });
-  }
-  moving_ = false;
   SelectCurrent();
 }
 
+void TDBGrid::AddColumn(const std::string& field, const std::string& title) {
+  model_->AddColumn(field, title);
+  SelectCurrent();
+}
+
+void TDBGrid::Reload() {
+  model_->SetDataSource(source_);
+  SelectCurrent();
+}
+
+void TDBGrid::ApplyWidths() {
+  const int charWidth = fontMetrics().averageCharWidth();
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    int width = model_->headerData(c, Qt::Horizontal, db::DatasetModel::DisplayWidthRole).toInt();
+    if (width > 0) setColumnWidth(c, width * charWidth + 2 * charWidth);
+  }
+}
+
 void TDBGrid::SelectCurrent() {
-  db::Dataset* ds = DataSet();
-  if (ds == nullptr || !ds->Active() || ds->RecNo() < 1) return;
+  int row = model_->CurrentRow();
+  if (row < 0 || row >= model_->rowCount()) return;
   moving_ = true;
-  setCurrentCell(ds->RecNo() - 1, 0);
+  setCurrentIndex(model_->index(row, 0));
   moving_ = false;
 }
 
 void TDBGrid::DataSetEvent(db::DataEvent event, db::Field*) {
   if (moving_) return;
-  if (event == db::DataEvent::DataSetScroll)
+  if (event == db::DataEvent::DataSetScroll || event == db::DataEvent::DataSetChange ||
+      event == db::DataEvent::UpdateState)
     SelectCurrent();
-  else if (event == db::DataEvent::DataSetChange || event == db::DataEvent::RecordChange ||
-           event == db::DataEvent::UpdateState)
-    Reload();
 }
 
 }  // namespace ui

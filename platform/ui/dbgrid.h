@@ -1,19 +1,21 @@
 #pragma once
-// A read-only grid over the rows of a data source's dataset: chosen columns with their titles, the
-// dataset's current row selected, and a row chosen by the user made current in the dataset. It follows
-// the dataset (a detail that changes with its master, a post) through the data source.
+// A read-only grid over the rows of a data source's dataset, on the engine's item model: chosen
+// columns with their titles (or every visible field), rows read as they are shown, the dataset's
+// current row selected, and a row chosen by the user made current in the dataset. It follows the
+// dataset (a detail that changes with its master, a post, another dataset's change) through the
+// data source.
 
 #include <functional>
 #include <string>
-#include <vector>
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include "platform/db/dataset.h"
+#include "platform/db/qt/dataset_model.h"
 
 namespace ui {
 
-class TDBGrid : public QTableWidget, private db::DataLink {
+class TDBGrid : public QTableView, private db::DataLink {
 public:
   explicit TDBGrid(QWidget* parent = nullptr);
   ~TDBGrid() override;
@@ -22,6 +24,7 @@ public:
   db::DataSource* DataSource() const { return source_; }
   // Columns shown; none: every visible field with its display label.
   void AddColumn(const std::string& field, const std::string& title);
+  db::DatasetModel& Model() const { return *model_; }
 
   // Reads the rows again.
   void Reload();
@@ -31,10 +34,11 @@ public:
 private:
   void DataSetEvent(db::DataEvent event, db::Field* field) override;
   void SelectCurrent();
+  void ApplyWidths();
   db::Dataset* DataSet() const { return source_ ? source_->DataSet() : nullptr; }
 
+  db::DatasetModel* model_;
   db::DataSource* source_ = nullptr;
-  std::vector<std::pair<std::string, std::string>> columns_;
   bool moving_ = false;
 };
 

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -57,12 +57,12 @@ TEST_F(ProgressForm, AutomaticModeRunsOnceAndCloses) {
 TEST_F(ProgressForm, DeveloperRunFromTheButton) {
   TSidraProgressFm form({"developer"});
   auto* run = Control<QPushButton>(form, "RunModelBtn");
-  auto* grid = Control<QTableWidget>(form, "DBgrdDataSet");
+  auto* grid = Control<QTableView>(form, "DBgrdDataSet");
   EXPECT_EQ(form.size(), QSize(819, 593));
   EXPECT_TRUE(Control<QCheckBox>(form, "cbLog")->isChecked());
   EXPECT_TRUE(Control<QCheckBox>(form, "cbVisualFeedback")->isChecked());
   EXPECT_FALSE(Control<QCheckBox>(form, "cbSilent")->isChecked());
-  EXPECT_EQ(grid->rowCount(), 2);  // the demo client's grower and sow data sets
+  EXPECT_EQ(grid->model()->rowCount(), 2);  // the demo client's grower and sow data sets
   form.show();
   QApplication::processEvents();
   EXPECT_FALSE(form.Controller().HasRun());  // developer mode waits for the button

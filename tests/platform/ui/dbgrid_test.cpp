@@ -1,0 +1,59 @@
+#include "platform/ui/dbgrid.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/db/db_fixture.h"
+
+using namespace db;
+using FT = FieldType;
+
+namespace {
+
+class GridTest : public DbTest {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    CreateTable("pxwdata", "dataset", {Field("DSNum", FT::AutoInc), Field("DATASET", FT::Alpha, 10), Field("Description", FT::Alpha, 80)},
+                {Primary("DSNum")}, false);
+    t.Open();
+    for (const char* name : {"GROWER", "SOW", "WEANER"}) t.AppendRecord({Null, name, std::string(name) + " demo"});
+    t.First();
+    source.SetDataSet(&t);
+  }
+  std::string Cell(int row, int col) { return grid.model()->index(row, col).data().toString().toStdString(); }
+  Table t{"pxwdata", "dataset"};
+  DataSource source;
+  ui::TDBGrid grid;
+};
+
+}  // namespace
+
+TEST_F(GridTest, ShowsTheChosenColumnsAndFollowsTheCurrentRowBothWays) {
+  grid.AddColumn("DATASET", "Data set");
+  grid.AddColumn("Description", "Description");
+  grid.SetDataSource(&source);
+  ASSERT_EQ(grid.model()->rowCount(), 3);
+  ASSERT_EQ(grid.model()->columnCount(), 2);
+  EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Data set");
+  EXPECT_EQ(Cell(2, 1), "WEANER demo");
+  EXPECT_EQ(grid.currentIndex().row(), 0);
+  t.Last();
+  EXPECT_EQ(grid.currentIndex().row(), 2);
+  grid.setCurrentIndex(grid.model()->index(1, 0));
+  EXPECT_EQ(t.FieldByName("DATASET").AsString(), "SOW");
+  int clicks = 0;
+  grid.OnDblClick = [&] { ++clicks; };
+  emit grid.doubleClicked(grid.model()->index(1, 0));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GridTest, ARowPostedByAnotherDatasetShows) {
+  grid.SetDataSource(&source);
+  EXPECT_EQ(grid.model()->columnCount(), 3);
+  Table other("pxwdata", "dataset");
+  other.Open();
+  other.AppendRecord({Null, "BOAR", "boar"});
+  ASSERT_EQ(grid.model()->rowCount(), 4);
+  EXPECT_EQ(Cell(3, 1), "BOAR");
+  EXPECT_EQ(grid.currentIndex().row(), 0);
+}
