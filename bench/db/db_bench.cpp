@@ -1,62 +1,29 @@
-// Speed of the database engine: appends with and without a batch scope, locate on an indexed key,
-// a full scan and opening a table. Rows are report-table rows: three keys and twenty reals.
+// Speed of the database engine, with raw SQLite on the same table beside it (BM_Raw...): appends with
+// and without a batch scope, opening and refreshing a 100 000-row table, locate, a look-up column
+// over a screen of rows, a bookmark move, a full scan.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <random>
+#include <vector>
 
-#include "platform/db/aliases.h"
-#include "platform/db/structure.h"
-#include "platform/db/table.h"
+#include "bench/db/bench_tables.h"
 
 namespace {
 
-using FT = db::FieldType;
-constexpr int kRows = 100000;
+using namespace bench;
 
-const std::string& Folder() {
-  static std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "porvex-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    db::AddSessionAlias("bench", pattern);
-    return pattern;
-  }();
-  return folder;
-}
-
-db::FieldDefs ReportFields() {
-  db::FieldDefs f = {db::Field("simnum", FT::Long), db::Field("rrnday", FT::Long), db::Field("recnum", FT::AutoInc)};
-  for (int i = 1; i <= 20; ++i) f.push_back(db::Field("v_" + std::to_string(i), FT::Number));
-  return f;
-}
-
-void Fresh(const std::string& name) {
-  Folder();
-  db::CreateTable("bench", name, ReportFields(), {db::Primary("simnum;rrnday;recnum")}, true);
-}
-
-void AppendRows(db::Table& t, int from, int count) {
-  for (int i = from; i < from + count; ++i) {
-    t.Append();
-    t.Fields[0].SetAsInteger(1);
-    t.Fields[1].SetAsInteger(i);
-    for (int k = 3; k < 23; ++k) t.Fields[k].SetAsFloat(i * 0.5 + k);
-    t.Post();
+// Steps a prepared statement to its end, reading every column as a value would be read.
+int StepAll(sqlite3_stmt* s) {
+  int rows = 0;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    for (int c = 0; c < sqlite3_column_count(s); ++c) benchmark::DoNotOptimize(sqlite3_column_double(s, c));
+    ++rows;
   }
+  sqlite3_reset(s);
+  return rows;
 }
 
-// A table of kRows rows, made once.
-void Filled() {
-  static bool done = false;
-  if (done) return;
-  Fresh("filled");
-  db::Table t("bench", "filled.db");
-  t.Open();
-  db::BatchScope batch("bench");
-  AppendRows(t, 1, kRows);
-  done = true;
-}
+const std::string kOrder = " ORDER BY simnum, rrnday, recnum, rowid";
 
 void BM_AppendInBatchScope(benchmark::State& state) {
   for (auto _ : state) {
@@ -88,6 +55,56 @@ void BM_AppendEachPostCommitted(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendEachPostCommitted)->Unit(benchmark::kMillisecond);
 
+void BM_OpenTable(benchmark::State& state) {
+  Filled();
+  for (auto _ : state) {
+    db::Table t("bench", "filled");
+    t.Open();
+    benchmark::DoNotOptimize(t.Fields[5].AsFloat());
+  }
+}
+BENCHMARK(BM_OpenTable)->Unit(benchmark::kMicrosecond);
+
+void BM_RawOpenFirstScreen(benchmark::State& state) {
+  Filled();
+  sqlite3_stmt* s = Prepare("SELECT " + Columns() + " FROM filled" + kOrder + " LIMIT 65");
+  for (auto _ : state) benchmark::DoNotOptimize(StepAll(s));
+  sqlite3_finalize(s);
+}
+BENCHMARK(BM_RawOpenFirstScreen)->Unit(benchmark::kMicrosecond);
+
+// Opening, then asking for the record count: the whole view's key list is read.
+void BM_OpenAndCount(benchmark::State& state) {
+  Filled();
+  for (auto _ : state) {
+    db::Table t("bench", "filled");
+    t.Open();
+    benchmark::DoNotOptimize(t.RecordCount());
+  }
+}
+BENCHMARK(BM_OpenAndCount)->Unit(benchmark::kMillisecond);
+
+void BM_RawKeyList(benchmark::State& state) {
+  Filled();
+  sqlite3_stmt* s = Prepare("SELECT rowid FROM filled" + kOrder);
+  for (auto _ : state) benchmark::DoNotOptimize(StepAll(s));
+  sqlite3_finalize(s);
+}
+BENCHMARK(BM_RawKeyList)->Unit(benchmark::kMillisecond);
+
+// Refresh on a row in the middle of the table (the key list is read again) and on the first screen.
+void BM_Refresh(benchmark::State& state) {
+  Filled();
+  db::Table t("bench", "filled");
+  t.Open();
+  t.SetRecNo(int(state.range(0)));
+  for (auto _ : state) {
+    t.Refresh();
+    benchmark::DoNotOptimize(t.RecNo());
+  }
+}
+BENCHMARK(BM_Refresh)->Arg(10)->Arg(kRows / 2)->Unit(benchmark::kMillisecond);
+
 void BM_LocateIndexedKey(benchmark::State& state) {
   Filled();
   db::Table t("bench", "filled");
@@ -114,6 +131,94 @@ void BM_LocateUnindexedField(benchmark::State& state) {
 }
 BENCHMARK(BM_LocateUnindexedField)->Unit(benchmark::kMicrosecond);
 
+// A screen of rows with a look-up column into the 10 000 buyers, one screen further each time.
+void BM_LookupColumnScreen(benchmark::State& state) {
+  Filled();
+  db::Table buyers("bench", "buyer");
+  buyers.Open();
+  db::Table t("bench", "filled");
+  db::Field& name = t.AddLookupField("BuyerName", FT::Alpha, 30, "buynum", &buyers, "BuyerNum", "BUYCODE");
+  t.Open();
+  int count = t.RecordCount();
+  int first = 1;
+  for (auto _ : state) {
+    for (int r = first; r < first + kScreenRows; ++r) t.PeekRecord(r, [&] { benchmark::DoNotOptimize(name.DisplayText()); });
+    first = first + kScreenRows > count ? 1 : first + kScreenRows;
+  }
+  state.SetItemsProcessed(state.iterations() * kScreenRows);
+}
+BENCHMARK(BM_LookupColumnScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_RawLookupColumnScreen(benchmark::State& state) {
+  Filled();
+  sqlite3_stmt* page = Prepare("SELECT rowid, buynum FROM filled WHERE simnum = 1 AND rrnday > ?" + kOrder + " LIMIT " +
+                               std::to_string(kScreenRows));
+  sqlite3_stmt* name = Prepare("SELECT BUYCODE FROM buyer WHERE BuyerNum = ?");
+  int64_t after = 0;
+  for (auto _ : state) {
+    sqlite3_bind_int64(page, 1, after);
+    int rows = 0;
+    while (sqlite3_step(page) == SQLITE_ROW) {
+      sqlite3_bind_int64(name, 1, sqlite3_column_int64(page, 1));
+      if (sqlite3_step(name) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(name, 0));
+      sqlite3_reset(name);
+      ++rows;
+    }
+    sqlite3_reset(page);
+    after = after + rows >= kRows ? 0 : after + rows;
+  }
+  sqlite3_finalize(page);
+  sqlite3_finalize(name);
+  state.SetItemsProcessed(state.iterations() * kScreenRows);
+}
+BENCHMARK(BM_RawLookupColumnScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_Lookup(benchmark::State& state) {
+  Filled();
+  db::Table buyers("bench", "buyer");
+  buyers.Open();
+  int64_t k = 1;
+  for (auto _ : state) {
+    k = (k * 7919) % kBuyers + 1;
+    benchmark::DoNotOptimize(buyers.Lookup("BuyerNum", {k}, "BUYCODE"));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Lookup);
+
+// Moves between bookmarks of rows all over the table, more of them than the rows kept in memory.
+void BM_BookmarkMove(benchmark::State& state) {
+  Filled();
+  db::Table t("bench", "filled");
+  t.Open();
+  std::mt19937 rng(7);
+  std::vector<db::Bookmark> marks;
+  for (int i = 0; i < 20000; ++i) {
+    t.SetRecNo(1 + int(rng() % kRows));
+    marks.push_back(t.GetBookmark());
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    t.GotoBookmark(marks[i++ % marks.size()]);
+    benchmark::DoNotOptimize(t.Fields[5].AsFloat());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BookmarkMove);
+
+void BM_RawBookmarkMove(benchmark::State& state) {
+  Filled();
+  sqlite3_stmt* s = Prepare("SELECT " + Columns() + " FROM filled WHERE rowid = ?");
+  std::mt19937 rng(7);
+  for (auto _ : state) {
+    sqlite3_bind_int64(s, 1, 1 + int64_t(rng() % kRows));
+    benchmark::DoNotOptimize(StepAll(s));
+  }
+  sqlite3_finalize(s);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RawBookmarkMove);
+
 void BM_FullScan(benchmark::State& state) {
   Filled();
   db::Table t("bench", "filled");
@@ -127,16 +232,14 @@ void BM_FullScan(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScan)->Unit(benchmark::kMillisecond);
 
-void BM_OpenTable(benchmark::State& state) {
+void BM_RawFullScan(benchmark::State& state) {
   Filled();
-  for (auto _ : state) {
-    db::Table t("bench", "filled");
-    t.Open();
-    benchmark::DoNotOptimize(t.RecordCount());
-  }
+  sqlite3_stmt* s = Prepare("SELECT " + Columns() + " FROM filled" + kOrder);
+  for (auto _ : state) benchmark::DoNotOptimize(StepAll(s));
+  sqlite3_finalize(s);
   state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawFullScan)->Unit(benchmark::kMillisecond);
 
 void BM_OpenSmallTable(benchmark::State& state) {
   Folder();

@@ -215,6 +215,7 @@ void Dataset::LoadView() {
   ParseFilter();
   stale_ = false;
   ++viewVersion_;
+  orderIndexed_ = -1;
   if (ReadsOnDemand()) {
     ViewSql sql;
     sql.conn = src_.conn;
@@ -533,13 +534,13 @@ Bookmark Dataset::BookmarkAt(int recNo) const {
   return recNo >= 1 && store_.Has(recNo - 1) ? store_.IdAt(recNo - 1) : 0;
 }
 
-int Dataset::PositionOf(int64_t id) const {
+int Dataset::PositionOf(int64_t id, bool indexed) const {
   if (id == 0) return -1;
-  if (!store_.OnDemand()) return store_.Find(id);
+  if (!store_.OnDemand() || indexed) return store_.Find(id);
+  // Just after the view was read: a binary search in its order, unless the row moved since.
   RowPtr row = store_.Cached(id);
   if (!row) row = store_.Fetch(id);
   if (!row) return -1;
-  // The view is in its order: a binary search, unless the row moved since the view was read.
   int n = store_.Count();
   int lo = 0, hi = n;
   while (lo < hi) {
@@ -548,7 +549,7 @@ int Dataset::PositionOf(int64_t id) const {
     else hi = mid;
   }
   if (lo < n && store_.IdAt(lo) == id) return lo;
-  return store_.Find(id);
+  return store_.FindWithoutIndex(id);
 }
 
 bool Dataset::BookmarkValid(Bookmark bookmark) const {
@@ -576,7 +577,7 @@ void Dataset::Resync(int64_t keep) {
   int pos = -1;
   if (keep) {
     pos = store_.FindInFirstBlock(keep);
-    if (pos < 0) pos = PositionOf(keep);
+    if (pos < 0) pos = PositionOf(keep, false);
   }
   if (pos < 0 && !store_.Empty()) pos = store_.Has(std::max(oldPos, 0)) ? std::max(oldPos, 0) : store_.Count() - 1;
   cur_ = store_.Empty() ? -1 : pos;
@@ -930,7 +931,48 @@ int Dataset::CompareKey(const Row& row, const std::vector<Variant>& stored) cons
   return 0;
 }
 
+bool Dataset::OrderIndexed() const {
+  if (orderIndexed_ < 0) {
+    const ViewSql& view = store_.Sql();
+    Stmt s(*view.conn, "EXPLAIN QUERY PLAN SELECT rowid FROM " + view.table +
+                           (view.where.empty() ? "" : " WHERE " + view.where) + " ORDER BY " + view.orderBy + " LIMIT 1");
+    for (size_t i = 0; i < view.binds.size(); ++i) s.Bind(int(i) + 1, view.binds[i]);
+    orderIndexed_ = 1;
+    while (s.Step()) {
+      const Variant detail = s.Column(3);
+      if (auto* text = std::get_if<std::string>(&detail); text && text->find("TEMP B-TREE") != std::string::npos)
+        orderIndexed_ = 0;
+    }
+  }
+  return orderIndexed_ == 1;
+}
+
 int Dataset::LowerBound(const std::vector<Variant>& stored) const {
+  size_t m = std::min(stored.size(), order_.size());
+  bool bySql = store_.OnDemand() && m > 0;
+  for (size_t i = 0; bySql && i < m; ++i) bySql = !order_[i].desc && !VarIsNull(stored[i]);
+  if (bySql && OrderIndexed()) {
+    // The first row at or after the key, found through the table's index. (With a null in the key or
+    // a descending order SQL's comparisons differ from the view's, so those search the view itself.)
+    const ViewSql& view = store_.Sql();
+    std::string lhs, rhs;
+    for (size_t i = 0; i < m; ++i) {
+      lhs += (i ? ", " : "") + Quote(src_.defs[size_t(order_[i].slot)].name) + (order_[i].nocase ? " COLLATE NOCASE" : "");
+      rhs += i ? ", ?" : "?";
+    }
+    std::string where = (view.where.empty() ? "" : "(" + view.where + ") AND ") + "(" + lhs + ") >= (" + rhs + ")";
+    int64_t id = 0;
+    {
+      Stmt s(*view.conn, "SELECT rowid FROM " + view.table + " WHERE " + where + " ORDER BY " + view.orderBy + " LIMIT 1");
+      int n = 1;
+      for (const auto& b : view.binds) s.Bind(n++, b);
+      for (size_t i = 0; i < m; ++i) s.Bind(n++, stored[i]);
+      if (!s.Step()) return Count();
+      id = sqlite3_column_int64(s.raw(), 0);
+    }
+    int p = PositionOf(id);
+    if (p >= 0) return p;
+  }
   int lo = 0, hi = Count();
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
@@ -1057,55 +1099,58 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
   if (!SearchKeys(keyFields, values, 0, slots, want)) return Null;
   for (const auto& w : want)
     if (VarIsNull(w)) return Null;
-  // An index of the view's rows by these key fields (the first row of each key), read once and kept
-  // until the view changes.
-  auto ix = std::find_if(lookups_.begin(), lookups_.end(), [&](const LookupIndex& l) { return l.fields == keyFields; });
-  if (ix == lookups_.end()) ix = lookups_.insert(lookups_.end(), LookupIndex{keyFields, viewVersion_ - 1, {}});
+  // An index of the view's rows by these key fields (the first row of each key) with the result when
+  // it is a data field, read once and kept until the view changes.
+  Field* result = FindField(resultField);
+  int resultSlot = result && result->kind_ == FieldKind::Data ? result->slot_ : -1;
+  std::string resultName = resultSlot >= 0 ? result->name_ : "";
+  auto ix = std::find_if(lookups_.begin(), lookups_.end(),
+                         [&](const LookupIndex& l) { return l.fields == keyFields && l.result == resultName; });
+  if (ix == lookups_.end()) ix = lookups_.insert(lookups_.end(), LookupIndex{keyFields, resultName, viewVersion_ - 1, {}});
   if (ix->version != viewVersion_) {
     ix->rows.clear();
     ix->version = viewVersion_;
     std::vector<Variant> key(slots.size());
-    auto add = [&](int64_t ref) {
+    auto add = [&](int64_t ref, Variant value) {
       for (const auto& k : key)
         if (VarIsNull(k)) return;
-      ix->rows.emplace(KeyText(key), ref);
+      ix->rows.emplace(KeyText(key), std::make_pair(ref, std::move(value)));
     };
     if (store_.OnDemand()) {
       const ViewSql& view = store_.Sql();
       std::string cols;
       for (int s : slots) cols += ", " + Quote(src_.defs[size_t(s)].name);
+      if (resultSlot >= 0) cols += ", " + Quote(src_.defs[size_t(resultSlot)].name);
       Stmt s(*view.conn, "SELECT rowid" + cols + " FROM " + view.table + (view.where.empty() ? "" : " WHERE " + view.where) +
                              " ORDER BY " + view.orderBy);
       for (size_t i = 0; i < view.binds.size(); ++i) s.Bind(int(i) + 1, view.binds[i]);
       while (s.Step()) {
         for (size_t i = 0; i < key.size(); ++i) key[i] = s.Column(int(i) + 1);
-        add(sqlite3_column_int64(s.raw(), 0));
+        add(sqlite3_column_int64(s.raw(), 0), resultSlot >= 0 ? s.Column(int(key.size()) + 1) : Null);
       }
     } else {
       for (int p = 0, n = store_.Count(); p < n; ++p) {
         RowPtr r = store_.At(p);
         for (size_t i = 0; i < key.size(); ++i) key[i] = r->v[size_t(slots[i])];
-        add(p);
+        add(p, resultSlot >= 0 ? r->v[size_t(resultSlot)] : Null);
       }
     }
   }
   auto it = ix->rows.find(KeyText(want));
   if (it == ix->rows.end()) return Null;
+  if (resultSlot >= 0) return StoredToValue(result->type_, it->second.second);
   RowPtr row;
   if (store_.OnDemand()) {
-    row = store_.Cached(it->second);
-    if (!row) row = store_.Fetch(it->second);
-  } else if (it->second < store_.Count()) {
-    row = store_.At(int(it->second));
+    row = store_.Cached(it->second.first);
+    if (!row) row = store_.Fetch(it->second.first);
+  } else if (it->second.first < store_.Count()) {
+    row = store_.At(int(it->second.first));
   }
   if (!row) return Null;
   Field& f = FieldByName(resultField);
-  if (f.kind_ != FieldKind::Data) {
-    Variant out = Null;
-    PeekRow(row, [&] { out = f.Value(); });
-    return out;
-  }
-  return StoredToValue(f.type_, row->v[size_t(f.slot_)]);
+  Variant out = Null;
+  PeekRow(row, [&] { out = f.Value(); });
+  return out;
 }
 
 // ---- editing ----

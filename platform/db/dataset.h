@@ -268,7 +268,8 @@ private:
   void Resync(int64_t keep);
   void EnsureFresh() const;
   void ChangedElsewhere();
-  int PositionOf(int64_t id) const;  // -1 when not in the view
+  // -1 when not in the view; indexed: through an index of the view's keys, made once when needed.
+  int PositionOf(int64_t id, bool indexed = true) const;
   RowPtr FetchById(int64_t id);      // the row as its table holds it now; null when gone
   [[noreturn]] void ConflictError(int64_t id);
   void WhereUnchanged(const Row& row, std::string& sql, std::vector<const Variant*>& binds) const;
@@ -286,11 +287,15 @@ private:
   RowPtr peekRow_;  // a row made current for reading (PeekRecord, filter callbacks)
   RowPtr orig_;     // the row as read when the edit began
   mutable bool stale_ = false;  // changed elsewhere: the view is read again when next used
+  mutable int orderIndexed_ = -1;  // whether a table index gives the view's order; -1 not asked yet
+  bool OrderIndexed() const;
   uint64_t viewVersion_ = 0;    // counts changes of the view, for the look-up indexes
   struct LookupIndex {
     std::string fields;
+    std::string result;  // a data field whose values the index holds; empty: the rows only
     uint64_t version;
-    std::unordered_map<std::string, int64_t> rows;  // key text -> rowid (position for held views)
+    // key text -> rowid (position for held views) and the result
+    std::unordered_map<std::string, std::pair<int64_t, Variant>> rows;
   };
   std::vector<LookupIndex> lookups_;
   std::unique_ptr<Follower> follower_;

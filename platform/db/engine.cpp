@@ -173,7 +173,8 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
   if (!memory && (folder.empty() || !fs::is_directory(folder, ec)))
     DatabaseError("Directory does not exist: " + folder, errIo);
   std::string file = memory ? std::string(":memory:") : (fs::path(folder) / kDatabaseFile).string();
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // A connection serves the thread that made it only, so SQLite's own locking of each call is not needed.
+  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);

@@ -52,6 +52,8 @@ void RowStore::Read(ViewSql sql) {
 void RowStore::Forget() {
   keysKnown_ = false;
   keys_.clear();
+  indexKnown_ = false;
+  index_.clear();
   firstKnown_ = false;
   first_.clear();
   young_.clear();
@@ -170,11 +172,18 @@ void RowStore::FetchBlock(int pos) {
   }
 }
 
+bool RowStore::Holds(int pos) const {
+  if (pos < 0 || pos >= int(keys_.size())) return false;
+  int64_t id = keys_[size_t(pos)];
+  return young_.count(id) || old_.count(id);
+}
+
 RowPtr RowStore::At(int pos) {
   if (!onDemand_) return rows_.at(size_t(pos));
   int64_t id = IdAt(pos);
   if (RowPtr r = Cached(id)) return r;
-  if (keysKnown_) FetchBlock(pos);
+  // Rows are read a block at a time when the view is walked (a neighbour is at hand), alone after a jump.
+  if (keysKnown_ && (Holds(pos - 1) || Holds(pos + 1))) FetchBlock(pos);
   if (RowPtr r = Cached(id)) return r;
   if (RowPtr r = Fetch(id)) return r;
   // Deleted by another program since the view was read: shown empty until the view is read again.
@@ -200,6 +209,19 @@ int RowStore::Find(int64_t id) {
     return -1;
   }
   NeedKeys();
+  if (!indexKnown_) {
+    index_.clear();
+    index_.reserve(keys_.size());
+    for (size_t i = 0; i < keys_.size(); ++i) index_.emplace(keys_[i], int(i));
+    indexKnown_ = true;
+  }
+  auto it = index_.find(id);
+  return it == index_.end() ? -1 : it->second;
+}
+
+int RowStore::FindWithoutIndex(int64_t id) {
+  if (!onDemand_ || indexKnown_) return Find(id);
+  NeedKeys();
   auto it = std::find(keys_.begin(), keys_.end(), id);
   return it == keys_.end() ? -1 : int(it - keys_.begin());
 }
@@ -224,6 +246,9 @@ void RowStore::Insert(int pos, RowPtr row) {
   NeedKeys();
   keys_.insert(keys_.begin() + pos, row->id);
   firstKnown_ = false;
+  // A row added at the end moves no other; elsewhere the index is made again when next needed.
+  if (indexKnown_ && pos == int(keys_.size()) - 1) index_[row->id] = pos;
+  else indexKnown_ = false;
   old_.erase(row->id);
   Put(row);
 }
@@ -237,6 +262,8 @@ void RowStore::Erase(int pos) {
   int64_t id = keys_[size_t(pos)];
   keys_.erase(keys_.begin() + pos);
   firstKnown_ = false;
+  if (indexKnown_ && pos == int(keys_.size())) index_.erase(id);
+  else indexKnown_ = false;
   young_.erase(id);
   old_.erase(id);
 }

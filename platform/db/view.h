@@ -53,7 +53,9 @@ public:
   int64_t IdAt(int pos);
   RowPtr At(int pos);     // with its neighbours when it has to be read
   RowPtr Probe(int pos);  // alone, for searches that visit far-apart rows
-  int Find(int64_t id);   // linear; -1 when not in the view
+  int Find(int64_t id);   // -1 when not in the view; an index of the key list is made for it
+  // Where id is: -1 when not in the view; without making the index, but O(n) without it.
+  int FindWithoutIndex(int64_t id);
   // Position of id in the first block (read when not yet), without the key list; -1 when not there.
   int FindInFirstBlock(int64_t id);
 
@@ -71,6 +73,7 @@ private:
   void ReadFirstBlock();
   void NeedKeys();
   void FetchBlock(int pos);
+  bool Holds(int pos) const;  // cached, without touching the cache's order
   void Put(const RowPtr& row);
 
   bool onDemand_ = false;
@@ -81,6 +84,8 @@ private:
   std::vector<int64_t> keys_;
   bool firstKnown_ = false;
   std::vector<int64_t> first_;
+  bool indexKnown_ = false;
+  std::unordered_map<int64_t, int> index_;  // rowid -> position
   // Two generations: a hit in the old one moves to the young one; a full young one becomes the old.
   std::unordered_map<int64_t, RowPtr> young_, old_;
   std::string blockSql_, oneSql_;
