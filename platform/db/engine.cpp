@@ -181,7 +181,7 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
     db_ = nullptr;
     DatabaseError("Cannot open the database " + file + ": " + msg, errIo);
   }
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_handler(db_, &Connection::Busy, this);
   sqlite3_extended_result_codes(db_, 1);
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
@@ -231,31 +231,40 @@ void Connection::Begin() {
   ++depth_;
 }
 
+int Connection::Busy(void* self, int count) {
+  auto* c = static_cast<Connection*>(self);
+  // Beginning a write, the wait is BeginWrite's own; any other statement waits here up to the timeout.
+  if (c->beginning_) {
+    c->askedToWait_ = true;
+    return 0;
+  }
+  if (count * 10 >= kBusyTimeoutMs) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(count < 3 ? 1 : 10));
+  return 1;
+}
+
 void Connection::BeginWrite() {
   // The wait for another program's write lock is ours, not SQLite's, so that it can be shown and
   // cancelled, and so that reads on this connection (a grid painting) go on meanwhile.
   if (waiting_)
     DatabaseError("Cannot get exclusive access: another change is waiting to write to " + folder_ + ".", errTableBusy);
-  int timeoutMs = kBusyTimeoutMs;
-  {
-    Stmt s(*this, "PRAGMA busy_timeout");
-    if (s.Step()) timeoutMs = int(sqlite3_column_int(s.raw(), 0));
-  }
-  sqlite3_busy_timeout(db_, 0);
+  beginning_ = true;
+  askedToWait_ = false;
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (IsBusy(rc)) {
+  // A busy handler set on the handle by someone else (a shorter timeout) has had its wait already.
+  if (IsBusy(rc) && askedToWait_) {
     waiting_ = true;
-    LockWait wait(folder_, timeoutMs);
+    LockWait wait(folder_, kBusyTimeoutMs);
     bool go = true;
     while (IsBusy(rc) && (go = wait.Continue())) rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     waiting_ = false;
     if (!go) {
-      sqlite3_busy_timeout(db_, timeoutMs);
+      beginning_ = false;
       if (wait.cancelled()) DatabaseError("Waiting for another program to finish writing to " + folder_ + " was cancelled.", errTableBusy);
       DatabaseError("Cannot get exclusive access: another program is writing to " + folder_ + ".", errTableBusy);
     }
   }
-  sqlite3_busy_timeout(db_, timeoutMs);
+  beginning_ = false;
   if (rc != SQLITE_OK) Fail(rc, "BEGIN IMMEDIATE");
 }
 

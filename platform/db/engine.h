@@ -122,6 +122,9 @@ private:
   std::map<std::string, Touched> touched_;
   std::map<std::string, std::string> attached_;
   bool waiting_ = false;  // for the write lock
+  bool beginning_ = false;
+  bool askedToWait_ = false;
+  static int Busy(void* self, int count);
 };
 
 // An outermost or nested transaction, rolled back unless committed.

@@ -58,6 +58,7 @@ void RowStore::Forget() {
   first_.clear();
   young_.clear();
   old_.clear();
+  recent_.reset();
 }
 
 void RowStore::ReadFirstBlock() {
@@ -126,6 +127,7 @@ int64_t RowStore::IdAt(int pos) {
 }
 
 RowPtr RowStore::Cached(int64_t id) {
+  if (recent_ && recent_->id == id) return recent_;
   if (auto it = young_.find(id); it != young_.end()) return it->second;
   if (auto it = old_.find(id); it != old_.end()) {
     RowPtr r = it->second;
@@ -137,6 +139,7 @@ RowPtr RowStore::Cached(int64_t id) {
 }
 
 void RowStore::Put(const RowPtr& row) {
+  if (recent_ && recent_->id == row->id) recent_.reset();
   if (young_.size() >= kGenerationRows && young_.find(row->id) == young_.end()) {
     old_ = std::move(young_);
     young_.clear();
@@ -161,8 +164,7 @@ void RowStore::FetchBlock(int pos) {
   std::vector<int64_t> ids;
   ids.push_back(keys_[size_t(pos)]);
   for (int p = from; p < n && int(ids.size()) < g_blockRows; ++p)
-    if (p != pos && young_.find(keys_[size_t(p)]) == young_.end() && old_.find(keys_[size_t(p)]) == old_.end())
-      ids.push_back(keys_[size_t(p)]);
+    if (p != pos && !Holds(p)) ids.push_back(keys_[size_t(p)]);
   Stmt s(*sql_.conn, blockSql_);
   for (int i = 0; i < g_blockRows; ++i) s.Bind(i + 1, ids[size_t(std::min(i, int(ids.size()) - 1))]);
   while (s.Step()) {
@@ -175,7 +177,7 @@ void RowStore::FetchBlock(int pos) {
 bool RowStore::Holds(int pos) const {
   if (pos < 0 || pos >= int(keys_.size())) return false;
   int64_t id = keys_[size_t(pos)];
-  return young_.count(id) || old_.count(id);
+  return (recent_ && recent_->id == id) || young_.count(id) || old_.count(id);
 }
 
 RowPtr RowStore::At(int pos) {
@@ -249,8 +251,9 @@ void RowStore::Insert(int pos, RowPtr row) {
   // A row added at the end moves no other; elsewhere the index is made again when next needed.
   if (indexKnown_ && pos == int(keys_.size()) - 1) index_[row->id] = pos;
   else indexKnown_ = false;
-  old_.erase(row->id);
-  Put(row);
+  // Kept aside rather than cached: rows posted one after another (a run's output) are seldom read
+  // back, and the next one is placed after this one.
+  recent_ = std::move(row);
 }
 
 void RowStore::Erase(int pos) {
@@ -266,6 +269,7 @@ void RowStore::Erase(int pos) {
   else indexKnown_ = false;
   young_.erase(id);
   old_.erase(id);
+  if (recent_ && recent_->id == id) recent_.reset();
 }
 
 void RowStore::Replace(int pos, RowPtr row) {

@@ -88,6 +88,7 @@ private:
   std::unordered_map<int64_t, int> index_;  // rowid -> position
   // Two generations: a hit in the old one moves to the young one; a full young one becomes the old.
   std::unordered_map<int64_t, RowPtr> young_, old_;
+  RowPtr recent_;  // the row inserted last
   std::string blockSql_, oneSql_;
 };
 
