@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <queue>
 
 namespace lp::detail {
 
@@ -59,27 +61,37 @@ bool ProductFormInverse::Factorise(const std::vector<ColumnView>& columns) {
     for (int32_t k = 0; k < columns[h].count; ++k) ++rowCount[columns[h].rows[k]];
 
   // Each column is run through the etas so far in a sparse accumulator: its values in w, the rows
-  // that hold one in `nonzero`.
+  // that hold one in `nonzero`. Only the etas pivoting on a row that holds a value can change it; they
+  // are taken in their order from a heap, so a column costs what it touches, not the count of etas.
   std::vector<double>& w = work_;
   std::vector<char> held(m, 0);
   std::vector<int32_t> nonzero;
+  std::vector<int32_t> etaOn(m, -1);  // row -> the eta pivoting on it
+  for (size_t k = 0; k < factor_.size(); ++k) etaOn[factor_[k].pivot] = static_cast<int32_t>(k);
+  std::priority_queue<int32_t, std::vector<int32_t>, std::greater<>> due;
+  int32_t current = -1;
   auto hold = [&](int32_t i) {
     if (!held[i]) {
       held[i] = 1;
       nonzero.push_back(i);
+      if (etaOn[i] > current) due.push(etaOn[i]);
     }
   };
   for (int32_t h : rest) {
     const ColumnView& c = columns[h];
     double size = 0;
     nonzero.clear();
+    current = -1;
     for (int32_t k = 0; k < c.count; ++k) {
       w[c.rows[k]] += c.values[k];
       hold(c.rows[k]);
       --rowCount[c.rows[k]];
       size = std::max(size, std::fabs(c.values[k]));
     }
-    for (const Eta& e : factor_) {
+    while (!due.empty()) {
+      current = due.top();
+      due.pop();
+      const Eta& e = factor_[current];
       double xp = w[e.pivot];
       if (xp == 0) continue;
       xp /= e.pivotValue;
@@ -116,6 +128,7 @@ bool ProductFormInverse::Factorise(const std::vector<ColumnView>& columns) {
     }
     eta.end = factorRows_.size();
     factor_.push_back(eta);
+    etaOn[p] = static_cast<int32_t>(factor_.size()) - 1;
     assigned[p] = 1;
     rowOf_[h] = p;
   }

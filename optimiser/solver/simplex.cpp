@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace lp::detail {
 
@@ -30,19 +29,18 @@ constexpr double kRatioLimit = 1e300;
 // A refinement that moves a basic value by more than this (times the largest RHS) calls for a fresh
 // factorisation.
 constexpr double kRefinementDrift = 1e-6;
-// Degenerate pivots in a row before Bland's rule takes over: at least this many, and at least one per
-// row (long degenerate runs that do not cycle are common in large programmes).
-constexpr int32_t kDegenerateRunBeforeBland = 100;
-// Bland's rule cannot cycle, but it can stall at a vertex with very many bases. When it has also run
-// as long without a move, the basic values at 0 are lifted by small random amounts (this size times
-// the largest RHS), which breaks the ties; at the optimum of the lifted programme they are put back and
-// any value left below 0 is driven out by dual simplex pivots, which keep the optimality of the basis.
-constexpr double kPerturbation = 1e-7;
 
 }  // namespace
 
 void Simplex::Trace(const char* text) const {
   if (lp_.Trace) lp_.Trace(text);
+}
+
+uint64_t Simplex::VariableKey(int32_t var) {
+  uint64_t z = static_cast<uint64_t>(var) + 0x9e3779b97f4a7c15ULL;  // splitmix64
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
 }
 
 double Simplex::Cost(int32_t var) const {
@@ -94,7 +92,6 @@ void Simplex::Load() {
     }
   }
 
-  rhs_ = b_;
   cost_.assign(n_, 0.0);
   for (int32_t j = 0; j < nstruct_; ++j) cost_[j] = lp_.Special(-1, j + 1);
 
@@ -109,6 +106,8 @@ void Simplex::Load() {
     head_[i] = unit ? slack : n_ + i;
     pos_[head_[i]] = i;
   }
+  basisKey_ = 0;
+  for (int32_t var : head_) basisKey_ ^= VariableKey(var);
 
   xB_.assign(m_, 0.0);
   d_.assign(n_, 0.0);
@@ -131,7 +130,7 @@ bool Simplex::Refactor() {
       columns[h] = {&unitRow_[var - n_], &unitValue_, 1};
   }
   if (!factor_->Factorise(columns)) return false;
-  xB_ = rhs_;
+  xB_ = b_;
   factor_->Ftran(xB_);
   const double zero = kPrimalZero * bScale_;
   for (double& x : xB_)
@@ -141,7 +140,7 @@ bool Simplex::Refactor() {
 
 bool Simplex::RefineValues() {
   std::vector<double>& r = residual_;
-  r = rhs_;
+  r = b_;
   for (int32_t h = 0; h < m_; ++h) {
     const double x = xB_[h];
     const int32_t var = head_[h];
@@ -222,8 +221,7 @@ double Simplex::ArtificialSum() const {
 int32_t Simplex::ChooseEntering() const {
   int32_t best = -1;
   double bestD = 0;
-  for (int32_t j = 0; j < n_; ++j) {
-    if (pos_[j] >= 0) continue;
+  for (int32_t j = 0; j < n_; ++j) {  // a basic column's reduced cost is 0
     double dj = d_[j];
     if (dj <= dualTolerance_[j]) continue;
     if (bland_) return j;
@@ -329,14 +327,16 @@ void Simplex::Pivot(int32_t q, int32_t r, double theta, bool updateDuals) {
   }
 
   if (theta <= zero) {
-    const int32_t run = std::max(kDegenerateRunBeforeBland, m_);
-    ++degenerateRun_;
-    if (degenerateRun_ >= run) bland_ = true;
-    if (degenerateRun_ >= 2 * run && !perturbed_) perturbNow_ = true;
+    if (degenerateRun_++ == 0) {
+      seen_.clear();
+      seen_.insert(basisKey_);
+    }
+    if (!seen_.insert(basisKey_ ^ VariableKey(leaving) ^ VariableKey(q)).second) bland_ = true;  // a cycle
   } else {
     degenerateRun_ = 0;
     bland_ = false;
   }
+  basisKey_ ^= VariableKey(leaving) ^ VariableKey(q);
 
   factor_->Update(r, alpha_);
   head_[r] = q;
@@ -344,85 +344,16 @@ void Simplex::Pivot(int32_t q, int32_t r, double theta, bool updateDuals) {
   pos_[leaving] = -1;
 }
 
-void Simplex::Perturb() {
-  std::mt19937 random(static_cast<uint32_t>(iterations_));
-  std::uniform_real_distribution<double> unit(0.0, 1.0);
-  const double zero = kFeasibility * bScale_;
-  for (int32_t h = 0; h < m_; ++h) {
-    const int32_t var = head_[h];
-    if (var >= n_ || xB_[h] > zero) continue;  // an artificial stays where it is
-    const double lift = kPerturbation * bScale_ * (1 + unit(random));
-    xB_[h] += lift;
-    for (int32_t k = colStart_[var]; k < colStart_[var + 1]; ++k) rhs_[colRow_[k]] += lift * colValue_[k];
-  }
-  perturbed_ = true;
-  perturbNow_ = false;
-  degenerateRun_ = 0;
-  bland_ = false;
-}
-
-bool Simplex::RemovePerturbation() {
-  rhs_ = b_;
-  perturbed_ = false;
-  if (!Refactor()) return false;
-  ComputeDuals();
-  const double feasible = kFeasibility * bScale_;
-  for (;;) {
-    int32_t r = -1;
-    double worst = -feasible;
-    for (int32_t h = 0; h < m_; ++h) {
-      if (xB_[h] < worst) {
-        worst = xB_[h];
-        r = h;
-      }
-    }
-    if (r < 0) return true;
-    if (iterations_ >= cap_) return false;
-    // Dual ratio test: the column whose reduced cost reaches 0 first as the row's value comes up to 0.
-    ComputePivotRow(r);
-    int32_t q = -1;
-    double minimum = 0;
-    for (int32_t j = 0; j < n_; ++j) {
-      const double a = rowAlpha_[j];
-      if (pos_[j] >= 0 || a >= -kPivotTolerance) continue;
-      const double t = std::min(d_[j], 0.0) / a;
-      if (q < 0 || t < minimum) {
-        q = j;
-        minimum = t;
-      }
-    }
-    if (q < 0) return false;
-    ColumnInto(q, alpha_);
-    factor_->Ftran(alpha_);
-    if (alpha_[r] >= -kPivotTolerance) return false;
-    Pivot(q, r, xB_[r] / alpha_[r]);
-    ++iterations_;
-    if (suspect_ || factor_->DueForFactorise()) {
-      suspect_ = false;
-      if (!Refactor()) return false;
-      ComputeDuals();
-    }
-  }
-}
-
 Simplex::End Simplex::Iterate() {
   const double feasible = kFeasibility * bScale_;
   bool fresh = true;
   for (;;) {
-    if (phase_ == 1 && ArtificialSum() <= feasible) {
-      if (!perturbed_) return End::Optimal;
-      if (!RemovePerturbation()) return End::NumericalFailure;
-      continue;
-    }
+    if (phase_ == 1 && ArtificialSum() <= feasible) return End::Optimal;
     int32_t q = ChooseEntering();
     if (q < 0) {
-      if (!fresh) {
-        if (!Refresh()) return End::NumericalFailure;
-        fresh = true;
-        continue;
-      }
-      if (!perturbed_) return End::Optimal;
-      if (!RemovePerturbation()) return iterations_ >= cap_ ? End::IterationLimit : End::NumericalFailure;
+      if (fresh) return End::Optimal;
+      if (!Refresh()) return End::NumericalFailure;
+      fresh = true;
       continue;
     }
     if (iterations_ >= cap_) return End::IterationLimit;
@@ -438,16 +369,14 @@ Simplex::End Simplex::Iterate() {
       }
       // In phase 1 only an artificial at the solver's infinity can fail to limit the step: the row
       // cannot be met, which the feasibility test then reports.
-      if (perturbed_ && !RemovePerturbation()) return End::NumericalFailure;
       return phase_ == 2 ? End::Unbounded : End::Optimal;
     }
     Pivot(q, r, theta);
     ++iterations_;
     fresh = false;
-    if (perturbNow_ || suspect_ || factor_->DueForFactorise()) {
+    if (suspect_ || factor_->DueForFactorise()) {
       suspect_ = false;
       if (!Refactor()) return End::NumericalFailure;
-      if (perturbNow_) Perturb();
       ComputeDuals();
       fresh = true;
     }

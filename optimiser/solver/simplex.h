@@ -4,9 +4,10 @@
 // Pivot rules: the entering column is the nonbasic column (slacks included, the RHS column never) with
 // the largest positive reduced cost, the lowest column on ties; the leaving row is the one with the
 // smallest ratio RHS / entry over the entries above 0, the lowest row on ties, a ratio of 0 taken at
-// once. After a run of degenerate pivots the choice turns to Bland's rule (lowest improving column,
-// ties of the ratio to the lowest variable) until a pivot moves the objective again, so that no basis
-// repeats; a cap on the pivot count ends the solve as a failure.
+// once. When a basis comes back within one run of degenerate pivots (a cycle), the choice turns to
+// Bland's rule (lowest improving column, ties of the ratio to the lowest variable) until a pivot moves
+// the objective again, so programmes that do not cycle keep the rules above throughout; a cap on the
+// pivot count ends the solve as a failure.
 //
 // Before phase 1 a row with a negative RHS is multiplied by -1 (so a <= row becomes a >= row and the
 // other way round), so that every slack or artificial starts at a value of at least 0. Phase 1 ends
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "optimiser/solver/basis_inverse.h"
@@ -47,10 +49,9 @@ private:
   void Pivot(int32_t q, int32_t r, double theta, bool updateDuals = true);
   void ComputePivotRow(int32_t r);
   void DriveOutArtificials();
-  void Perturb();
-  bool RemovePerturbation();
   double ArtificialSum() const;
   double Cost(int32_t var) const;
+  static uint64_t VariableKey(int32_t var);
   void ColumnInto(int32_t j, std::vector<double>& x) const;
   void WriteBack();
   void Ranging();
@@ -68,7 +69,6 @@ private:
   std::vector<int32_t> rowStart_, rowCol_;
   std::vector<double> rowValue_;
   std::vector<double> b_;
-  std::vector<double> rhs_;  // b, or b with the lifts of a perturbation
   std::vector<double> cost_;  // phase-2 costs of the real columns
   std::vector<int32_t> unitRow_;
   double unitValue_ = 1.0;
@@ -87,10 +87,12 @@ private:
   int32_t iterations_ = 0;
   int32_t cap_ = 0;
   int32_t degenerateRun_ = 0;
+  // The basis as the exclusive or of its variables' keys, and the bases of the degenerate run in hand:
+  // a basis seen again in one run is a cycle.
+  uint64_t basisKey_ = 0;
+  std::unordered_set<uint64_t> seen_;
   bool bland_ = false;
   bool suspect_ = false;  // the last pivot disagreed with itself: factorise afresh
-  bool perturbed_ = false;
-  bool perturbNow_ = false;
 };
 
 }  // namespace lp::detail
