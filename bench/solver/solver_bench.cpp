@@ -1,5 +1,5 @@
-// The simplex solver and GLPK side by side on the test LPs and on a programme of the piggery
-// optimiser's size. Each run is timed from the problem in memory (the loaded matrix; GLPK's problem
+// The simplex solver and GLPK side by side on the test LPs and on programmes of the piggery
+// optimiser's shape, one of its usual size and one well beyond it. Each run is timed from the problem in memory (the loaded matrix; GLPK's problem
 // object) to the optimum, with glp_simplex at its default settings and messages off; copying the
 // problem for the next run is not timed.
 #include <benchmark/benchmark.h>
@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "bench/solver/piggery_like.h"
 #include "optimiser/solver/winlplib.h"
 #include "tests/optimiser/solver/lp_oracle.h"
+#include "tests/optimiser/solver/piggery_like.h"
 
 namespace {
 
@@ -23,15 +23,17 @@ struct LpFile {
 
 LpFile TestLp(const char* name) { return {std::string(PORVEX_LP_DIR) + "/" + name + ".mps", false}; }
 
-// 100 grower groups of 20 periods: about 2,550 rows and 7,200 columns.
-LpFile PiggeryLp() {
-  static const std::string path = [] {
-    std::string p = (std::filesystem::temp_directory_path() / "porvex-bench-piggery.mps").string();
-    std::ofstream(p) << lpbench::PiggeryLikeMps(100, 20, 1);
-    return p;
-  }();
+LpFile PiggeryLp(int groups, int periods) {
+  const std::string name = "porvex-bench-piggery-" + std::to_string(groups) + "x" + std::to_string(periods) + ".mps";
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  std::ofstream(path) << lptest::PiggeryLikeMps(groups, periods, 1);
   return {path, true};
 }
+
+// 30 grower groups of 10 periods: 463 rows, 1,122 columns.
+LpFile PiggeryUsualLp() { return PiggeryLp(30, 10); }
+// 100 grower groups of 20 periods: 2,513 rows, 7,262 columns.
+LpFile PiggeryLargeLp() { return PiggeryLp(100, 20); }
 
 void BM_Solver(benchmark::State& state, LpFile (*lp)()) {
   const LpFile file = lp();
@@ -94,7 +96,8 @@ TEST_LP(kb2);
 TEST_LP(share2b);
 TEST_LP(degenerate_feed);
 TEST_LP(beale);
-SIDE_BY_SIDE(piggery_like, PiggeryLp);
+SIDE_BY_SIDE(piggery_usual, PiggeryUsualLp);
+SIDE_BY_SIDE(piggery_large, PiggeryLargeLp);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The solver against GLPK on generated LPs of the programmes' kinds: mixed row senses, equality rows,
 // negative right-hand sides, rows at 0 through the generating point (degeneracy), column bounds, and
-// some that are infeasible or unbounded. Each LP is written as a fixed MPS file that both read.
+// some that are infeasible or unbounded; and programmes of the piggery optimiser's shape. Each LP is
+// written as an MPS file that both read.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "optimiser/solver/winlplib.h"
 #include "tests/optimiser/solver/lp_oracle.h"
+#include "tests/optimiser/solver/piggery_like.h"
 #include "tests/support/temp_home.h"
 
 namespace {
@@ -97,6 +99,22 @@ std::string GenerateMps(std::mt19937& rng, int m, int n) {
   return text;
 }
 
+// Solves the file with both and checks that ours ends as GLPK's does, at an optimum with the same
+// minimum and every row and bound met. Returns GLPK's outcome.
+char ExpectAsGlpk(const std::string& path, bool freeFormat, int32_t denseInverseRows) {
+  const auto [problem, form, matrix] = lptest::SolveMps(path, denseInverseRows);
+  lptest::GlpkAnswer glpk = lptest::SolveWithGlpk(path, freeFormat);
+
+  EXPECT_NE(glpk.status, '?') << path;
+  EXPECT_EQ(lptest::StatusLetter(matrix.Status), glpk.status) << path << ": " << lp::StatusText(matrix.Status);
+  if (glpk.status != 'O' || matrix.Status != lp::TLPStatus::Optimal) return glpk.status;
+  double ours = lptest::Minimum(form, matrix);
+  EXPECT_LE(std::fabs(ours - glpk.minimum) / std::max(1.0, std::fabs(glpk.minimum)), 1e-6)
+      << path << ": ours " << ours << ", GLPK " << glpk.minimum;
+  EXPECT_LE(lptest::WorstViolation(problem, lptest::ColumnValues(form, matrix)), 1e-9) << path;
+  return glpk.status;
+}
+
 class GeneratedLps : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(GeneratedLps, EndAsGlpkEndsThemAndMeetEveryRow) {
@@ -107,28 +125,28 @@ TEST_P(GeneratedLps, EndAsGlpkEndsThemAndMeetEveryRow) {
   for (int k = 0; k < 60; ++k) {
     const std::string path = (folder / ("gen" + std::to_string(k) + ".mps")).string();
     std::ofstream(path) << GenerateMps(rng, rows(rng), cols(rng));
-
-    lptest::MpsProblem problem = lptest::ReadMps(path);
-    lptest::SolverForm form = lptest::ToSolverForm(problem);
-    lp::TLPMatrix matrix;
-    lptest::LoadMatrix(form, matrix);
-    matrix.DenseInverseRows = GetParam();
-    lp::Magicformulate(matrix);
-    lptest::GlpkAnswer glpk = lptest::SolveWithGlpk(path);
-
-    ASSERT_NE(glpk.status, '?') << path;
-    ASSERT_EQ(lptest::StatusLetter(matrix.Status), glpk.status) << path << ": " << lp::StatusText(matrix.Status);
-    ++seen[glpk.status == 'O' ? 0 : glpk.status == 'I' ? 1 : 2];
-    if (glpk.status != 'O') continue;
-    double ours = lptest::Minimum(form, matrix);
-    EXPECT_LE(std::fabs(ours - glpk.minimum) / std::max(1.0, std::fabs(glpk.minimum)), 1e-6)
-        << path << ": ours " << ours << ", GLPK " << glpk.minimum;
-    EXPECT_LE(lptest::WorstViolation(problem, lptest::ColumnValues(form, matrix)), 1e-9) << path;
+    const char status = ExpectAsGlpk(path, false, GetParam());
+    ++seen[status == 'O' ? 0 : status == 'I' ? 1 : 2];
   }
   // The set holds every outcome.
   EXPECT_GT(seen[0], 30);
   EXPECT_GT(seen[1], 0);
   EXPECT_GT(seen[2], 0);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_P(GeneratedLps, PiggeryProgrammesEqualGlpkAndMeetEveryRow) {
+  // Long chains of equalities with RHS 0 (degenerate from the start), of the optimiser's sizes.
+  std::filesystem::path folder = testsupport::MakeTempFolder("piggery-lp");
+  const struct {
+    int groups, periods;
+  } sizes[] = {{4, 6}, {30, 10}};
+  for (const auto& size : sizes) {
+    const std::string path =
+        (folder / ("piggery" + std::to_string(size.groups) + "x" + std::to_string(size.periods) + ".mps")).string();
+    std::ofstream(path) << lptest::PiggeryLikeMps(size.groups, size.periods, 7);
+    EXPECT_EQ(ExpectAsGlpk(path, true, GetParam()), 'O') << path;
+  }
   std::filesystem::remove_all(folder);
 }
 

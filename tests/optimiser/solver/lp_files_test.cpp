@@ -36,12 +36,7 @@ double Relative(double a, double b) { return std::fabs(a - b) / std::max(1.0, st
 
 void CheckAgainstGlpk(const LpCase& c, int32_t denseInverseRows) {
   const std::string path = std::string(PORVEX_LP_DIR) + "/" + c.file + ".mps";
-  lptest::MpsProblem problem = lptest::ReadMps(path);
-  lptest::SolverForm form = lptest::ToSolverForm(problem);
-  lp::TLPMatrix matrix;
-  lptest::LoadMatrix(form, matrix);
-  matrix.DenseInverseRows = denseInverseRows;
-  lp::Magicformulate(matrix);
+  auto [problem, form, matrix] = lptest::SolveMps(path, denseInverseRows);
 
   lptest::GlpkAnswer glpk = lptest::SolveWithGlpk(path);
   EXPECT_EQ(glpk.status, c.status) << c.file << ": GLPK";

@@ -249,6 +249,15 @@ double WorstViolation(const MpsProblem& problem, const std::vector<double>& x) {
   return worst;
 }
 
+SolvedMps SolveMps(const std::string& path, int32_t denseInverseRows) {
+  SolvedMps s{ReadMps(path), {}, {}};
+  s.form = ToSolverForm(s.problem);
+  LoadMatrix(s.form, s.matrix);
+  s.matrix.DenseInverseRows = denseInverseRows;
+  lp::Magicformulate(s.matrix);
+  return s;
+}
+
 glp_prob* ReadWithGlpk(const std::string& path, bool freeFormat) {
   glp_term_out(GLP_OFF);
   glp_prob* p = glp_create_prob();
@@ -278,8 +287,8 @@ GlpkAnswer SolveWithGlpk(glp_prob* problem) {
   return a;
 }
 
-GlpkAnswer SolveWithGlpk(const std::string& path) {
-  glp_prob* p = ReadWithGlpk(path);
+GlpkAnswer SolveWithGlpk(const std::string& path, bool freeFormat) {
+  glp_prob* p = ReadWithGlpk(path, freeFormat);
   GlpkAnswer a = SolveWithGlpk(p);
   glp_delete_prob(p);
   return a;

@@ -72,6 +72,14 @@ SolverForm ToSolverForm(const MpsProblem& problem);
 // InitMatrix .. SetElement through the optimiser's face, ready for Magicformulate.
 void LoadMatrix(const SolverForm& form, lp::TLPMatrix& matrix);
 
+// An MPS file read, loaded and solved, the basis inverse in the form denseInverseRows chooses.
+struct SolvedMps {
+  MpsProblem problem;
+  SolverForm form;
+  lp::TLPMatrix matrix;
+};
+SolvedMps SolveMps(const std::string& path, int32_t denseInverseRows = -1);
+
 // The MPS columns' values and the minimum of the original problem, from a solved matrix.
 std::vector<double> ColumnValues(const SolverForm& form, const lp::TLPMatrix& matrix);
 double Minimum(const SolverForm& form, const lp::TLPMatrix& matrix);
@@ -90,7 +98,7 @@ struct GlpkAnswer {
 glp_prob* ReadWithGlpk(const std::string& path, bool freeFormat = false);
 // glp_simplex with default settings, messages off.
 GlpkAnswer SolveWithGlpk(glp_prob* problem);
-GlpkAnswer SolveWithGlpk(const std::string& path);
+GlpkAnswer SolveWithGlpk(const std::string& path, bool freeFormat = false);
 
 // 'O', 'I', 'U' or '?' for a solver status.
 char StatusLetter(lp::TLPStatus status);

@@ -1,4 +1,4 @@
-#include "bench/solver/piggery_like.h"
+#include "tests/optimiser/solver/piggery_like.h"
 
 #include <map>
 #include <random>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace lpbench {
+namespace lptest {
 
 std::string PiggeryLikeMps(int groups, int periods, unsigned seed) {
   std::mt19937 rng(seed);
@@ -32,31 +32,27 @@ std::string PiggeryLikeMps(int groups, int periods, unsigned seed) {
   row("WAREA", 'L', 9000);
   row("CAPITAL", 'L', 5e6);
   for (const char* r : {"CULL", "DRYSH", "LACSH", "GILTS", "BOARS", "DEPR"}) row(r, 'E');
-  const std::pair<const char*, double> sows[] = {{"MAXHERD", 1}, {"MINHERD", 1}, {"LABOUR", 16}, {"CULL", -0.45},
-                                                 {"DRYSH", 0.8},  {"LACSH", 0.2},  {"GILTS", 0.5},   {"BOARS", 0.05},
-                                                 {"CAPITAL", 300}};
-  for (auto [r, v] : sows) entry("SOWS", r, v);
-  profit["SOWS"] = -120;
-  entry("CULLS", "CULL", 1);
-  profit["CULLS"] = 180;
-  entry("DRY", "DRYSH", -1);
-  entry("DRY", "CAPITAL", 500);
-  profit["DRY"] = -30;
-  entry("LAC", "LACSH", -1);
-  entry("LAC", "CAPITAL", 1500);
-  profit["LAC"] = -60;
-  entry("PGILT", "GILTS", -1);
-  profit["PGILT"] = -350;
-  entry("BOAR", "BOARS", -1);
-  entry("BOAR", "AREA", 400);
-  profit["BOAR"] = -400;
-  entry("OWN", "LABOUR", -1);
-  entry("OWN", "OWNLAB", 1);
-  profit["OWN"] = -20;
-  entry("CAS", "LABOUR", -1);
-  profit["CAS"] = -22;
-  entry("DEP", "DEPR", -1);
-  profit["DEP"] = -1;
+  // The herd's columns: profit per unit and entries.
+  const struct {
+    const char* name;
+    double profit;
+    std::vector<std::pair<const char*, double>> entries;
+  } herd[] = {
+      {"SOWS", -120, {{"MAXHERD", 1}, {"MINHERD", 1}, {"LABOUR", 16}, {"CULL", -0.45}, {"DRYSH", 0.8},
+                      {"LACSH", 0.2}, {"GILTS", 0.5}, {"BOARS", 0.05}, {"CAPITAL", 300}}},
+      {"CULLS", 180, {{"CULL", 1}}},
+      {"DRY", -30, {{"DRYSH", -1}, {"CAPITAL", 500}}},
+      {"LAC", -60, {{"LACSH", -1}, {"CAPITAL", 1500}}},
+      {"PGILT", -350, {{"GILTS", -1}}},
+      {"BOAR", -400, {{"BOARS", -1}, {"AREA", 400}}},
+      {"OWN", -20, {{"LABOUR", -1}, {"OWNLAB", 1}}},
+      {"CAS", -22, {{"LABOUR", -1}}},
+      {"DEP", -1, {{"DEPR", -1}}},
+  };
+  for (const auto& column : herd) {
+    for (auto [r, v] : column.entries) entry(column.name, r, v);
+    profit[column.name] = column.profit;
+  }
   for (int g = 0; g < groups; ++g) {
     const std::string G = std::to_string(g);
     const std::string P = "P" + G;
@@ -116,4 +112,4 @@ std::string PiggeryLikeMps(int groups, int periods, unsigned seed) {
   return out.str();
 }
 
-}  // namespace lpbench
+}  // namespace lptest
