@@ -130,6 +130,15 @@ void Dataset::EnsureFresh() const {
   self->ComputeCalc();
 }
 
+Dataset::RowPtr Dataset::FreshCurrent() {
+  RowPtr seen = curRow_;
+  bool told = stale_;
+  if (state_ == dsEdit) Cancel();
+  EnsureFresh();
+  if (told && seen && (!curRow_ || curRow_->id != seen->id)) DatabaseError("Record/Key deleted.", errRecordDeleted);
+  return seen;
+}
+
 
 // ---- life cycle ----
 
@@ -1196,7 +1205,7 @@ void Dataset::ConflictError(int64_t id) {
 void Dataset::Edit() {
   CheckActive();
   if (state_ == dsEdit || state_ == dsInsert) return;
-  EnsureFresh();
+  FreshCurrent();
   if (!curRow_) {
     Insert();
     return;
@@ -1409,9 +1418,8 @@ void Dataset::Delete() {
     Cancel();
     return;
   }
-  EnsureFresh();
+  RowPtr seen = FreshCurrent();
   if (!curRow_) DatabaseError(Who() + "Cannot perform this operation on an empty dataset");
-  if (state_ == dsEdit) Cancel();
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   Run(BeforeDelete);
   Run(BeforeScroll);
@@ -1421,7 +1429,8 @@ void Dataset::Delete() {
     // Only a row still as it was read is deleted.
     std::string unchanged;
     std::vector<const Variant*> was;
-    WhereUnchanged(*curRow_, unchanged, was);
+    // Against the row as the caller had it: a change another dataset made since is a conflict too.
+    WhereUnchanged(seen ? *seen : *curRow_, unchanged, was);
     Stmt s(c, "DELETE FROM " + src_.physical + " WHERE rowid = ?" + unchanged);
     s.Bind(1, curRow_->id);
     int n = 2;

@@ -267,6 +267,10 @@ private:
   // Reads the view again, staying on the row of id (else near the old position), without events.
   void Resync(int64_t keep);
   void EnsureFresh() const;
+  // Before the current row is edited or deleted: an edit in hand cancelled, the view brought up to
+  // date, the row as the caller last had it returned; the engine's error when another dataset deleted
+  // it meanwhile (rather than acting on the neighbour the view moved to).
+  RowPtr FreshCurrent();
   void ChangedElsewhere();
   // -1 when not in the view; indexed: through an index of the view's keys, made once when needed.
   int PositionOf(int64_t id, bool indexed = true) const;

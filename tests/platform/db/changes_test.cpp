@@ -82,7 +82,9 @@ TEST_F(ChangesTest, ConflictingPostsAndDeletesFailWithTheEngineCodesAndLoseNothi
       {"edit/edit, program", true, false, false, errRecordChanged},
       {"delete/edit, dataset", false, true, false, errRecordDeleted},
       {"delete/edit, program", true, true, false, errRecordDeleted},
+      {"edit/delete, dataset", false, false, true, errRecordChanged},
       {"edit/delete, program", true, false, true, errRecordChanged},
+      {"delete/delete, dataset", false, true, true, errRecordDeleted},
       {"delete/delete, program", true, true, true, errRecordDeleted},
   };
   for (const auto& c : cases) {
@@ -113,8 +115,9 @@ TEST_F(ChangesTest, ConflictingPostsAndDeletesFailWithTheEngineCodesAndLoseNothi
       EXPECT_EQ(we.FieldByName("Pigs").AsInteger(), 11);
       we.Cancel();
     }
-    // The other user's change stands.
+    // The other user's change stands, and no other row was touched.
     EXPECT_EQ(Pigs("B"), c.otherDeletes ? -1 : 12);
+    EXPECT_EQ(Pigs("A") + Pigs("C"), 20);
     if (c.weDelete && !c.otherDeletes) {
       // The row is shown as it now is; deleting it again is the user's own choice.
       EXPECT_EQ(we.FieldByName("Pigs").AsInteger(), 12);
@@ -169,6 +172,7 @@ TEST_F(ChangesTest, DatasetsOnOneTableAreToldOfEachOthersChanges) {
   EXPECT_EQ(b.State(), dsEdit);
   EXPECT_EQ(b.FieldByName("Pigs").AsInteger(), 5);
   EXPECT_EQ(Code([&] { b.Post(); }), errRecordDeleted);
+  EXPECT_EQ(Code([&] { b.Delete(); }), errRecordDeleted);  // not the row the view moves to
   b.Cancel();
   EXPECT_EQ(b.RecordCount(), 3);
   EXPECT_EQ(b.FieldByName("Code").AsString(), "C");
