@@ -113,6 +113,11 @@ void AddFeedTables(std::vector<TableDef>& out) {
   out.push_back({"multfeed", f, Fields{Alpha("ClientCode", 10), Alpha("MultiFeedCode", 10), Alpha("Description", 40)},
                  {}});
 
+  // Record locks of the formulation tables: one row per locked row (table, primary key as text),
+  // naming the program that holds it.
+  out.push_back({"reclock", f, Fields{Alpha("TableName", 20), Alpha("RecordKey", 120), Alpha("Owner", 80)},
+                 {Primary("TableName;RecordKey")}});
+
   // Nutrient short lists of the formulation screens.
   out.push_back({"SRTLSTCM", f, Fields{Alpha("SortCode", 5), Alpha("NutrientCode", 10)},
                  {Primary("SortCode;NutrientCode")}});

@@ -1,0 +1,144 @@
+#include "frontend/feeds/database/feedprocs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frontend/feeds/database/feedtab.h"
+#include "platform/db/structure.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/numtext.h"
+
+namespace feeds {
+
+namespace {
+
+double NumberOr0(const std::vector<std::string>& texts, size_t i) {
+  double v = 0;
+  return i < texts.size() && rtl::TryStrToFloat(texts[i], v) ? v : 0;
+}
+
+}  // namespace
+
+void CopyIngredientSupply(const std::string& sourceClient, const std::string& targetClient) {
+  struct StockRow {
+    std::string ingredient, sortCode, consider;
+    double analysisLink, amount, cost, newCost, minimumWeight, incrementalWeight, millingLoss;
+  };
+  std::vector<StockRow> rows;
+  {
+    auto source = CreateFeedTable("stock");
+    source->SetRange({sourceClient}, {sourceClient});
+    auto f = [&source](const char* name) { return source->FieldByName(name).AsFloat(); };
+    for (source->First(); !source->Eof(); source->Next())
+      rows.push_back({source->FieldByName("IngredientCode").AsString(), source->FieldByName("IngredientSortCode").AsString(),
+                      source->FieldByName("WhenToConsider").AsString(), f("AnalysisLink"), f("StockAmount"),
+                      f("StockCost"), f("NewStockCost"), f("MinimumWeight"), f("IncrementalWeight"), f("MillingLoss")});
+  }
+  db::BatchScope batch(kFeedAlias);
+  auto target = CreateFeedTable("stock");
+  for (const StockRow& r : rows) {
+    if (target->FindKey({targetClient, r.ingredient})) {
+      target->Edit();
+      target->FieldByName("StockAmount").SetAsFloat(r.amount);
+      target->FieldByName("WhenToConsider").SetAsString(r.consider);
+      target->Post();
+      continue;
+    }
+    // The two clients never share an analysis.
+    const double link = CopyAnalysis(r.analysisLink);
+    target->AppendRecord({targetClient, r.ingredient, r.sortCode, link, r.amount, r.cost, r.newCost, r.consider,
+                          r.minimumWeight, r.incrementalWeight, r.millingLoss});
+  }
+}
+
+void SubtractFromInventory(const TFormulationResult& result) {
+  {
+    db::BatchScope batch(kFeedAlias);
+    auto stock = CreateFeedTable("stock");
+    stock->SetRange({result.ClientCode}, {result.ClientCode});
+    for (const TResultIngredient& i : result.Included) {
+      if (!stock->FindKey({result.ClientCode, i.IngredientCode})) continue;
+      const double amount = stock->FieldByName("StockAmount").AsFloat();
+      if (amount >= 5e35) continue;
+      stock->Edit();
+      stock->FieldByName("StockAmount").SetAsFloat(amount - i.Fraction * result.MixWeight);
+      stock->Post();
+    }
+  }
+  dialogs::MessageDlg("One Mix of the Diet: " + result.DietCode + " has been subtracted from inventory.",
+                      dialogs::mtInformation, dialogs::mbOK);
+}
+
+void AddIngredientsToResult(const std::vector<std::string>& codes, const std::vector<std::string>& amounts,
+                            const std::vector<std::string>& prices, TPriceSource priceSource,
+                            TFormulationResult& result, TIngredientStockList& priceList) {
+  const std::string priceField = priceSource == psNewStockCost ? "NewStockCost" : "StockCost";
+  for (size_t n = 0; n < codes.size(); ++n) {
+    const std::string& code = codes[n];
+    const double amount = NumberOr0(amounts, n) / 1000;
+    const double price = NumberOr0(prices, n);
+    if (FindIngredient(priceList, code) == nullptr) {
+      TIngredientStockRec rec;
+      LoadIngredientStockRec(result.ClientCode, code, priceField, rec);
+      if (priceSource == psGivenPrice) rec.Price = price;
+      rec.StockAmount = amount;
+      priceList.push_back(std::move(rec));
+      result.MixWeight += amount;
+    }
+    if (IngredientInResult(code, result)) continue;
+    {
+      db::BatchScope batch(kFeedAlias);
+      auto ingred = CreateFeedTable("ingred");
+      auto stock = CreateFeedTable("stock");
+      if (ingred->FindKey({code}) && !stock->FindKey({result.ClientCode, code})) {
+        const std::string sortCode = ingred->FieldByName("IngredientSortCode").AsString();
+        const double link = CopyAnalysis(ingred->FieldByName("DefaultAnalysisLink").AsFloat());
+        stock->AppendRecord({result.ClientCode, code, sortCode, link, amount, price, price, std::string("IFAVAIL"), 0.0,
+                             0.0, 0.0});
+      }
+    }
+    if (amount != 0) {
+      TResultIngredient i = NewResultIngredient();
+      i.IngredientCode = code;
+      i.Cost = price;
+      i.Fraction = amount;
+      result.Included.push_back(std::move(i));
+    } else {
+      TExcludedIngredient e = NewExcludedIngredient();
+      e.IngredientCode = code;
+      e.Cost = price;
+      result.Excluded.push_back(std::move(e));
+    }
+  }
+}
+
+std::string FormatSignificant(int figures, double value) {
+  if (value == 0 || value > 5e34 || figures < 1) return {};
+  // d.ddde±x from the value rounded to the figures, read as digits and a decimal exponent.
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", figures - 1, std::fabs(value));
+  std::string digits;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits += *p;
+  const int e = std::atoi(p + 1) + 1;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string text = value < 0 ? "-" : "";
+  size_t used = 0;
+  if (e > 0) {
+    for (int i = 0; i < e; ++i) text += used < digits.size() ? digits[used++] : '0';
+    text += '.';
+  } else {
+    text += "0." + std::string(static_cast<size_t>(-e), '0');
+  }
+  text += digits.substr(used);
+  if (text.back() == '.') text += '0';
+  return text;
+}
+
+void ShowBusyCursor() { dialogs::CurrentDialogService().BeginHourglass(); }
+void ShowNormalCursor() { dialogs::CurrentDialogService().EndHourglass(); }
+
+}  // namespace feeds
