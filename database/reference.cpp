@@ -13,6 +13,7 @@ std::vector<ReferenceTable> ReferenceTables(const CollectionSettings& settings) 
   detail::AddListRows(out);
   detail::AddClimateRows(out);
   detail::AddDemoRows(out);
+  detail::AddDemoPiggeryRows(out);
   detail::AddOutputRows(out);
   return out;
 }

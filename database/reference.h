@@ -138,6 +138,7 @@ void AddFeedRows(std::vector<ReferenceTable>& out);
 void AddListRows(std::vector<ReferenceTable>& out);
 void AddClimateRows(std::vector<ReferenceTable>& out);
 void AddDemoRows(std::vector<ReferenceTable>& out);
+void AddDemoPiggeryRows(std::vector<ReferenceTable>& out);
 void AddOutputRows(std::vector<ReferenceTable>& out);
 
 // The model nutrients mapped to NC in a new collection, with their NC codes and units.

@@ -82,11 +82,14 @@ void TTarvixRun::FormulatePass(int pass) {
   info.rows = t.lp.nrows;
   info.columns = t.lp.ncols;
   for (int c = 1; c <= t.lp.nstruct; ++c) info.nonzeros += int(t.lp.ColumnEntries(c).size());
+  if (BeforeSolve) BeforeSolve(t, pass);
   lp::Magicformulate(t.lp);
   info.solveSeconds = std::chrono::duration<double>(clock::now() - built).count();
   info.iterations = t.lp.Iterations;
   info.solved = t.lp.Success;
+  info.objective = t.lp.ObjectiveValue();
   passes_.push_back(info);
+  if (AfterSolve) AfterSolve(t, pass);
 }
 
 void TTarvixRun::RefreshTables() {

@@ -6,6 +6,7 @@
 // fails anywhere (checks, no feasible solution, objective check, a database or range error) writes
 // nothing, so the tvruns.db counter the front end watches is unchanged.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ public:
 struct TPassInfo {
   int pass = 0, rows = 0, columns = 0, nonzeros = 0, iterations = 0;
   bool solved = false;
+  double objective = 0;
   double buildSeconds = 0, solveSeconds = 0;
 };
 
@@ -45,6 +47,10 @@ public:
   bool ManualFormulate = false;
 
   bool calllp();
+
+  // Called with each pass's programme just before and just after it is solved (tests and benchmarks set
+  // it side by side with another solver's answer).
+  std::function<void(TTarvixRec& t, int pass)> BeforeSolve, AfterSolve;
 
   TTarvixRec& Rec() { return *rec_; }
   // The check lines of the last run, as the main form's memo holds them.

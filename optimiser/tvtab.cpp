@@ -340,6 +340,8 @@ void Builder::FeedAndEffluent() {
 }
 
 void Builder::HerdStructure() {
+  Set(n_.MaxHerd, n_.Sows, 1);
+  if (n_.MinHerd) Set(n_.MinHerd, n_.Sows, 1);
   Set(n_.CullRate, n_.Sows, -pig_.Sc100y() / 100);
   Set(n_.CullRate, n_.CullSows, 1);
   Set(n_.DrySowShare, n_.DrySows, -1);

@@ -179,7 +179,9 @@ TEST_F(CollectionTest, BaseDataModuleOpensOnANewCollection) {
   EXPECT_EQ(dm.GenotypeFactorsTbl.FieldByName("Sex").AsString(), "M");  // BackOrder: M, F, C
   EXPECT_EQ(dm.GenotypeFactorsTbl.RecordCount(), 3);
   EXPECT_EQ(dm.ClimateRecTbl.RecordCount(), 8760);
-  EXPECT_EQ(dm.PiggeryTbl.RecordCount(), 0);
+  EXPECT_EQ(dm.PiggeryTbl.RecordCount(), 1);  // the demo piggery, with its two grower groups
+  EXPECT_EQ(dm.GrowerTbl.RecordCount(), 2);
+  EXPECT_EQ(dm.SalesTbl.RecordCount(), 6);
   EXPECT_EQ(dm.pGenotypeFactorsTbl.RecordCount(), 3);
   EXPECT_GT(dm.UnitsTbl.RecordCount(), 0);
   dm.CloseTables();
