@@ -1,16 +1,224 @@
 #include "platform/ui/dbgrid.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace ui {
 
-TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), model_(new db::DatasetModel(this)) {
-  setModel(model_);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string Lines(const std::string& title) {
+  std::string s = title;
+  std::replace(s.begin(), s.end(), '~', '\n');
+  return s;
+}
+}  // namespace
+
+// The footer line under the cells, its texts placed under their columns.
+class TGridFooter : public QWidget {
+public:
+  explicit TGridFooter(TDBGrid* grid) : QWidget(grid), grid_(grid) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    QHeaderView* h = grid_->horizontalHeader();
+    for (int c = 0; c < int(grid_->footers_.size()); ++c) {
+      if (grid_->footers_[size_t(c)].isEmpty() || h->isSectionHidden(c)) continue;
+      QRect cell(h->sectionViewportPosition(c) + grid_->viewport()->x() - x(), 0, h->sectionSize(c), height());
+      p.drawRect(cell.adjusted(0, 0, -1, -1));
+      p.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, grid_->footers_[size_t(c)]);
+    }
+  }
+
+private:
+  TDBGrid* grid_;
+};
+
+// The engine's model as the view sees it, with look-up columns editable: a look-up cell is set by
+// choosing the look-up row whose result reads the text, which stores that row's key in the key field.
+class TGridModel : public QIdentityProxyModel {
+public:
+  TGridModel(db::DatasetModel* source, QObject* parent) : QIdentityProxyModel(parent), model_(source) {
+    setSourceModel(source);
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags f = QIdentityProxyModel::flags(index);
+    db::Field* field = model_->ColumnField(index.column());
+    db::Dataset* ds = model_->DataSet();
+    if (field && LookupKey(*field) && ds && ds->CanModify()) f |= Qt::ItemIsEditable;
+    return f;
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    db::Field* field = model_->ColumnField(index.column());
+    db::Field* key = field ? LookupKey(*field) : nullptr;
+    if (!key || role != Qt::EditRole) return QIdentityProxyModel::setData(index, value, role);
+    std::string text = value.toString().toStdString();
+    try {
+      db::Variant k = text.empty() ? db::Null
+                                   : field->LookupDataSet->Lookup(field->LookupResultField, {text}, field->LookupKeyFields);
+      if (!text.empty() && db::VarIsNull(k))
+        throw rtl::Exception("'" + text + "' is not in the list of " + field->GetDisplayLabel());
+      return WriteKey(index.row(), *key, k);
+    } catch (const std::exception& e) {
+      ShowException(e);
+      return false;
+    }
+  }
+
+private:
+  static db::Field* LookupKey(const db::Field& f) {
+    if (!f.Lookup() || !f.LookupDataSet) return nullptr;
+    db::Field* key = f.DataSet().FindField(f.KeyFields);
+    return key && key->Kind() == db::FieldKind::Data && !key->ReadOnly ? key : nullptr;
+  }
+
+  // On the record of the row, as the engine's model writes a cell: edit, store, post.
+  bool WriteKey(int row, db::Field& key, const db::Variant& k) {
+    db::Dataset& ds = key.DataSet();
+    int recNo = model_->RecNoOfRow(row);
+    if (recNo > 0 && ds.RecNo() != recNo) ds.SetRecNo(recNo);
+    ds.Edit();
+    key.SetValue(k);
+    ds.Post();
+    return true;
+  }
+
+  db::DatasetModel* model_;
+};
+
+// Per-column editors, check boxes and the caller's cell painting.
+class TGridDelegate : public QStyledItemDelegate {
+public:
+  explicit TGridDelegate(TDBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const TGridColumn* c = grid_->Column(index.column());
+    if (!grid_->CanEdit(index) || (c && c->editor == TColumnEditor::CheckBox)) return nullptr;
+    if (c && (c->editor == TColumnEditor::Combo || c->editor == TColumnEditor::Lookup)) {
+      auto* box = new QComboBox(parent);
+      box->addItems(c->editor == TColumnEditor::Combo ? c->choices.Items : LookupTexts(index));
+      return box;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const TGridColumn* c = grid_->Column(index.column());
+    if (auto* box = qobject_cast<QComboBox*>(editor); box && c) {
+      if (c->editor == TColumnEditor::Combo) box->setCurrentIndex(c->choices.IndexOfValue(index.data(Qt::EditRole).toString()));
+      else box->setCurrentText(index.data(Qt::DisplayRole).toString());
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    const TGridColumn* c = grid_->Column(index.column());
+    if (auto* box = qobject_cast<QComboBox*>(editor); box && c) {
+      QString value = c->editor == TColumnEditor::Combo ? c->choices.ValueAt(box->currentIndex()) : box->currentText();
+      if (value != index.data(Qt::EditRole).toString()) model->setData(index, value);
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const TGridColumn* c = grid_->Column(index.column());
+    if (c && c->editor == TColumnEditor::CheckBox) {
+      option->features |= QStyleOptionViewItem::HasCheckIndicator;
+      option->checkState = IsChecked(index) ? Qt::Checked : Qt::Unchecked;
+      option->text.clear();
+    }
+    if (!grid_->OnCalcCellColors) return;
+    TCellInfo cell{grid_->Model().ColumnField(index.column()), index.row(), index.column(),
+                   bool(option->state & QStyle::State_Selected)};
+    QColor background = option->backgroundBrush.style() == Qt::NoBrush ? option->palette.base().color()
+                                                                         : option->backgroundBrush.color();
+    QColor text = option->palette.text().color();
+    QFont font = option->font;
+    const QColor background0 = background, text0 = text;
+    try {
+      grid_->WithRecordOfRow(index.row(), [&] { grid_->OnCalcCellColors(cell, background, text, font); });
+    } catch (const std::exception&) {
+      return;
+    }
+    if (background != background0) option->backgroundBrush = background;
+    if (text != text0) {
+      option->palette.setColor(QPalette::Text, text);
+      option->palette.setColor(QPalette::HighlightedText, text);
+    }
+    option->font = font;
+  }
+
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    const TGridColumn* c = grid_->Column(index.column());
+    if (c && c->editor == TColumnEditor::CheckBox) {
+      bool click = event->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      bool key = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+      if (!click && !key) return event->type() == QEvent::MouseButtonDblClick;
+      if (!grid_->CanEdit(index)) {
+        QApplication::beep();
+        return true;
+      }
+      model->setData(index, IsChecked(index) ? c->unchecked : c->checked);
+      return true;
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+  }
+
+private:
+  bool IsChecked(const QModelIndex& index) const {
+    const TGridColumn* c = grid_->Column(index.column());
+    return c && index.data(Qt::EditRole).toString().compare(c->checked, Qt::CaseInsensitive) == 0;
+  }
+
+  // The result texts a look-up field chooses among.
+  QStringList LookupTexts(const QModelIndex& index) const {
+    QStringList out;
+    db::Field* f = grid_->Model().ColumnField(index.column());
+    if (!f || !f->Lookup() || !f->LookupDataSet || !f->LookupDataSet->Active()) return out;
+    db::Dataset& ds = *f->LookupDataSet;
+    db::Field* result = ds.FindField(f->LookupResultField);
+    if (!result) return out;
+    for (int r = 1, n = ds.RecordCount(); r <= n; ++r) ds.PeekRecord(r, [&] { out << Q(result->DisplayText()); });
+    return out;
+  }
+
+  TDBGrid* grid_;
+};
+
+TDBGrid::TDBGrid(QWidget* parent)
+    : QTableView(parent),
+      model_(new db::DatasetModel(this)),
+      view_(new TGridModel(model_, this)),
+      footer_(new TGridFooter(this)) {
+  setModel(view_);
+  setItemDelegate(new TGridDelegate(this));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   verticalHeader()->setVisible(false);
+  footer_->hide();
+  ApplyEditTriggers();
+  model_->OnError = [](const std::string& message) {
+    if (message != "Operation aborted") ShowException(rtl::Exception(message));
+  };
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
     db::Dataset* ds = DataSet();
     if (moving_ || ds == nullptr || !ds->Active() || !current.isValid()) return;
@@ -19,15 +227,22 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), model_(new db::DatasetMo
     moving_ = true;
     try {
       ds->SetRecNo(recNo);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // A pending edit that cannot be posted keeps the dataset where it is.
+      ShowException(e);
     }
     moving_ = false;
   });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
     if (OnDblClick) OnDblClick();
   });
-  connect(model_, &QAbstractItemModel::modelReset, this, [this] { ApplyWidths(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    ApplyColumns();
+    ShowSelection();
+    SelectCurrent();
+  });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, footer_, [this] { footer_->update(); });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, [this] { footer_->update(); });
 }
 
 TDBGrid::~TDBGrid() {
@@ -37,6 +252,7 @@ TDBGrid::~TDBGrid() {
 void TDBGrid::SetDataSource(db::DataSource* source) {
   if (source_ != nullptr) source_->RemoveLink(this);
   source_ = source;
+  selected_.clear();
   // The model follows the source first, so that the grid selects among the rows as they now are.
   model_->SetDataSource(source);
   if (source_ != nullptr) source_->AddLink(this);
@@ -44,8 +260,44 @@ void TDBGrid::SetDataSource(db::DataSource* source) {
 }
 
 void TDBGrid::AddColumn(const std::string& field, const std::string& title) {
-  model_->AddColumn(field, title);
+  TGridColumn c;
+  c.field = field;
+  c.title = title;
+  AddColumn(c);
+}
+
+void TDBGrid::AddColumn(const TGridColumn& column) {
+  columns_.push_back(column);
+  model_->AddColumn(column.field, Lines(column.title));
   SelectCurrent();
+}
+
+const TGridColumn* TDBGrid::Column(int column) const {
+  return column >= 0 && column < int(columns_.size()) ? &columns_[size_t(column)] : nullptr;
+}
+
+int TDBGrid::ColumnOf(const std::string& field) const {
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    db::Field* f = model_->ColumnField(c);
+    if (f && QString::compare(Q(f->FieldName()), Q(field), Qt::CaseInsensitive) == 0) return c;
+  }
+  return -1;
+}
+
+void TDBGrid::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  ApplyEditTriggers();
+}
+
+void TDBGrid::ApplyEditTriggers() {
+  setEditTriggers(readOnly_ ? QAbstractItemView::NoEditTriggers
+                            : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+}
+
+bool TDBGrid::CanEdit(const QModelIndex& index) const {
+  const TGridColumn* c = Column(index.column());
+  return !readOnly_ && !(c && c->readOnly) && (view_->flags(index) & Qt::ItemIsEditable);
 }
 
 void TDBGrid::Reload() {
@@ -53,27 +305,174 @@ void TDBGrid::Reload() {
   SelectCurrent();
 }
 
-void TDBGrid::ApplyWidths() {
+void TDBGrid::ApplyColumns() {
   const int charWidth = fontMetrics().averageCharWidth();
   for (int c = 0; c < model_->columnCount(); ++c) {
-    int width = model_->headerData(c, Qt::Horizontal, db::DatasetModel::DisplayWidthRole).toInt();
+    const TGridColumn* col = Column(c);
+    int width = col && col->width > 0 ? col->width
+                                      : model_->headerData(c, Qt::Horizontal, db::DatasetModel::DisplayWidthRole).toInt();
     if (width > 0) setColumnWidth(c, width * charWidth + 2 * charWidth);
   }
 }
 
 void TDBGrid::SelectCurrent() {
   int row = model_->CurrentRow();
-  if (row < 0 || row >= model_->rowCount()) return;
+  if (row < 0 || row >= model_->rowCount() || currentIndex().row() == row) return;
   moving_ = true;
-  setCurrentIndex(model_->index(row, 0));
+  if (multiSelect_) selectionModel()->setCurrentIndex(view_->index(row, 0), QItemSelectionModel::NoUpdate);
+  else setCurrentIndex(view_->index(row, 0));
   moving_ = false;
 }
 
 void TDBGrid::DataSetEvent(db::DataEvent event, db::Field*) {
   if (moving_) return;
+  // Setting the view's current row asks the model to post: not while the record is being edited.
+  db::Dataset* ds = DataSet();
+  if (event == db::DataEvent::UpdateState && ds && ds->State() == db::dsEdit) return;
   if (event == db::DataEvent::DataSetScroll || event == db::DataEvent::DataSetChange ||
       event == db::DataEvent::UpdateState)
     SelectCurrent();
+}
+
+void TDBGrid::WithRecordOfRow(int row, const std::function<void()>& fn) const {
+  db::Dataset* ds = DataSet();
+  if (!ds || !ds->Active()) return;
+  int recNo = model_->RecNoOfRow(row);
+  bool current = recNo == 0 || ((ds->State() == db::dsEdit || ds->State() == db::dsBrowse) && recNo == ds->RecNo());
+  if (current) fn();
+  else ds->PeekRecord(recNo, fn);
+}
+
+// ---- multi-select ----
+
+void TDBGrid::SetMultiSelect(bool multiSelect) {
+  multiSelect_ = multiSelect;
+  selected_.clear();
+  setSelectionMode(multiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+  clearSelection();
+  SelectCurrent();
+}
+
+bool TDBGrid::IsSelected(db::Bookmark bookmark) const {
+  return std::find(selected_.begin(), selected_.end(), bookmark) != selected_.end();
+}
+
+bool TDBGrid::ToggleRow(int row, bool select) {
+  db::Dataset* ds = DataSet();
+  int recNo = model_->RecNoOfRow(row);
+  if (!ds || !ds->Active() || recNo < 1) return false;
+  db::Bookmark b = ds->BookmarkAt(recNo);
+  if (IsSelected(b) == select) return true;
+  bool accept = true;
+  try {
+    moving_ = true;
+    if (ds->RecNo() != recNo) ds->SetRecNo(recNo);
+    moving_ = false;
+    if (OnMultiSelectRecord) OnMultiSelectRecord(select, accept);
+  } catch (const std::exception& e) {
+    moving_ = false;
+    ShowException(e);
+    accept = false;
+  }
+  if (!accept) return false;
+  if (select) selected_.push_back(b);
+  else selected_.erase(std::remove(selected_.begin(), selected_.end(), b), selected_.end());
+  return true;
+}
+
+void TDBGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  if (!multiSelect_ || selecting_) return;
+  std::vector<int> added, removed;
+  for (const QModelIndex& i : selected.indexes())
+    if (i.column() == 0) added.push_back(i.row());
+  for (const QModelIndex& i : deselected.indexes())
+    if (i.column() == 0) removed.push_back(i.row());
+  for (int row : added) ToggleRow(row, true);
+  for (int row : removed) ToggleRow(row, false);
+  ShowSelection();
+}
+
+bool TDBGrid::SelectRecord() {
+  db::Dataset* ds = DataSet();
+  if (!ds || !ds->Active() || ds->IsEmpty()) return false;
+  bool ok = ToggleRow(ds->RecNo() - 1, true);
+  ShowSelection();
+  return ok;
+}
+
+bool TDBGrid::UnselectRecord() {
+  db::Dataset* ds = DataSet();
+  if (!ds || !ds->Active() || ds->IsEmpty()) return false;
+  bool ok = ToggleRow(ds->RecNo() - 1, false);
+  ShowSelection();
+  return ok;
+}
+
+void TDBGrid::UnselectAll() {
+  selected_.clear();
+  ShowSelection();
+}
+
+// The view's selection made to match the bookmarks (rows move when the dataset changes).
+void TDBGrid::ShowSelection() {
+  if (!multiSelect_) return;
+  db::Dataset* ds = DataSet();
+  selecting_ = true;
+  QItemSelection sel;
+  if (ds && ds->Active() && !selected_.empty()) {
+    std::vector<db::Bookmark> kept;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+      int recNo = model_->RecNoOfRow(r);
+      if (recNo < 1) continue;
+      db::Bookmark b = ds->BookmarkAt(recNo);
+      if (IsSelected(b)) {
+        sel.select(view_->index(r, 0), view_->index(r, std::max(0, model_->columnCount() - 1)));
+        kept.push_back(b);
+      }
+    }
+    selected_ = kept;  // rows gone from the view are no longer selected
+  } else {
+    selected_.clear();
+  }
+  selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+  selecting_ = false;
+}
+
+// ---- footers ----
+
+void TDBGrid::SetColumnFooter(int column, const QString& text) {
+  if (column < 0) return;
+  if (int(footers_.size()) <= column) footers_.resize(size_t(column) + 1);
+  footers_[size_t(column)] = text;
+  updateGeometries();
+  footer_->update();
+}
+
+QString TDBGrid::ColumnFooter(int column) const {
+  return column >= 0 && column < int(footers_.size()) ? footers_[size_t(column)] : QString();
+}
+
+void TDBGrid::updateGeometries() {
+  if (inGeometry_) return;
+  inGeometry_ = true;
+  QTableView::updateGeometries();
+  bool any = std::any_of(footers_.begin(), footers_.end(), [](const QString& s) { return !s.isEmpty(); });
+  footer_->setVisible(any);
+  if (any) {
+    // The table's own layout leaves no room below the cells: the footer's line is taken off the
+    // viewport, and the last rows can still be scrolled to.
+    int h = fontMetrics().height() + 6;
+    QMargins m = viewportMargins();
+    setViewportMargins(m.left(), m.top(), m.right(), h);
+    if (verticalHeader()->length() > viewport()->height()) {
+      QScrollBar* bar = verticalScrollBar();
+      bar->setMaximum(bar->maximum() + (verticalScrollMode() == ScrollPerPixel ? h : 1));
+    }
+    QRect vp = viewport()->geometry();
+    footer_->setGeometry(vp.x(), vp.bottom() + 1, vp.width(), h);
+  }
+  inGeometry_ = false;
 }
 
 }  // namespace ui
