@@ -1,0 +1,42 @@
+#include "frontend/datasets/putcontrols.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace datasets {
+
+void PutStatusPanelControls(QWidget* panel, QWidget* button, QWidget* clientEdit, QLabel* separator,
+                            QWidget* dataSetEdit, unsigned char mode) {
+  if (!panel || !button || !clientEdit || !separator || !dataSetEdit) return;
+  auto parent = [panel](QWidget* w) {
+    if (w->parentWidget() != panel) {
+      bool visible = !w->isHidden();
+      w->setParent(panel);
+      w->setVisible(visible);
+    }
+  };
+  parent(button);
+  button->move(panel->width() - button->width() - 30, button->y());
+  parent(clientEdit);
+  clientEdit->move(10, clientEdit->y());
+  parent(separator);
+  separator->move(clientEdit->x() + clientEdit->width() + 1, separator->y());
+  parent(dataSetEdit);
+  dataSetEdit->move(separator->x() + 3, dataSetEdit->y());
+  QWidget* all[] = {button, clientEdit, separator, dataSetEdit};
+  switch (mode) {
+    case 0: button->move(button->x(), 5); break;
+    case 1:
+      for (QWidget* w : all) w->move(w->x(), panel->height() - w->height() - 5);
+      break;
+    case 2:
+      // C++ division truncates toward zero, as the placement wants for controls taller than the panel.
+      for (QWidget* w : all) w->move(w->x(), (panel->height() - w->height()) / 2);
+      break;
+    default: break;
+  }
+}
+
+double OrderKeyAfter(double current, std::optional<double> next) { return next ? (current + *next) / 2 : current + 1; }
+
+}  // namespace datasets
