@@ -110,7 +110,9 @@ void TDBCtrlGrid::Rebuild() {
   for (size_t c = 0; c < columns_.size(); ++c) {
     db::Field* f = ds->FindField(columns_[c].field);
     QString title = columns_[c].title.empty() && f ? Q(f->GetDisplayLabel()) : Q(columns_[c].title);
-    layout_->addWidget(new QLabel(title, body_), 0, int(c));
+    auto* label = new QLabel(title, body_);
+    layout_->addWidget(label, 0, int(c));
+    label->show();  // made after the body was shown
   }
   int n = ds->RecordCount();
   for (int r = 1; r <= n; ++r) {
@@ -130,6 +132,7 @@ void TDBCtrlGrid::Rebuild() {
           if (e->isModified()) SetCellText(panel, column, e->text());
         });
         layout_->addWidget(e, r, int(c));
+        e->show();
         edits.push_back(e);
       }
     });
