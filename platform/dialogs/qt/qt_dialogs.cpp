@@ -1,6 +1,8 @@
 #include "platform/dialogs/qt/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -47,9 +49,9 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog) {
   return Text(dialog.selectedFiles().first());
 }
 
-std::optional<std::string> FileDialog(const FileDialogOptions& o, bool save) {
-  QString start = QText(o.initialFolder);
-  if (!o.fileName.empty()) start = start.isEmpty() ? QText(o.fileName) : start + "/" + QText(o.fileName);
+std::optional<std::string> FileDialog(const FileDialogOptions& o, bool save, const QString& folder) {
+  QString start = folder;
+  if (!o.fileName.empty()) start = start + "/" + QText(o.fileName);
   QFileDialog dialog(Owner(), QText(o.title), start, ToQtFilter(o.filter));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -110,19 +112,30 @@ bool QtDialogs::InputQuery(const std::string& caption, const std::string& prompt
   return ok;
 }
 
+QString QtDialogs::StartFolder(const std::string& initialFolder) const {
+  if (!initialFolder.empty()) return QText(initialFolder);
+  if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
+  return QDir::homePath();
+}
+
+std::optional<std::string> QtDialogs::Remember(std::optional<std::string> chosen, bool isFolder) {
+  if (chosen) lastFolder_ = isFolder ? QText(*chosen) : QFileInfo(QText(*chosen)).absolutePath();
+  return chosen;
+}
+
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogOptions& options) {
-  return FileDialog(options, false);
+  return Remember(FileDialog(options, false, StartFolder(options.initialFolder)), false);
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogOptions& options) {
-  return FileDialog(options, true);
+  return Remember(FileDialog(options, true, StartFolder(options.initialFolder)), false);
 }
 
 std::optional<std::string> QtDialogs::SelectFolder(const std::string& title, const std::string& initialFolder) {
-  QFileDialog dialog(Owner(), QText(title), QText(initialFolder));
+  QFileDialog dialog(Owner(), QText(title), StartFolder(initialFolder));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
-  return RunFileDialog(dialog);
+  return Remember(RunFileDialog(dialog), true);
 }
 
 void QtDialogs::BeginHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }

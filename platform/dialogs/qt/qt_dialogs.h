@@ -18,6 +18,14 @@ public:
   std::optional<std::string> SelectFolder(const std::string& title, const std::string& initialFolder) override;
   void BeginHourglass() override;
   void EndHourglass() override;
+
+  // Where a file or folder dialog opens: the folder it is given, else the folder of the last choice
+  // made through this service, else the user's home folder.
+  QString StartFolder(const std::string& initialFolder) const;
+
+private:
+  std::optional<std::string> Remember(std::optional<std::string> chosen, bool isFolder);
+  QString lastFolder_;
 };
 
 // "Text Files|*.txt|All Files|*.*" as Qt writes it: "Text Files (*.txt);;All Files (*)".

@@ -1,8 +1,12 @@
 #include "platform/dialogs/qt/qt_dialogs.h"
 
+#include <filesystem>
 #include <functional>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/temp_home.h"
 
 using namespace dialogs;
 
@@ -121,3 +127,26 @@ TEST(QtDialogs, FiltersAreWrittenAsQtWritesThem) {
 }
 
 }  // namespace
+
+TEST(QtDialogs, FileAndFolderDialogsStartInTheGivenTheLastOrTheHomeFolder) {
+  QtDialogs d;
+  std::string chosen = testsupport::MakeTempFolder("porvex-folder");
+  EXPECT_EQ(d.StartFolder(""), QDir::homePath());
+  EXPECT_EQ(d.StartFolder("/tmp"), "/tmp");
+  QString opened;
+  WhenShown([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    opened = dialog->directory().absolutePath();
+    dialog->setDirectory(QString::fromStdString(chosen));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  std::optional<std::string> folder = d.SelectFolder("Select directory of destination", "");
+  EXPECT_EQ(opened, QDir::homePath());
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_EQ(QFileInfo(QString::fromStdString(*folder)).canonicalFilePath(),
+            QFileInfo(QString::fromStdString(chosen)).canonicalFilePath());
+  EXPECT_EQ(d.StartFolder(""), QString::fromStdString(*folder));
+  std::filesystem::remove_all(chosen);
+  EXPECT_EQ(d.StartFolder(""), QDir::homePath());  // a folder gone since is not offered
+}
