@@ -123,6 +123,10 @@ void TqvForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (!CloseQuery()) {
+    event->ignore();
+    return;
+  }
   TCloseAction action = TCloseAction::caHide;
   FormClose(action);
   if (action == TCloseAction::caNone) {

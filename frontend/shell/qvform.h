@@ -68,6 +68,9 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Whether the form may close, asked after a focused edit's text was written; a screen that must
+  // post or check something first overrides it.
+  virtual bool CloseQuery() { return true; }
   // Places the four status controls on the status panel whenever it is shown or resized; screens
   // with a placement of their own override it.
   virtual void PlaceStatusControls();
