@@ -17,31 +17,33 @@ namespace {
 
 using namespace bench;
 
-// A grid as the data-set pages make it: every column editable, the caller painting cells by the
-// value of their record.
-void Setup(ui::TDBGrid& grid, db::DataSource& source) {
-  grid.SetReadOnly(false);
-  grid.OnCalcCellColors = [](const ui::TCellInfo& cell, QColor& background, QColor&, QFont&) {
-    if (cell.field && cell.field->DataSet().Fields[1].AsInteger() % 2 == 0) background = QColor(240, 240, 255);
-  };
-  grid.resize(1000, 800);
-  grid.SetDataSource(&source);
-  grid.show();
-  benchmark::DoNotOptimize(grid.viewport()->grab());
-}
+// A grid as the data-set pages make it over the filled table: every column editable, the caller
+// painting cells by the value of their record.
+struct EditableGrid {
+  EditableGrid() {
+    Filled();
+    t.Open();
+    grid.SetReadOnly(false);
+    grid.OnCalcCellColors = [](const ui::TCellInfo& cell, QColor& background, QColor&, QFont&) {
+      if (cell.field && cell.field->DataSet().Fields[1].AsInteger() % 2 == 0) background = QColor(240, 240, 255);
+    };
+    grid.resize(1000, 800);
+    grid.SetDataSource(&source);
+    grid.show();
+    benchmark::DoNotOptimize(grid.viewport()->grab());
+  }
+  db::Table t{"bench", "filled"};
+  db::DataSource source{&t};
+  ui::TDBGrid grid;
+};
 
 void BM_EditableGridScrollPage(benchmark::State& state) {
-  Filled();
-  db::Table t("bench", "filled");
-  t.Open();
-  db::DataSource source(&t);
-  ui::TDBGrid grid;
-  Setup(grid, source);
-  QScrollBar* bar = grid.verticalScrollBar();
+  EditableGrid g;
+  QScrollBar* bar = g.grid.verticalScrollBar();
   for (auto _ : state) {
     int next = bar->value() + bar->pageStep();
     bar->setValue(next > bar->maximum() ? 0 : next);
-    benchmark::DoNotOptimize(grid.viewport()->grab());
+    benchmark::DoNotOptimize(g.grid.viewport()->grab());
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["rows_per_page"] = bar->pageStep();
@@ -49,19 +51,15 @@ void BM_EditableGridScrollPage(benchmark::State& state) {
 BENCHMARK(BM_EditableGridScrollPage)->Unit(benchmark::kMicrosecond);
 
 void BM_EditableGridEditCell(benchmark::State& state) {
-  Filled();
-  db::Table t("bench", "filled");
-  t.Open();
-  db::DataSource source(&t);
-  ui::TDBGrid grid;
-  Setup(grid, source);
-  const int column = grid.ColumnOf("v_5");
+  EditableGrid g;
+  const int column = g.grid.ColumnOf("v_5");
   int row = 0, n = 0;
   for (auto _ : state) {
     row = (row + 7919) % kRows;
-    grid.scrollTo(grid.model()->index(row, column));
-    if (!grid.model()->setData(grid.model()->index(row, column), QString::number(++n * 0.25))) std::abort();
-    benchmark::DoNotOptimize(grid.viewport()->grab());
+    QModelIndex cell = g.grid.model()->index(row, column);
+    g.grid.scrollTo(cell);
+    if (!g.grid.model()->setData(cell, QString::number(++n * 0.25))) std::abort();
+    benchmark::DoNotOptimize(g.grid.viewport()->grab());
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -22,13 +22,7 @@ void TDataSetPage::showEvent(QShowEvent* event) {
 bool TDataSetPage::PostEditedTables() {
   bool ok = true;
   for (db::Dataset* t : EditedTables) {
-    if (!t || !t->Active()) continue;
-    try {
-      t->CheckBrowseMode();
-    } catch (const std::exception& e) {
-      ui::ShowException(e);
-      ok = false;
-    }
+    if (t && t->Active() && !ui::ShowingErrors([t] { t->CheckBrowseMode(); })) ok = false;
   }
   return ok;
 }

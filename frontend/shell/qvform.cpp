@@ -76,13 +76,7 @@ std::vector<ranges::TqvDBEdit*> TqvForm::RangeEdits() const {
 
 void TqvForm::FormCreate() {
   bool showHint = true;
-  if (dm_) {
-    try {
-      showHint = GetShowHintOption(dm_->pxSetupTbl);
-    } catch (const std::exception& e) {
-      ui::ShowException(e);
-    }
-  }
+  if (dm_) ui::ShowingErrors([&] { showHint = GetShowHintOption(dm_->pxSetupTbl); });
   for (QWidget* w : findChildren<QWidget*>()) ui::SetShowHint(w, showHint);
   ui::SetShowHint(this, showHint);
   const ranges::TUnitForm form = unitForm_;

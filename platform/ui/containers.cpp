@@ -157,16 +157,12 @@ bool TDBCtrlGrid::SetCellText(int panel, int column, const QString& text) {
   QLineEdit* e = Edit(panel, column);
   if (!ds || !ds->Active() || !e || e->isReadOnly()) return false;
   writing_ = true;
-  bool ok = true;
-  try {
+  bool ok = ShowingErrors([&] {
     if (ds->RecNo() != panel + 1) ds->SetRecNo(panel + 1);
     ds->Edit();
     ds->FieldByName(columns_[size_t(column)].field).SetText(text.toStdString());
     ds->Post();
-  } catch (const std::exception& ex) {
-    ok = false;
-    ShowException(ex);
-  }
+  });
   writing_ = false;
   if (ok) Rebuild();
   else e->setModified(true);
@@ -177,13 +173,7 @@ bool TDBCtrlGrid::eventFilter(QObject* watched, QEvent* event) {
   db::Dataset* ds = DataSet();
   if (event->type() == QEvent::FocusIn && ds && ds->Active()) {
     int panel = watched->property("panel").toInt();
-    if (ds->RecNo() != panel + 1) {
-      try {
-        ds->SetRecNo(panel + 1);
-      } catch (const std::exception& e) {
-        ShowException(e);
-      }
-    }
+    if (ds->RecNo() != panel + 1) ShowingErrors([&] { ds->SetRecNo(panel + 1); });
   }
   return QScrollArea::eventFilter(watched, event);
 }

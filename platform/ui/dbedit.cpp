@@ -71,13 +71,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* e) {
     else selectAll();
     return;
   }
-  if (Edits(e)) {
-    if (!link_.CanModify()) {
-      QApplication::beep();
-      return;
-    }
-    if (!link_.Editing() && !link_.Edit()) return;
-  }
+  if (Edits(e) && !link_.StartTyping()) return;
   QLineEdit::keyPressEvent(e);
 }
 
@@ -127,13 +121,7 @@ bool TDBMemo::UpdateRecord() {
 }
 
 void TDBMemo::keyPressEvent(QKeyEvent* e) {
-  if (Edits(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    if (!link_.CanModify()) {
-      QApplication::beep();
-      return;
-    }
-    if (!link_.Editing() && !link_.Edit()) return;
-  }
+  if ((Edits(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !link_.StartTyping()) return;
   QPlainTextEdit::keyPressEvent(e);
 }
 

@@ -67,16 +67,13 @@ public:
     db::Field* key = field ? LookupKey(*field) : nullptr;
     if (!key || role != Qt::EditRole) return QIdentityProxyModel::setData(index, value, role);
     std::string text = value.toString().toStdString();
-    try {
+    return ShowingErrors([&] {
       db::Variant k = text.empty() ? db::Null
                                    : field->LookupDataSet->Lookup(field->LookupResultField, {text}, field->LookupKeyFields);
       if (!text.empty() && db::VarIsNull(k))
         throw rtl::Exception("'" + text + "' is not in the list of " + field->GetDisplayLabel());
-      return WriteKey(index.row(), *key, k);
-    } catch (const std::exception& e) {
-      ShowException(e);
-      return false;
-    }
+      WriteKey(index.row(), *key, k);
+    });
   }
 
 private:
@@ -87,14 +84,13 @@ private:
   }
 
   // On the record of the row, as the engine's model writes a cell: edit, store, post.
-  bool WriteKey(int row, db::Field& key, const db::Variant& k) {
+  void WriteKey(int row, db::Field& key, const db::Variant& k) {
     db::Dataset& ds = key.DataSet();
     int recNo = model_->RecNoOfRow(row);
     if (recNo > 0 && ds.RecNo() != recNo) ds.SetRecNo(recNo);
     ds.Edit();
     key.SetValue(k);
     ds.Post();
-    return true;
   }
 
   db::DatasetModel* model_;
@@ -225,12 +221,8 @@ TDBGrid::TDBGrid(QWidget* parent)
     int recNo = model_->RecNoOfRow(current.row());
     if (recNo < 1) return;
     moving_ = true;
-    try {
-      ds->SetRecNo(recNo);
-    } catch (const std::exception& e) {
-      // A pending edit that cannot be posted keeps the dataset where it is.
-      ShowException(e);
-    }
+    // A pending edit that cannot be posted keeps the dataset where it is.
+    ShowingErrors([&] { ds->SetRecNo(recNo); });
     moving_ = false;
   });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
@@ -364,16 +356,12 @@ bool TDBGrid::ToggleRow(int row, bool select) {
   db::Bookmark b = ds->BookmarkAt(recNo);
   if (IsSelected(b) == select) return true;
   bool accept = true;
-  try {
-    moving_ = true;
+  moving_ = true;
+  bool moved = ShowingErrors([&] {
     if (ds->RecNo() != recNo) ds->SetRecNo(recNo);
-    moving_ = false;
-    if (OnMultiSelectRecord) OnMultiSelectRecord(select, accept);
-  } catch (const std::exception& e) {
-    moving_ = false;
-    ShowException(e);
-    accept = false;
-  }
+  });
+  moving_ = false;
+  if (!moved || (OnMultiSelectRecord && !ShowingErrors([&] { OnMultiSelectRecord(select, accept); }))) return false;
   if (!accept) return false;
   if (select) selected_.push_back(b);
   else selected_.erase(std::remove(selected_.begin(), selected_.end(), b), selected_.end());
@@ -393,18 +381,10 @@ void TDBGrid::selectionChanged(const QItemSelection& selected, const QItemSelect
   ShowSelection();
 }
 
-bool TDBGrid::SelectRecord() {
+bool TDBGrid::SelectCurrentRecord(bool select) {
   db::Dataset* ds = DataSet();
   if (!ds || !ds->Active() || ds->IsEmpty()) return false;
-  bool ok = ToggleRow(ds->RecNo() - 1, true);
-  ShowSelection();
-  return ok;
-}
-
-bool TDBGrid::UnselectRecord() {
-  db::Dataset* ds = DataSet();
-  if (!ds || !ds->Active() || ds->IsEmpty()) return false;
-  bool ok = ToggleRow(ds->RecNo() - 1, false);
+  bool ok = ToggleRow(ds->RecNo() - 1, select);
   ShowSelection();
   return ok;
 }

@@ -86,8 +86,8 @@ public:
   std::function<void(bool selecting, bool& accept)> OnMultiSelectRecord;
   const std::vector<db::Bookmark>& SelectedList() const { return selected_; }
   // The current record, selected or unselected (with the veto); false when refused.
-  bool SelectRecord();
-  bool UnselectRecord();
+  bool SelectRecord() { return SelectCurrentRecord(true); }
+  bool UnselectRecord() { return SelectCurrentRecord(false); }
   void UnselectAll();
   bool IsSelected(db::Bookmark bookmark) const;
 
@@ -112,6 +112,7 @@ private:
   void ApplyEditTriggers();
   void ShowSelection();
   bool ToggleRow(int row, bool select);
+  bool SelectCurrentRecord(bool select);
   db::Dataset* DataSet() const { return source_ ? source_->DataSet() : nullptr; }
 
   db::DatasetModel* model_;

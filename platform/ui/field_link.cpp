@@ -1,5 +1,7 @@
 #include "platform/ui/field_link.h"
 
+#include <QApplication>
+
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
 
@@ -62,16 +64,28 @@ bool TFieldDataLink::CanModify() const {
   return !ReadOnly && f && !f->ReadOnly && f->Kind() == db::FieldKind::Data && DataSet()->CanModify();
 }
 
-bool TFieldDataLink::Edit() {
-  if (Editing()) return true;
-  if (!CanModify()) return false;
+bool ShowingErrors(const std::function<void()>& act) {
   try {
-    DataSet()->Edit();
+    act();
     return true;
   } catch (const std::exception& e) {
     ShowException(e);
     return false;
   }
+}
+
+bool TFieldDataLink::Edit() {
+  if (Editing()) return true;
+  if (!CanModify()) return false;
+  return ShowingErrors([this] { DataSet()->Edit(); });
+}
+
+bool TFieldDataLink::StartTyping() {
+  if (!CanModify()) {
+    QApplication::beep();
+    return false;
+  }
+  return Edit();
 }
 
 bool TFieldDataLink::Write(const std::function<void(db::Field&)>& set) {
@@ -79,14 +93,9 @@ bool TFieldDataLink::Write(const std::function<void(db::Field&)>& set) {
   db::Field* f = Field();
   if (!f) return false;
   writing_ = true;
-  try {
-    set(*f);
-  } catch (const std::exception& e) {
-    writing_ = false;
-    ShowException(e);
-    return false;
-  }
+  bool ok = ShowingErrors([&] { set(*f); });
   writing_ = false;
+  if (!ok) return false;
   // The field's own change is shown once, as the field now gives it (its display format).
   if (onDataChange_) onDataChange_();
   return true;
@@ -94,13 +103,7 @@ bool TFieldDataLink::Write(const std::function<void(db::Field&)>& set) {
 
 bool TFieldDataLink::Post() {
   if (!Editing()) return true;
-  try {
-    DataSet()->Post();
-    return true;
-  } catch (const std::exception& e) {
-    ShowException(e);
-    return false;
-  }
+  return ShowingErrors([this] { DataSet()->Post(); });
 }
 
 void TFieldDataLink::DataSetEvent(db::DataEvent event, db::Field* field) {

@@ -17,6 +17,8 @@ bool IsNumericField(db::FieldType type);
 
 // Shows the message of an exception in the error box; a silent abort (rtl::EAbort) shows nothing.
 void ShowException(const std::exception& e);
+// Runs act; an exception is shown (ShowException) and gives false.
+bool ShowingErrors(const std::function<void()>& act);
 
 class TFieldDataLink : private db::DataLink {
 public:
@@ -48,6 +50,8 @@ public:
   // Puts the dataset into edit state (an empty dataset gets a new record); false, with the error
   // shown, when it cannot.
   bool Edit();
+  // A keystroke that changes the text: beeps and refuses when the field cannot change, else edits.
+  bool StartTyping();
   // Writes through the field in edit state; false, with the error shown, when refused.
   bool Write(const std::function<void(db::Field&)>& set);
   bool WriteText(const std::string& text) {
