@@ -1,6 +1,7 @@
 #include "frontend/shell/qvform.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
@@ -106,6 +107,17 @@ void TqvForm::UnitFieldSetText(db::Field& field, const std::string& text) {
 }
 
 void TqvForm::CloseFormBtnClick() { close(); }
+
+void TqvForm::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    for (QPushButton* b : findChildren<QPushButton*>())
+      if (b->isDefault() && b->isVisible() && b->isEnabled()) {
+        b->click();
+        return;
+      }
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void TqvForm::FormClose(TCloseAction& action) {
   if (FormStyle == TFormStyle::fsMDIChild) action = TCloseAction::caFree;

@@ -67,6 +67,9 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // Enter that no control took (an edit takes it only to write its text) clicks the default button,
+  // the Close button unless a screen makes another one the default.
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Whether the form may close, asked after a focused edit's text was written; a screen that must
   // post or check something first overrides it.

@@ -32,11 +32,12 @@ public:
 class FormTest : public rangestest::RangesTest {
 protected:
   FormTest() { source.SetDataSet(&pig); }
-  // Types text into an edit as the user does and presses Enter.
-  static void Type(QLineEdit* edit, const char* text) {
+  // Types text into an edit as the user does and leaves it (Enter would also click the form's
+  // default button).
+  static void Type(ui::TDBEdit* edit, const char* text) {
     edit->selectAll();
     QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+    edit->UpdateRecord();
   }
   db::DataSource source;
 };

@@ -148,10 +148,11 @@ protected:
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  static void Type(QLineEdit* e, const char* text) {
+  // Typed as the user does, then the edit left (Enter would close the screen: Close is its default).
+  static void Type(ui::TDBEdit* e, const char* text) {
     e->selectAll();
     QTest::keyClicks(e, text);
-    QTest::keyClick(e, Qt::Key_Return);
+    e->UpdateRecord();
   }
   static void SavePicture(QWidget& w, const std::string& name) {
     std::filesystem::path dir = std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend" / "shell";
@@ -188,11 +189,11 @@ TEST_F(GalleryTest, EveryControlTakesTypingByItsNameAndTheTablesReadItBack) {
   EXPECT_EQ(weight->toolTip(), "Live weight of the pig at the start (0.1 to 1000)");
   SavePicture(form, "gallery_dataset");
 
-  Type(Find<QLineEdit>(form, "edtDescription"), "Gallery grower");
+  Type(Find<ui::TDBEdit>(form, "edtDescription"), "Gallery grower");
   Type(weight, "30");
   dialogs.ExpectMessage();
-  Type(Find<QLineEdit>(form, "edtSTRTAGE"), "3000");  // above the ranges row's 2000 days
-  Type(Find<QLineEdit>(form, "edtSTRTAGE"), "84");
+  Type(Find<ui::TDBEdit>(form, "edtSTRTAGE"), "3000");  // above the ranges row's 2000 days
+  Type(Find<ui::TDBEdit>(form, "edtSTRTAGE"), "84");
   Find<ui::TDBCheckBox>(form, "chkUseLights")->click();
   Find<ui::TDBComboBox>(form, "cboSELLBY")->Choose(0);
   Find<ui::TDBRadioGroup>(form, "rgSIMCLIMAT")->Button(1)->click();

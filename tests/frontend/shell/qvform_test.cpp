@@ -147,6 +147,26 @@ TEST_F(FormTest, TheHintsOptionTurnsTooltipsOffButTheStatusBarStillShowsHints) {
   db::RemoveSessionAlias("pxwsystem");
 }
 
+TEST_F(FormTest, EnterInAnEditWritesItsTextAndClicksTheDefaultCloseButton) {
+  AddRange("PIG.DB", "Count", "", 5, 50, "");
+  auto* form = new TestScreen<TqvForm>(source, {"Count"});
+  form->FormStyle = shell::TFormStyle::fsNormal;
+  form->FormCreate();
+  form->show();
+  ranges::TqvDBEdit* count = form->edits["Count"];
+  dialogs.ExpectMessage();
+  count->selectAll();
+  QTest::keyClicks(count, "60");
+  QTest::keyClick(count, Qt::Key_Return);  // refused: the form stays open
+  EXPECT_TRUE(form->isVisible());
+  count->selectAll();
+  QTest::keyClicks(count, "12");
+  QTest::keyClick(count, Qt::Key_Return);
+  EXPECT_EQ(pig.FieldByName("Count").AsInteger(), 12);
+  EXPECT_FALSE(form->isVisible());
+  delete form;
+}
+
 TEST_F(FormTest, TheStatusEditsShowTheCurrentClientAndDataSet) {
   TqvForm form(nullptr);
   EXPECT_EQ(form.windowTitle(), "qvForm with Attributes Read from RANGES.DB");
