@@ -297,6 +297,15 @@ void TDBGrid::Reload() {
   SelectCurrent();
 }
 
+void TDBGrid::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+    if (currentIndex().isValid() && CanEdit(currentIndex())) edit(currentIndex());
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
 void TDBGrid::ApplyColumns() {
   const int charWidth = fontMetrics().averageCharWidth();
   for (int c = 0; c < model_->columnCount(); ++c) {

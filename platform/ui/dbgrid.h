@@ -100,6 +100,9 @@ public:
   void WithRecordOfRow(int row, const std::function<void()>& fn) const;
 
 protected:
+  // Enter opens the current cell's editor in an editable grid; it never reaches the form (whose
+  // default button it would click).
+  void keyPressEvent(QKeyEvent* event) override;
   void updateGeometries() override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -150,6 +151,31 @@ TEST_F(GridEditTest, FootersShowUnderTheirColumns) {
       footer = w;
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(footer->y(), grid.viewport()->geometry().bottom() + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridEditTest, EnterOpensTheCellsEditorAndStaysInTheGrid) {
+  QWidget form;
+  grid.setParent(&form);
+  bool reached = false;
+  struct Catcher : QObject {
+    bool* reached;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress) *reached = true;
+      return false;
+    }
+  } catcher;
+  catcher.reached = &reached;
+  form.installEventFilter(&catcher);
+  form.show();
+  grid.setCurrentIndex(At(0, "Name"));
+  QTest::keyClick(&grid, Qt::Key_Return);
+  EXPECT_NE(grid.viewport()->findChild<QLineEdit*>(), nullptr);  // the cell's editor
+  EXPECT_FALSE(reached);
+  grid.setParent(nullptr);
 }
 
 }  // namespace
