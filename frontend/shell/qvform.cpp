@@ -14,7 +14,7 @@ namespace {
 
 void StyleStatusEdit(ui::TDBEdit* edit) {
   edit->SetReadOnly(true);
-  edit->setMaxLength(15);
+  edit->SetMaxLength(15);
   edit->setStyleSheet("QLineEdit { color: white; background: blue; font-weight: bold; }");
   edit->setFocusPolicy(Qt::NoFocus);
   edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * 17);

@@ -39,7 +39,9 @@ void TDBEdit::DataChange() {
     // The same text is not set again, so the cursor and selection stay as the user left them.
     QString shown = Q(hasFocus() ? f->Text() : f->DisplayText());
     if (shown != text()) setText(shown);
-    int length = f->DataType() == db::FieldType::Alpha && f->Size() > 0 ? f->Size() : 32767;
+    int length = fixedMaxLength_ > 0                                     ? fixedMaxLength_
+                 : f->DataType() == db::FieldType::Alpha && f->Size() > 0 ? f->Size()
+                                                                          : 32767;
     if (length != maxLength()) setMaxLength(length);
     Qt::Alignment align = IsNumericField(f->DataType()) ? Qt::AlignRight : Qt::AlignLeft;
     if (align != alignment()) setAlignment(align);
@@ -47,6 +49,12 @@ void TDBEdit::DataChange() {
   QLineEdit::setReadOnly(!link_.CanModify());
   modified_ = false;
   loading_ = false;
+}
+
+void TDBEdit::SetMaxLength(int length) {
+  fixedMaxLength_ = length;
+  setMaxLength(length > 0 ? length : 32767);
+  DataChange();
 }
 
 void TDBEdit::StateChange() { QLineEdit::setReadOnly(!link_.CanModify()); }

@@ -23,6 +23,9 @@ public:
   db::Field* Field() const { return link_.Field(); }
   void SetReadOnly(bool readOnly);
 
+  // A maximum length of its own (0: a text field's size); it also cuts what is shown.
+  void SetMaxLength(int length);
+
   // Whether the text was typed and not yet written to the field.
   bool Modified() const { return modified_; }
   // Writes a typed text through the field; false when refused (the message shown).
@@ -40,6 +43,7 @@ private:
   void StateChange();
 
   TFieldDataLink link_;
+  int fixedMaxLength_ = 0;
   bool modified_ = false;
   bool loading_ = false;
 };

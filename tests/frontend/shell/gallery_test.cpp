@@ -184,6 +184,7 @@ TEST_F(GalleryTest, EveryControlTakesTypingByItsNameAndTheTablesReadItBack) {
   form.show();
   EXPECT_EQ(form.ClientDBT->text(), "DEMO");
   EXPECT_EQ(form.DataSetDBT->text(), "GROWER");
+  EXPECT_EQ(form.ClientDBT->maxLength(), 15);  // the form's own, not the field's size
   auto* weight = Find<ranges::TqvDBEdit>(form, "edtSTRTWEIGHT");
   EXPECT_EQ(weight->text(), "25.0");  // kg1: kilograms with one decimal
   EXPECT_EQ(weight->toolTip(), "Live weight of the pig at the start (0.1 to 1000)");
