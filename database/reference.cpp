@@ -10,6 +10,7 @@ std::vector<ReferenceTable> ReferenceTables(const CollectionSettings& settings) 
   detail::AddRangeRows(out);
   detail::AddSetupRows(out, settings);
   detail::AddFeedRows(out);
+  detail::AddDemoFeedRows(out);
   detail::AddListRows(out);
   detail::AddClimateRows(out);
   detail::AddDemoRows(out);

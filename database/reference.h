@@ -135,6 +135,7 @@ void AddUnitRows(std::vector<ReferenceTable>& out);
 void AddRangeRows(std::vector<ReferenceTable>& out);
 void AddSetupRows(std::vector<ReferenceTable>& out, const CollectionSettings& settings);
 void AddFeedRows(std::vector<ReferenceTable>& out);
+void AddDemoFeedRows(std::vector<ReferenceTable>& out);
 void AddListRows(std::vector<ReferenceTable>& out);
 void AddClimateRows(std::vector<ReferenceTable>& out);
 void AddDemoRows(std::vector<ReferenceTable>& out);

@@ -22,6 +22,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/numtext.h"
 #include "tests/model/core/message_capture.h"
+#include "tests/support/feed_tables.h"
 #include "tests/support/temp_home.h"
 
 namespace sidra {
@@ -635,6 +636,7 @@ protected:
 
   void SetUp() override {
     DietReaders::SetUp();
+    testsupport::ClearDemoFeedData();  // this world is built below
     SetFeedFormPkg("RATIONIX");
     mv->cltcod = "DEMO";
     append("feeddata", "nutsubcl", {{"NutSubClassCode", std::string("MAIN")}, {"UnitCode", std::string("%")}});

@@ -14,6 +14,7 @@
 #include "frontend/feeds/database/stockrec.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/scripted.h"
+#include "tests/support/feed_tables.h"
 #include "tests/support/temp_home.h"
 
 namespace feeds {
@@ -21,7 +22,10 @@ namespace {
 
 class FeedDatabase : public testsupport::HomeTest {
 protected:
-  void SetUp() override { database::CreateCollection((home.path() / "collection").string()); }
+  void SetUp() override {
+    database::CreateCollection((home.path() / "collection").string());
+    testsupport::ClearDemoFeedData();
+  }
   void TearDown() override { EXPECT_TRUE(script.Failures().empty()); }
 
   static void Add(const char* table, const std::vector<db::Variant>& values) {
