@@ -98,7 +98,7 @@ std::string MatrixText(const lp::TLPMatrix& m) {
   return text + "\n";
 }
 
-GlpkOptimum SolveWithGlpk(const lp::TLPMatrix& m) {
+glp_prob* GlpkProblem(const lp::TLPMatrix& m) {
   glp_prob* p = glp_create_prob();
   glp_set_obj_dir(p, GLP_MAX);
   glp_add_rows(p, m.nrows);
@@ -120,6 +120,11 @@ GlpkOptimum SolveWithGlpk(const lp::TLPMatrix& m) {
     }
   }
   glp_load_matrix(p, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+  return p;
+}
+
+GlpkOptimum SolveWithGlpk(const lp::TLPMatrix& m) {
+  glp_prob* p = GlpkProblem(m);
   glp_smcp parm;
   glp_init_smcp(&parm);
   parm.msg_lev = GLP_MSG_OFF;

@@ -13,6 +13,8 @@
 #include "frontend/feeds/engine/workspace.h"
 #include "optimiser/solver/lp_matrix.h"
 
+struct glp_prob;
+
 namespace feedtest {
 
 struct Ingredient {
@@ -51,6 +53,10 @@ feeds::TFormulationWorkspacePtr PreparedMatrix(const feeds::TDietSpecification& 
 
 // Rows 1..R: sense, right-hand side and structural entries; then the costs of row -1.
 std::string MatrixText(const lp::TLPMatrix& m);
+
+// The matrix's programme as a GLPK problem (maximise row -1 over the rows as their slacks declare
+// them); the caller frees it with glp_delete_prob.
+glp_prob* GlpkProblem(const lp::TLPMatrix& m);
 
 struct GlpkOptimum {
   char status = '?';  // 'O' optimal, 'I' infeasible, 'U' unbounded
