@@ -44,15 +44,13 @@ bool TTarvixRun::LocateClientAndPiggery() {
   return found;
 }
 
-void TTarvixRun::LoadWasteDetail() {
-  TTarvixRec& t = *rec_;
+void LoadWasteDetail(TTarvixRec& t, db::Table& w) {
   t.DSGB.fill(0);
   t.LS.fill(0);
   t.P.fill(0);
   static const char* const kParts[kWasteComponents] = {"DryMatter", "Nitrogen", "Phosphorous", "Potassium",
                                                        "Sodium",    "Magnesium", "Carbon",    "Dioxide",
                                                        "Methane",   "Water"};
-  db::Table& w = dm_.WasteDetailTbl;
   w.First();
   while (!w.Eof()) {
     const std::string type = w.FieldByName("AnimalType").AsString();
@@ -118,7 +116,7 @@ bool TTarvixRun::Run() {
   t.gr.cleargroups();
   if (!ManualFormulate && !LocateClientAndPiggery()) return false;
   t.gr.loadgrowergroups(dm_.GrowerTbl, dm_.SalesTbl);
-  LoadWasteDetail();
+  LoadWasteDetail(t, dm_.WasteDetailTbl);
   CalcHerdParameters(t);
   const bool checked = CheckData(t, dm_.GrowerTbl);
   memo_ = t.check.Lines();

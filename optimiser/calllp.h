@@ -60,7 +60,6 @@ public:
 
 private:
   bool LocateClientAndPiggery();
-  void LoadWasteDetail();
   void FormulatePass(int pass);
   bool Run();
   void WriteRun(TResultRecord& r);
@@ -76,6 +75,10 @@ private:
   std::vector<TPassInfo> passes_;
   int lastSimnum_ = 0;
 };
+
+// The client's excretion rows (wastedetail.db, walked first to last) into the breeding stock's waste
+// vectors: per component, urine and faeces plus wasted feed; other animal types are skipped.
+void LoadWasteDetail(TTarvixRec& t, db::Table& wasteDetailTbl);
 
 // The first parameter's word, lower-cased, or empty.
 std::string FirstParameter(const std::vector<std::string>& params);
