@@ -8,17 +8,33 @@ function(porvex_warnings target)
   endif()
 endfunction()
 
-# porvex_library(<name> SOURCES ... [DEPS ...] [QT])
-# One static library per folder; its headers are included as "folder/header.h" from the source root.
+# Notes a target's folder and what it links, for the layering test (porvex_write_layers).
+function(porvex_note_links name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY PORVEX_LINKED_TARGETS ${name})
+  set_property(GLOBAL PROPERTY PORVEX_FOLDER_${name} ${folder})
+  set_property(GLOBAL PROPERTY PORVEX_PUBLIC_${name} ${ARG_PUBLIC})
+  set_property(GLOBAL PROPERTY PORVEX_PRIVATE_${name} ${ARG_PRIVATE})
+endfunction()
+
+# porvex_library(<name> [SOURCES generated ...] [PUBLIC ...] [PRIVATE ...])
+# One static library per folder, of every .cpp in the folder (a unit joins by being there) but a
+# program's main.cpp, and any generated SOURCES; its headers are included as "folder/header.h" from
+# the source root. PUBLIC: the libraries the folder's headers include; PRIVATE: those only its sources
+# include.
 function(porvex_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_library(${name} STATIC ${sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   if(PORVEX_BOUNDS_CHECK)
     target_compile_definitions(${name} PUBLIC PORVEX_BOUNDS_CHECK=1)
   endif()
   porvex_warnings(${name})
+  porvex_note_links(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # porvex_program(<binary> SOURCES ... [DEPS ...])
@@ -28,14 +44,17 @@ function(porvex_program name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   porvex_warnings(${name})
+  porvex_note_links(${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# porvex_test(<name> SOURCES ... [DEPS ...] [QT])
-# One GoogleTest executable per source folder; each test case is a ctest test, run with a private
-# PORVEX_HOME (see tests/support) and the offscreen Qt platform. QT gives the test a QApplication.
+# porvex_test(<name> [SOURCES ...] [DEPS ...] [QT])
+# One GoogleTest executable per source folder, of every *_test.cpp in its test folder and any further
+# SOURCES; each test case is a ctest test, run with a private PORVEX_HOME (see tests/support) and the
+# offscreen Qt platform. QT gives the test a QApplication.
 function(porvex_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  add_executable(${name} ${sources} ${ARG_SOURCES})
   if(ARG_QT)
     set(main porvex_test_main_qt)
   else()
@@ -48,4 +67,32 @@ function(porvex_test name)
   porvex_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+endfunction()
+
+# Writes, for every library and program, its folder and the folders (or outside packages) it links,
+# PUBLIC and PRIVATE, one line each: "target|folder|public ...|private ...". Called once every folder
+# has been added; the layering test reads the file.
+function(porvex_write_layers file)
+  get_property(targets GLOBAL PROPERTY PORVEX_LINKED_TARGETS)
+  set(text "")
+  foreach(t IN LISTS targets)
+    get_property(folder GLOBAL PROPERTY PORVEX_FOLDER_${t})
+    set(line "${t}|${folder}")
+    foreach(kind PUBLIC PRIVATE)
+      get_property(deps GLOBAL PROPERTY PORVEX_${kind}_${t})
+      set(names "")
+      foreach(d IN LISTS deps)
+        get_property(dfolder GLOBAL PROPERTY PORVEX_FOLDER_${d})
+        if(dfolder)
+          list(APPEND names ${dfolder})
+        else()
+          list(APPEND names ${d})
+        endif()
+      endforeach()
+      list(JOIN names " " names)
+      string(APPEND line "|${names}")
+    endforeach()
+    string(APPEND text "${line}\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
 endfunction()

@@ -1,6 +1,6 @@
 #pragma once
 // Tools: the suite's small free routines (powers, range tests, text edits, stripping, numeric text,
-// number text, dates, the tokenizer, two Shell sorts, program and alias folders).
+// number text, dates, the tokenizer, two Shell sorts, program folders).
 //
 // Text is bytes: a character is one byte and positions count from 1. Routines taking std::string&
 // change the caller's text in place.
@@ -127,17 +127,12 @@ void IncDay(rtl::TDateTime& dt);   // next calendar day, same time of day
 void IncHour(rtl::TDateTime& dt);  // one hour on, into the next day after 23:xx
 rtl::TDateTime datepart(rtl::TDateTime dt);  // midnight of dt's day
 
-// ---- Folders and database aliases
+// ---- Folders (the folders of database aliases are foundation/aliases/aliases.h)
 
 // The folder of the running program, without a trailing '/' (the root keeps it).
 std::string programdirectory();
 // dir + name with one '/' between them. An empty dir gives name alone, never a path from the root.
 std::string JoinPath(const std::string& dir, const std::string& name);  // (programs)
-// The folder of a database alias; for an alias that names a server, its "SERVER NAME". An alias the
-// engine does not know raises rtl::EDatabaseError.
-std::string AliasDirectory(const std::string& alias);  // (programs)
-std::string DataAliasDirectory();                       // (programs) alias PxwData
-std::string SystemAliasDirectory();                     // (programs) alias pxwsystem
 
 namespace package {
 

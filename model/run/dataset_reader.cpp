@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/porvexdmbase.h"
+#include "foundation/aliases/aliases.h"
 #include "foundation/tools/sort.h"
 #include "foundation/tools/tokenizer.h"
 #include "foundation/tools/tools.h"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/aliases/aliases.h"
 #include "foundation/tools/tools.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"

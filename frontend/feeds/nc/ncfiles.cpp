@@ -1,5 +1,6 @@
 #include "frontend/feeds/nc/ncfiles.h"
 
+#include "foundation/aliases/aliases.h"
 #include "foundation/tools/tools.h"
 #include "frontend/feeds/nc/nccfg.h"
 #include "frontend/feeds/nc/ncdm.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/aliases/aliases.h"
 #include "foundation/tools/tools.h"
 #include "frontend/feeds/nc/exec.h"
 #include "frontend/feeds/nc/nccfg.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/aliases/aliases.h"
 #include "foundation/tools/tools.h"
 #include "platform/db/aliases.h"
 #include "tests/support/temp_home.h"

@@ -1,3 +1,5 @@
+#include "foundation/aliases/aliases.h"
+
 #include "foundation/tools/tools.h"
 #include "platform/db/aliases.h"
 
