@@ -2,15 +2,16 @@
 
 namespace sidra {
 
-// The disease history is not read yet: the list stays empty.
+// The disease history is not worked yet: the list stays empty.
 double tdiseasestatearray::SumSeverity(int) const { return 0; }
 bool tdiseasestatearray::AnyDiseaseAcute() const { return false; }
 
-void InitDiseaseStates(database::Tporvexdmfmbase*, std::shared_ptr<tdiseasestatearray>& list) {
+void InitDiseaseStates(std::shared_ptr<tdiseasestatearray>& list, std::vector<TDiseaseHistoryRow> history) {
   list = std::make_shared<tdiseasestatearray>();
+  list->history_ = std::move(history);
 }
 
-void UpdateDiseaseStates(database::Tporvexdmfmbase*, tdiseasestatearray&, int, double) {
+void UpdateDiseaseStates(tdiseasestatearray&, int, double) {
   // Not built yet.
 }
 

@@ -6,9 +6,6 @@
 // The model variables live in one struct per unit (vars_<unit>.h) with the unit's working members;
 // tSimVar joins them so that code reads mv.ptkgn[pt]. Names are unique across the units.
 
-#include <memory>
-#include <vector>
-
 #include "model/core/vars_bcomp.h"
 #include "model/core/vars_bvcalc.h"
 #include "model/core/vars_climat.h"
@@ -26,9 +23,6 @@
 
 namespace sidra {
 
-class TPXRequestList;
-using TPXRequestListArray = std::vector<std::shared_ptr<TPXRequestList>>;
-
 struct tSimVar : RunContextVars,
                  DietVars,
                  DietCompVars,
@@ -44,8 +38,8 @@ struct tSimVar : RunContextVars,
                  PigModVars,
                  RunObjects {};
 
+// The run's output request lists are the output layer's (mv.Outputs).
 struct TModelVar : tSimVar {
-  TPXRequestListArray RequestLists;  // the run's output request lists, owned by the output layer
   ProgressView* TraceMemo = nullptr;  // receives the trace lines; not owned
 };
 

@@ -1,7 +1,10 @@
 #pragma once
-// The objects of one run and the data modules the run works through. Run objects are created by the
-// model initialisation (or by their reader) and released at the end of the run; the data modules
-// belong to the program and are only referred to.
+// The objects of one run. The biology's own (the recorded climate, the disease list, the mineral
+// pools, the diet-code lists of the regimes) are created by the model initialisation or by their
+// reader and released at the end of the run; the one data module the biology writes through is the
+// program's and only referred to. What the layers above keep for a run (the output layer's catalogue
+// and request lists, the run control's shared data module and diet list) hangs on the record as two
+// references whose insides the biology never sees.
 
 #include <memory>
 #include <string>
@@ -10,33 +13,17 @@
 #include "model/core/arr.h"
 #include "model/core/helpers.h"
 
-namespace database {
-class Tporvexdmfmbase;
-}
-
 namespace sidra {
 
 class TClimCache;
 class tdiseasestatearray;
-class TPxDietList;
-class AddressTable;
-class Tg2wtp2matrixdmfm;
 class Tpgldeadfm;
-class TAddDelFieldFM;
-class TfrmPleaseWait;
-class TMiniModvarDMFM;
-class TReportDMFM;
-class Tncdmfm;
+struct TOutputContext;  // the output layer's (model/outputs/output_context.h)
+struct TRunContext;     // the run control's (model/run/run_context.h)
 
+// The data modules the biology writes through: the piglet-death rows.
 struct TDataModules {
-  Tg2wtp2matrixdmfm* g2wtp2matrixdm = nullptr;
-  Tpgldeadfm* pgldeadfm = nullptr;
-  TAddDelFieldFM* AddDelFieldFM = nullptr;
-  TfrmPleaseWait* frmPleaseWait = nullptr;
-  TMiniModvarDMFM* MiniModvarDMFM = nullptr;
-  database::Tporvexdmfmbase* porvexdmfmbase = nullptr;
-  TReportDMFM* ReportDMFM = nullptr;
-  Tncdmfm* ncdmfm = nullptr;
+  Tpgldeadfm* pgldeadfm = nullptr;  // none in a bare test run
 };
 
 struct RunObjects {
@@ -47,13 +34,10 @@ struct RunObjects {
   std::shared_ptr<TPool> PotassiumPool;
   std::shared_ptr<TPool> MagnesiumPool;
   Arr<std::vector<std::string>, 2> DietCodeLists;  // distinct diet codes of the regimes; PXDietNums
-  std::shared_ptr<TPxDietList> DietList;
   TDataModules DataModules;
 
-  // The output layer's state of the run.
-  std::shared_ptr<AddressTable> Catalogue;  // the model-variable catalogue
-  int32_t lookuperrors{};                   // unresolved look-ups of the output definitions
-  bool lookupwarned{};                      // a look-up warning was shown
+  std::shared_ptr<TOutputContext> Outputs;
+  std::shared_ptr<TRunContext> Run;
 };
 
 }  // namespace sidra

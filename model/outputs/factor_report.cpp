@@ -6,6 +6,7 @@
 #include "model/core/housing.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
+#include "model/outputs/output_context.h"
 #include "model/outputs/report_dm.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
@@ -26,8 +27,8 @@ void WriteFactorReport(TModelVar& mv) {
 void WriteFactorTableSix(TModelVar& mv) {
   std::unique_ptr<db::Table> own;
   db::Table* t = nullptr;
-  if (mv.DataModules.ReportDMFM != nullptr) {
-    t = &mv.DataModules.ReportDMFM->sidra1FactorTbl;
+  if (TReportDMFM* report = OutputContext(mv).ReportDMFM; report != nullptr) {
+    t = &report->sidra1FactorTbl;
   } else {
     own = std::make_unique<db::Table>("pxwreports", "factor.DB");
     t = own.get();

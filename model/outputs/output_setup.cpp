@@ -8,6 +8,7 @@
 #include "model/core/modelvar.h"
 #include "model/outputs/address_table.h"
 #include "model/outputs/minimodvar_dm.h"
+#include "model/outputs/output_context.h"
 #include "model/outputs/registrations.h"
 #include "model/outputs/report_tables.h"
 #include "model/outputs/request_list.h"
@@ -29,21 +30,23 @@ const std::string kGenerateAdvice =
 
 // A column whose variable cannot be found: counted, told once per run; too many end the program.
 void UnresolvedLookup(TModelVar& mv, const std::string& message) {
-  ++mv.lookuperrors;
-  if (!mv.lookupwarned) {
+  TOutputContext& ctx = OutputContext(mv);
+  ++ctx.lookuperrors;
+  if (!ctx.lookupwarned) {
     dialogs::ShowMessage(message + "Please go to Porvex Setup and click \"Generate Updated List for Model \" which "
                                    "should correct this" +
                          kCrLf);
-    mv.lookupwarned = true;
+    ctx.lookupwarned = true;
   }
-  if (mv.lookuperrors > kMaxLookupErrors) throw EHaltProgram();
+  if (ctx.lookuperrors > kMaxLookupErrors) throw EHaltProgram();
 }
 
 // Whether the catalogue's row at memoryIndex is the column's variable; a stale index is repaired by
 // looking the variable up by name (memoryIndex then names the row found).
 bool VerifyLookup(TModelVar& mv, const TRequestList& list, int& memoryIndex, const std::string& name,
                   const std::string& sourceUnit) {
-  AddressTable& cat = *mv.Catalogue;
+  TOutputContext& ctx = OutputContext(mv);
+  AddressTable& cat = *ctx.Catalogue;
   if (cat.Name() == name && cat.SourceUnit() == sourceUnit) return true;
   bool result = false;
   if (cat.SourceUnit() != sourceUnit) {
@@ -53,10 +56,10 @@ bool VerifyLookup(TModelVar& mv, const TRequestList& list, int& memoryIndex, con
                                 cat.SourceUnit() + kCrLf + " where setup currently lists the source unit as " +
                                 sourceUnit + kCrLf;
     if (cat.FindVariableByName(name)) {
-      if (!mv.lookupwarned) {
+      if (!ctx.lookupwarned) {
         dialogs::ShowMessage(message + "The model still found the variable at index " +
                              std::to_string(cat.CurrentIndex()) + kCrLf + kGenerateAdvice + kCrLf);
-        mv.lookupwarned = true;
+        ctx.lookupwarned = true;
       }
       memoryIndex = cat.CurrentIndex();
       result = cat.Name() == name && cat.SourceUnit() == sourceUnit;
@@ -76,10 +79,10 @@ bool VerifyLookup(TModelVar& mv, const TRequestList& list, int& memoryIndex, con
     return false;
   }
   if (cat.Name() != name) dialogs::ShowMessage("que ?getname=" + cat.Name() + " <> iname=" + name);
-  if (!mv.lookupwarned) {
+  if (!ctx.lookupwarned) {
     dialogs::ShowMessage(message + "The model still found the variable " + name + " at index " +
                          std::to_string(cat.CurrentIndex()) + kCrLf + kGenerateAdvice + kCrLf);
-    mv.lookupwarned = true;
+    ctx.lookupwarned = true;
   }
   memoryIndex = cat.CurrentIndex();
   return cat.Name() == name && cat.SourceUnit() == sourceUnit;
@@ -152,7 +155,7 @@ void AddIndividualRequest(TModelVar& mv, TRequestList& list, int memoryIndex, co
     dialogs::ShowMessage("preparbase memoryindex is <0 invalid; not adding request");
     return;
   }
-  AddressTable& cat = *mv.Catalogue;
+  AddressTable& cat = *OutputContext(mv).Catalogue;
   // Kept as the list always did: an index beyond the catalogue becomes the list's item count, and the
   // look-up below then repairs it by name.
   if (!cat.IsValidIndex(memoryIndex)) memoryIndex = int(list.items.size());
@@ -180,7 +183,7 @@ void AddIndividualRequest(TModelVar& mv, TRequestList& list, int memoryIndex, co
 
 void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name, const std::string& sourceUnit,
                      const std::string& displayLabel, int decimals, double factor, int arrayLimit) {
-  AddressTable& cat = *mv.Catalogue;
+  AddressTable& cat = *OutputContext(mv).Catalogue;
   if (!cat.FindVariable(name, sourceUnit) || !cat.CheckRequestIndices(1, 1)) return;
   const int index = cat.CurrentIndex();
   const std::string catName = cat.Name();
@@ -211,10 +214,11 @@ void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name,
 }
 
 void defineap(TModelVar& mv) {
-  mv.lookuperrors = 0;
-  mv.lookupwarned = false;
+  TOutputContext& ctx = OutputContext(mv);
+  ctx.lookuperrors = 0;
+  ctx.lookupwarned = false;
   std::unique_ptr<TMiniModvarDMFM> own;
-  TMiniModvarDMFM* dm = mv.DataModules.MiniModvarDMFM;
+  TMiniModvarDMFM* dm = ctx.MiniModvarDMFM;
   if (dm == nullptr) {
     own = std::make_unique<TMiniModvarDMFM>();
     dm = own.get();
@@ -242,7 +246,7 @@ void defineap(TModelVar& mv) {
       list->fires = false;
       list->lastbasisvalue = 0;
       list->nonstandard = TextOf(out, "StandardorNonStandard") != "Standard";
-      mv.RequestLists.push_back(list);
+      ctx.RequestLists.push_back(list);
       ReadColumns(mv, *list, out, cols);
     }
     try {
@@ -255,15 +259,16 @@ void defineap(TModelVar& mv) {
 }
 
 void SetupOutputFiles(TModelVar& mv, const std::string& alias) {
+  TOutputContext& ctx = OutputContext(mv);
   bool ok = false;
   try {
     SetModelScanStamp(AddressTable::kScanStamp);
     ok = BuildModelVarCatalogue(mv, GetModelScanStamp());
     if (ok) {
-      mv.RequestLists.clear();
+      ctx.RequestLists.clear();
       defineap(mv);
-      for (const auto& list : mv.RequestLists)
-        if (!CreateTable(*list, mv.DataModules.AddDelFieldFM, mv.DataModules.frmPleaseWait, alias)) {
+      for (const auto& list : ctx.RequestLists)
+        if (!CreateTable(*list, ctx.AddDelFieldFM, ctx.frmPleaseWait, alias)) {
           ok = false;
           break;
         }
@@ -284,7 +289,7 @@ void OutputReports(TModelVar& mv) {
   try {
     // The day's rows are committed together when the batch ends.
     std::optional<db::BatchScope> batch;
-    for (const auto& list : mv.RequestLists) {
+    for (const auto& list : OutputContext(mv).RequestLists) {
       if (!list->fires) continue;
       if (!batch && !list->alias.empty()) batch.emplace(list->alias);
       mv.reportreason = list->reason;
@@ -296,10 +301,11 @@ void OutputReports(TModelVar& mv) {
 }
 
 void DonePrepares(TModelVar& mv) {
-  mv.RequestLists.clear();
-  if (mv.Catalogue) {
-    mv.Catalogue->CloseModVars();
-    mv.Catalogue.reset();
+  TOutputContext& ctx = OutputContext(mv);
+  ctx.RequestLists.clear();
+  if (ctx.Catalogue) {
+    ctx.Catalogue->CloseModVars();
+    ctx.Catalogue.reset();
   }
 }
 

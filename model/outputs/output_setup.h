@@ -17,9 +17,9 @@ class TRequestList;
 // program's run control ends the program on it.
 class EHaltProgram : public rtl::EAbort {};
 
-// Builds the catalogue, checks it against modvars.db, reads the output definitions into
-// mv.RequestLists and makes every list's report table ready in the alias ("pxwreports"). On any
-// failure shows "aborting run : did not successfully setup output files" and raises EHaltProgram.
+// Builds the catalogue, checks it against modvars.db, reads the output definitions into the output
+// context's request lists and makes every list's report table ready in the alias ("pxwreports"). On
+// any failure shows "aborting run : did not successfully setup output files" and raises EHaltProgram.
 void SetupOutputFiles(TModelVar& mv, const std::string& alias);
 
 // Reads the enabled output tables and their columns (outputtable.DB, columns.DB) into request lists.

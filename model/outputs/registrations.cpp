@@ -6,6 +6,7 @@
 
 #include "model/core/modelvar.h"
 #include "model/outputs/address_table.h"
+#include "model/outputs/output_context.h"
 
 namespace sidra {
 
@@ -1490,8 +1491,9 @@ void RegisterModelVariables(AddressTable& table, TModelVar& mv) {
 }
 
 bool BuildModelVarCatalogue(TModelVar& mv, const std::string& stamp) {
-  mv.Catalogue = std::make_shared<AddressTable>();
-  AddressTable& table = *mv.Catalogue;
+  auto& catalogue = OutputContext(mv).Catalogue;
+  catalogue = std::make_shared<AddressTable>();
+  AddressTable& table = *catalogue;
   table.OpenModVars();
   RegisterModelVariables(table, mv);
   bool ok = true;

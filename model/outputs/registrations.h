@@ -11,9 +11,9 @@ struct TModelVar;
 
 void RegisterModelVariables(AddressTable& table, TModelVar& mv);
 
-// Builds the run's catalogue into mv.Catalogue, with modvars.db open, and checks it against the
-// table: when the table's stamp differs from stamp (the catalogue's stamp, as the stamp holder gives
-// it back) the user is asked whether to rewrite the table. False when the user refused. Text
+// Builds the run's catalogue into the output context, with modvars.db open, and checks it against
+// the table: when the table's stamp differs from stamp (the catalogue's stamp, as the stamp holder
+// gives it back) the user is asked whether to rewrite the table. False when the user refused. Text
 // variables then take their lengths from the table.
 bool BuildModelVarCatalogue(TModelVar& mv, const std::string& stamp);
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <memory>
 
-#include "model/core/table_utilities.h"
+#include "model/outputs/table_utilities.h"
 #include "model/outputs/address_table.h"
 #include "model/outputs/request_list.h"
 #include "model/outputs/triggers.h"

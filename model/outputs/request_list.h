@@ -1,7 +1,7 @@
 #pragma once
 // The output requests of a run: one TPXRequestList per enabled output table, in outputtable order,
 // each holding one TRequestItem per field of its report table with the address of the element of
-// the state record that the field takes. The lists live in TModelVar::RequestLists from
+// the state record that the field takes. The lists live in the output context (mv.Outputs) from
 // SetupOutputFiles to DonePrepares; their addresses are valid as long as the record is.
 
 #include <cstdint>

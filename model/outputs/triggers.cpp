@@ -5,6 +5,7 @@
 #include "model/core/housing.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
+#include "model/outputs/output_context.h"
 #include "model/outputs/reporting.h"
 #include "model/outputs/request_list.h"
 #include "platform/dialogs/dialogs.h"
@@ -139,11 +140,11 @@ void DecideOutput(TModelVar& mv, TPXRequestList& list) {
 }
 
 void DecideRequestOutputs(TModelVar& mv) {
-  for (const auto& list : mv.RequestLists) DecideOutput(mv, *list);
+  for (const auto& list : OutputContext(mv).RequestLists) DecideOutput(mv, *list);
 }
 
 void DecideChangeDayOutputs(TModelVar& mv) {
-  for (const auto& list : mv.RequestLists) {
+  for (const auto& list : OutputContext(mv).RequestLists) {
     list->fires = false;
     if (list->lastoutputday != mv.rrnday) mv.reportreason = "none";
   }

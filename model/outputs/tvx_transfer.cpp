@@ -10,6 +10,7 @@
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
+#include "model/outputs/output_context.h"
 #include "platform/db/table.h"
 #include "platform/rtl/exceptions.h"
 
@@ -113,7 +114,7 @@ void SetFlowAverages(db::Table& t, const std::string& prefix, const TDailyFlow& 
 }
 
 void WriteRow(TModelVar& mv) {
-  database::Tporvexdmfmbase* dm = mv.DataModules.porvexdmfmbase;
+  database::Tporvexdmfmbase* dm = OutputContext(mv).porvexdmfmbase;
   const int pt = mv.pigtypeindex;
   try {
     if (dm == nullptr) throw std::runtime_error("tarvixtrf.DB is not open");

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "model/core/table_utilities.h"
+#include "model/outputs/table_utilities.h"
 
 namespace db {
 class Table;

@@ -115,7 +115,7 @@ void ModelDayBiology(TModelVar& mv) {
   FeedingRegime(mv);
   if (PreRunOver(mv) && pt == 1 && mv.DiseaseStates) {
     SetRunStep("UpdateDiseaseStates");
-    UpdateDiseaseStates(mv.DataModules.porvexdmfmbase, *mv.DiseaseStates, mv.aged[pt], mv.lwt[pt]);
+    UpdateDiseaseStates(*mv.DiseaseStates, mv.aged[pt], mv.lwt[pt]);
   }
   Biology(mv);
 }
@@ -127,7 +127,7 @@ bool PigTypeDay(TModelVar& mv, int pt) {
   if (mv.VisualFeedback) ShowAnimal(mv, pt);
   if (mv.DiseaseStates) mv.DiseaseStates->SetDisabled(pt != 1);
   if (mv.usetape) {
-    if (!mv.ClimCache || !mv.ClimCache->LoadDay(mv.DataModules.porvexdmfmbase, mv.datnow)) {
+    if (!mv.ClimCache || !mv.ClimCache->LoadDay(mv.datnow)) {
       dialogs::ShowMessage("Could not find date on file matching requested start date  " +
                            rtl::DateToStr(mv.datnow) + " Aborting !");
       AbortRun(mv);

@@ -3,10 +3,12 @@
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
 #include "model/outputs/minimodvar_dm.h"
+#include "model/outputs/output_context.h"
 #include "model/outputs/pgldead_dm.h"
 #include "model/outputs/report_dm.h"
 #include "model/run/addelfield.h"
 #include "model/run/ncdiets.h"
+#include "model/run/run_context.h"
 
 namespace sidra {
 
@@ -24,19 +26,21 @@ TModelDataModules::~TModelDataModules() {
 void TModelDataModules::Create(TModelVar& mv, TfrmPleaseWait* pleaseWait) {
   // The piglet-death module is a detail of the report module's current simulation, so the report
   // module is made with it, ahead of its place in the list.
+  TOutputContext& outputs = OutputContext(mv);
   report_ = std::make_unique<TReportDMFM>();
   pglded_ = std::make_unique<TpgldeadDM>(report_.get());
   mv.DataModules.pgldeadfm = pglded_.get();
   addDelField_ = std::make_unique<TEngineAddDelFieldFM>();
-  mv.DataModules.AddDelFieldFM = addDelField_.get();
-  mv.DataModules.frmPleaseWait = pleaseWait;
+  outputs.AddDelFieldFM = addDelField_.get();
+  outputs.frmPleaseWait = pleaseWait;
   minimodvar_ = std::make_unique<TMiniModvarDMFM>();
-  mv.DataModules.MiniModvarDMFM = minimodvar_.get();
+  outputs.MiniModvarDMFM = minimodvar_.get();
   base_ = std::make_unique<database::Tporvexdmfmbase>();
-  mv.DataModules.porvexdmfmbase = base_.get();
-  mv.DataModules.ReportDMFM = report_.get();
+  outputs.porvexdmfmbase = base_.get();
+  RunContext(mv).porvexdmfmbase = base_.get();
+  outputs.ReportDMFM = report_.get();
   ncdm_ = std::make_unique<Tncdmfm>();
-  mv.DataModules.ncdmfm = ncdm_.get();
+  RunContext(mv).ncdmfm = ncdm_.get();
   mv.CurrentHour = 1;
   mv.nbefc2 = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The model program's data modules: created once at start-up in the fixed order, recorded in the
-// state record's DataModules, and kept until the program ends.
+// The model program's data modules: created once at start-up in the fixed order, recorded where the
+// record's layers reach them (the biology's DataModules, the output context, the run context), and
+// kept until the program ends.
 
 #include <memory>
 

@@ -19,6 +19,8 @@
 #include "model/core/state.h"
 #include "model/run/genotypefactors.h"
 #include "model/run/readdiets.h"
+#include "model/run/run_context.h"
+#include "model/run/run_inputs.h"
 #include "model/run/weaner_pens.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/datetime.h"
@@ -210,8 +212,8 @@ void StoreEnvironment(TModelVar& mv, int s, const db::Dataset& pen, const db::Da
 // Opens the recording of an environment's climate and loads the start date. openFailure is the
 // text that the grower reader shows in a plain box and the breeder reader as a model error.
 void OpenRecordedClimate(TModelVar& mv, database::Tporvexdmfmbase& dm, const std::string& name, bool plainBox) {
-  if (!mv.ClimCache) mv.ClimCache = std::make_shared<TClimCache>();
-  if (!mv.ClimCache->OpenClimate(&dm, name)) {
+  ReadRecordedClimates(mv, dm);
+  if (!mv.ClimCache->OpenClimate(name)) {
     const std::string text = "selectclimatefile : Error selecting climate file " + name;
     if (plainBox)
       dialogs::ShowMessage(text);
@@ -220,7 +222,7 @@ void OpenRecordedClimate(TModelVar& mv, database::Tporvexdmfmbase& dm, const std
     AbortRun(mv);
     return;
   }
-  if (!mv.ClimCache->LoadDay(&dm, mv.datnow)) {
+  if (!mv.ClimCache->LoadDay(mv.datnow)) {
     ModelError(mv, "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) +
                        " Aborting !");
     AbortRun(mv);
@@ -569,7 +571,7 @@ void readsowhouse(TModelVar& mv, database::Tporvexdmfmbase& dm) {
     }
   }
   if (!mv.usetape) return;
-  if (!mv.ClimCache) mv.ClimCache = std::make_shared<TClimCache>();
+  ReadRecordedClimates(mv, dm);
   if (mv.parity > 0 && mv.repstatus == 'P') OpenRecordedClimate(mv, dm, mv.climcode[mv.nenvs + 1], false);
 }
 
@@ -617,7 +619,7 @@ void readp2backfat(TModelVar& mv) {
 }
 
 void readdataset(TModelVar& mv) {
-  database::Tporvexdmfmbase* dm = mv.DataModules.porvexdmfmbase;
+  database::Tporvexdmfmbase* dm = RunContext(mv).porvexdmfmbase;
   if (dm == nullptr) throw rtl::Exception("readdataset: the shared data module is not open");
   readdatasetrow(mv, *dm);
   int d = readpig(mv, *dm);

@@ -3,7 +3,7 @@
 // procedure: the data-set row, the pig, the sow's reproduction by parity, the alternative buyers,
 // the feeding regimes (the diet reader), the grower and breeder pens with their climates, the buyers
 // with their price grids, the diets, and the P2-to-body-fat relationships of P2BFAT.DAT. Tables are
-// read through the run's shared data module (DataModules.porvexdmfmbase), open and positioned on the
+// read through the run's shared data module (the run context's porvexdmfmbase), open and positioned on the
 // data set; their cursors are left where the reading ends.
 //
 // Writes: simcod, runame, lastrunstamp, cldate, datnow, the anti-nutrient switches, clmat, usetape,

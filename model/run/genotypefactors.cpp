@@ -4,6 +4,7 @@
 
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
+#include "model/run/run_context.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace sidra {
@@ -83,8 +84,8 @@ bool findparentgenotype(database::Tporvexdmfmbase& dm, TModelVar& mv, int pt, in
 }
 
 void ReloadGenotypeFactors(TModelVar& mv, int pt, char sex, int genotypenum) {
-  if (mv.DataModules.porvexdmfmbase != nullptr)
-    findgenotypefactors(*mv.DataModules.porvexdmfmbase, mv, pt, sex, genotypenum);
+  if (database::Tporvexdmfmbase* dm = RunContext(mv).porvexdmfmbase; dm != nullptr)
+    findgenotypefactors(*dm, mv, pt, sex, genotypenum);
 }
 
 }  // namespace sidra

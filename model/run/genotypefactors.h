@@ -24,7 +24,7 @@ bool findgenotypefactors(database::Tporvexdmfmbase& dm, TModelVar& mv, int pt, c
 bool findparentgenotype(database::Tporvexdmfmbase& dm, TModelVar& mv, int pt, int32_t parentgenotypenum, char sex);
 
 // The stage step's reload on the genotype change and change-back days, through the run's shared
-// data module (mv.DataModules.porvexdmfmbase); a failure keeps the previous factors.
+// data module (the run context's porvexdmfmbase); a failure keeps the previous factors.
 void ReloadGenotypeFactors(TModelVar& mv, int pt, char sex, int genotypenum);
 
 }  // namespace sidra

@@ -15,6 +15,7 @@
 #include "model/run/ncdiets.h"
 #include "model/run/pxdiets.h"
 #include "model/run/rndiets.h"
+#include "model/run/run_context.h"
 #include "platform/db/table.h"
 #include "platform/rtl/numtext.h"
 
@@ -315,7 +316,7 @@ void loadrundiets(TModelVar& mv) {
   const int source = GetFeedFormPkg(mv);
   const auto& codes = mv.DietCodeLists[1];
   std::unique_ptr<Tncdmfm> ownNC;  // a run without the program's data modules
-  nc::Tncdmfm* ncdm = mv.DataModules.ncdmfm;
+  nc::Tncdmfm* ncdm = RunContext(mv).ncdmfm;
   if (source != fpRationix && ncdm == nullptr) {
     ownNC = std::make_unique<Tncdmfm>();
     ncdm = ownNC.get();

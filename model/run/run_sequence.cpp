@@ -23,6 +23,8 @@
 #include "model/run/ncdiets.h"
 #include "model/run/pxdiets.h"
 #include "model/run/readdiets.h"
+#include "model/run/run_context.h"
+#include "model/run/run_inputs.h"
 #include "platform/db/dataset.h"
 #include "platform/rtl/exceptions.h"
 
@@ -50,7 +52,7 @@ void EndRun(TModelVar& mv, RunState& state, bool traced) {
   if (traced) Trace(mv, "closefiles");
   if (state.groRuns) FreeGroRuns();
   state.groRuns = false;
-  mv.DietList.reset();
+  RunContext(mv).DietList.reset();
   if (traced) Trace(mv, "done prepares");
   if (state.prepared) DonePrepares(mv);
   state.prepared = false;
@@ -122,8 +124,9 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     state.prepared = true;
     SetupOutputFiles(mv, "pxwreports");
     Trace(mv, "RunAndTrace 5");
-    mv.DietList = std::make_shared<TPxDietList>();
-    ReadPXdietsintoArray(*mv.DietList, mv.DataModules.ncdmfm);
+    TRunContext& run = RunContext(mv);
+    run.DietList = std::make_shared<TPxDietList>();
+    ReadPXdietsintoArray(*run.DietList, run.ncdmfm);
     CreateGroRuns();
     state.groRuns = true;
     Trace(mv, "initmodel");
@@ -170,7 +173,8 @@ bool initmodel(TModelVar& mv) {
   mv.ErrorReported = false;
   mv.WarningReported = false;
   InitModelUnits(mv);
-  InitDiseaseStates(mv.DataModules.porvexdmfmbase, mv.DiseaseStates);
+  database::Tporvexdmfmbase* dm = RunContext(mv).porvexdmfmbase;
+  InitDiseaseStates(mv.DiseaseStates, dm != nullptr ? ReadDiseaseHistory(*dm) : std::vector<TDiseaseHistoryRow>{});
   ConnectUnits();
   mv.PhosphorusPool = std::make_shared<TPool>("Phosphorous");
   mv.SodiumPool = std::make_shared<TPool>("Sodium");

@@ -17,7 +17,7 @@
 #include "database/porvexdmbase.h"
 #include "model/core/csvlog.h"
 #include "model/core/developer_switches.h"
-#include "model/core/table_utilities.h"
+#include "model/outputs/table_utilities.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/ui/dbgrid.h"
 

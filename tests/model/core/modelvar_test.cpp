@@ -16,8 +16,8 @@ TEST(TModelVar, StartsZeroFilled) {
   EXPECT_EQ(mv->gridprice[3](50, 12), 0.0);
   EXPECT_EQ(mv->GenotypeFactors[2].PBED, 0.0);
   EXPECT_EQ(mv->Progress, nullptr);
-  EXPECT_EQ(mv->Catalogue, nullptr);
-  EXPECT_TRUE(mv->RequestLists.empty());
+  EXPECT_EQ(mv->Outputs, nullptr);  // the catalogue and the request lists hang there
+  EXPECT_EQ(mv->Run, nullptr);
   EXPECT_TRUE(mv->P2History.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/core/modelvar.h"
 #include "model/outputs/address_table.h"
+#include "model/outputs/output_context.h"
 #include "model/outputs/registrations.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"
@@ -42,7 +43,7 @@ protected:
   bool Build(const std::string& stamp = AddressTable::kScanStamp) {
     mv_ = std::make_unique<TModelVar>();
     const bool ok = sidra::BuildModelVarCatalogue(*mv_, stamp);
-    mv_->Catalogue->CloseModVars();
+    sidra::OutputContext(*mv_).Catalogue->CloseModVars();
     return ok;
   }
   // Builds with the user agreeing to the rewrite.
@@ -70,8 +71,8 @@ protected:
     t->Post();
   }
   int TextSize(const std::string& name) {
-    EXPECT_TRUE(mv_->Catalogue->FindVariableByName(name)) << name;
-    return mv_->Catalogue->Size();
+    EXPECT_TRUE(sidra::OutputContext(*mv_).Catalogue->FindVariableByName(name)) << name;
+    return sidra::OutputContext(*mv_).Catalogue->Size();
   }
 
   dialogs::ScriptedDialogs dialogs_;

@@ -11,8 +11,9 @@
 
 #include "database/schema.h"
 #include "model/core/modelvar.h"
-#include "model/core/table_utilities.h"
+#include "model/outputs/table_utilities.h"
 #include "model/outputs/address_table.h"
+#include "model/outputs/output_context.h"
 #include "model/outputs/output_setup.h"
 #include "model/outputs/registrations.h"
 #include "model/outputs/request_list.h"
@@ -73,8 +74,8 @@ protected:
     cat.CloseModVars();
     mv->simnum = 7;
     mv->pigtypeindex = 1;
-    mv->DataModules.AddDelFieldFM = &fieldForm;
-    mv->DataModules.frmPleaseWait = &wait;
+    sidra::OutputContext(*mv).AddDelFieldFM = &fieldForm;
+    sidra::OutputContext(*mv).frmPleaseWait = &wait;
   }
   ~OutputTest() override {
     sidra::DonePrepares(*mv);

@@ -21,8 +21,8 @@ protected:
     sidra::defineap(*mv);
   }
   TPXRequestList& List(size_t i) {
-    EXPECT_LT(i, mv->RequestLists.size());
-    return *mv->RequestLists.at(i);
+    EXPECT_LT(i, sidra::OutputContext(*mv).RequestLists.size());
+    return *sidra::OutputContext(*mv).RequestLists.at(i);
   }
   std::vector<std::string> FieldsOf(size_t i) {
     std::vector<std::string> f;
@@ -38,7 +38,7 @@ TEST_F(OutputSetupTest, EnabledTablesBecomeListsOfTheirColumnsInOrder) {
   AddOutputTable({.name = "g2", .reportType = "Profitability", .frequency = 10, .basis = "kg", .standard = false},
                  {{.name = "dreswt", .index1 = 3}});
   Define();
-  ASSERT_EQ(mv->RequestLists.size(), 2u);
+  ASSERT_EQ(sidra::OutputContext(*mv).RequestLists.size(), 2u);
   EXPECT_EQ(List(0).tablename, "g1");
   EXPECT_EQ(List(0).reporttype, "Standard");
   EXPECT_EQ(List(0).frequency, 7);
@@ -119,7 +119,7 @@ TEST_F(OutputSetupTest, AStaleMemoryIndexIsRepairedByNameAfterOneWarning) {
                             "You can continue this run but please go to Porvex Setup and click \"Generate Updated "
                             "List for Model \" which should correct this error" +
                             kCrLf);
-  EXPECT_EQ(mv->lookuperrors, 0);
+  EXPECT_EQ(sidra::OutputContext(*mv).lookuperrors, 0);
 }
 
 TEST_F(OutputSetupTest, ANameMismatchInTheSameUnitIsFoundByNameAndUnit) {
@@ -146,14 +146,14 @@ TEST_F(OutputSetupTest, UnknownVariablesAreCountedTwiceAndMoreThanTenEndTheProgr
   dialogs_.ExpectMessage();
   Define();
   EXPECT_TRUE(List(0).items.empty());
-  EXPECT_EQ(mv->lookuperrors, 10);
+  EXPECT_EQ(sidra::OutputContext(*mv).lookuperrors, 10);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_NE(Texts()[0].find("Please go to Porvex Setup and click \"Generate Updated List for Model \" which should "
                             "correct this\r\n"),
             std::string::npos);
 
   AddOutputTable({.name = "g2"}, {{.name = "gone", .unit = "nounit", .memoryIndex = 1}});
-  mv->RequestLists.clear();
+  sidra::OutputContext(*mv).RequestLists.clear();
   dialogs_.ExpectMessage();
   EXPECT_THROW(sidra::defineap(*mv), sidra::EHaltProgram);
 }
@@ -192,14 +192,14 @@ TEST_F(OutputSetupTest, SetupOutputFilesMakesEveryTableAndOutputReportsWritesThe
   AddOutputTable({.name = "g1"}, {{.name = "lwt", .index1 = 1, .decimals = 1}, {.name = "reportreason"}});
   AddOutputTable({.name = "g2"}, {{.name = "aged", .index1 = 1}, {.name = "reportreason"}});
   sidra::SetupOutputFiles(*mv, "pxwreports");
-  ASSERT_EQ(mv->RequestLists.size(), 2u);
+  ASSERT_EQ(sidra::OutputContext(*mv).RequestLists.size(), 2u);
   EXPECT_EQ(FieldNames("g1"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1", "reportreason"}));
   EXPECT_EQ(sidra::GetModelScanStamp(), sidra::AddressTable::kScanStamp);
 
   for (int16_t day = 1; day <= 3; ++day) {
     mv->rrnday = day;
     mv->lwt[1] = 20 + day;
-    for (auto& l : mv->RequestLists) l->fires = false;
+    for (auto& l : sidra::OutputContext(*mv).RequestLists) l->fires = false;
     List(0).Fire(*mv, "days");
     if (day == 2) List(1).Fire(*mv, "New pen");
     sidra::OutputReports(*mv);
@@ -227,14 +227,14 @@ TEST_F(OutputSetupTest, SetupOutputFilesMakesEveryTableAndOutputReportsWritesThe
   EXPECT_TRUE(Texts().empty()) << Texts()[0];
 
   sidra::DonePrepares(*mv);
-  EXPECT_TRUE(mv->RequestLists.empty());
-  EXPECT_EQ(mv->Catalogue, nullptr);
+  EXPECT_TRUE(sidra::OutputContext(*mv).RequestLists.empty());
+  EXPECT_EQ(sidra::OutputContext(*mv).Catalogue, nullptr);
 }
 
 TEST_F(OutputSetupTest, NoEnabledTableMeansNoListAndNoTableTouched) {
   AddOutputTable({.name = "g1", .enabled = false}, {{.name = "lwt", .index1 = 1}});
   sidra::SetupOutputFiles(*mv, "pxwreports");
-  EXPECT_TRUE(mv->RequestLists.empty());
+  EXPECT_TRUE(sidra::OutputContext(*mv).RequestLists.empty());
   EXPECT_FALSE(db::TableExists("pxwreports", "g1"));
   sidra::OutputReports(*mv);
   EXPECT_TRUE(Texts().empty());

@@ -12,6 +12,7 @@
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
 #include "model/outputs/address_table.h"
+#include "model/outputs/output_context.h"
 #include "model/outputs/output_setup.h"
 #include "model/outputs/registrations.h"
 #include "model/outputs/request_list.h"
@@ -59,7 +60,7 @@ TEST_F(ShippedOutputs, ModVarsOfANewCollectionAreTheCatalogueAndARunAsksNothing)
   const auto shipped = ModVarRows();
   EXPECT_EQ(shipped.size(), 1355u);
   // What the model writes when it rewrites the table is what was shipped, row for row.
-  mv->Catalogue->UpdateModVars(AddressTable::kScanStamp);
+  sidra::OutputContext(*mv).Catalogue->UpdateModVars(AddressTable::kScanStamp);
   const auto rewritten = ModVarRows();
   for (const auto& [key, row] : rewritten) {
     auto it = shipped.find(key);
@@ -72,12 +73,12 @@ TEST_F(ShippedOutputs, ModVarsOfANewCollectionAreTheCatalogueAndARunAsksNothing)
 
 TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesAndG1) {
   sidra::TEngineAddDelFieldFM form;
-  mv->DataModules.AddDelFieldFM = &form;
+  sidra::OutputContext(*mv).AddDelFieldFM = &form;
   sidra::SetupOutputFiles(*mv, "pxwreports");
   EXPECT_TRUE(dialogs_.Messages().empty());
 
   std::vector<std::string> lists;
-  for (const auto& l : mv->RequestLists) lists.push_back(l->tablename);
+  for (const auto& l : sidra::OutputContext(*mv).RequestLists) lists.push_back(l->tablename);
   EXPECT_EQ(lists, (std::vector<std::string>{"g2buyer1", "g2buyer2", "g2buyer3", "g13es", "es", "g2es", "b1es",
                                              "b2es", "b3es", "essow", "espiglet", "g1", "bsow"}));
   for (const char* off : {"g6", "g7", "gl", "g14", "g15", "br", "bm", "bmxprc", "bmxprm", "bzero"})

@@ -9,6 +9,7 @@
 
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
+#include "model/outputs/output_context.h"
 #include "model/outputs/request_list.h"
 #include "platform/dialogs/scripted.h"
 
@@ -59,10 +60,10 @@ public:
     list->basis = d.basis;
     list->nonstandard = d.nonStandard;
     list->tablename = d.tableName;
-    mv.RequestLists.push_back(list);
+    sidra::OutputContext(mv).RequestLists.push_back(list);
     return *list;
   }
-  const TPXRequestList& List(int i = 0) const { return *mv.RequestLists.at(i); }
+  const TPXRequestList& List(int i = 0) const { return *mv.Outputs->RequestLists.at(i); }
 
   // Sets the record for one run day, decides, and records what a written row records.
   void Day(int day, const DaySetter& set = {}) {
@@ -70,7 +71,7 @@ public:
     mv.rrnday = int16_t(day);
     if (set) set(mv, day);
     sidra::DecideRequestOutputs(mv);
-    for (auto& list : mv.RequestLists) {
+    for (auto& list : sidra::OutputContext(mv).RequestLists) {
       if (!list->fires) continue;
       list->lastoutputday = int16_t(day);
       list->lastbasisvalue = list->basis == "days" ? mv.aged[mv.pigtypeindex] : mv.lwt[mv.pigtypeindex];

@@ -11,6 +11,7 @@
 #include "database/schema.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
+#include "model/outputs/output_context.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -33,7 +34,7 @@ protected:
     db::AddSessionAlias("pxwdata", home.folder("pxdata").string());
     const database::TableDef* def = database::FindTable("pxwdata", "tarvixtrf");
     db::CreateTable("pxwdata", "tarvixtrf", def->fields, def->indexes, true);
-    mv.DataModules.porvexdmfmbase = &dm;
+    sidra::OutputContext(mv).porvexdmfmbase = &dm;
     mv.SilentRun = true;
     mv.LogToFile = true;
     sidra::SetPreRun(mv, false);

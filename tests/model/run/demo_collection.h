@@ -12,6 +12,7 @@
 #include "database/collection.h"
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
+#include "model/run/run_context.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
 #include "tests/model/core/message_capture.h"
@@ -27,7 +28,7 @@ protected:
   void SetUp() override {
     folders = database::CreateCollection((home.path() / "collection").string());
     dm = std::make_unique<database::Tporvexdmfmbase>();
-    mv->DataModules.porvexdmfmbase = dm.get();
+    sidra::RunContext(*mv).porvexdmfmbase = dm.get();
     mv->SilentRun = true;
     mv->LogToFile = true;
   }

@@ -73,7 +73,7 @@ TEST_F(GenotypeFactors, MissingFactorsOrParentRows) {
 TEST_F(GenotypeFactors, ReloadThroughTheRunsDataModule) {
   ReloadGenotypeFactors(*mv, 1, 'C', 1);
   EXPECT_DOUBLE_EQ(mv->GenotypeFactors[1].PBED, 1.3);
-  mv->DataModules.porvexdmfmbase = nullptr;
+  sidra::RunContext(*mv).porvexdmfmbase = nullptr;
   ReloadGenotypeFactors(*mv, 1, 'F', 1);
   EXPECT_DOUBLE_EQ(mv->GenotypeFactors[1].PBED, 1.3);
 }

@@ -9,7 +9,9 @@
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/outputs/output_context.h"
 #include "model/run/daily_loop.h"
+#include "model/run/run_context.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/registry/registry.h"
@@ -68,8 +70,9 @@ TEST_F(Controller, CreatedRecordAndRegistry) {
   TModelVar& mv = controller.ModelVar();
   EXPECT_EQ(mv.CurrentHour, 1);
   EXPECT_EQ(mv.TraceMemo, &memo);
-  EXPECT_NE(mv.DataModules.porvexdmfmbase, nullptr);
-  EXPECT_NE(mv.DataModules.ReportDMFM, nullptr);
+  EXPECT_NE(sidra::RunContext(mv).porvexdmfmbase, nullptr);
+  EXPECT_NE(sidra::OutputContext(mv).porvexdmfmbase, nullptr);
+  EXPECT_NE(sidra::OutputContext(mv).ReportDMFM, nullptr);
   EXPECT_NE(mv.DataModules.pgldeadfm, nullptr);
   controller.FormShow();
   EXPECT_EQ(registry::ReadRegistryString(registry::RootKey::CurrentUser, "\\Porvex", "SidraBuildVersion"), "4.2.99");

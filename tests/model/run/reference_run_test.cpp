@@ -16,6 +16,7 @@
 #include "model/core/modelvar.h"
 #include "model/run/data_modules.h"
 #include "model/run/ncdiets.h"
+#include "model/run/run_context.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/table.h"
 #include "tests/model/run/demo_run.h"
@@ -125,7 +126,7 @@ TEST_F(ReferenceRun, DemoSowDailyRows) { Compare("demo_sow_bsow", RunDataSet(2, 
 // daily rows of the same diets read from PXDIETS.
 TEST_F(ReferenceRun, DemoGrowerWithItsDietsFromNC) {
   UseNCDiets(PORVEX_BIN_DIR "/nc");
-  mv->DataModules.ncdmfm->NCCfgTbl.Refresh();
+  RunContext(*mv).ncdmfm->NCCfgTbl.Refresh();
   Compare("demo_grower_g1", RunDataSet(1, "g1"), false);
   // A new collection has never given NC its template.
   EXPECT_EQ(answers.texts, std::vector<std::string>{"reading template"});

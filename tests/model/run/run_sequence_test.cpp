@@ -13,6 +13,7 @@
 #include "model/core/modelvar.h"
 #include "model/run/daily_loop.h"
 #include "model/run/data_modules.h"
+#include "model/run/run_context.h"
 #include "platform/db/table.h"
 #include "tests/model/run/demo_run.h"
 
@@ -69,7 +70,7 @@ TEST_F(RunSequence, CompletedRun) {
   EXPECT_FALSE(mv->RunLogFile);
   EXPECT_FALSE(mv->DiseaseStates);
   EXPECT_FALSE(mv->PhosphorusPool);
-  EXPECT_FALSE(mv->DietList);
+  EXPECT_FALSE(sidra::RunContext(*mv).DietList);
   const auto lines = LogLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "Before Simulation");

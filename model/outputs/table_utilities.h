@@ -1,7 +1,7 @@
 #pragma once
-// Utilities the run and the output set-up reach through the state record's data modules: the field
-// add/drop form, the please-wait form and the table-definition dump. The form
-// classes are interfaces here; the run control gives them their tables and widgets.
+// Utilities the output set-up and the run control use: the field add/drop form, the please-wait form
+// and the table-definition dump. The form classes are interfaces here; the run control gives them
+// their tables and widgets, and the output context refers to them.
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "model/core/table_utilities.h"
+#include "model/outputs/table_utilities.h"
 
 #include <exception>
 

@@ -1,0 +1,89 @@
+#include "model/run/run_inputs.h"
+
+#include <memory>
+
+#include "database/porvexdmbase.h"
+#include "model/core/modelvar.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/exceptions.h"
+
+namespace sidra {
+
+namespace {
+
+constexpr int kMaxEnvironments = 23;
+
+const char* const kEffectFactorFields[] = {"ActFac", "MaintFac", "DMIFac", "ProtFac",
+                                           "DigFac", "TissFac",  "RespFac"};
+
+double Real(const db::Dataset& t, const char* field) { return t.FieldByName(field).AsFloat(); }
+std::string Text(const db::Dataset& t, const char* field) { return t.FieldByName(field).AsString(); }
+
+}  // namespace
+
+std::vector<TDiseaseHistoryRow> ReadDiseaseHistory(database::Tporvexdmfmbase& dm) {
+  std::vector<TDiseaseHistoryRow> rows;
+  db::Table& history = dm.DiseaseHistoryTbl;
+  for (history.First(); !history.Eof(); history.Next()) {
+    TDiseaseHistoryRow r;
+    r.Mode = Text(history, "Mode");
+    r.AgeorWeightInfect = Text(history, "AgeorWeightInfect");
+    r.InfectAt = Real(history, "InfectAt");
+    r.AgeOrWeightTreat = Text(history, "AgeOrWeightTreat");
+    r.TreatAt = Real(history, "TreatAt");
+    r.TreatBenefit = Real(history, "TreatBenefit");
+    r.Severity = Real(history, "Severity");
+    r.TreatNum = static_cast<int>(history.FieldByName("TreatNum").AsInteger());
+    r.DiseaseFound = dm.finddiseaserec();
+    if (r.DiseaseFound) {
+      const db::Table& d = dm.DiseaseTbl;
+      r.DiseaseID = Text(d, "DiseaseID");
+      for (int k = 0; k < 7; ++k) r.EffectFactors[k + 1] = Real(d, kEffectFactorFields[k]);
+      r.LagUp = Real(d, "LagUp");
+      r.LagDnFacA1 = Real(d, "LagDnFacA1");
+      r.LagDnFacA2 = Real(d, "LagDnFacA2");
+      r.LagDnFacB1 = Real(d, "LagDnFacB1");
+      r.LagDnFacB2 = Real(d, "LagDnFacB2");
+      r.ChronicSevFacA = Real(d, "ChronicSevFacA");
+    }
+    r.TreatmentFound = r.TreatNum > 0 && dm.findtreatmentrec();
+    if (r.TreatmentFound) {
+      const db::Table& t = dm.TreatmentTbl;
+      r.TreatmentID = Text(t, "TreatmentID");
+      r.TreatLagFacA = Real(t, "TreatLagFacA");
+      r.TreatLagFacB = Real(t, "TreatLagFacB");
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+bool ReadClimateRecording(database::Tporvexdmfmbase& dm, const std::string& name,
+                          std::vector<TClimateRecord>& records) {
+  records.clear();
+  try {
+    if (!dm.ClimateListTbl.Locate("ClimName", {name}, db::loCaseInsensitive)) return false;
+  } catch (const rtl::Exception& e) {
+    dialogs::ShowMessage("findparent : Cant find climlist.db record specified by " + name + " Error is " +
+                         e.Message());
+    return false;
+  }
+  db::Table& rec = dm.ClimateRecTbl;
+  for (rec.First(); !rec.Eof(); rec.Next())
+    records.push_back({rec.FieldByName("Date").AsDateTime(), static_cast<int>(rec.FieldByName("Hour").AsInteger()),
+                       Real(rec, "Temperature"), Real(rec, "Wind"), Real(rec, "Humidity")});
+  return true;
+}
+
+void ReadRecordedClimates(TModelVar& mv, database::Tporvexdmfmbase& dm) {
+  if (!mv.ClimCache) mv.ClimCache = std::make_shared<TClimCache>();
+  for (int k = 1; k <= kMaxEnvironments; ++k) {
+    const std::string& name = mv.climcode[k];
+    if (name.empty() || mv.ClimCache->HasRecording(name)) continue;
+    std::vector<TClimateRecord> records;
+    if (ReadClimateRecording(dm, name, records)) mv.ClimCache->AddRecording(name, std::move(records));
+  }
+}
+
+}  // namespace sidra
