@@ -50,7 +50,9 @@ endfunction()
 # porvex_test(<name> [SOURCES ...] [DEPS ...] [QT])
 # One GoogleTest executable per source folder, of every *_test.cpp in its test folder and any further
 # SOURCES; each test case is a ctest test, run with a private PORVEX_HOME (see tests/support) and the
-# offscreen Qt platform. QT gives the test a QApplication.
+# offscreen Qt platform. A further ctest test, <name>.shuffled, runs the whole executable in one
+# process in a random order, so that state one test leaves behind shows in another. QT gives the
+# test a QApplication.
 function(porvex_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -67,6 +69,9 @@ function(porvex_test name)
   porvex_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle)
+  # Started first, since it runs longest (COST).
+  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900 COST 1000)
 endfunction()
 
 # Writes, for every library and program, its folder and the folders (or outside packages) it links,

@@ -70,12 +70,12 @@ private:
 // The record of data set dsnum as it stands on simulated day `day` of the main animal.
 std::unique_ptr<sidra::TModelVar> SnapshotAt(int64_t dsnum, int day) {
   auto snapshot = std::make_unique<sidra::TModelVar>();
-  sidra::SetDayBiology([&](sidra::TModelVar& m) {
+  Demo::Get().Record().Services->DayBiology = [&](sidra::TModelVar& m) {
     if (m.arnday == day && m.pigtypeindex == 1) *snapshot = m;
     sidra::ModelDayBiology(m);
-  });
+  };
   Demo::Get().Run(dsnum, Demo::Get().Record());
-  sidra::SetDayBiology({});
+  Demo::Get().Record().Services->DayBiology = {};
   return snapshot;
 }
 

@@ -7,8 +7,6 @@
 
 namespace sidra {
 
-int LogDumpSet = 0;
-
 namespace {
 
 std::string SafeName(std::string s) {
@@ -44,7 +42,7 @@ std::string CsvLogFileName(int dumpSet, const TModelVar& mv) {
 
 void OpenCsvLog(TModelVar& mv) {
   if (!mv.LogToFile) return;
-  const std::string name = CsvLogFileName(LogDumpSet, mv);
+  const std::string name = CsvLogFileName(mv.Services->LogDumpSet, mv);
   auto file = std::make_shared<std::ofstream>(name, std::ios::out | std::ios::trunc);
   if (!file->is_open()) throw rtl::EInOutError("Cannot create file " + name);
   mv.RunLogFile = std::move(file);
@@ -56,7 +54,7 @@ void CloseCsvLog(TModelVar& mv) {
 }
 
 void WriteCsvLogLine(const std::string& label, TModelVar& mv, int onlySet) {
-  if (onlySet != 0 && onlySet != LogDumpSet) return;
+  if (onlySet != 0 && onlySet != mv.Services->LogDumpSet) return;
   if (mv.pigtypeindex < 1 || mv.pigtypeindex > 2) mv.pigtypeindex = 1;
   if (!mv.LogToFile) return;
   if (mv.ibrd < 1 || mv.ibrd > mv.maxreg) mv.ibrd = 1;

@@ -9,14 +9,13 @@ namespace sidra {
 
 struct TModelVar;
 
-// The item index of the form's "Log file dump set:" list; 0 until a choice is made.
-extern int LogDumpSet;
-
 // The file of a dump set, in the program's current folder ("Porvexlog.csv" for an unknown set). Path
 // separators in the simulation code become '_', so the file stays in that folder.
 std::string CsvLogFileName(int dumpSet, const TModelVar& mv);
 
-// When LogToFile is on: creates the file of LogDumpSet anew as the run's RunLogFile;
+// Reads mv.Services->LogDumpSet, the chosen dump set.
+
+// When LogToFile is on: creates the file of the chosen dump set anew as the run's RunLogFile;
 // rtl::EInOutError when it cannot be created.
 void OpenCsvLog(TModelVar& mv);
 // Closes RunLogFile when it is open.

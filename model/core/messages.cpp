@@ -8,18 +8,13 @@ namespace sidra {
 
 namespace {
 
-MessageSink* g_sink = nullptr;
-
 void LogLine(TModelVar& mv, const std::string& line) {
-  if (mv.LogToFile && g_sink != nullptr) g_sink->LogLine(line);
+  if (mv.LogToFile && mv.Services->Messages != nullptr) mv.Services->Messages->LogLine(line);
 }
 
 }  // namespace
 
 const char* const kModelErrorSentence = "Porvex has encountered an error while running the model. ";
-
-void SetMessageSink(MessageSink* sink) { g_sink = sink; }
-MessageSink* GetMessageSink() { return g_sink; }
 
 void ModelError(TModelVar& mv, const std::string& text) {
   if (mv.ErrorReported) return;
@@ -48,7 +43,7 @@ void ModelInfo(TModelVar& mv, const std::string& text) {
 }
 
 void AddMessageRow(TModelVar& mv, const std::string& text) {
-  if (g_sink != nullptr) g_sink->AddMessageRow(mv.simnum, text);
+  if (mv.Services->Messages != nullptr) mv.Services->Messages->AddMessageRow(mv.simnum, text);
 }
 
 void ModelMessage(TModelVar& mv, const std::string& text) { AddMessageRow(mv, text); }

@@ -1,7 +1,8 @@
 #pragma once
 // How the model tells the user and the stored run what happened: pop-ups with the first-error-only
 // and first-warning-only rules and the silent switch, lines of the run's log file, and rows of the
-// run's messages table. Where rows and log lines go is set by the run control (MessageSink).
+// run's messages table. Where rows and log lines go is set by the run control: the run's
+// services' Messages sink (mv.Services->Messages).
 
 #include <string>
 
@@ -16,10 +17,6 @@ public:
   virtual void AddMessageRow(int simnum, const std::string& text) = 0;
   virtual void LogLine(const std::string& line) = 0;
 };
-
-// The sink used by every message function; null: rows and log lines are dropped.
-void SetMessageSink(MessageSink* sink);
-MessageSink* GetMessageSink();
 
 extern const char* const kModelErrorSentence;  // "Porvex has encountered an error while running the model. "
 

@@ -18,7 +18,6 @@ namespace sidra {
 
 namespace {
 
-TGenotypeLookup g_birthGenotypeLookup;
 
 void ClearAll(std::initializer_list<double*> xs) {
   for (double* x : xs) *x = 0;
@@ -85,7 +84,7 @@ void Birth(TModelVar& mv, int p) {
   mv.bodymg[q] = 0.26 * mv.bwt[q] / 1000;
   mv.born[q] = 1;
   mv.utwtm = 0.14 * mv.conwt[p];
-  if (g_birthGenotypeLookup) g_birthGenotypeLookup(mv, 2, mv.sex[2], mv.initialgenotypenum);
+  if (mv.Services->GenotypeLookup) mv.Services->GenotypeLookup(mv, 2, mv.sex[2], mv.initialgenotypenum);
   ClearAll({&mv.pconk[p], &mv.conk1, &mv.cnkbal[p], &mv.cnbal1[p], &mv.cnnbal[p], &mv.cnprot[p], &mv.conn[p],
             &mv.cwtgn1, &mv.conwtgn[p], &mv.pcnbal, &mv.milkpn});
 }
@@ -331,7 +330,6 @@ void BodkbalBody(TModelVar& mv) {
 
 }  // namespace
 
-void SetBirthGenotypeLookup(TGenotypeLookup lookup) { g_birthGenotypeLookup = std::move(lookup); }
 
 void nkbal(TModelVar& mv) {
   std::string label;

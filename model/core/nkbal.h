@@ -18,12 +18,11 @@
 //   g/MJ]
 // A division by zero or a value that is not a number stops the step with the model error of
 // "pigmod.nkbal" and the label of the point reached; the developer dump line is written all the same.
+// Calls: mv.Services->GenotypeLookup for the litter's genotype factors at birth.
 //
 // bodkbal
 // Reads: cnkbal, udkbal, milkk, udmlkk, metot, memy, mem [MJ/d], kwy, ndfp, dmip, un, hpdifm, clmat
 // Writes: mefoet, melact, mep, eunfib, kbalt, hpkbal, h2ohp [MJ/d]; hphot, hphotm with the climate off
-
-#include <functional>
 
 namespace sidra {
 
@@ -33,9 +32,5 @@ struct TModelVar;
 void nkbal(TModelVar& mv);
 void bodkbal(TModelVar& mv);
 
-// Loads the genotype factors of pig type pt for a sex letter and genotype number; the run control
-// sets it (the new-born litter's factors are looked up at birth). Unset: the factors stay as they are.
-using TGenotypeLookup = std::function<void(TModelVar& mv, int pt, char sex, int genotypenum)>;
-void SetBirthGenotypeLookup(TGenotypeLookup lookup);
 
 }  // namespace sidra

@@ -14,37 +14,27 @@ Arr<std::string, N> Names(std::initializer_list<const char*> names) {
   return a;
 }
 
-struct TemplateLists {
-  std::vector<std::string> nutrients, totals;
-  int lastRequired = -1;
-
-  TemplateLists() {
-    const auto& av = AminoAcidNutrientNames();
-    const auto& ratio = AminoAcidRatioNames();
-    const auto& aa = AminoAcidNames();
-    nutrients = {"PROTEIN", "ND FIBRE", "DE", "FAT", "DRYMATTER", "PHOS", "SODIUM"};
-    for (int i = 1; i <= 7; ++i) nutrients.push_back(av[i]);
-    for (int i = 10; i <= 21; ++i) nutrients.push_back(av[i]);
-    for (int i = 10; i <= 21; ++i) nutrients.push_back(ratio[i]);
-    for (const char* n : {"PHOPHYTATE", "APHOSNPHY", "PHYTASE", "MAGNESIUM", "POTASSIUM", "CALCIUM", "TANNINS",
-                          "TRYPINHACT", "UNSATFAT"})
-      nutrients.push_back(n);
-    lastRequired = int(nutrients.size()) - 1;
-
-    totals = {"DE", "PROTEIN", "DRYMATTER"};
-    for (int i = 1; i <= 7; ++i) totals.push_back(av[i]);
-    for (int i = 10; i <= 21; ++i) totals.push_back(av[i]);
-    for (int i = 1; i <= 18; ++i) totals.push_back(aa[i]);
-    totals.push_back(aa[21]);
-  }
-};
-
-TemplateLists& Lists() {
-  static TemplateLists lists;
-  return lists;
-}
-
 }  // namespace
+
+TNutrientTemplates::TNutrientTemplates() {
+  const auto& av = AminoAcidNutrientNames();
+  const auto& ratio = AminoAcidRatioNames();
+  const auto& aa = AminoAcidNames();
+  nutrients_ = {"PROTEIN", "ND FIBRE", "DE", "FAT", "DRYMATTER", "PHOS", "SODIUM"};
+  for (int i = 1; i <= 7; ++i) nutrients_.push_back(av[i]);
+  for (int i = 10; i <= 21; ++i) nutrients_.push_back(av[i]);
+  for (int i = 10; i <= 21; ++i) nutrients_.push_back(ratio[i]);
+  for (const char* n : {"PHOPHYTATE", "APHOSNPHY", "PHYTASE", "MAGNESIUM", "POTASSIUM", "CALCIUM", "TANNINS",
+                        "TRYPINHACT", "UNSATFAT"})
+    nutrients_.push_back(n);
+  lastRequired_ = int(nutrients_.size()) - 1;
+
+  totals_ = {"DE", "PROTEIN", "DRYMATTER"};
+  for (int i = 1; i <= 7; ++i) totals_.push_back(av[i]);
+  for (int i = 10; i <= 21; ++i) totals_.push_back(av[i]);
+  for (int i = 1; i <= 18; ++i) totals_.push_back(aa[i]);
+  totals_.push_back(aa[21]);
+}
 
 const Arr<std::string, 22>& DietNutrientNames() {
   static const auto names = Names<22>({"COST", "PROTEIN", "ND FIBRE", "??", "DE", "FAT", "DRYMATTER", "PHOS",
@@ -89,13 +79,5 @@ const Arr<std::string, 5>& FloorTypeLabels() {
   static const auto names = Names<5>({"CRETE", "TIMB_", "STRAW", "ASPH_", "MESH_"});
   return names;
 }
-
-const std::vector<std::string>& TemplateNutrients() { return Lists().nutrients; }
-const std::vector<std::string>& TotalsNutrients() { return Lists().totals; }
-void AddTemplateNutrient(const std::string& name) { Lists().nutrients.push_back(name); }
-void AddTotalsNutrient(const std::string& name) { Lists().totals.push_back(name); }
-int TemplateLastIndex() { return int(Lists().nutrients.size()) - 1; }
-int TotalsLastIndex() { return int(Lists().totals.size()) - 1; }
-int LastRequiredTemplateIndex() { return Lists().lastRequired; }
 
 }  // namespace sidra

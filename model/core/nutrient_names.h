@@ -1,7 +1,7 @@
 #pragma once
 // The model's nutrient name tables (by nutrient code, amino-acid position and floor type, from 1) and
-// the two nutrient template lists of the NC link (from 0), which are filled on first use and grow
-// for the program's lifetime.
+// the two nutrient template lists of the NC link (from 0), which are filled when made and grow for
+// the program's lifetime; the run's services hold them (mv.Services->NutrientTemplates).
 
 #include <string>
 #include <vector>
@@ -18,13 +18,21 @@ const Arr<std::string, 12>& AminoAcidShortNames();
 const Arr<std::string, 5>& FloorTypeLabels();          // floor types 1..5
 
 // The nutrient-template list (47 entries to start) and the totals-template list (41).
-const std::vector<std::string>& TemplateNutrients();
-const std::vector<std::string>& TotalsNutrients();
-void AddTemplateNutrient(const std::string& name);
-void AddTotalsNutrient(const std::string& name);
-int TemplateLastIndex();
-int TotalsLastIndex();
-// Every entry of the starting template list is required: the index of its last entry.
-int LastRequiredTemplateIndex();
+class TNutrientTemplates {
+public:
+  TNutrientTemplates();
+  const std::vector<std::string>& TemplateNutrients() const { return nutrients_; }
+  const std::vector<std::string>& TotalsNutrients() const { return totals_; }
+  void AddTemplateNutrient(const std::string& name) { nutrients_.push_back(name); }
+  void AddTotalsNutrient(const std::string& name) { totals_.push_back(name); }
+  int TemplateLastIndex() const { return int(nutrients_.size()) - 1; }
+  int TotalsLastIndex() const { return int(totals_.size()) - 1; }
+  // Every entry of the starting template list is required: the index of its last entry.
+  int LastRequiredTemplateIndex() const { return lastRequired_; }
+
+private:
+  std::vector<std::string> nutrients_, totals_;
+  int lastRequired_ = -1;
+};
 
 }  // namespace sidra

@@ -16,7 +16,6 @@ using tools::Power;
 
 namespace {
 
-StageServices g_services;
 
 // The litter of the current parity has died (parities beyond the table have no litter record).
 bool LitterDied(const TModelVar& mv) {
@@ -75,8 +74,7 @@ void GrowthHormone(TModelVar& mv) {
 }
 
 void ReloadGenotype(TModelVar& mv, int pt) {
-  if (g_services.findgenotypefactors)
-    g_services.findgenotypefactors(mv, pt, mv.sex[pt], mv.currentgenotypenum);
+  if (mv.Services->GenotypeLookup) mv.Services->GenotypeLookup(mv, pt, mv.sex[pt], mv.currentgenotypenum);
 }
 
 void GenotypeChange(TModelVar& mv, int pt) {
@@ -257,8 +255,6 @@ void PenDays(TModelVar& mv) {
 
 }  // namespace
 
-void SetStageServices(StageServices services) { g_services = std::move(services); }
-
 void InitState(TModelVar& mv) {
   mv.GrowthHormoneState = 0;
   for (int pt = 1; pt <= 2; ++pt) {
@@ -304,7 +300,8 @@ void stage(TModelVar& mv) {
 }
 
 void SetDiseaseFactors(TModelVar& mv) {
-  auto sum = [&mv](int kind) { return g_services.SumSeverity ? g_services.SumSeverity(mv, kind) : 0.0; };
+  const auto& severity = mv.Services->DiseaseSeverity;
+  auto sum = [&](int kind) { return severity ? severity(mv, kind) : 0.0; };
   double s = sum(0);
   mv.disactivitysev = s;
   mv.disactivityfac = std::max(0.0, 1 - s * s * s / 64);

@@ -14,11 +14,11 @@
 //   GrowthHormoneState, ghon, ghlag1, the eight gh multipliers, currentgenotypenum, the day's
 //   genotype factors ptkfac .. exfacu, the piglets' reset (exist, aged, bv2, kw, mety, limflg ...),
 //   wtdep, lwtgn [g/d], exist, born, newpen, newenv, penday [d], the disease severities and factors
+// Calls: mv.Services->GenotypeLookup on the genotype change and change-back days.
 // An allp6p other than 'A' or 'S' is a model error (row 1 is used); parity 10 outside pregnancy and
 // lactation stops the run.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace sidra {
@@ -36,17 +36,8 @@ void setanstat(TModelVar& mv, int32_t status);
 void stage(TModelVar& mv);
 
 // The disease list's effects of the day into dis*sev / dis*fac (every factor 1 when there is no list).
+// Calls: mv.Services->DiseaseSeverity.
 void SetDiseaseFactors(TModelVar& mv);
-
-// What the stage step takes from units that read tables or keep lists of their own; the run control
-// sets them. Unset: the genotype factors stay as they are, and every disease severity is 0.
-struct StageServices {
-  // Reloads GenotypeFactors[pt] for a sex letter and genotype number.
-  std::function<void(TModelVar& mv, int pt, char sex, int genotypenum)> findgenotypefactors;
-  // The day's sum of effect factor x severity over the diseases, for an effect kind 0..6.
-  std::function<double(const TModelVar& mv, int kind)> SumSeverity;
-};
-void SetStageServices(StageServices services);
 
 // Predicates on the record; pt = pigtypeindex.
 bool SowReproduces(const TModelVar& mv);        // creprod = 'Y'

@@ -1,12 +1,13 @@
 #pragma once
 // The run context: switches and references the progress form and the data-set reader set before a
-// run, and the genotype of each pig type.
+// run, the genotype of each pig type, and the run's services.
 
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 
 #include "model/core/arr.h"
+#include "model/core/run_services.h"
 #include "model/core/vars_genotype.h"
 
 namespace sidra {
@@ -37,6 +38,8 @@ struct RunContextVars {
   bool ForceClimateOff{};
   TGenoTypeFactorsArray GenotypeFactors;
   Arr<tpgenotyperec, 2> ParentGenotypes;
+  // The hooks and lists of the run (run_services.h); the program's run control shares its own.
+  std::shared_ptr<TRunServices> Services = std::make_shared<TRunServices>();
 };
 
 }  // namespace sidra

@@ -35,10 +35,8 @@ namespace {
 constexpr int kLoopDays = 10000;
 constexpr int kPreRunDays = 10;
 
-TDayBiology g_biology;
-
 void Trace(TModelVar& mv, const char* label) {
-  SetRunStep(label);
+  SetRunStep(mv, label);
   TraceStep(mv.TraceMemo, mv.TraceProgress, label, mv.arnday);
 }
 
@@ -80,30 +78,30 @@ void Biology(TModelVar& mv) {
   }
   Trace(mv, "potgro");
   potgro(mv);
-  SetRunStep("intake");
+  SetRunStep(mv, "intake");
   intake(mv);
-  SetRunStep("maint");
+  SetRunStep(mv, "maint");
   maint(mv);
-  SetRunStep("climat");
+  SetRunStep(mv, "climat");
   climat(mv);
   WriteCsvLogLine("after 30", mv);
-  SetRunStep("intakea");
+  SetRunStep(mv, "intakea");
   intakea(mv);
-  SetRunStep("metab");
+  SetRunStep(mv, "metab");
   metab(mv);
-  SetRunStep("elpot");
+  SetRunStep(mv, "elpot");
   elpot(mv);
-  SetRunStep("bvcalc");
+  SetRunStep(mv, "bvcalc");
   bvcalc(mv);
-  SetRunStep("nkbal");
+  SetRunStep(mv, "nkbal");
   nkbal(mv);
-  SetRunStep("bodkbal");
+  SetRunStep(mv, "bodkbal");
   bodkbal(mv);
-  SetRunStep("bcomp");
+  SetRunStep(mv, "bcomp");
   bcomp(mv);
-  SetRunStep("housing");
+  SetRunStep(mv, "housing");
   housing(mv);
-  SetRunStep("CalcSaleEconomics");
+  SetRunStep(mv, "CalcSaleEconomics");
   CalcSaleEconomics(mv);
 }
 
@@ -114,7 +112,7 @@ void ModelDayBiology(TModelVar& mv) {
   stage(mv);
   FeedingRegime(mv);
   if (PreRunOver(mv) && pt == 1 && mv.DiseaseStates) {
-    SetRunStep("UpdateDiseaseStates");
+    SetRunStep(mv, "UpdateDiseaseStates");
     UpdateDiseaseStates(*mv.DiseaseStates, mv.aged[pt], mv.lwt[pt]);
   }
   Biology(mv);
@@ -135,27 +133,27 @@ bool PigTypeDay(TModelVar& mv, int pt) {
     }
   }
   Trace(mv, "stage");
-  if (g_biology)
-    g_biology(mv);
+  if (mv.Services->DayBiology)
+    mv.Services->DayBiology(mv);
   else
     ModelDayBiology(mv);
   if (IsTvxTransferWanted(mv) && PreRunOver(mv)) {
-    SetRunStep("WriteTvxTransfer");
+    SetRunStep(mv, "WriteTvxTransfer");
     WriteTvxTransfer(mv);
   }
   if (PreRunOver(mv)) mv.age[pt] += 1.0 / 365;
-  SetRunStep("SetReportingVariables");
+  SetRunStep(mv, "SetReportingVariables");
   SetReportingVariables(mv);
   Trace(mv, "preparmain.outputreports");
   mv.trmnat = CheckTermination(mv);
   DecideRequestOutputs(mv);
   OutputReports(mv);
   if (PreRunOver(mv) && pt == 1) {
-    SetRunStep("WriteG2Wtp2ForAllBuyers");
+    SetRunStep(mv, "WriteG2Wtp2ForAllBuyers");
     WriteG2Wtp2ForAllBuyers(mv);
   }
   if (PreRunOver(mv)) {
-    SetRunStep("EvalGroRuns");
+    SetRunStep(mv, "EvalGroRuns");
     EvalGroRuns(mv);
   }
   if (PensJustFilled(mv)) mv.housingstage = 2;
@@ -174,8 +172,6 @@ void NextCalendarDay(TModelVar& mv) {
 }
 
 }  // namespace
-
-void SetDayBiology(TDayBiology biology) { g_biology = std::move(biology); }
 
 void Simulate(TModelVar& mv) {
   Trace(mv, "In Simulate");

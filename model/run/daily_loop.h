@@ -3,8 +3,6 @@
 // outputs and termination tests, then the calendar. Loop days 1 to 10 are the pre-run (reported run
 // day 0), in which the body, the date and the age do not move on.
 
-#include <functional>
-
 namespace sidra {
 
 struct TModelVar;
@@ -13,12 +11,10 @@ void Simulate(TModelVar& mv);
 // The day's termination tests for the pig type in hand; the new stop flag (once set it stays set).
 bool CheckTermination(TModelVar& mv);
 
-// A pig type's biology of the day, from its reproductive stage to the sale economics. Tests of the
-// loop put their own in its place; an empty one puts the model's back.
-using TDayBiology = std::function<void(TModelVar& mv)>;
-void SetDayBiology(TDayBiology biology);
-// The model's own: the reproductive stage, the feeding regime, disease, and the biology to the sale
-// economics.
+// A pig type's biology of the day, from its reproductive stage to the sale economics, is the run
+// services' DayBiology when set (tests of the loop put their own there), else the model's own: the
+// reproductive stage, the feeding regime, disease, and the biology to the sale economics. The loop
+// names each step in mv.Services->RunStep.
 void ModelDayBiology(TModelVar& mv);
 
 }  // namespace sidra

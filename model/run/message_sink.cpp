@@ -46,4 +46,11 @@ void RunMessageSink::FlushHeldLines() {
   held_.clear();
 }
 
+MessageSinkScope::MessageSinkScope(TModelVar& mv, MessageSink* sink)
+    : services_(mv.Services), previous_(services_->Messages) {
+  services_->Messages = sink;
+}
+
+MessageSinkScope::~MessageSinkScope() { services_->Messages = previous_; }
+
 }  // namespace sidra

@@ -3,6 +3,7 @@
 // run's log file. Lines given before the log file is open (while the data set is read) are held and
 // written once it opens; a failed log write is dropped and never ends the run.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Dataset;
 namespace sidra {
 
 struct TModelVar;
+struct TRunServices;
 
 class RunMessageSink : public MessageSink {
 public:
@@ -36,15 +38,16 @@ private:
   std::vector<std::string> held_;
 };
 
-// Installs a sink for a scope and puts the previous one back.
+// Installs a sink as the record's services' Messages for a scope and puts the previous one back.
 class MessageSinkScope {
 public:
-  explicit MessageSinkScope(MessageSink* sink) : previous_(GetMessageSink()) { SetMessageSink(sink); }
-  ~MessageSinkScope() { SetMessageSink(previous_); }
+  MessageSinkScope(TModelVar& mv, MessageSink* sink);
+  ~MessageSinkScope();
   MessageSinkScope(const MessageSinkScope&) = delete;
   MessageSinkScope& operator=(const MessageSinkScope&) = delete;
 
 private:
+  std::shared_ptr<TRunServices> services_;
   MessageSink* previous_;
 };
 

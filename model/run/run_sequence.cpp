@@ -32,10 +32,8 @@ namespace sidra {
 
 namespace {
 
-const char* g_step = "";
-
 void Trace(TModelVar& mv, const char* label) {
-  SetRunStep(label);
+  SetRunStep(mv, label);
   TraceStep(mv.TraceMemo, mv.TraceProgress, label, 0);
 }
 
@@ -75,7 +73,7 @@ void OpenRunLog(TModelVar& mv, RunMessageSink& sink, RunState& state) {
 
 // An exception nobody expected: reported as a model error and a messages row naming the step.
 void ReportFailure(TModelVar& mv, const std::string& what) {
-  const std::string text = std::string("RunAndTrace : Error in step ") + g_step + " : " + what;
+  const std::string text = std::string("RunAndTrace : Error in step ") + mv.Services->RunStep + " : " + what;
   try {
     ModelError(mv, text);
   } catch (const rtl::EAbort&) {
@@ -89,20 +87,17 @@ void ReportFailure(TModelVar& mv, const std::string& what) {
 }
 
 // What the stage and balance steps take from the readers and the disease list.
-void ConnectUnits() {
-  StageServices services;
-  services.findgenotypefactors = ReloadGenotypeFactors;
-  services.SumSeverity = [](const TModelVar& m, int kind) {
+void ConnectUnits(TModelVar& mv) {
+  mv.Services->GenotypeLookup = ReloadGenotypeFactors;
+  mv.Services->DiseaseSeverity = [](const TModelVar& m, int kind) {
     return m.DiseaseStates ? m.DiseaseStates->SumSeverity(kind) : 0.0;
   };
-  SetStageServices(services);
-  SetBirthGenotypeLookup(ReloadGenotypeFactors);
 }
 
 }  // namespace
 
-void SetRunStep(const char* step) { g_step = step; }
-const char* RunStep() { return g_step; }
+void SetRunStep(TModelVar& mv, const char* step) { mv.Services->RunStep = step; }
+const char* RunStep(const TModelVar& mv) { return mv.Services->RunStep; }
 
 TRunEnd RunPorvexModel(TModelVar& mv, const TRunEnvironment& env) {
   TraceStep(mv.TraceMemo, mv.TraceProgress, "RunPorvexModel", 0);
@@ -111,7 +106,7 @@ TRunEnd RunPorvexModel(TModelVar& mv, const TRunEnvironment& env) {
 
 TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
   RunMessageSink sink(mv, env.Errors);
-  MessageSinkScope scope(&sink);
+  MessageSinkScope scope(mv, &sink);
   RunState state;
   try {
     Trace(mv, "RunandTrace");
@@ -132,9 +127,9 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     Trace(mv, "initmodel");
     const bool stopped = initmodel(mv);
     if (mv.LogToFile) OpenRunLog(mv, sink, state);
-    SetRunStep("saveinputdatatosimulations");
+    SetRunStep(mv, "saveinputdatatosimulations");
     saveinputdatatosimulations(mv, env.Records);
-    SetRunStep("WriteFactorReport");
+    SetRunStep(mv, "WriteFactorReport");
     WriteFactorReport(mv);
     // A reader that stopped the run leaves the loop out; the inputs and the summary are still saved so
     // that the run and its messages can be seen.
@@ -146,7 +141,7 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     }
     Trace(mv, "After Simulate");
     saveoutputdatatosimulations(mv, env.Records);
-    SetRunStep("currsimulationbase");
+    SetRunStep(mv, "currsimulationbase");
     currsimulationbase(mv, env.Records);
     EndRun(mv, state, true);
     return TRunEnd::Completed;
@@ -175,13 +170,13 @@ bool initmodel(TModelVar& mv) {
   InitModelUnits(mv);
   database::Tporvexdmfmbase* dm = RunContext(mv).porvexdmfmbase;
   InitDiseaseStates(mv.DiseaseStates, dm != nullptr ? ReadDiseaseHistory(*dm) : std::vector<TDiseaseHistoryRow>{});
-  ConnectUnits();
+  ConnectUnits(mv);
   mv.PhosphorusPool = std::make_shared<TPool>("Phosphorous");
   mv.SodiumPool = std::make_shared<TPool>("Sodium");
   mv.PotassiumPool = std::make_shared<TPool>("Potassium");
   mv.MagnesiumPool = std::make_shared<TPool>("Magnesium");
   if (GetFeedFormPkg(mv) == fpRationix) OpenRationixDietTables(mv.cltcod);
-  SetRunStep("readdataset");
+  SetRunStep(mv, "readdataset");
   readdataset(mv);
   return mv.trmnat;
 }

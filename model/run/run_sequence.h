@@ -42,8 +42,8 @@ void SetRunClient(TModelVar& mv, const TRunTables& t);
 // Frees what initialisation and the readers made for the run.
 void FreeRunObjects(TModelVar& mv);
 
-// The step in hand, named in the report of an unexpected exception.
-void SetRunStep(const char* step);
-const char* RunStep();
+// The step in hand (mv.Services->RunStep), named in the report of an unexpected exception.
+void SetRunStep(TModelVar& mv, const char* step);
+const char* RunStep(const TModelVar& mv);
 
 }  // namespace sidra

@@ -15,8 +15,7 @@
 #include <QVBoxLayout>
 
 #include "database/porvexdmbase.h"
-#include "model/core/csvlog.h"
-#include "model/core/developer_switches.h"
+#include "model/core/modelvar.h"
 #include "model/outputs/table_utilities.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/ui/dbgrid.h"
@@ -159,8 +158,10 @@ void TSidraProgressFm::BuildControls() {
   connect(CloseBtn, &QPushButton::clicked, this, [this] { close(); });
   DBgrdDataSet->OnDblClick = [this] { DBgrdDataSetDblClick(); };
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  connect(cbLogSelect, &QComboBox::currentIndexChanged, this, [](int index) { LogDumpSet = index; });
-  connect(cbOutputHourly, &QCheckBox::toggled, this, [](bool on) { DeveloperSwitches.OutputHourly = on; });
+  TRunServices& services = *controller_.ModelVar().Services;
+  connect(cbLogSelect, &QComboBox::currentIndexChanged, this, [&services](int index) { services.LogDumpSet = index; });
+  connect(cbOutputHourly, &QCheckBox::toggled, this,
+          [&services](bool on) { services.Developer.OutputHourly = on; });
 }
 
 void TSidraProgressFm::FormCreate() {

@@ -38,8 +38,8 @@ std::unique_ptr<TModelVar> GrowerAfterBalances() {
 }
 
 TEST(Bcomp, BodyLiveWeightP2AndCarcassOfAKnownDay) {
-  CapturedMessages messages;
   auto mv = GrowerAfterBalances();
+  CapturedMessages messages{*mv};
   bcomp(*mv);
   EXPECT_TRUE(messages.log.empty());
   EXPECT_NEAR(mv->pdep[1], 0.125, 1e-12);
@@ -129,9 +129,9 @@ TEST(Bcomp, DeathsFromLowBodyWeightAndFat) {
       {"grower just fat enough", 1, 1, 0.2, 0.25, {}, nullptr, {}},
   };
   for (const auto& c : cases) {
-    CapturedMessages messages;
     PigletDeathRows deaths;
     auto mv = GrowerAfterBalances();
+    CapturedMessages messages{*mv};
     mv->startuploop = true;  // the body as set
     mv->DataModules.pgldeadfm = &deaths;
     mv->simnum = 12;
@@ -226,8 +226,8 @@ TEST(Bcomp, P2IsAtLeastOneAndEachSlaughterP2AtLeastP2BeforeTheBuyer) {
 }
 
 TEST(Bcomp, AnInvalidP2RelationshipWarnsAndTakesOne) {
-  CapturedMessages messages;
   auto mv = GrowerAfterBalances();
+  CapturedMessages messages{*mv};
   mv->p2bfrl = 0;
   mv->p2a = 3;
   mv->p2b = 2;
@@ -303,8 +303,8 @@ TEST(Bcomp, SowWeightsOnTheFirstDaysOfPregnancyAndLactation) {
 }
 
 TEST(Bcomp, AZeroDivisorIsReportedAsTheStepsFault) {
-  CapturedMessages messages;
   auto mv = GrowerAfterBalances();
+  CapturedMessages messages{*mv};
   mv->cumpbodphosdep[1] = 0;
   mv->pbodphosdep[1] = 0;
   bcomp(*mv);

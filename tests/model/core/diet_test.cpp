@@ -227,8 +227,8 @@ TEST(Diet, ModeSettingsOfTheStep) {
 }
 
 TEST(Diet, AStepWhoseDietIsNotLoadedStopsTheRun) {
-  CapturedMessages messages;
   auto mv = Regime({{'W', 0, "D1"}});
+  CapturedMessages messages{*mv};
   mv->anstat = 1;
   mv->initbw = 1;
   mv->fdnam[1] = "OTHER";
@@ -246,16 +246,20 @@ TEST(Diet, AStepWhoseDietIsNotLoadedStopsTheRun) {
 }
 
 // A loaded diet d = 1 in the current pig type's diet values.
+void LoadDiet(TModelVar& mv, void (*fill)(TModelVar&)) {
+  mv.SilentRun = true;
+  mv.LogToFile = true;
+  mv.pigtypeindex = 1;
+  mv.mfd = 1;
+  mv.fdnam[1] = "D1";
+  fill(mv);
+  selectdiet(mv, "D1");
+  LoadDietValues(mv);
+}
+
 std::unique_ptr<TModelVar> LoadedDiet(void (*fill)(TModelVar&)) {
   auto mv = std::make_unique<TModelVar>();
-  mv->SilentRun = true;
-  mv->LogToFile = true;
-  mv->pigtypeindex = 1;
-  mv->mfd = 1;
-  mv->fdnam[1] = "D1";
-  fill(*mv);
-  selectdiet(*mv, "D1");
-  LoadDietValues(*mv);
+  LoadDiet(*mv, fill);
   return mv;
 }
 
@@ -331,8 +335,9 @@ TEST(Diet, CalciumToPhosphorusRatioRules) {
 }
 
 TEST(Diet, ADietWithoutPhosphorusIsReportedAndTheDayGoesOn) {
-  CapturedMessages messages;
-  auto mv = LoadedDiet([](TModelVar& m) {
+  auto mv = std::make_unique<TModelVar>();
+  CapturedMessages messages{*mv};
+  LoadDiet(*mv, [](TModelVar& m) {
     m.comp[5][1] = 13;
     m.amn[15][1] = 1;
     m.capratio[1] = 1.3;
@@ -464,8 +469,8 @@ TEST(Diet, NoStepsForANewParity) {
     bool stops;
   };
   for (const Case& c : {Case{5, true}, Case{4, false}}) {
-    CapturedMessages messages;
     auto mv = SowOn(16, 28);  // the last step, of parity 3
+    CapturedMessages messages{*mv};
     mv->nparty = c.nparty;
     mv->parity = 4;
     mv->pday[1] = 1;

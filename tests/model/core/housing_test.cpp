@@ -55,8 +55,8 @@ TEST(Housing, LeavingThePenTypeMovesPenAndEnvironment) {
   struct Case { int penday; double emptyd; };
   const Case cases[] = {{21, 0}, {22, 6}};
   for (const auto& c : cases) {
-    CapturedMessages messages;
     auto mv = GrowerInPens("T");
+    CapturedMessages messages{*mv};
     mv->lwt[1] = 30;
     mv->penday[1] = c.penday;
     housing(*mv);
@@ -90,8 +90,8 @@ TEST(Housing, ASecondClimatePeriodOfThePenTypeChangesOnlyTheEnvironment) {
 }
 
 TEST(Housing, OverstockedDaysAndTheOvercrowdingMessage) {
-  CapturedMessages messages;
   auto mv = GrowerInPens("T");
+  CapturedMessages messages{*mv};
   mv->envct[1] = "A";
   mv->envcv[1] = 70;
   mv->npigs[1] = 10;
@@ -115,8 +115,8 @@ TEST(Housing, OnlyADensityBelow0019IsReportedAtTheMove) {
   struct Case { double sdfmin; const char* ratio; };
   const Case cases[] = {{0.019, nullptr}, {0.0185, "0.528"}};
   for (const auto& c : cases) {
-    CapturedMessages messages;
     auto mv = GrowerInPens("T");
+    CapturedMessages messages{*mv};
     mv->sdfmin = c.sdfmin;
     mv->lwt[1] = 30;
     housing(*mv);
@@ -242,8 +242,8 @@ TEST(Housing, NothingOnRunDay0OrForASow) {
 }
 
 TEST(Housing, AZeroBatchIntervalIsAModelErrorAndTheDayGoesOn) {
-  CapturedMessages messages;
   auto mv = GrowerInPens("T");
+  CapturedMessages messages{*mv};
   mv->bchint = 0;
   mv->lwt[1] = 30;
   housing(*mv);

@@ -46,8 +46,8 @@ std::unique_ptr<TModelVar> Grower() {
 }
 
 TEST(Intake, KnownAdlibDay) {
-  CapturedMessages messages;
   auto mv = Grower();
+  CapturedMessages messages{*mv};
   intake(*mv);
   EXPECT_EQ(mv->mdmiz, 0);
   EXPECT_NEAR(mv->pmet[1], 22, 1e-12);
@@ -358,8 +358,8 @@ TEST(Intake, SucklingPigletsGetMilk) {
 }
 
 TEST(Intake, InvalidModeStopsTheRun) {
-  CapturedMessages messages;
   auto mv = Grower();
+  CapturedMessages messages{*mv};
   mv->dmio[1] = "adlib";
   intake(*mv);
   EXPECT_TRUE(mv->trmnat);
@@ -368,8 +368,8 @@ TEST(Intake, InvalidModeStopsTheRun) {
 }
 
 TEST(Intake, ArithmeticFault) {
-  CapturedMessages messages;
   auto mv = Grower();
+  CapturedMessages messages{*mv};
   mv->dekj[1] = 0;
   intake(*mv);
   ASSERT_EQ(messages.log.size(), 1u);
@@ -381,9 +381,9 @@ TEST(Intake, ArithmeticFault) {
 // The first pre-run day of a 21 kg grower as the daily loop runs it: potentials, voluntary intake,
 // maintenance, then the actual intake.
 TEST(Intake, FirstDayOfAGrowerThroughPotentialsIntakeAndMaintenance) {
-  CapturedMessages messages;
   auto owned = std::make_unique<TModelVar>();  // the record is large for the stack
   TModelVar& mv = *owned;
+  CapturedMessages messages{mv};
   mv.SilentRun = true;
   mv.LogToFile = true;
   mv.startuploop = true;

@@ -38,8 +38,8 @@ std::unique_ptr<TModelVar> Grower() {
 }
 
 TEST(Maint, KnownDay) {
-  CapturedMessages messages;
   auto mv = Grower();
+  CapturedMessages messages{*mv};
   maint(*mv);
   EXPECT_NEAR(mv->basmem, 7.283951388407506, 1e-12);
   EXPECT_NEAR(mv->lgmem, 2.2305372452168353, 1e-12);
@@ -126,8 +126,8 @@ TEST(Maint, SowFactors) {
 }
 
 TEST(Maint, ArithmeticFault) {
-  CapturedMessages messages;
   auto mv = Grower();
+  CapturedMessages messages{*mv};
   mv->bprot[1] = 0;  // basmem 0
   maint(*mv);
   ASSERT_EQ(messages.log.size(), 1u);
@@ -207,9 +207,9 @@ TEST(Intakea, StarvationOnThe21stDayWithoutFeed) {
       {"piglets", 2, 0, "PIGLETSTARVED with [20,  4.5]."},
   };
   for (const auto& c : cases) {
-    CapturedMessages messages;
     RecordedPigletDeaths deaths;
     auto mv = Grower();
+    CapturedMessages messages{*mv};
     mv->DataModules.pgldeadfm = &deaths;
     mv->simnum = 12;
     mv->parity = 3;
@@ -312,8 +312,8 @@ TEST(Intakea, AdlibOffersWhatIsEatenAndWasted) {
 }
 
 TEST(Intakea, ArithmeticFault) {
-  CapturedMessages messages;
   auto mv = Grower();
+  CapturedMessages messages{*mv};
   mv->arnday = 0;  // counted days after the pre-run
   mv->fednum[1] = 1;
   intakea(*mv);

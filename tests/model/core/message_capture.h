@@ -1,17 +1,23 @@
 #pragma once
-// The model's message rows and log lines of a test, captured for checking; the run is silent.
+// The model's message rows and log lines of a test's record, captured for checking; the run is
+// silent.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/core/messages.h"
+#include "model/core/modelvar.h"
 
 namespace sidra {
 
+// Receives the record's messages (its services' sink) while it lives.
 class CapturedMessages : public MessageSink {
 public:
-  CapturedMessages() { SetMessageSink(this); }
-  ~CapturedMessages() override { SetMessageSink(nullptr); }
+  explicit CapturedMessages(TModelVar& mv) : services_(mv.Services) { services_->Messages = this; }
+  ~CapturedMessages() override {
+    if (services_->Messages == this) services_->Messages = nullptr;
+  }
   CapturedMessages(const CapturedMessages&) = delete;
   CapturedMessages& operator=(const CapturedMessages&) = delete;
 
@@ -20,6 +26,9 @@ public:
 
   std::vector<std::string> rows;  // messages-table rows
   std::vector<std::string> log;   // "ERROR - ", "WARNING - " and "INFO - " lines (LogToFile on)
+
+private:
+  std::shared_ptr<TRunServices> services_;
 };
 
 inline std::string StepFaultText(const std::string& step) {

@@ -41,8 +41,8 @@ std::unique_ptr<TModelVar> LactatingSow() {
 }
 
 TEST(Nkbal, GrowerBalancesOfAKnownDay) {
-  CapturedMessages messages;
   auto mv = GrowerAfterBvcalc();
+  CapturedMessages messages{*mv};
   mv->aaadqc_ol[1] = 1;
   nkbal(*mv);
   EXPECT_TRUE(messages.log.empty());
@@ -171,13 +171,13 @@ TEST(Nkbal, AGrowerLeavesConceptusUdderAndMilkAlone) {
 
 TEST(Nkbal, TheLitterIsBornOnDay115OfPregnancy) {
   int lookups = 0;
-  SetBirthGenotypeLookup([&lookups](TModelVar&, int pt, char sex, int genotypenum) {
+  auto mv = SowAfterBvcalc();
+  mv->Services->GenotypeLookup = [&lookups](TModelVar&, int pt, char sex, int genotypenum) {
     ++lookups;
     EXPECT_EQ(pt, 2);
     EXPECT_EQ(sex, 'F');
     EXPECT_EQ(genotypenum, 7);
-  });
-  auto mv = SowAfterBvcalc();
+  };
   mv->pday[1] = 115;
   mv->cnnbal[1] = 10;
   mv->cnbal1[1] = 20;
@@ -192,7 +192,6 @@ TEST(Nkbal, TheLitterIsBornOnDay115OfPregnancy) {
   mv->milkpn = 8;
   mv->nbratc[1] = 0.3;
   nkbal(*mv);
-  SetBirthGenotypeLookup(nullptr);
 
   EXPECT_EQ(lookups, 1);
   EXPECT_NEAR(mv->brthwt, 1.0, 1e-12);
@@ -236,8 +235,8 @@ TEST(Nkbal, BalanceRatioIsAtMostOne) {
 }
 
 TEST(Nkbal, PigletDepositionDensitiesAreBounded) {
-  CapturedMessages messages;
   auto mv = SowAfterBvcalc();
+  CapturedMessages messages{*mv};
   mv->pigtypeindex = 2;
   for (auto* a : {&mv->naefic, &mv->potefic, &mv->mgefic, &mv->endogp, &mv->endogna, &mv->endogpot, &mv->endogmg,
                   &mv->maxbodnadep, &mv->maxbodpotdep, &mv->maxbodmgdep, &mv->endogn})
@@ -276,8 +275,8 @@ TEST(Nkbal, AZeroDivisorIsReportedWithTheLabelReached) {
       {"no energy content", [](TModelVar& mv) { mv.dekj[1] = 0; }, false, "(nkbal.18)"},
   };
   for (const auto& c : cases) {
-    CapturedMessages messages;
     auto mv = c.sow ? LactatingSow() : GrowerAfterBvcalc();
+    CapturedMessages messages{*mv};
     c.set(*mv);
     nkbal(*mv);
     ASSERT_EQ(messages.log.size(), 1u) << c.what;

@@ -43,8 +43,8 @@ std::unique_ptr<TModelVar> GrowerWithExcreta() {
 }
 
 TEST(Partition, UrinaryNitrogenAndTheMineralBalancesOfAKnownDay) {
-  CapturedMessages messages;
   auto mv = GrowerWithExcreta();
+  CapturedMessages messages{*mv};
   PartitionNutrients(*mv);
   EXPECT_TRUE(messages.log.empty());
   EXPECT_NEAR(mv->un[1], 50 - 20 - 7 - 3, 1e-12);

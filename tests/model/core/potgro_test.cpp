@@ -26,8 +26,8 @@ std::unique_ptr<TModelVar> Grower(double w = 20) {
 }
 
 TEST(Potgro, FirstDayOfAKnownGrower) {
-  CapturedMessages messages;
   auto mv = Grower();
+  CapturedMessages messages{*mv};
   potgro(*mv);
   EXPECT_NEAR(mv->bfat[1], 1.2736038958882, 1e-12);
   EXPECT_NEAR(mv->bprot[1], 3.5229898757498, 1e-12);
@@ -100,8 +100,8 @@ TEST(Potgro, StartingFatFromP2) {
       {"three real roots", 3, 80, 5, 80, -6.5, -0.11, 0.001, 0.10 * 80},
   };
   for (const auto& c : cases) {
-    CapturedMessages messages;
     auto mv = Grower(c.w);
+    CapturedMessages messages{*mv};
     mv->ParentGenotypes[1].P2BFRL = static_cast<uint8_t>(c.rel);
     mv->p2[1] = c.p2;
     mv->ap2pma[c.rel] = c.pma;
@@ -117,8 +117,8 @@ TEST(Potgro, StartingFatFromP2) {
 
 TEST(Potgro, UnusableRelationshipStopsTheRun) {
   {
-    CapturedMessages messages;
     auto mv = Grower();
+    CapturedMessages messages{*mv};
     mv->ParentGenotypes[1].P2BFRL = 21;
     potgro(*mv);
     EXPECT_TRUE(mv->trmnat);
@@ -128,8 +128,8 @@ TEST(Potgro, UnusableRelationshipStopsTheRun) {
   }
   {
     // 0.001 (y + 50)(y - 150)(y - 200) = 0 has no root within 0..100 %.
-    CapturedMessages messages;
     auto mv = Grower(80);
+    CapturedMessages messages{*mv};
     mv->ParentGenotypes[1].P2BFRL = 4;
     mv->p2[1] = 5;
     mv->ap2pma[4] = 1505;
@@ -145,8 +145,8 @@ TEST(Potgro, UnusableRelationshipStopsTheRun) {
 }
 
 TEST(Potgro, ZeroBaseWarnings) {
-  CapturedMessages messages;
   auto mv = Grower(50);
+  CapturedMessages messages{*mv};
   mv->ParentGenotypes[1].P2BFRL = 2;  // a3 comes from the body-composition step: here 0
   potgro(*mv);
   ASSERT_FALSE(messages.log.empty());
@@ -172,8 +172,8 @@ TEST(Potgro, PotentialEnergyGainAtAndAboveMatureBodyEnergy) {
 }
 
 TEST(Potgro, ArithmeticFaultIsReportedOnceAndTheDayGoesOn) {
-  CapturedMessages messages;
   auto mv = Grower();
+  CapturedMessages messages{*mv};
   mv->ParentGenotypes[1].MBODYK = 0;
   potgro(*mv);
   ASSERT_EQ(messages.log.size(), 1u);

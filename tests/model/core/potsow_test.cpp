@@ -282,8 +282,8 @@ TEST(Potsow, MineralReleasesAreTheDaysOwn) {
 }
 
 TEST(Potsow, ArithmeticFault) {
-  CapturedMessages messages;
   auto mv = Sow();
+  CapturedMessages messages{*mv};
   mv->uinday[1] = 5;
   mv->udwt[1] = 0.6;
   mv->udwtw = 0.5;  // the shrinkage divides by udwtw - 0.5

@@ -111,8 +111,8 @@ TEST(State, SingleParityRuleOfLitterSize) {
 }
 
 TEST(State, InvalidParityRuleTakesRowOneWithAnError) {
-  CapturedMessages messages;
   auto mv = Sow(3, 0);
+  CapturedMessages messages{*mv};
   mv->allp6p = 'X';
   mv->runday = 1;
   mv->acnwtf[1] = 0.5;
@@ -245,13 +245,12 @@ TEST(State, GrowthHormoneWithoutEfficacyEndsAtOne) {
 
 TEST(State, GenotypeChangeReloadsTheFactors) {
   int calls = 0;
-  SetStageServices({[&calls](TModelVar& mv, int pt, char sex, int genotype) {
-                      ++calls;
-                      EXPECT_EQ(sex, 'F');
-                      mv.GenotypeFactors[pt].PBED = genotype;
-                    },
-                    nullptr});
   auto mv = Sow(0, 0);
+  mv->Services->GenotypeLookup = [&calls](TModelVar& m, int pt, char sex, int genotype) {
+    ++calls;
+    EXPECT_EQ(sex, 'F');
+    m.GenotypeFactors[pt].PBED = genotype;
+  };
   mv->anstat = 1;
   mv->sex[1] = 'F';
   mv->chgenans = "Y";
@@ -268,7 +267,6 @@ TEST(State, GenotypeChangeReloadsTheFactors) {
   EXPECT_EQ(mv->currentgenotypenum, 3);
   EXPECT_EQ(mv->ptkfac, 3);
   EXPECT_EQ(calls, 2);
-  SetStageServices({});
 }
 
 TEST(State, DiseaseFactorsFromTheSeveritySums) {
@@ -277,7 +275,7 @@ TEST(State, DiseaseFactorsFromTheSeveritySums) {
   for (double f : {mv->disactivityfac, mv->dismaintfac, mv->disintakefac, mv->dispdepfac, mv->disdigyfac,
                    mv->disrespirationfac})
     EXPECT_DOUBLE_EQ(f, 1.0);
-  SetStageServices({nullptr, [](const TModelVar&, int kind) { return kind == 5 ? 99.0 : 2.0; }});
+  mv->Services->DiseaseSeverity = [](const TModelVar&, int kind) { return kind == 5 ? 99.0 : 2.0; };
   SetDiseaseFactors(*mv);
   EXPECT_DOUBLE_EQ(mv->disactivitysev, 2);
   EXPECT_DOUBLE_EQ(mv->disactivityfac, 1 - 8.0 / 64);
@@ -286,7 +284,6 @@ TEST(State, DiseaseFactorsFromTheSeveritySums) {
   EXPECT_DOUBLE_EQ(mv->dispdepfac, 0.94);
   EXPECT_DOUBLE_EQ(mv->disdigyfac, 0.6 * std::exp(-0.3) + 0.4);
   EXPECT_DOUBLE_EQ(mv->disrespirationfac, 0.8 * std::exp(-0.8) + 0.2);
-  SetStageServices({});
 }
 
 TEST(State, PenDaysOfThePreRunAndTheFirstDay) {
@@ -321,8 +318,8 @@ TEST(State, UindayCountsFortyDaysAfterWeaning) {
 }
 
 TEST(State, SetanstatReportsAnInvalidStatusAndStoresIt) {
-  CapturedMessages messages;
   auto mv = Sow(0, 0);
+  CapturedMessages messages{*mv};
   setanstat(*mv, 2);
   EXPECT_TRUE(messages.log.empty());
   setanstat(*mv, 3);

@@ -86,9 +86,9 @@ protected:
 
   std::vector<std::string> Warnings() const { return messages.log; }
 
-  sidra::CapturedMessages messages;
   std::unique_ptr<TModelVar> own = std::make_unique<TModelVar>();
   TModelVar& mv = *own;
+  sidra::CapturedMessages messages{mv};
 };
 
 TEST_F(ReportingTest, GrowerDay) {

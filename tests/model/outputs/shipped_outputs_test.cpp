@@ -150,10 +150,7 @@ protected:
     modules.Create(*mv);
     modules.Base().PorvexDataSet.First();
   }
-  void TearDown() override {
-    sidra::SetDayBiology({});
-    std::filesystem::current_path(previousFolder);
-  }
+  void TearDown() override { std::filesystem::current_path(previousFolder); }
 
   std::filesystem::path previousFolder;
   sidra::testing::AnsweringDialogs dialogs;
@@ -165,7 +162,7 @@ protected:
 TEST_F(DemoGrowerRun, EveryDailyTableGetsARowOfTheRecordsValuesEachDay) {
   constexpr int kLastDay = 20;
   std::map<int, std::tuple<double, double, double, double>> set;  // day: lwt, dmip, p2, fdep
-  sidra::SetDayBiology([&](TModelVar& m) {
+  mv->Services->DayBiology = [&](TModelVar& m) {
     if (!sidra::PreRunOver(m)) return;
     m.lwt[1] = 30 + 0.75 * m.arnday;
     m.dmip[1] = 1.2 + 0.01 * m.arnday;
@@ -173,7 +170,7 @@ TEST_F(DemoGrowerRun, EveryDailyTableGetsARowOfTheRecordsValuesEachDay) {
     m.fdep = 0.2 + 0.001 * m.arnday;
     set[m.arnday] = {m.lwt[1], m.dmip[1], m.p2[1], m.fdep};
     if (m.arnday == kLastDay) sidra::AbortRun(m);
-  });
+  };
   ASSERT_EQ(sidra::RunPorvexModel(*mv, modules.Environment()), sidra::TRunEnd::Completed);
   // The run ends with the pens not filled; nothing else is said.
   for (const auto& t : dialogs.texts)

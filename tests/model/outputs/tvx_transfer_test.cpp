@@ -88,10 +88,10 @@ protected:
   }
 
   int start = 21;  // age on run day 1
-  sidra::CapturedMessages messages;
   database::Tporvexdmfmbase dm{false};
   std::unique_ptr<TModelVar> own = std::make_unique<TModelVar>();
   TModelVar& mv = *own;
+  sidra::CapturedMessages messages{mv};
 };
 
 TEST_F(TvxTransferTest, WeanerRowThenARowOnEverySaleDay) {

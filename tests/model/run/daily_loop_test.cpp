@@ -29,7 +29,6 @@ protected:
     mv->doy = 1;
     mv->datnow = start;
   }
-  void TearDown() override { SetDayBiology({}); }
 
   struct Day {
     int runday, arnday, pt;
@@ -38,10 +37,10 @@ protected:
   };
   // Records every pig type's day and then runs extra on it.
   void Record(std::function<void(TModelVar&)> extra = {}) {
-    SetDayBiology([this, extra](TModelVar& m) {
+    mv->Services->DayBiology = [this, extra](TModelVar& m) {
       days.push_back({m.runday, m.arnday, m.pigtypeindex, InPreRun(m), m.datnow, m.age[m.pigtypeindex]});
       if (extra) extra(m);
-    });
+    };
   }
 
   std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();

@@ -54,9 +54,9 @@ protected:
   database::CollectionFolders folders;
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope{script};
-  CapturedMessages messages;
   std::unique_ptr<database::Tporvexdmfmbase> dm;
   std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
+  CapturedMessages messages{*mv};
 };
 
 }  // namespace sidra::testing

@@ -1,7 +1,7 @@
 #pragma once
 // Whole runs in a test: the demo collection in the test's own home, the program's current folder
-// (where a run's log file goes) in that home too, every box answered as the test chose (others with
-// their default), and the model's own day biology back after the test.
+// (where a run's log file goes) in that home too, and every box answered as the test chose (others
+// with their default). A test that replaces the day's biology does so in its own record's services.
 
 #include <filesystem>
 
@@ -24,10 +24,7 @@ protected:
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(home.folder("run"));
   }
-  void TearDown() override {
-    SetDayBiology({});
-    std::filesystem::current_path(previousFolder_);
-  }
+  void TearDown() override { std::filesystem::current_path(previousFolder_); }
 
   // A whole run of demo data set dsnum in the record and data modules given, which the test can read
   // afterwards; false when the data set is missing or the run did not complete.

@@ -49,7 +49,7 @@ protected:
   db::Table errors{"pxwdata", "errors.db"};
   std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
   RunMessageSink sink{*mv, &errors};
-  MessageSinkScope sinkScope{&sink};
+  MessageSinkScope sinkScope{*mv, &sink};
   std::filesystem::path logPath = collection.Folder("pxwdata") / "run.log";
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope{script};

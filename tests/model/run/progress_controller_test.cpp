@@ -87,7 +87,7 @@ TEST_F(Controller, AutomaticRunOfThePositionFile) {
   controller.FormCreate(&view);
   TModelVar& mv = controller.ModelVar();
   mv.numshp = 1;  // as the data-set reader leaves it
-  SetDayBiology([](TModelVar&) {});
+  mv.Services->DayBiology = [](TModelVar&) {};
   TRunSwitches switches;
   switches.LogToFile = false;
   ASSERT_TRUE(controller.RunModel(&view, switches));
@@ -117,10 +117,10 @@ TEST_F(Controller, NoRunInsideARun) {
   controller.ModelVar().numshp = 1;
   controller.ModelVar().SilentRun = true;
   bool inner = true;
-  SetDayBiology([&](TModelVar& m) {
+  controller.ModelVar().Services->DayBiology = [&](TModelVar& m) {
     inner = controller.RunModel(nullptr, {});
     AbortRun(m);
-  });
+  };
   TRunSwitches switches;
   switches.SilentRun = true;
   switches.LogToFile = false;
@@ -134,7 +134,7 @@ TEST_F(Controller, AbortAnswerLeavesTheCloseToTheTimer) {
   TSidraProgressController controller({});
   controller.FormCreate(nullptr);
   controller.ModelVar().numshp = 1;
-  SetDayBiology([](TModelVar& m) { ModelError(m, "stop here"); });
+  controller.ModelVar().Services->DayBiology = [](TModelVar& m) { ModelError(m, "stop here"); };
   answers.Answer("stop here", dialogs::mrAbort);
   TRunSwitches switches;
   switches.LogToFile = false;

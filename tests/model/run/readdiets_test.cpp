@@ -109,8 +109,8 @@ protected:
 
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope{script};
-  CapturedMessages messages;
   std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
+  CapturedMessages messages{*mv};  // of the first record
 };
 
 // The composition loaded for diet d equals the diet's PXDIETS.DB row.
@@ -267,8 +267,8 @@ TEST_F(DietReaders, AdlibWithoutAmountWarnsOfStarvation) {
   int dsnum = 10;
   for (const Case& c : cases) {
     AddSteps("gfeed", ++dsnum, {{"W", 0, "GROW1", 1, c.mode, c.amount}});
-    CapturedMessages local;
     mv = std::make_unique<TModelVar>();
+    CapturedMessages local{*mv};
     mv->SilentRun = true;
     mv->LogToFile = true;
     ReadGrower(dsnum, 30, 60);
@@ -331,8 +331,8 @@ TEST_F(DietReaders, NoBreederRegimeForTheStartIsFatal) {
       {0, 2, 'L', "FATAL : No feeding regime for initial reproductive stage, lactation."},
   };
   for (const Case& c : cases) {
-    CapturedMessages local;
     mv = std::make_unique<TModelVar>();
+    CapturedMessages local{*mv};
     mv->SilentRun = true;
     mv->LogToFile = true;
     mv->creprod = 'Y';
@@ -370,8 +370,8 @@ TEST_F(DietReaders, RefusedRegimes) {
   int dsnum = 20;
   for (const Case& c : cases) {
     AddSteps("gfeed", ++dsnum, c.steps);
-    CapturedMessages local;
     mv = std::make_unique<TModelVar>();
+    CapturedMessages local{*mv};
     mv->SilentRun = true;
     mv->LogToFile = true;
     ReadGrower(dsnum, 30, 60);
@@ -422,8 +422,8 @@ TEST_F(DietReaders, DietChecks) {
   for (const Case& c : cases) {
     const int number = AddPXDiet("X", c.values);
     AddSteps("gfeed", ++dsnum, {{"W", 0, "X", number}});
-    CapturedMessages local;
     mv = std::make_unique<TModelVar>();
+    CapturedMessages local{*mv};
     mv->SilentRun = true;
     mv->LogToFile = true;
     ReadGrower(dsnum, 30, 60);

@@ -52,9 +52,9 @@ protected:
 
 TEST_F(RunSequence, CompletedRun) {
   int days = 0;
-  SetDayBiology([&](TModelVar& m) {
+  mv->Services->DayBiology = [&](TModelVar& m) {
     if (++days == 12) AbortRun(m);
-  });
+  };
   EXPECT_EQ(Run(), TRunEnd::Completed);
   EXPECT_EQ(days, 12);
   EXPECT_TRUE(answers.Shown(kPensNotFilled));
@@ -78,9 +78,9 @@ TEST_F(RunSequence, CompletedRun) {
 }
 
 TEST_F(RunSequence, AbortAnswerEndsTheRunAndFreesIt) {
-  SetDayBiology([&](TModelVar& m) {
+  mv->Services->DayBiology = [&](TModelVar& m) {
     if (m.runday == 3) ModelError(m, "fatal in the biology");
-  });
+  };
   answers.Answer("fatal in the biology", ::dialogs::mrAbort);
   EXPECT_EQ(Run(), TRunEnd::Aborted);
   EXPECT_TRUE(mv->UserAborted);
@@ -94,9 +94,9 @@ TEST_F(RunSequence, AbortAnswerEndsTheRunAndFreesIt) {
 }
 
 TEST_F(RunSequence, UnexpectedExceptionIsReportedAndTheRunFreed) {
-  SetDayBiology([&](TModelVar& m) {
+  mv->Services->DayBiology = [&](TModelVar& m) {
     if (m.runday == 2) throw std::runtime_error("boom");
-  });
+  };
   const std::string text = "RunAndTrace : Error in step stage : boom";
   answers.Answer(text, ::dialogs::mrIgnore);
   EXPECT_EQ(Run(), TRunEnd::Failed);
@@ -114,7 +114,7 @@ TEST_F(RunSequence, RowThatCannotBeMadeWritesNothing) {
   const int64_t shippedSimNum = CurrentSimNum();
   modules.Environment().Records.Simulations->Close();
   int days = 0;
-  SetDayBiology([&](TModelVar&) { ++days; });
+  mv->Services->DayBiology = [&](TModelVar&) { ++days; };
   EXPECT_EQ(Run(), TRunEnd::RecordFailed);
   EXPECT_TRUE(answers.Shown("CreateEntryInSimulationsTable : Error : "));
   EXPECT_EQ(days, 0);
@@ -124,7 +124,7 @@ TEST_F(RunSequence, RowThatCannotBeMadeWritesNothing) {
 }
 
 TEST_F(RunSequence, SecondRunGetsItsOwnNumber) {
-  SetDayBiology([&](TModelVar& m) { AbortRun(m); });
+  mv->Services->DayBiology = [&](TModelVar& m) { AbortRun(m); };
   mv->LogToFile = false;
   ASSERT_EQ(Run(), TRunEnd::Completed);
   const int first = mv->simnum;
@@ -139,7 +139,7 @@ TEST_F(RunSequence, StoppedInitialisationSkipsTheLoopButSavesTheRun) {
   db::Table& pig = modules.Base().PigTbl;
   while (!pig.IsEmpty()) pig.Delete();
   int days = 0;
-  SetDayBiology([&](TModelVar&) { ++days; });
+  mv->Services->DayBiology = [&](TModelVar&) { ++days; };
   mv->LogToFile = false;
   answers.Answer("has no pig description", ::dialogs::mrIgnore);
   EXPECT_EQ(Run(), TRunEnd::Completed);

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/csvlog.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
 #include "model/run/daily_loop.h"
@@ -37,8 +36,8 @@ protected:
 };
 
 TEST_F(ProgressForm, AutomaticModeRunsOnceAndCloses) {
-  SetDayBiology([](TModelVar& m) { AbortRun(m); });
   TSidraProgressFm form({"porvex"});
+  form.Controller().ModelVar().Services->DayBiology = [](TModelVar& m) { AbortRun(m); };
   EXPECT_FALSE(Control<QPushButton>(form, "RunModelBtn")->isVisibleTo(&form));
   EXPECT_FALSE(Control<QWidget>(form, "DBgrdDataSet")->isVisibleTo(&form));
   EXPECT_EQ(form.size(), QSize(561, 343));
@@ -68,12 +67,12 @@ TEST_F(ProgressForm, DeveloperRunFromTheButton) {
   EXPECT_FALSE(form.Controller().HasRun());  // developer mode waits for the button
 
   bool buttonDuring = true, gridDuring = true;
-  SetDayBiology([&](TModelVar& m) {
+  form.Controller().ModelVar().Services->DayBiology = [&](TModelVar& m) {
     buttonDuring = run->isEnabled();
     gridDuring = grid->isEnabled();
     run->click();  // a second run must not start inside this one
     AbortRun(m);
-  });
+  };
   run->click();
   EXPECT_TRUE(form.Controller().HasRun());
   EXPECT_FALSE(buttonDuring);
@@ -90,11 +89,11 @@ TEST_F(ProgressForm, CloseDuringARunWaitsForItsEnd) {
   form.show();
   QApplication::processEvents();
   bool openDuring = false;
-  SetDayBiology([&](TModelVar& m) {
+  form.Controller().ModelVar().Services->DayBiology = [&](TModelVar& m) {
     form.close();
     openDuring = form.isVisible();
     AbortRun(m);
-  });
+  };
   Control<QPushButton>(form, "RunModelBtn")->click();
   EXPECT_TRUE(openDuring);
   EXPECT_FALSE(form.isVisible());
@@ -107,9 +106,9 @@ TEST_F(ProgressForm, LogDumpSetList) {
   EXPECT_EQ(list->itemText(0).toStdString(), "Please select...");
   EXPECT_EQ(list->itemText(16).toStdString(), "Limitations");
   list->setCurrentIndex(15);
-  EXPECT_EQ(LogDumpSet, 15);
+  EXPECT_EQ(form.Controller().ModelVar().Services->LogDumpSet, 15);
   list->setCurrentIndex(0);
-  EXPECT_EQ(LogDumpSet, 0);
+  EXPECT_EQ(form.Controller().ModelVar().Services->LogDumpSet, 0);
 }
 
 }  // namespace

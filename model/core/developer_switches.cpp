@@ -1,7 +1,0 @@
-#include "model/core/developer_switches.h"
-
-namespace sidra {
-
-TDeveloperSwitches DeveloperSwitches;
-
-}  // namespace sidra
