@@ -1,6 +1,11 @@
 #pragma once
 // The model-variable rows a new collection ships in modvars.db, for the output definitions that name
-// them (reference_outputs.cpp) and for the model's check that they are its catalogue.
+// them (reference_outputs.cpp) and for the model's check that they are its catalogue. The build makes
+// them from the catalogue table, database/modvars_catalogue.tsv: the model's catalogue as the model
+// itself writes the table (rows in memory-index order; the indexes never registered share one row of
+// empty name), so that a run on a new collection finds the table up to date and asks nothing, with
+// the unit class and description the setup program shows. Text variables carry the lengths the
+// expert system reads them with (docs/reference-data.md).
 
 #include <string>
 #include <vector>
@@ -15,6 +20,8 @@ struct ShippedModVar {
   int fieldSize;           // bytes per element; the text length of a text variable
   const char* dataType;    // "Real", "Integer", "AnsiString", "Boolean", "Byte", "Char", "SmallInt"
   int memoryIndex;
+  const char* unitClass;    // a class of baseunits.db
+  const char* description;
 };
 
 // In the order the rows are loaded: their ANum is their position from 1.

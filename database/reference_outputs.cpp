@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kDecimals = 4;
 
+// A text, or null when there is none.
+Cell Text(const char* text) { return *text ? Cell(text) : Cell(); }
+
 struct OutputDef {
   const char* name;
   const char* reportType;
@@ -181,14 +184,14 @@ ReferenceTable ModVarRows() {
   ReferenceTable t{Alias::pxwreportsetup,
                    "modvars",
                    {"ANum", "SourceUnit", "Name", "Dimensions", "Dim1", "Dim2", "FieldSize", "DataType", "Valid",
-                    "MemoryIndex"},
+                    "MemoryIndex", "UnitClassName", "Description"},
                    {}};
   I anum = 0;
   for (const ShippedModVar& v : ShippedModVars())
     t.rows.push_back({++anum, S(v.sourceUnit), S(v.name), S(v.dimensions), I(v.dim1), I(v.dim2), I(v.fieldSize),
-                      S(v.dataType), S("Yes"), I(v.memoryIndex)});
+                      S(v.dataType), S("Yes"), I(v.memoryIndex), Text(v.unitClass), Text(v.description)});
   t.rows.push_back({++anum, S(kShippedScanStamp), S("0scanstamp"), Cell(), Cell(), Cell(), Cell(), Cell(), S("No"),
-                    I(-1)});
+                    I(-1), Cell(), Cell()});
   return t;
 }
 

@@ -55,7 +55,7 @@ AddressTable::~AddressTable() = default;
 
 void AddressTable::Register(int index, const std::string& name, int dataType, int size, int dim2,
                             int dim1, char layout, void* address, const std::string& sourceUnit,
-                            ElementStrides strides) {
+                            ElementStrides strides, const std::string& unitClass, const std::string& description) {
   if (index < 1) throw rtl::ERangeError("AddressTable.Register memory index " + std::to_string(index));
   if (count_ < index) count_ = index;
   // Grows in steps as the columns always did; an index far beyond the slots still finds room.
@@ -64,6 +64,8 @@ void AddressTable::Register(int index, const std::string& name, int dataType, in
   Row& row = rows_[index];
   row.name = Lower(name);
   row.sourceUnit = Lower(sourceUnit);
+  row.unitClass = unitClass;
+  row.description = description;
   row.address = address;
   row.layout = layout;
   row.dim1 = dim1;
@@ -126,6 +128,8 @@ std::string AddressTable::Name() const { return Current() ? Current()->name : st
 std::string AddressTable::SourceUnit() const {
   return Current() ? Current()->sourceUnit : std::string();
 }
+std::string AddressTable::UnitClassName() const { return Current() ? Current()->unitClass : std::string(); }
+std::string AddressTable::Description() const { return Current() ? Current()->description : std::string(); }
 int AddressTable::DataType() const { return Current() ? Current()->dataType : 0; }
 std::string AddressTable::DataTypeText() const {
   return Current() ? DataTypeText(Current()->dataType) : std::string();

@@ -46,8 +46,11 @@ public:
   AddressTable& operator=(const AddressTable&) = delete;
 
   // Stores the row under index (names in lower case) and makes it current; count rises to index.
+  // sourceUnit is the model unit that owns the variable; unitClass (of baseunits.db) and description
+  // say what its value is.
   void Register(int index, const std::string& name, int dataType, int size, int dim2, int dim1,
-                char layout, void* address, const std::string& sourceUnit, ElementStrides strides = {});
+                char layout, void* address, const std::string& sourceUnit, ElementStrides strides = {},
+                const std::string& unitClass = {}, const std::string& description = {});
 
   int count() const { return count_; }
   int CurrentIndex() const { return current_; }
@@ -66,6 +69,8 @@ public:
   // The current row; empty or 0 when none is current.
   std::string Name() const;
   std::string SourceUnit() const;
+  std::string UnitClassName() const;
+  std::string Description() const;
   int DataType() const;
   std::string DataTypeText() const;
   int Dim1() const;
@@ -119,6 +124,8 @@ private:
   struct Row {
     std::string name;
     std::string sourceUnit;
+    std::string unitClass;
+    std::string description;
     void* address = nullptr;
     char layout = 0;
     int dim1 = 0;

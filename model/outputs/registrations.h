@@ -1,6 +1,7 @@
 #pragma once
 // The registrations of the model-variable catalogue: every reportable variable of the state record
-// under its fixed memory index, in index order.
+// under its fixed memory index, in index order. The build makes RegisterModelVariables from the one
+// catalogue table, database/modvars_catalogue.tsv.
 
 #include <string>
 

@@ -71,6 +71,26 @@ TEST_F(ShippedOutputs, ModVarsOfANewCollectionAreTheCatalogueAndARunAsksNothing)
   EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
+// The catalogue's two sides, the model's registrations and the shipped rows, come from one table: each
+// variable's unit class and description are the same on both.
+TEST_F(ShippedOutputs, EveryVariableHasTheSameUnitClassAndDescriptionInTheModelAndTheShippedRows) {
+  ASSERT_TRUE(sidra::BuildModelVarCatalogue(*mv, AddressTable::kScanStamp));
+  AddressTable& catalogue = *sidra::OutputContext(*mv).Catalogue;
+  db::Table t("pxwreportsetup", "modvars");
+  t.Open();
+  int variables = 0;
+  for (int i = 1; i <= catalogue.count(); ++i) {
+    catalogue.select(i);
+    if (catalogue.Name().empty()) continue;
+    ++variables;
+    ASSERT_TRUE(t.Locate("SourceUnit;Name", {catalogue.SourceUnit(), catalogue.Name()})) << catalogue.Name();
+    EXPECT_EQ(t.FieldByName("MemoryIndex").AsInteger(), i) << catalogue.Name();
+    EXPECT_EQ(t.FieldByName("UnitClassName").AsString(), catalogue.UnitClassName()) << catalogue.Name();
+    EXPECT_EQ(t.FieldByName("Description").AsString(), catalogue.Description()) << catalogue.Name();
+  }
+  EXPECT_EQ(variables, 1353);
+}
+
 TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesAndG1) {
   sidra::TEngineAddDelFieldFM form;
   sidra::OutputContext(*mv).AddDelFieldFM = &form;
