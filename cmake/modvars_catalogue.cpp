@@ -97,9 +97,10 @@ std::vector<Variable> Read(const std::string& path) {
     if (v.member.empty()) Fail(lineNo, "no member");
     v.unitClass = cells[6];
     v.description = cells[7];
-    // The widths of modvars.db's UnitClassName and Description.
-    if (v.unitClass.size() > 20) Fail(lineNo, "unit class longer than 20 characters");
-    if (v.description.size() > 240) Fail(lineNo, "description longer than 240 characters");
+    // Every variable says what its value is; the widths are those of modvars.db's UnitClassName and
+    // Description.
+    if (v.unitClass.empty() || v.unitClass.size() > 20) Fail(lineNo, "a unit class of 1..20 characters expected");
+    if (v.description.empty() || v.description.size() > 240) Fail(lineNo, "a description of 1..240 characters expected");
     vars.push_back(v);
   }
   return vars;

@@ -49,6 +49,24 @@ const std::vector<UnitClass>& UnitClasses() {
       {"$0", "Cost0", "$", 0, "money in whole dollars", {{"$", 1}}},
       {"kg2", "Kg2", "kg", 2, "weights shown with two decimals", {{"kg", 1}, {"lb", lb}}},
       {"g", "Grams", "g", 0, "small masses", {{"g", 1}, {"oz", 0.0352739619}}},
+      // Classes of the model variables (database/modvars_catalogue.tsv): the setup program takes an
+      // output column's unit and decimals from the variable's class.
+      {"MJ", "MJ", "MJ", 1, "body and conceptus energy", {{"MJ", 1}, {"Mcal", 0.2388459}}},
+      {"g/d2", "GramsperDay2", "g/d", 2, "mineral flows, two decimals", {{"g/d", 1}, {"mg/d", 1000}}},
+      {"kg3", "Kg3", "kg", 3, "small masses and running totals, three decimals", {{"kg", 1}, {"g", 1000}, {"lb", lb}}},
+      {"kg/d3", "KgPerDay3", "kg/d", 3, "small daily masses, three decimals", {{"kg/d", 1}, {"g/d", 1000}}},
+      {"g/kg", "GramsPerkg", "g/kg", 2, "contents per kilogram of feed or body", {{"g/kg", 1}, {"%", 0.1}}},
+      {"g/MJ", "GramsPerMJ", "g/MJ", 3, "nutrients per megajoule of energy", {{"g/MJ", 1}, {"g/Mcal", 4.1868}}},
+      {"mol/d", "MolesPerDay", "mol/d", 4, "amino acids in moles a day", {{"mol/d", 1}, {"mmol/d", 1000}}},
+      {"hours", "Hours", "hours", 0, "hours of the day", {{"hours", 1}}},
+      {"$/pig/d", "CostPerPigPerDay", "$/pig/d", 3, "returns per pig per day", {{"$/pig/d", 1}}},
+      {"$/m²/d", "CostPerM2PerDay", "$/m²/d", 3, "returns per square metre of floor per day", {{"$/m²/d", 1}, {"$/ft²/d", 0.09290304}}},
+      {"coefficient", "Coefficient", "coef.", 5, "coefficients of the model's equations", {{"coef.", 1}}},
+      {"count", "Count", "count", 0, "numbers of things: pigs, pens, diets, steps", {{"count", 1}}},
+      {"code", "Code", "code", 0, "codes, letters and positions in a list", {{"code", 1}}},
+      {"flag", "Flag", "flag", 0, "switches: 1 (true) when on", {{"flag", 1}}},
+      {"text", "Text", "text", 0, "names, codes and messages", {{"text", 1}}},
+      {"date", "Date", "date", 0, "dates as day numbers", {{"date", 1}}},
   };
   return classes;
 }

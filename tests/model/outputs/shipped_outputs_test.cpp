@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "database/collection.h"
 #include "database/porvexdmbase.h"
+#include "database/reference.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
 #include "model/outputs/address_table.h"
@@ -71,11 +73,13 @@ TEST_F(ShippedOutputs, ModVarsOfANewCollectionAreTheCatalogueAndARunAsksNothing)
   EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
-// The catalogue's two sides, the model's registrations and the shipped rows, come from one table: each
-// variable's unit class and description are the same on both.
+// The catalogue's two sides, the model's registrations and the shipped rows, come from one table: every
+// variable has a unit class of baseunits.db and a description, the same on both.
 TEST_F(ShippedOutputs, EveryVariableHasTheSameUnitClassAndDescriptionInTheModelAndTheShippedRows) {
   ASSERT_TRUE(sidra::BuildModelVarCatalogue(*mv, AddressTable::kScanStamp));
   AddressTable& catalogue = *sidra::OutputContext(*mv).Catalogue;
+  std::set<std::string> classes;
+  for (const auto& c : database::UnitClasses()) classes.insert(c.name);
   db::Table t("pxwreportsetup", "modvars");
   t.Open();
   int variables = 0;
@@ -83,6 +87,8 @@ TEST_F(ShippedOutputs, EveryVariableHasTheSameUnitClassAndDescriptionInTheModelA
     catalogue.select(i);
     if (catalogue.Name().empty()) continue;
     ++variables;
+    EXPECT_TRUE(classes.count(catalogue.UnitClassName())) << catalogue.Name() << ": " << catalogue.UnitClassName();
+    EXPECT_FALSE(catalogue.Description().empty()) << catalogue.Name();
     ASSERT_TRUE(t.Locate("SourceUnit;Name", {catalogue.SourceUnit(), catalogue.Name()})) << catalogue.Name();
     EXPECT_EQ(t.FieldByName("MemoryIndex").AsInteger(), i) << catalogue.Name();
     EXPECT_EQ(t.FieldByName("UnitClassName").AsString(), catalogue.UnitClassName()) << catalogue.Name();
