@@ -47,7 +47,64 @@ void* ElementAt(void* base, std::ptrdiff_t offset) {
   return static_cast<T*>(base) + offset;
 }
 
+// The element's place from the first, by the variable's strides or the catalogue's row-major order.
+std::ptrdiff_t ElementOffset(const TVariableDescriptor& v, int index1, int index2) {
+  // In 64 bits: the indexes are checked, so no product of two of them can overflow here.
+  const std::ptrdiff_t i = index1 - 1;
+  const std::ptrdiff_t j = index2 - 1;
+  switch (v.layout) {
+    case '1':
+      return i * (v.strides.index1 ? v.strides.index1 : 1);
+    case '2':
+      if (v.strides.index1 || v.strides.index2) return i * v.strides.index1 + j * v.strides.index2;
+      return i * v.dim2 + j;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
+
+bool TVariableDescriptor::CheckIndices(int index1, int index2, std::string& message) const {
+  bool ok = true;
+  if (layout == '1' || layout == '2') {
+    if (index1 <= 0) {
+      message = "Index1 " + std::to_string(index1) + " below lower bound of " + std::to_string(1);
+      ok = false;
+    }
+    if (index1 > dim1) {
+      message = "Index1 " + std::to_string(index1) + " above upper bound of " + std::to_string(dim1);
+      ok = false;
+    }
+  }
+  if (layout == '2') {
+    if (index2 <= 0) {
+      message = "Index2 " + std::to_string(index2) + " below lower bound of " + std::to_string(1);
+      ok = false;
+    }
+    if (index2 > dim2) {
+      message = "Index2 " + std::to_string(index2) + " above upper bound of " + std::to_string(dim2);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+void* TVariableDescriptor::ElementAddress(int index1, int index2) const {
+  std::string message;
+  if (!CheckIndices(index1, index2, message)) return nullptr;
+  const std::ptrdiff_t offset = ElementOffset(*this, index1, index2);
+  switch (dataType) {
+    case mvReal: return ElementAt<double>(address, offset);
+    case mvInteger: return ElementAt<int32_t>(address, offset);
+    case mvText: return ElementAt<std::string>(address, offset);
+    case mvBoolean: return ElementAt<bool>(address, offset);
+    case mvByte: return ElementAt<uint8_t>(address, offset);
+    case mvChar: return ElementAt<char>(address, offset);
+    case mvSmallInt: return ElementAt<int16_t>(address, offset);
+    default: return nullptr;
+  }
+}
 
 AddressTable::AddressTable() : rows_(kInitialSlots) {}
 
@@ -61,7 +118,8 @@ void AddressTable::Register(int index, const std::string& name, int dataType, in
   // Grows in steps as the columns always did; an index far beyond the slots still finds room.
   while (static_cast<int>(rows_.size()) <= count_ + kHeadroom) rows_.resize(rows_.size() + kGrowBy);
   current_ = index;
-  Row& row = rows_[index];
+  TVariableDescriptor& row = rows_[index];
+  row.index = index;
   row.name = Lower(name);
   row.sourceUnit = Lower(sourceUnit);
   row.unitClass = unitClass;
@@ -75,11 +133,32 @@ void AddressTable::Register(int index, const std::string& name, int dataType, in
   row.strides = strides;
 }
 
+const TVariableDescriptor* AddressTable::Lookup(const std::string& name, const std::string& sourceUnit) const {
+  const std::string n = Lower(name);
+  const std::string u = Lower(sourceUnit);
+  for (int i = 1; i <= count_; ++i)
+    if (rows_[i].name == n && rows_[i].sourceUnit == u) return &rows_[i];
+  return nullptr;
+}
+
+const TVariableDescriptor* AddressTable::LookupByName(const std::string& name) const {
+  const std::string n = Lower(name);
+  for (int i = 1; i <= count_; ++i)
+    if (rows_[i].name == n) return &rows_[i];
+  return nullptr;
+}
+
+const TVariableDescriptor* AddressTable::Variable(int index) const {
+  return IsValidIndex(index) ? &rows_[index] : nullptr;
+}
+
+const TVariableDescriptor* AddressTable::CurrentVariable() const { return Variable(current_); }
+
 bool AddressTable::FindVariable(const std::string& name, const std::string& sourceUnit) {
   const std::string n = Lower(name);
   const std::string u = Lower(sourceUnit);
   for (int i = 1; i <= count_; ++i) {
-    const Row& row = rows_[i];
+    const TVariableDescriptor& row = rows_[i];
     if (row.name != n) continue;
     if (row.sourceUnit == u) {
       current_ = i;
@@ -95,15 +174,9 @@ bool AddressTable::FindVariable(const std::string& name, const std::string& sour
 }
 
 bool AddressTable::FindVariableByName(const std::string& name) {
-  const std::string n = Lower(name);
-  for (int i = 1; i <= count_; ++i) {
-    if (rows_[i].name == n) {
-      current_ = i;
-      return true;
-    }
-  }
-  current_ = -1;
-  return false;
+  const TVariableDescriptor* v = LookupByName(name);
+  current_ = v ? v->index : -1;
+  return v != nullptr;
 }
 
 void AddressTable::select(int index) {
@@ -118,10 +191,6 @@ bool AddressTable::selected() const {
   if (IsValidIndex(current_)) return true;
   dialogs::ShowMessage("selected : error no var is current or out of range");
   return false;
-}
-
-const AddressTable::Row* AddressTable::Current() const {
-  return IsValidIndex(current_) ? &rows_[current_] : nullptr;
 }
 
 std::string AddressTable::Name() const { return Current() ? Current()->name : std::string(); }
@@ -145,36 +214,14 @@ void AddressTable::SetSize(int size) {
 
 bool AddressTable::CheckIndices(int index1, int index2, std::string& message) const {
   if (!selected()) return false;
-  const Row& row = rows_[current_];
-  bool ok = true;
-  if (row.layout == '1' || row.layout == '2') {
-    if (index1 <= 0) {
-      message = "Index1 " + std::to_string(index1) + " below lower bound of " + std::to_string(1);
-      ok = false;
-    }
-    if (index1 > row.dim1) {
-      message = "Index1 " + std::to_string(index1) + " above upper bound of " + std::to_string(row.dim1);
-      ok = false;
-    }
-  }
-  if (row.layout == '2') {
-    if (index2 <= 0) {
-      message = "Index2 " + std::to_string(index2) + " below lower bound of " + std::to_string(1);
-      ok = false;
-    }
-    if (index2 > row.dim2) {
-      message = "Index2 " + std::to_string(index2) + " above upper bound of " + std::to_string(row.dim2);
-      ok = false;
-    }
-  }
-  return ok;
+  return rows_[current_].CheckIndices(index1, index2, message);
 }
 
 bool AddressTable::CheckRequestIndices(int index1, int index2) const {
   std::string message;
   if (CheckIndices(index1, index2, message)) return true;
   if (!IsValidIndex(current_)) return false;
-  const Row& row = rows_[current_];
+  const TVariableDescriptor& row = rows_[current_];
   const char* structype = row.layout == '1'   ? " structype=1 dim array"
                           : row.layout == '2' ? " structype=2 dim array"
                                               : " structype=Scalar";
@@ -184,37 +231,10 @@ bool AddressTable::CheckRequestIndices(int index1, int index2) const {
   return false;
 }
 
-std::ptrdiff_t AddressTable::ElementOffset(const Row& row, int index1, int index2) const {
-  // In 64 bits: the indexes are checked, so no product of two of them can overflow here.
-  const std::ptrdiff_t i = index1 - 1;
-  const std::ptrdiff_t j = index2 - 1;
-  switch (row.layout) {
-    case '1':
-      return i * (row.strides.index1 ? row.strides.index1 : 1);
-    case '2':
-      if (row.strides.index1 || row.strides.index2)
-        return i * row.strides.index1 + j * row.strides.index2;
-      return i * row.dim2 + j;
-    default:
-      return 0;
-  }
-}
-
 void* AddressTable::Address(int index1, int index2) const {
   std::string message;
   if (!CheckIndices(index1, index2, message)) return nullptr;
-  const Row& row = rows_[current_];
-  const std::ptrdiff_t offset = ElementOffset(row, index1, index2);
-  switch (row.dataType) {
-    case mvReal: return ElementAt<double>(row.address, offset);
-    case mvInteger: return ElementAt<int32_t>(row.address, offset);
-    case mvText: return ElementAt<std::string>(row.address, offset);
-    case mvBoolean: return ElementAt<bool>(row.address, offset);
-    case mvByte: return ElementAt<uint8_t>(row.address, offset);
-    case mvChar: return ElementAt<char>(row.address, offset);
-    case mvSmallInt: return ElementAt<int16_t>(row.address, offset);
-    default: return nullptr;
-  }
+  return rows_[current_].ElementAddress(index1, index2);
 }
 
 double AddressTable::ReadReal(const void* address) { return *static_cast<const double*>(address); }
@@ -299,7 +319,7 @@ void AddressTable::InvalidateModVars() {
 void AddressTable::WriteModVars() {
   db::Table& t = *modvars_;
   for (int i = 1; i <= count_; ++i) {
-    const Row& row = rows_[i];
+    const TVariableDescriptor& row = rows_[i];
     try {
       const bool found =
           t.Locate("SOURCEUNIT;NAME", {row.sourceUnit, row.name}, db::loCaseInsensitive);
@@ -358,7 +378,7 @@ void AddressTable::readstringlengthsfrommodvartable() {
   const int saved = current_;
   db::Table& t = *modvars_;
   for (int i = 1; i <= count_; ++i) {
-    Row& row = rows_[i];
+    TVariableDescriptor& row = rows_[i];
     if (row.dataType != mvText) continue;
     if (!t.Locate("SOURCEUNIT;NAME", {row.sourceUnit, row.name}, db::loCaseInsensitive)) {
       dialogs::MessageDlg("AddressTbl.IncludeFileToMemoryTable Variable " + row.sourceUnit + ":" +

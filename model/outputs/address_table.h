@@ -2,7 +2,9 @@
 // AddressTable: the catalogue of model variables. Every reportable variable of the state record is
 // registered under its memory index with its name, source unit, data type, size, layout and
 // dimensions and the address of its storage, so that an output request naming a variable by text
-// can read its current value. Most operations act on the current variable (select, FindVariable).
+// can read its current value. A look-up gives the variable's descriptor; the operations on the
+// current variable (select, FindVariable, Name, Address ...) keep the catalogue's own interface over
+// the same descriptors.
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +37,29 @@ struct ElementStrides {
   int index2 = 0;
 };
 
+// One registered variable: what it is and where its elements lie in the record.
+struct TVariableDescriptor {
+  int index = 0;           // memory index
+  std::string name;        // lower case; empty for an index never registered
+  std::string sourceUnit;  // lower case
+  std::string unitClass;   // of baseunits.db
+  std::string description;
+  int dataType = 0;  // TModelVarType
+  int size = 0;      // bytes per element; the text length of a text variable
+  char layout = 0;   // 'S', '1' or '2'
+  int dim1 = 0;
+  int dim2 = 0;
+  ElementStrides strides;
+  void* address = nullptr;  // the first element
+
+  bool IsText() const { return dataType == mvText; }
+  // Index checks against the layout and dimensions; message names the last failing test. Indexes of
+  // a scalar are not tested.
+  bool CheckIndices(int index1, int index2, std::string& message) const;
+  // The element (index1, index2); null when the indexes fail the check or the type is unknown.
+  void* ElementAddress(int index1, int index2) const;
+};
+
 class AddressTable {
 public:
   // The catalogue's own stamp, as modvars.db's "0scanstamp" row must hold it (two blanks).
@@ -54,6 +79,15 @@ public:
 
   int count() const { return count_; }
   int CurrentIndex() const { return current_; }
+
+  // Look-ups that leave the current variable as it is and show nothing: the variable of this name
+  // and source unit, the first of this name, the one under a memory index (1..count; an index never
+  // registered has an empty name). Null when there is none.
+  const TVariableDescriptor* Lookup(const std::string& name, const std::string& sourceUnit) const;
+  const TVariableDescriptor* LookupByName(const std::string& name) const;
+  const TVariableDescriptor* Variable(int index) const;
+  // The current variable; null when none is current.
+  const TVariableDescriptor* CurrentVariable() const;
 
   // The first row with this name and source unit becomes current. Rows of the same name in another
   // unit met on the way are noted to the user.
@@ -121,24 +155,9 @@ public:
   bool ConfirmUpdateModVars(const std::string& stamp, const std::string& stampOnDisk);
 
 private:
-  struct Row {
-    std::string name;
-    std::string sourceUnit;
-    std::string unitClass;
-    std::string description;
-    void* address = nullptr;
-    char layout = 0;
-    int dim1 = 0;
-    int dim2 = 0;
-    int size = 0;
-    int dataType = 0;
-    ElementStrides strides;
-  };
+  const TVariableDescriptor* Current() const { return CurrentVariable(); }
 
-  const Row* Current() const;
-  std::ptrdiff_t ElementOffset(const Row& row, int index1, int index2) const;
-
-  std::vector<Row> rows_;  // by memory index; slot 0 unused
+  std::vector<TVariableDescriptor> rows_;  // by memory index; slot 0 unused
   void InvalidateModVars();
   void WriteModVars();
 

@@ -162,22 +162,23 @@ void AddIndividualRequest(TModelVar& mv, TRequestList& list, int memoryIndex, co
   cat.select(memoryIndex);
   if (!VerifyLookup(mv, list, memoryIndex, name, sourceUnit)) return;
   if (!cat.CheckRequestIndices(index1, index2)) return;
-  void* address = cat.Address(index1, index2);
+  const TVariableDescriptor& v = *cat.CurrentVariable();
+  void* address = v.ElementAddress(index1, index2);
   if (address == nullptr) {
     dialogs::ShowMessage("not assigned");
     return;
   }
   TRequestItem item;
-  item.name = cat.Name();
-  item.sourceunit = cat.SourceUnit();
+  item.name = v.name;
+  item.sourceunit = v.sourceUnit;
   item.displaylabel = displayLabel;
   item.index1 = uint8_t(index1);
   item.index2 = uint8_t(index2);
   item.decimals = uint8_t(std::clamp(decimals, 0, 255));
   item.factor = factor;
   item.address = address;
-  item.datatype = int8_t(cat.DataType());
-  item.size = int16_t(cat.Size());
+  item.datatype = int8_t(v.dataType);
+  item.size = int16_t(v.size);
   list.items.push_back(std::move(item));
 }
 
@@ -185,30 +186,27 @@ void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name,
                      const std::string& displayLabel, int decimals, double factor, int arrayLimit) {
   AddressTable& cat = *OutputContext(mv).Catalogue;
   if (!cat.FindVariable(name, sourceUnit) || !cat.CheckRequestIndices(1, 1)) return;
-  const int index = cat.CurrentIndex();
-  const std::string catName = cat.Name();
-  const std::string catUnit = cat.SourceUnit();
-  const int dim1 = cat.Dim1();
-  const int dim2 = cat.Dim2();
-  switch (cat.Layout()) {
+  // A copy: each element's request makes its own look-up.
+  const TVariableDescriptor v = *cat.CurrentVariable();
+  switch (v.layout) {
     case '1':
-      for (int k = 1; k <= std::min(arrayLimit, dim1); ++k)
-        AddIndividualRequest(mv, list, index, catName, catUnit, k, 0, displayLabel + "_" + std::to_string(k),
+      for (int k = 1; k <= std::min(arrayLimit, v.dim1); ++k)
+        AddIndividualRequest(mv, list, v.index, v.name, v.sourceUnit, k, 0, displayLabel + "_" + std::to_string(k),
                              decimals, factor);
       break;
     case '2': {
       int added = 0;
-      for (int i = 1; i <= dim1; ++i)
-        for (int j = 1; j <= dim2; ++j) {
+      for (int i = 1; i <= v.dim1; ++i)
+        for (int j = 1; j <= v.dim2; ++j) {
           if (arrayLimit >= 1 && added >= arrayLimit) return;
-          AddIndividualRequest(mv, list, index, catName, catUnit, i, j,
+          AddIndividualRequest(mv, list, v.index, v.name, v.sourceUnit, i, j,
                                displayLabel + "_" + std::to_string(i) + "_" + std::to_string(j), decimals, factor);
           ++added;
         }
       break;
     }
     default:
-      AddIndividualRequest(mv, list, index, catName, catUnit, 0, 0, displayLabel, decimals, factor);
+      AddIndividualRequest(mv, list, v.index, v.name, v.sourceUnit, 0, 0, displayLabel, decimals, factor);
       break;
   }
 }

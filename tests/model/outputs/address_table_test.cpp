@@ -31,6 +31,39 @@ TEST_F(AddressTableTest, RegisterStoresLowerCaseAndMakesTheRowCurrent) {
   EXPECT_EQ(table_.Name(), "");
 }
 
+// A look-up gives the variable as a value and leaves the current variable (and the user) alone.
+TEST_F(AddressTableTest, LookupGivesADescriptorAndLeavesTheCurrentVariable) {
+  sidra::Arr2<double, 3, 4> grid;
+  double x = 0;
+  table_.Register(5, "Grid", sidra::mvReal, 8, 4, 3, '2', grid.data(), "Econ", {}, "$/kg", "a grid");
+  table_.Register(6, "grid", sidra::mvReal, 8, 0, 0, 'S', &x, "other");
+  table_.select(6);
+
+  const sidra::TVariableDescriptor* v = table_.Lookup("GRID", "econ");
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->index, 5);
+  EXPECT_EQ(v->name, "grid");
+  EXPECT_EQ(v->sourceUnit, "econ");
+  EXPECT_EQ(v->unitClass, "$/kg");
+  EXPECT_EQ(v->description, "a grid");
+  EXPECT_EQ(v->layout, '2');
+  EXPECT_EQ(v->dim1, 3);
+  EXPECT_EQ(v->dim2, 4);
+  EXPECT_EQ(v->ElementAddress(3, 4), &grid(3, 4));
+  EXPECT_EQ(v->ElementAddress(4, 1), nullptr);
+  std::string message;
+  EXPECT_FALSE(v->CheckIndices(1, 5, message));
+  EXPECT_EQ(message, "Index2 5 above upper bound of 4");
+
+  EXPECT_EQ(table_.LookupByName("grid")->index, 5);
+  EXPECT_EQ(table_.Lookup("grid", "nowhere"), nullptr);
+  EXPECT_EQ(table_.Variable(3)->name, "");  // never registered, within 1..count
+  EXPECT_EQ(table_.Variable(7), nullptr);
+  EXPECT_EQ(table_.CurrentIndex(), 6);
+  EXPECT_EQ(table_.CurrentVariable()->sourceUnit, "other");
+  EXPECT_TRUE(dialogs_.MessageTexts().empty());
+}
+
 TEST_F(AddressTableTest, RegistersFarBeyondTheFirstSlots) {
   int v = 0;
   table_.Register(2100, "a", sidra::mvInteger, 4, 0, 0, 'S', &v, "u");
