@@ -6,7 +6,9 @@
 
 #include "foundation/tools/tools.h"
 #include "model/core/fpfault.h"
+#include "model/core/daily_flow.h"
 #include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/partition.h"

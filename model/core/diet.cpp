@@ -5,7 +5,9 @@
 #include <string>
 
 #include "model/core/fpfault.h"
+#include "model/core/daily_flow.h"
 #include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
@@ -314,8 +316,8 @@ double DietTiaTimes1000(const TModelVar& mv) { return mv.diettia[mv.pigtypeindex
 void AddFeedFlow(TDailyFlow& flow, const TModelVar& mv, double g) {
   const int p = mv.pigtypeindex;
   const double water = mv.drymat[p] > 0 ? mv.dietwater[p] / mv.drymat[p] * g : 0;
-  AddDailyFlow(flow, mv.cpdf[p] / 6.25 * g, mv.dietphos[p] * g, g, water, mv.dietsodium[p] * g,
-               mv.dietpotassium[p] * g, mv.dietmagnesium[p] * g);
+  AddDailyFlow(flow, {mv.cpdf[p] / 6.25 * g, mv.dietphos[p] * g, g, water, mv.dietsodium[p] * g,
+                     mv.dietpotassium[p] * g, mv.dietmagnesium[p] * g});
 }
 
 }  // namespace sidra

@@ -1,60 +1,14 @@
 #pragma once
-// Small units the whole model shares: the stop and pre-run flags, run defaults, daily flows, the
-// mineral pools, metabolic-weight powers, minimum and clamp helpers, day-of-year texts, unit
-// scalings and the selected diet of the diet-composition unit.
+// Small units the whole model shares: metabolic-weight powers, minimum and clamp helpers,
+// day-of-year texts, unit scalings and the selected diet of the diet-composition unit. The run flags,
+// daily flows and mineral pools have headers of their own (run_flags.h, daily_flow.h,
+// mineral_pool.h).
 
 #include <string>
-#include <vector>
 
 namespace sidra {
 
 struct TModelVar;
-
-// Run control.
-void AbortRun(TModelVar& mv);
-bool RunAborted(const TModelVar& mv);
-void SetPreRun(TModelVar& mv, bool flag);
-bool InPreRun(const TModelVar& mv);
-bool PreRunOver(const TModelVar& mv);
-
-// First of the start-of-run procedures.
-void InitModelDefaults(TModelVar& mv);
-
-// Seven daily quantities, the same divided by 1000, and running totals of both.
-struct TDailyFlow {
-  double q[8] = {};        // q[1..7]
-  double qkg[8] = {};      // q / 1000
-  double totkg[8] = {};    // running totals of qkg
-  double tot[8] = {};      // running totals of q
-};
-// The last argument is the first quantity (q1 := g ... q7 := a).
-void AddDailyFlow(TDailyFlow& flow, double a, double b, double c, double d, double e, double f, double g);
-void ClearFlowTotalsKg(TDailyFlow& flow);
-void CombineFlows(TDailyFlow& result, const TDailyFlow& first, const TDailyFlow& second, double factor);
-void DiffFlows(TDailyFlow& result, const TDailyFlow& first, const TDailyFlow& second);
-
-struct TTransaction {
-  std::string description;
-  double amount = 0;
-};
-
-class TPool {
-public:
-  explicit TPool(std::string name) : name_(std::move(name)) {}
-  const std::string& Name() const { return name_; }
-  void Add(const std::string& description, double amount);
-  void Remove(const std::string& description, double amount) { Add(description, -amount); }
-  double Total() const { return total_; }
-  double TakeAll(const std::string& description);
-  void Clear() { total_ = 0; }  // the transactions stay listed
-  int LastIndex() const { return static_cast<int>(transactions_.size()) - 1; }
-  const std::vector<TTransaction>& Transactions() const { return transactions_; }
-
-private:
-  std::string name_;
-  double total_ = 0;
-  std::vector<TTransaction> transactions_;
-};
 
 // Arithmetic on the pig type in hand (pigtypeindex).
 double MetabolicLwt(const TModelVar& mv);

@@ -8,6 +8,7 @@
 #include "model/core/diet.h"
 #include "model/core/fpfault.h"
 #include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
+#include "model/core/daily_flow.h"
 #include "model/core/diet.h"
 #include "model/core/helpers.h"
+#include "model/core/mineral_pool.h"
+#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 
@@ -117,9 +120,8 @@ struct FlowMembers {
   Member cumg[8];
 };
 
-// AddDailyFlow stores its last argument first, so the quantity passed first (nitrogen) is the
-// record's seventh.
-constexpr int Slot(int quantity) { return 8 - quantity; }
+// Where quantity 1 (nitrogen) to 7 (magnesium) lies in a flow, which keeps them the other way round.
+constexpr int Slot(int quantity) { return fqNitrogen + 1 - quantity; }
 
 void Publish(TModelVar& mv, const TDailyFlow& flow, const FlowMembers& m) {
   for (int i = 1; i <= 7; ++i) {
@@ -224,15 +226,16 @@ void ManureFlows(TModelVar& mv) {
   mv.manuredm[p] = urineDM + faecesDM;
   if (!PreRunOver(mv)) return;
 
-  AddDailyFlow(mv.urineflow, mv.un[p], mv.unphos[p], urineDM, 0, mv.unna[p], mv.unpot[p], mv.unmg[p]);
+  AddDailyFlow(mv.urineflow, {mv.un[p], mv.unphos[p], urineDM, 0, mv.unna[p], mv.unpot[p], mv.unmg[p]});
   // Faeces with their endogenous losses, as the other minerals' faeces have them.
-  AddDailyFlow(mv.faecesflow, mv.faecntot, mv.faecptot, faecesDM, 0, mv.faecna, mv.faecpot, mv.faecmg);
+  AddDailyFlow(mv.faecesflow, {mv.faecntot, mv.faecptot, faecesDM, 0, mv.faecna, mv.faecpot, mv.faecmg});
   AddFeedFlow(mv.wastedflow, mv, mv.wastedg);
-  const auto wasted = [&](int quantity) { return mv.wastedflow.q[Slot(quantity)]; };
+  const auto wasted = [&](TFlowQuantity quantity) { return mv.wastedflow.q[quantity]; };
   // The total loss counts no dry matter or water of urine and faeces.
-  AddDailyFlow(mv.totallossflow, mv.un[p] + mv.faecntot + wasted(1), mv.unphos[p] + mv.faecptot + wasted(2),
-               wasted(3), wasted(4), mv.unna[p] + mv.faecna + wasted(5), mv.unpot[p] + mv.faecpot + wasted(6),
-               mv.unmg[p] + mv.faecmg + wasted(7));
+  AddDailyFlow(mv.totallossflow,
+               {mv.un[p] + mv.faecntot + wasted(fqNitrogen), mv.unphos[p] + mv.faecptot + wasted(fqPhosphorus),
+                wasted(fqDryMatter), wasted(fqWater), mv.unna[p] + mv.faecna + wasted(fqSodium),
+                mv.unpot[p] + mv.faecpot + wasted(fqPotassium), mv.unmg[p] + mv.faecmg + wasted(fqMagnesium)});
   DiffFlows(mv.utilisedflow, mv.offeredflow, mv.totallossflow);
 
   Publish(mv, mv.urineflow, kUrine);

@@ -5,6 +5,7 @@
 
 #include "foundation/tools/tools.h"
 #include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/housing.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"

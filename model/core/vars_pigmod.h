@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/core/arr.h"
-#include "model/core/helpers.h"
+#include "model/core/daily_flow.h"
 
 namespace sidra {
 

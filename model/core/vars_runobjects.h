@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/core/arr.h"
-#include "model/core/helpers.h"
+#include "model/core/mineral_pool.h"
 
 namespace sidra {
 

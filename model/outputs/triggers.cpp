@@ -1,7 +1,7 @@
 #include "model/outputs/triggers.h"
 
 #include "foundation/tools/tools.h"
-#include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/housing.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"

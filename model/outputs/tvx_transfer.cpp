@@ -5,7 +5,8 @@
 #include <string>
 
 #include "database/porvexdmbase.h"
-#include "model/core/helpers.h"
+#include "model/core/daily_flow.h"
+#include "model/core/run_flags.h"
 #include "model/core/housing.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
@@ -18,13 +19,14 @@ namespace sidra {
 
 namespace {
 
-// The seven quantities of both flows, in the order of the table's columns; AddDailyFlow stores its
-// last argument first, so they are passed from magnesium back to nitrogen.
-const char* const kFlowNames[8] = {"", "N", "P", "DM", "Water", "Sodium", "Potassium", "Mg"};
-
-void AddFlowDay(TDailyFlow& flow, double n, double p, double dm, double water, double na, double k, double mg) {
-  AddDailyFlow(flow, mg, k, na, water, dm, p, n);
-}
+// The table's column of each of the seven quantities of both flows, in the order of the columns.
+struct FlowColumn {
+  TFlowQuantity quantity;
+  const char* name;
+};
+const FlowColumn kFlowColumns[7] = {{fqNitrogen, "N"},       {fqPhosphorus, "P"},       {fqDryMatter, "DM"},
+                                    {fqWater, "Water"},      {fqSodium, "Sodium"},      {fqPotassium, "Potassium"},
+                                    {fqMagnesium, "Mg"}};
 
 double Quotient(double numerator, double divisor) { return divisor != 0 ? numerator / divisor : 0; }
 
@@ -65,10 +67,10 @@ void StartOfRun(TModelVar& mv) {
 
 void AccumulateFlows(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
-  AddFlowDay(mv.tvufflow, mv.ufn[pt], mv.ufp[pt], mv.manuredm[pt], 0, mv.ufna[pt], mv.ufpot[pt], mv.ufmg[pt]);
+  AddDailyFlow(mv.tvufflow, {mv.ufn[pt], mv.ufp[pt], mv.manuredm[pt], 0, mv.ufna[pt], mv.ufpot[pt], mv.ufmg[pt]});
   const double w = mv.wasted[pt];
-  AddFlowDay(mv.tvwstflow, w * mv.cpdf[pt] / 6.25, w * mv.dietphos[pt], w * mv.drymat[pt], w * mv.dietwater[pt],
-             w * mv.dietsodium[pt], w * mv.dietpotassium[pt], w * mv.dietmagnesium[pt]);
+  AddDailyFlow(mv.tvwstflow, {w * mv.cpdf[pt] / 6.25, w * mv.dietphos[pt], w * mv.drymat[pt], w * mv.dietwater[pt],
+                              w * mv.dietsodium[pt], w * mv.dietpotassium[pt], w * mv.dietmagnesium[pt]});
 }
 
 // The days a pen stands empty until the next batch comes: its days of use rounded up to a multiple
@@ -109,8 +111,8 @@ bool EarlyWeanedPigPoint(const TModelVar& mv) {
 
 // A flow's daily average over the stage: its kilogram total / days x factor.
 void SetFlowAverages(db::Table& t, const std::string& prefix, const TDailyFlow& flow, double days, double factor) {
-  for (int k = 1; k <= 7; ++k)
-    t.FieldByName(prefix + kFlowNames[k]).SetAsFloat(Quotient(flow.totkg[k], days) * factor);
+  for (const FlowColumn& c : kFlowColumns)
+    t.FieldByName(prefix + c.name).SetAsFloat(Quotient(flow.totkg[c.quantity], days) * factor);
 }
 
 void WriteRow(TModelVar& mv) {

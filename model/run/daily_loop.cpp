@@ -12,6 +12,7 @@
 #include "model/core/g2wtp2matrix.h"
 #include "model/core/groruns.h"
 #include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/housing.h"
 #include "model/core/intake.h"
 #include "model/core/maint.h"

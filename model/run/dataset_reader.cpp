@@ -13,6 +13,7 @@
 #include "foundation/tools/tools.h"
 #include "model/core/climcache.h"
 #include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/normaldistribution.h"

@@ -9,6 +9,7 @@
 #include "frontend/feeds/nc/ncnutrec.h"
 #include "frontend/feeds/nc/ncnuts.h"
 #include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/run/dietcodes.h"

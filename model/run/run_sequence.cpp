@@ -9,6 +9,8 @@
 #include "model/core/econ.h"
 #include "model/core/groruns.h"
 #include "model/core/helpers.h"
+#include "model/core/mineral_pool.h"
+#include "model/core/run_flags.h"
 #include "model/core/housing.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"

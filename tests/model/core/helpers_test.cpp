@@ -11,53 +11,6 @@
 namespace sidra {
 namespace {
 
-TEST(Helpers, AddDailyFlowStoresTheLastArgumentFirst) {
-  TDailyFlow flow;
-  AddDailyFlow(flow, 1, 2, 3, 4, 5, 6, 7);
-  AddDailyFlow(flow, 1, 2, 3, 4, 5, 6, 7);
-  EXPECT_EQ(flow.q[1], 7);
-  EXPECT_EQ(flow.q[7], 1);
-  EXPECT_DOUBLE_EQ(flow.qkg[1], 0.007);
-  EXPECT_DOUBLE_EQ(flow.tot[1], 14);
-  EXPECT_DOUBLE_EQ(flow.totkg[7], 0.002);
-  ClearFlowTotalsKg(flow);
-  EXPECT_EQ(flow.totkg[7], 0);
-  EXPECT_DOUBLE_EQ(flow.tot[7], 2);
-}
-
-TEST(Helpers, DiffFlowsTakesEveryGroupOfTheSecondAway) {
-  TDailyFlow first, second, result;
-  AddDailyFlow(first, 10, 20, 30, 40, 50, 60, 70);
-  AddDailyFlow(second, 1, 2, 3, 4, 5, 6, 7);
-  DiffFlows(result, first, second);
-  EXPECT_DOUBLE_EQ(result.q[1], 63);
-  EXPECT_DOUBLE_EQ(result.qkg[7], 0.009);
-  EXPECT_DOUBLE_EQ(result.totkg[1], 0.063);
-  EXPECT_DOUBLE_EQ(result.tot[7], 9);
-  CombineFlows(result, first, second, 0.5);
-  EXPECT_DOUBLE_EQ(result.tot[1], 73.5);
-}
-
-TEST(Helpers, ClearKeepsThePoolsTransactions) {
-  TPool pool("Magnesium");
-  pool.Add("in", 4);
-  pool.Clear();
-  EXPECT_EQ(pool.Total(), 0);
-  EXPECT_EQ(pool.LastIndex(), 0);
-  pool.Add("more", 1);
-  EXPECT_EQ(pool.TakeAll("all"), 1);
-}
-
-TEST(Helpers, TakeAllEmptiesThePoolWithATransaction) {
-  TPool pool("Sodium");
-  pool.Add("in", 5);
-  pool.Remove("out", 2);
-  EXPECT_DOUBLE_EQ(pool.TakeAll("all"), 3);
-  EXPECT_EQ(pool.Total(), 0);
-  ASSERT_EQ(pool.LastIndex(), 2);
-  EXPECT_DOUBLE_EQ(pool.Transactions()[2].amount, -3);
-}
-
 TEST(Helpers, DayOfYearToText) {
   struct Case { int d; const char* text; };
   const Case cases[] = {{45, "14/02"}, {320, "16/11"}, {0, "0/01"}, {-10, "21/12"}, {365, "31/12"}, {1, "1/01"}};

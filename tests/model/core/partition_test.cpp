@@ -7,7 +7,7 @@
 
 #include "balance_fixture.h"
 #include "message_capture.h"
-#include "model/core/helpers.h"
+#include "model/core/daily_flow.h"
 #include "model/core/modelvar.h"
 
 namespace sidra {
@@ -38,7 +38,7 @@ std::unique_ptr<TModelVar> GrowerWithExcreta() {
   mv->dietsodium[1] = 0.002;
   mv->dietpotassium[1] = 0.008;
   mv->dietmagnesium[1] = 0.0015;
-  AddDailyFlow(mv->offeredflow, 60, 10, 2000, 200, 3, 12, 2);
+  AddDailyFlow(mv->offeredflow, {60, 10, 2000, 200, 3, 12, 2});
   return mv;
 }
 

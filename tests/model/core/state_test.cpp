@@ -7,6 +7,7 @@
 
 #include "message_capture.h"
 #include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
 
 namespace sidra {

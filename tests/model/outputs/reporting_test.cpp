@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
 #include "tests/model/core/message_capture.h"
 

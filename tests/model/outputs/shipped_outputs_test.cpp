@@ -11,7 +11,7 @@
 #include "database/collection.h"
 #include "database/porvexdmbase.h"
 #include "database/reference.h"
-#include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
 #include "model/outputs/address_table.h"
 #include "model/outputs/output_context.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
 #include "model/outputs/output_context.h"
 #include "model/outputs/request_list.h"

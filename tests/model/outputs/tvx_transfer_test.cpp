@@ -9,7 +9,7 @@
 
 #include "database/porvexdmbase.h"
 #include "database/schema.h"
-#include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
 #include "model/outputs/output_context.h"
 #include "platform/db/aliases.h"

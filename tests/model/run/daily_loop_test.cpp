@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/rtl/datetime.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "database/genotype_parameters.h"
-#include "model/core/helpers.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/aliases.h"
 #include "platform/rtl/datetime.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "database/porvexdmbase.h"
-#include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/outputs/output_context.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
-#include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
 #include "model/run/dietcodes.h"
 #include "model/run/pxdiets.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/helpers.h"
+#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
 #include "model/run/daily_loop.h"
 #include "platform/db/table.h"
