@@ -5,14 +5,15 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
-#include "model/core/fpfault.h"
+#include "model/core/constants.h"
 #include "model/core/daily_flow.h"
+#include "model/core/fpfault.h"
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/partition.h"
 #include "model/core/pgldead.h"
+#include "model/core/run_flags.h"
 #include "model/core/state.h"
 
 namespace sidra {
@@ -20,10 +21,10 @@ namespace sidra {
 namespace {
 
 void Deposition(TModelVar& mv, int p) {
-  mv.pdep[p] = mv.nbal[p] * 6.25 / 1000;
-  mv.kbalp[p] = 23 * mv.pdep[p];
+  mv.pdep[p] = mv.nbal[p] * kProteinPerN / 1000;
+  mv.kbalp[p] = kProteinEnergy * mv.pdep[p];
   mv.kbalf[p] = mv.kbalt[p] - mv.kbalp[p];
-  mv.fdep = mv.kbalf[p] / 39.3;
+  mv.fdep = mv.kbalf[p] / kFatEnergy;
   mv.bprotk[p] = mv.kbalp[p] < 0 ? -mv.kbalp[p] : 0;
   mv.bfatk[p] = mv.kbalf[p] < 0 ? -mv.kbalf[p] : 0;
 }

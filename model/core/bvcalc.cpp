@@ -6,6 +6,7 @@
 
 #include "foundation/tools/tools.h"
 #include "model/core/bvcalc_detail.h"
+#include "model/core/constants.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
@@ -119,7 +120,7 @@ void AvailablePool(TModelVar& mv, int pt) {
     mv.aafeed[aa] = mv.totmol > 0 ? mv.aamole[aa] / mv.totmol : 0;
     mv.feedmw += aamolwt[aa] * mv.aafeed[aa];
     mv.feednm += aanfrac[aa] * aamolwt[aa] * mv.aafeed[aa];
-    mv.avaaml[aa] = mv.aafeed[aa] * mv.totmol * mv.dmip[pt] + aamilkc[aa] * mv.nimilk * 0.98 * 6.25 / 130.5;
+    mv.avaaml[aa] = mv.aafeed[aa] * mv.totmol * mv.dmip[pt] + aamilkc[aa] * mv.nimilk * 0.98 * kProteinPerN / 130.5;
     mv.aapool[aa] = (mv.tissue + mv.dudn + mv.dutn) * aabodyc[aa] / 17.56 + mv.avaaml[aa] +
                     aamilkc[aa] * mv.dudmln / 17.06;
   }
@@ -127,8 +128,8 @@ void AvailablePool(TModelVar& mv, int pt) {
   PairSums(mv.aapool);
   mv.availnraw = mv.availn;
   mv.availn = mv.availnraw * mv.antinutdigyfac * 1.0687;
-  mv.avaaml[21] = mv.availn;
-  mv.aapool[21] = mv.availn + mv.tissue + mv.dudn + mv.dutn + mv.dudmln;
+  mv.avaaml[aaNitrogen] = mv.availn;
+  mv.aapool[aaNitrogen] = mv.availn + mv.tissue + mv.dudn + mv.dutn + mv.dudmln;
 }
 
 void Requirements(TModelVar& mv, int pt) {
@@ -144,9 +145,9 @@ void Requirements(TModelVar& mv, int pt) {
   PairSums(mv.amoreq);
   PairSums(mv.amorqp);
   PairSums(mv.amorqn);
-  mv.amoreq[21] = mv.nreq[pt];
-  mv.amorqp[21] = mv.pnreq[pt];
-  mv.amorqn[21] = mv.nreq[pt] - mv.bodnb + mv.bodnb * mv.gprofc;
+  mv.amoreq[aaNitrogen] = mv.nreq[pt];
+  mv.amorqp[aaNitrogen] = mv.pnreq[pt];
+  mv.amorqn[aaNitrogen] = mv.nreq[pt] - mv.bodnb + mv.bodnb * mv.gprofc;
 }
 
 void EndogenousRequirement(TModelVar& mv, int pt) {
@@ -156,7 +157,7 @@ void EndogenousRequirement(TModelVar& mv, int pt) {
     mv.tenanr += mv.enamrq[aa] * aamolwt[aa] * aanfrac[aa];
   }
   PairSums(mv.enamrq);
-  mv.enamrq[21] = mv.tenanr;
+  mv.enamrq[aaNitrogen] = mv.tenanr;
 
   // TYR and CYS (8, 9) are no candidates, but the endogenous deficit sums them into the pairs 19
   // and 20, so their ratios are taken too; left at 0 they would count their whole need as deficit.
@@ -165,7 +166,7 @@ void EndogenousRequirement(TModelVar& mv, int pt) {
   mv.endaa = MinAaSearch(mv.ratend, unused);
 
   for (int aa = 8; aa <= 20; ++aa) mv.apoolp[aa] = mv.aapool[aa] - mv.enamrq[aa];
-  mv.apoolp[21] = mv.aapool[21] - mv.tenanr;
+  mv.apoolp[aaNitrogen] = mv.aapool[aaNitrogen] - mv.tenanr;
   mv.tenean = 0;
   for (int aa = 8; aa <= 18; ++aa) mv.tenean += mv.enamrq[aa] * aamolwt[aa] * aanfrac[aa];
 }
@@ -173,22 +174,22 @@ void EndogenousRequirement(TModelVar& mv, int pt) {
 // The body nitrogen to break down to cover the worst shortfall of the endogenous needs.
 void EndogenousDeficit(TModelVar& mv) {
   for (int aa = 8; aa <= 18; ++aa) mv.laarq[aa] = (1 - mv.ratend[aa]) * mv.enamrq[aa];
-  mv.laarq[21] = (1 - mv.ratend[21]) * mv.enamrq[21];
+  mv.laarq[aaNitrogen] = (1 - mv.ratend[aaNitrogen]) * mv.enamrq[aaNitrogen];
   for (int aa = 8; aa <= 18; ++aa) mv.tiscte[aa] = mv.laarq[aa] / aabodyc[aa];
   PairSums(mv.tiscte);
   for (int aa = 8; aa <= 18; ++aa) mv.tsctne[aa] = 17.56 * mv.tiscte[aa];
   PairSums(mv.tsctne);
-  mv.tiscte[21] = mv.laarq[21] / 17.56;
-  mv.tsctne[21] = mv.laarq[21];
+  mv.tiscte[aaNitrogen] = mv.laarq[aaNitrogen] / 17.56;
+  mv.tsctne[aaNitrogen] = mv.laarq[aaNitrogen];
   mv.tisctn = MaxAaSearch(mv.tsctne, mv.lmnend);
 }
 
 // How far the pool P covers body protein deposition bodnb (> 0) at the most limiting candidate.
 void BodyAdequacy(TModelVar& mv, const Arr<double, 21>& pool) {
   for (int aa = 8; aa <= 18; ++aa) mv.ratbod[aa] = pool[aa] / (aabodyc[aa] * mv.bodnb / 17.56);
-  mv.ratbod[21] = pool[21] / mv.bodnb;
-  mv.ratbod[19] = (pool[8] + pool[17]) / ((aabodyc[8] + aabodyc[17]) * mv.bodnb / 17.56);
-  mv.ratbod[20] = (pool[9] + pool[18]) / ((aabodyc[9] + aabodyc[18]) * mv.bodnb / 17.56);
+  mv.ratbod[aaNitrogen] = pool[aaNitrogen] / mv.bodnb;
+  mv.ratbod[aaPheTyr] = (pool[aaTyr] + pool[aaPhe]) / ((aabodyc[aaTyr] + aabodyc[aaPhe]) * mv.bodnb / 17.56);
+  mv.ratbod[aaMetCys] = (pool[aaCys] + pool[aaMet]) / ((aabodyc[aaCys] + aabodyc[aaMet]) * mv.bodnb / 17.56);
   mv.bodaa = MinAaSearch(mv.ratbod, mv.lmboda);
 }
 
@@ -229,14 +230,14 @@ void ReproductiveRequirements(TModelVar& mv, int pt, Arr<double, 21>& q) {
   PairSums(mv.mlkreq);
   PairSums(mv.uddreq);
   PairSums(mv.udmlrq);
-  mv.conreq[21] = mv.cnbal1[pt];
-  mv.uddreq[21] = mv.unbal1;
-  mv.mlkreq[21] = mv.milkn1[pt];
-  mv.udmlrq[21] = mv.udmlkn;
+  mv.conreq[aaNitrogen] = mv.cnbal1[pt];
+  mv.uddreq[aaNitrogen] = mv.unbal1;
+  mv.mlkreq[aaNitrogen] = mv.milkn1[pt];
+  mv.udmlrq[aaNitrogen] = mv.udmlkn;
   for (int aa = 19; aa <= 21; ++aa) q[aa] = mv.conreq[aa] + mv.mlkreq[aa] + mv.uddreq[aa] + mv.udmlrq[aa];
-  mv.ratrep[21] = Adequacy(mv.apoolp[21], q[21]);
-  mv.ratrep[19] = Adequacy(mv.apoolp[8] + mv.apoolp[17], q[19]);
-  mv.ratrep[20] = Adequacy(mv.apoolp[9] + mv.apoolp[18], q[20]);
+  mv.ratrep[aaNitrogen] = Adequacy(mv.apoolp[aaNitrogen], q[aaNitrogen]);
+  mv.ratrep[aaPheTyr] = Adequacy(mv.apoolp[aaTyr] + mv.apoolp[aaPhe], q[aaPheTyr]);
+  mv.ratrep[aaMetCys] = Adequacy(mv.apoolp[aaCys] + mv.apoolp[aaMet], q[aaMetCys]);
 }
 
 void ReproductionSupplied(TModelVar& mv, int pt, const Arr<double, 21>& q) {
@@ -246,7 +247,7 @@ void ReproductionSupplied(TModelVar& mv, int pt, const Arr<double, 21>& q) {
   mv.milkn2[pt] = mv.milkn1[pt];
   for (int aa = 8; aa <= 18; ++aa) mv.apoolr[aa] = mv.apoolp[aa] - q[aa];
   PairSums(mv.apoolr);
-  mv.apoolr[21] = mv.apoolp[21] - q[21];
+  mv.apoolr[aaNitrogen] = mv.apoolp[aaNitrogen] - q[aaNitrogen];
   if (mv.bodnb > 0) {
     BodyAdequacy(mv, mv.apoolr);
     if (mv.bodaa < 1) {
@@ -268,8 +269,8 @@ void ReproductionLimited(TModelVar& mv, int pt, const Arr<double, 21>& q) {
     mv.tisctr[aa] = mv.laarqr[aa] / aabodyc[aa];
     mv.tsctr[aa] = 17.56 * mv.tisctr[aa];
   }
-  mv.tisctr[21] = mv.laarqr[21] / 17.56;
-  mv.tsctr[21] = mv.laarqr[21];
+  mv.tisctr[aaNitrogen] = mv.laarqr[aaNitrogen] / 17.56;
+  mv.tsctr[aaNitrogen] = mv.laarqr[aaNitrogen];
   mv.tsctnr = MaxAaSearch(mv.tsctr, mv.lmrep);  // never below 0.0000001, so a safe divisor
   mv.tscatr = mv.tisctr[mv.lmrep];
   mv.bodnb1 = -mv.tissue - mv.tisctn - mv.tsctnr;
@@ -308,14 +309,14 @@ void FinalPoolAndRequirement(TModelVar& mv, int pt) {
 
   // Positions 19 and 20 of the final pool and requirement keep their values here.
   for (int aa = 1; aa <= 18; ++aa) mv.faapol[aa] = aabodyc[aa] * mv.totiss / 17.56 + mv.avaaml[aa];
-  mv.faapol[21] = mv.availn + mv.totiss;
+  mv.faapol[aaNitrogen] = mv.availn + mv.totiss;
   mv.ftotnr = 0;
   for (int aa = 1; aa <= 18; ++aa) {
     mv.famorq[aa] = Requirement(mv, aa, mv.cnnbal[pt] + mv.udnbal[pt] + mv.bodnb, mv.milkn2[pt] + mv.udmlkn);
     mv.ftotnr += mv.famorq[aa] * aamolwt[aa] * aanfrac[aa];
   }
-  mv.famorq[21] = mv.cnnbal[pt] + mv.udnbal[pt] + mv.milkn2[pt] + mv.udmlkn + mv.bodnb - mv.tissue + mv.endogn[pt] +
-                  mv.endfcn;
+  mv.famorq[aaNitrogen] = mv.cnnbal[pt] + mv.udnbal[pt] + mv.milkn2[pt] + mv.udmlkn + mv.bodnb - mv.tissue +
+                          mv.endogn[pt] + mv.endfcn;
 }
 
 void Reproducing(TModelVar& mv, int pt, bool pregnant, bool lactating) {
@@ -344,7 +345,7 @@ void Reproducing(TModelVar& mv, int pt, bool pregnant, bool lactating) {
     mv.bodynb = -mv.tissue - mv.tisctn;
     for (int aa = 8; aa <= 18; ++aa) mv.apoolp[aa] = mv.tiscat * aabodyc[aa] + mv.aapool[aa] - mv.enamrq[aa];
     PairSums(mv.apoolp);
-    mv.apoolp[21] = mv.aapool[21] + mv.tisctn - mv.tenanr;
+    mv.apoolp[aaNitrogen] = mv.aapool[aaNitrogen] + mv.tisctn - mv.tenanr;
   }
 
   Arr<double, 21> q;
@@ -370,16 +371,16 @@ namespace bvdetail {
 
 void BiologicalValue(TModelVar& mv, int pt) {
   for (int aa = 1; aa <= 18; ++aa) {
-    mv.pool[aa] = Share(mv.faapol[aa], mv.faapol[21]);
+    mv.pool[aa] = Share(mv.faapol[aa], mv.faapol[aaNitrogen]);
     mv.req[aa] = Share(mv.famorq[aa], mv.ftotnr);
     mv.ratiom[aa] = Adequacy(mv.faapol[aa], mv.famorq[aa]);
     mv.ratbv[aa] = Adequacy(mv.pool[aa], mv.req[aa]);
   }
-  mv.ratiom[21] = Adequacy(mv.faapol[21], mv.famorq[21]);
-  mv.ratiom[19] = Adequacy(mv.faapol[8] + mv.faapol[17], mv.famorq[8] + mv.famorq[17]);
-  mv.ratbv[19] = Adequacy(mv.pool[8] + mv.pool[17], mv.req[8] + mv.req[17]);
-  mv.ratiom[20] = Adequacy(mv.faapol[9] + mv.faapol[18], mv.famorq[9] + mv.famorq[18]);
-  mv.ratbv[20] = Adequacy(mv.pool[9] + mv.pool[18], mv.req[9] + mv.req[18]);
+  mv.ratiom[aaNitrogen] = Adequacy(mv.faapol[aaNitrogen], mv.famorq[aaNitrogen]);
+  mv.ratiom[aaPheTyr] = Adequacy(mv.faapol[aaTyr] + mv.faapol[aaPhe], mv.famorq[aaTyr] + mv.famorq[aaPhe]);
+  mv.ratbv[aaPheTyr] = Adequacy(mv.pool[aaTyr] + mv.pool[aaPhe], mv.req[aaTyr] + mv.req[aaPhe]);
+  mv.ratiom[aaMetCys] = Adequacy(mv.faapol[aaCys] + mv.faapol[aaMet], mv.famorq[aaCys] + mv.famorq[aaMet]);
+  mv.ratbv[aaMetCys] = Adequacy(mv.pool[aaCys] + mv.pool[aaMet], mv.req[aaCys] + mv.req[aaMet]);
 
   mv.bvy[pt] = mv.bv2[pt];
   mv.bv2[pt] = 1.0;

@@ -2,7 +2,8 @@
 // Amino-acid balance and biological value of the day's protein, for the pig type in hand
 // pt = pigtypeindex, after elpot; ends with the requirement densities per MJ of digestible energy.
 // Amino-acid arrays have 21 positions: 1..18 ALA ASP GLU PRO SER GLY ARG TYR CYS VAL ILE LEU THR HIS
-// LYS TRP PHE MET, 19 PHE+TYR, 20 MET+CYS, 21 nitrogen; 10..21 are the candidates that may limit.
+// LYS TRP PHE MET, 19 PHE+TYR, 20 MET+CYS, 21 nitrogen (named in constants.h); 10..21 are the
+// candidates that may limit.
 // Reads: avaadiet [kg/kg DM], effphytase, avnfed [g N/kg DM], dekj [MJ/kg DM], dmip, dmim, ldmi
 //   [kg DM/d], antinutdigyfac, availn, nimilk, nipas, endogn, endiln, endfcn, nreq, pnreq [g N/d],
 //   detot, metot, mem, pmetot, pmesow, hpdifi [MJ/d], mety, elpot's bodnb, bodynb, cnbal1, unbal1,

@@ -8,6 +8,7 @@
 
 #include "model/core/bvcalc.h"
 #include "model/core/bvcalc_detail.h"
+#include "model/core/constants.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
@@ -30,12 +31,12 @@ void DensityFirstStage(TModelVar& mv) {
   PairSums(mv.aadenp);
   PairSums(mv.aakgnp);
   PairSums(mv.aadep);
-  mv.aareqc[21] = mv.nreq[pt];
-  mv.avaade[21] = mv.nreq[pt] / mv.detot[pt];
-  mv.avaakg[21] = mv.avaade[21] * mv.dekj[pt];
-  mv.aadenp[21] = mv.amorqn[21] / mv.detot[pt];
-  mv.aakgnp[21] = mv.aadenp[21] * mv.dekj[pt];
-  mv.aadep[21] = mv.availn / mv.detot[pt];
+  mv.aareqc[aaNitrogen] = mv.nreq[pt];
+  mv.avaade[aaNitrogen] = mv.nreq[pt] / mv.detot[pt];
+  mv.avaakg[aaNitrogen] = mv.avaade[aaNitrogen] * mv.dekj[pt];
+  mv.aadenp[aaNitrogen] = mv.amorqn[aaNitrogen] / mv.detot[pt];
+  mv.aakgnp[aaNitrogen] = mv.aadenp[aaNitrogen] * mv.dekj[pt];
+  mv.aadep[aaNitrogen] = mv.availn / mv.detot[pt];
 }
 
 namespace {
@@ -131,25 +132,25 @@ void DensitySecondStage(TModelVar& mv) {
   PairSums(mv.amorq4);
 
   const double losses = mv.endogn[pt] + mv.endfcn;
-  mv.amorms[21] = repn + milkn + c + losses;
-  EnsurePositive(mv.amorms[21]);
+  mv.amorms[aaNitrogen] = repn + milkn + c + losses;
+  EnsurePositive(mv.amorms[aaNitrogen]);
   if (reproducing) {
-    mv.amormc[21] = repn + milkn + y + losses;
-    mv.amorq1[21] = repn + milkn + losses;
-    mv.amorq2[21] = lossn + mv.amorq1[21];
-    mv.amorq3[21] = potn + potmilkn + losses;
-    mv.amorq4[21] = lossn + mv.amorq3[21];
-    EnsurePositive(mv.amormc[21]);
-    EnsurePositive(mv.amorq1[21]);
-    EnsurePositive(mv.amorq2[21]);
-    EnsurePositive(mv.amorq3[21]);
-    EnsurePositive(mv.amorq4[21]);
+    mv.amormc[aaNitrogen] = repn + milkn + y + losses;
+    mv.amorq1[aaNitrogen] = repn + milkn + losses;
+    mv.amorq2[aaNitrogen] = lossn + mv.amorq1[aaNitrogen];
+    mv.amorq3[aaNitrogen] = potn + potmilkn + losses;
+    mv.amorq4[aaNitrogen] = lossn + mv.amorq3[aaNitrogen];
+    EnsurePositive(mv.amormc[aaNitrogen]);
+    EnsurePositive(mv.amorq1[aaNitrogen]);
+    EnsurePositive(mv.amorq2[aaNitrogen]);
+    EnsurePositive(mv.amorq3[aaNitrogen]);
+    EnsurePositive(mv.amorq4[aaNitrogen]);
   } else {
-    mv.amormc[21] = mv.amorms[21];
-    mv.amorq1[21] = mv.amorms[21];
-    mv.amorq2[21] = mv.amorms[21];
-    mv.amorq3[21] = mv.amorms[21];
-    mv.amorq4[21] = mv.amorms[21];
+    mv.amormc[aaNitrogen] = mv.amorms[aaNitrogen];
+    mv.amorq1[aaNitrogen] = mv.amorms[aaNitrogen];
+    mv.amorq2[aaNitrogen] = mv.amorms[aaNitrogen];
+    mv.amorq3[aaNitrogen] = mv.amorms[aaNitrogen];
+    mv.amorq4[aaNitrogen] = mv.amorms[aaNitrogen];
   }
 
   mv.mxnb[pt] = MinOf(mv.pbodnb[pt], mv.pmetot[pt] * mv.intfc2[pt] * mv.nbefic[pt] - mv.menbo[pt] * mv.nbefic[pt]);
@@ -174,7 +175,7 @@ void DensitySecondStage(TModelVar& mv) {
       SetFinite(mv.aade2m[aa], mv.amorq4[aa] * mw / (mv.memxrp[pt] / mv.mety[pt]));
     } else {
       // The piglet's requirement less what the day's milk supplies.
-      const double milksupply = 0.98 * mv.nimilk * 6.25 * aamilkc[aa] / 130.5;
+      const double milksupply = 0.98 * mv.nimilk * kProteinPerN * aamilkc[aa] / 130.5;
       const double v =
           (mv.amoreq[aa] - milksupply) * mw / ((mv.metot[pt] + mv.hpdifi[pt] - 5.4 * mv.dmim[pt]) / mv.mety[pt]);
       if (std::isfinite(v)) mv.aadeg[aa] = MinOf(v, 9.999);
@@ -183,8 +184,8 @@ void DensitySecondStage(TModelVar& mv) {
   }
   if (reproducing) {
     PairSums(mv.avaade);
-    mv.aaadqc[19] = (mv.aapool[8] + mv.aapool[17]) / (mv.amorms[8] + mv.amorms[17]);
-    mv.aaadqc[20] = (mv.aapool[9] + mv.aapool[18]) / (mv.amorms[9] + mv.amorms[18]);
+    mv.aaadqc[aaPheTyr] = (mv.aapool[aaTyr] + mv.aapool[aaPhe]) / (mv.amorms[aaTyr] + mv.amorms[aaPhe]);
+    mv.aaadqc[aaMetCys] = (mv.aapool[aaCys] + mv.aapool[aaMet]) / (mv.amorms[aaCys] + mv.amorms[aaMet]);
   }
   PairSums(mv.aadeg);
   PairSums(mv.aadel);
@@ -215,14 +216,14 @@ void DensitySecondStage(TModelVar& mv) {
   const bool milkshort = MdmizBelowOne(mv);
   if (pt == 2) {
     for (int aa = 8; aa <= 18; ++aa) {
-      mv.aadfpl[aa] = milkshort ? (mv.amoreq[aa] - aamilkc[aa] * mv.nimilk * 0.98 * 6.25 / 130.5 -
+      mv.aadfpl[aa] = milkshort ? (mv.amoreq[aa] - aamilkc[aa] * mv.nimilk * 0.98 * kProteinPerN / 130.5 -
                                    mv.aafeed[aa] * mv.totmol * mv.dmip[pt]) /
                                       ((1 - mv.mdmiz) * mv.detot[pt])
                                 : 0;
     }
   }
   PairSums(mv.aadfpl);
-  mv.aadfpl[21] = milkshort ? (mv.nreq[pt] - mv.nimilk - mv.nipas) / ((1 - mv.mdmiz) * mv.detot[pt]) : 0;
+  mv.aadfpl[aaNitrogen] = milkshort ? (mv.nreq[pt] - mv.nimilk - mv.nipas) / ((1 - mv.mdmiz) * mv.detot[pt]) : 0;
 
   for (int k = 1; k <= 12; ++k) {
     const int a = mv.aaordc[k];

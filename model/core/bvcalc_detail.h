@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/core/arr.h"
+#include "model/core/constants.h"
 
 namespace sidra {
 
@@ -19,8 +20,8 @@ double Requirement(const TModelVar& mv, int aa, double b, double m);
 // Positions 19 and 20 of an amino-acid array: PHE+TYR and MET+CYS.
 template <class T, int N>
 void PairSums(Arr<T, N>& x) {
-  x[19] = x[8] + x[17];
-  x[20] = x[9] + x[18];
+  x[aaPheTyr] = x[aaTyr] + x[aaPhe];
+  x[aaMetCys] = x[aaCys] + x[aaMet];
 }
 
 // A quotient of the densities whose divisor was 0 leaves the member at its previous value.

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "model/core/fpfault.h"
+#include "model/core/constants.h"
 #include "model/core/daily_flow.h"
+#include "model/core/fpfault.h"
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/core/state.h"
 #include "platform/rtl/numtext.h"
 
@@ -316,7 +317,7 @@ double DietTiaTimes1000(const TModelVar& mv) { return mv.diettia[mv.pigtypeindex
 void AddFeedFlow(TDailyFlow& flow, const TModelVar& mv, double g) {
   const int p = mv.pigtypeindex;
   const double water = mv.drymat[p] > 0 ? mv.dietwater[p] / mv.drymat[p] * g : 0;
-  AddDailyFlow(flow, {mv.cpdf[p] / 6.25 * g, mv.dietphos[p] * g, g, water, mv.dietsodium[p] * g,
+  AddDailyFlow(flow, {mv.cpdf[p] / kProteinPerN * g, mv.dietphos[p] * g, g, water, mv.dietsodium[p] * g,
                      mv.dietpotassium[p] * g, mv.dietmagnesium[p] * g});
 }
 

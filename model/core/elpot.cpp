@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/tools/tools.h"
+#include "model/core/constants.h"
 #include "model/core/fpfault.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
@@ -34,9 +35,10 @@ double Floored(double limited, double pot, double yesterday) {
 
 void SowEnergySupply(TModelVar& mv, int p, bool pregnant, bool lactating) {
   if (mv.runday >= 2)
-    mv.metotr = 39.3 * mv.bodft2[p] + mv.metot[p] + mv.bprotk[p] + mv.dudk + mv.dudmkk + mv.dutk;
+    mv.metotr = kFatEnergy * mv.bodft2[p] + mv.metot[p] + mv.bprotk[p] + mv.dudk + mv.dudmkk + mv.dutk;
   mv.metsrq = mv.mem[p] + mv.hpdifi[p] + mv.pconk[p] / 0.54 + mv.pmilkk[p] / 0.7 + mv.pudk / 0.54 - mv.metot[p];
-  mv.metsav = 39.3 * mv.bodft2[p] - (mv.bodnb2[p] / 1000) * 6.25 * 23 + mv.dudk + mv.dudmkk + mv.dutk;
+  mv.metsav = kFatEnergy * mv.bodft2[p] - (mv.bodnb2[p] / 1000) * kProteinPerN * kProteinEnergy + mv.dudk + mv.dudmkk +
+              mv.dutk;
   mv.metsdf = mv.metsav - mv.metsrq;
   if (mv.metsdf < 0) {
     mv.metsdx = -mv.metsdf;

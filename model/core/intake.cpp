@@ -4,13 +4,14 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
+#include "model/core/constants.h"
 #include "model/core/csvlog.h"
 #include "model/core/diet.h"
 #include "model/core/fpfault.h"
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/core/state.h"
 
 namespace sidra {
@@ -133,7 +134,7 @@ void LactatingSow(TModelVar& mv, const Day& t) {
   mv.bfatnc = 0.23 * mv.bwt[pt];
   mv.bfavct = mv.bfat[pt] - mv.bfatnc;
   mv.bfatct = mv.bfavct > 0 ? 0.01 * mv.bfavct : 0;
-  mv.mefatl = 39.3 * mv.bfatct * 0.7;
+  mv.mefatl = kFatEnergy * mv.bfatct * 0.7;
   mv.mesowl = mv.pmilkk[pt] / 0.7 + mv.mem[pt] + mv.hpdifi[pt];
   mv.pmesow = (mv.mesowl - mv.mefatl) * mv.intfc2[pt];
   mv.pdmipg[pt] = Div(mv.pmesow * mv.hrdadl, t.E);
@@ -309,8 +310,8 @@ void SpecifiedGain(TModelVar& mv, const Day& t) {
     const bool heavy = mv.bwt[pt] > 40;
     mv.fslope = heavy ? 0.45 : 0.11;
     mv.pslope = heavy ? 0.13 : 0.17;
-    mv.spftgn = mv.fslope * mv.spltgn[pt] * 39.3 / 1000;
-    mv.spprgn = mv.pslope * mv.spltgn[pt] * 23 / 1000;
+    mv.spftgn = mv.fslope * mv.spltgn[pt] * kFatEnergy / 1000;
+    mv.spprgn = mv.pslope * mv.spltgn[pt] * kProteinEnergy / 1000;
     mv.spmegn = Div(mv.spftgn + mv.spprgn, mv.kw[pt]);
     mv.spmeto = mv.spmegn + mv.mem[pt] + mv.mefoet[pt] + mv.melact[pt] + mv.hpdifi[pt];
     mv.dmip[pt] = Div(mv.spmeto - 5.4 * mv.dmim[pt] * 0.97, t.E);

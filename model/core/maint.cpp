@@ -5,15 +5,15 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
+#include "model/core/daily_flow.h"
 #include "model/core/diet.h"
 #include "model/core/fpfault.h"
-#include "model/core/daily_flow.h"
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
-#include "model/core/state.h"
 #include "model/core/pgldead.h"
+#include "model/core/run_flags.h"
+#include "model/core/state.h"
 
 namespace sidra {
 

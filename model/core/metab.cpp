@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
+#include "model/core/constants.h"
 #include "model/core/fpfault.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
@@ -29,9 +30,10 @@ void BodyPhosphorusWarnings(TModelVar& mv, int p) {
 // Maintenance is met from protein energy first, then carbohydrate, then lipid; what is left of each
 // is free for deposition and sets the day's efficiency kw1.
 void EnergyPartition(TModelVar& mv, int p) {
-  mv.protm = (mv.availn - mv.nbal[p]) * 6.25 * 0.023;
-  mv.lipm = 39.3 * mv.liptot;
-  mv.chom = mv.detot[p] - 1.152 * mv.ndfp[p] * mv.dmip[p] - mv.availn * 6.25 * 0.023 - 39.3 * mv.liptot;
+  mv.protm = (mv.availn - mv.nbal[p]) * kProteinPerN * kProteinEnergyPerGram;
+  mv.lipm = kFatEnergy * mv.liptot;
+  mv.chom = mv.detot[p] - 1.152 * mv.ndfp[p] * mv.dmip[p] - mv.availn * kProteinPerN * kProteinEnergyPerGram -
+            kFatEnergy * mv.liptot;
   mv.mainkj = 0.46 * mv.kbalp[p] + mv.mem[p];
 
   if (mv.mainkj <= mv.protm) {
@@ -75,7 +77,7 @@ void MetabBody(TModelVar& mv) {
   const bool hormone = GrowthHormoneActive(mv);
 
   // Energy content and the anti-nutrient factors.
-  const double ge = 23 * mv.cpdf[p] + 39.3 * mv.lipp[p] + 18.6 * mv.ndfp[p] +
+  const double ge = kProteinEnergy * mv.cpdf[p] + kFatEnergy * mv.lipp[p] + 18.6 * mv.ndfp[p] +
                     18 * (mv.dmdf[p] - mv.cpdf[p] - mv.lipp[p] - mv.ndfp[p]);
   mv.getot[p] = ge * mv.dmip[p];
   if (mv.dekj[p] == 0) mv.dekj[p] = 1.36 * ge - 12 * mv.ndfp[p] - 7.52;
@@ -85,7 +87,7 @@ void MetabBody(TModelVar& mv) {
   LowerToAtMost(mv.adjlipdigy, 0.92);
   mv.depressioninfatdig = 0.92 - mv.adjlipdigy;
   mv.depressioninfatdigpc = 100 * mv.depressioninfatdig;
-  mv.dekjfatdigyredn = mv.lipp[p] * mv.depressioninfatdig * 39.3;
+  mv.dekjfatdigyredn = mv.lipp[p] * mv.depressioninfatdig * kFatEnergy;
 
   if (mv.simtannin) {
     mv.tannindigyfac = 0.8 + 0.2 * std::exp(-0.7 * (mv.diettannin[p] * 1000) - 0.2);
@@ -94,11 +96,11 @@ void MetabBody(TModelVar& mv) {
     mv.tannindigyfac = 1;
   }
   mv.tannindigyfacpc = 100 - 100 * mv.tannindigyfac;
-  mv.dekjtanninredn = (mv.avnfed[p] / 1000) * 6.25 * (1 - mv.tannindigyfac) * 23;
+  mv.dekjtanninredn = (mv.avnfed[p] / 1000) * kProteinPerN * (1 - mv.tannindigyfac) * kProteinEnergy;
 
   mv.trypsininhdigyfac = mv.simtia ? 0.85 + 0.15 * std::exp(-0.4 * (mv.diettia[p] * 1000)) : 1;
   mv.trypsininhdigyfacpc = 100 - 100 * mv.trypsininhdigyfac;
-  mv.dekjtiaredn = (mv.avnfed[p] / 1000) * 6.25 * (1 - mv.trypsininhdigyfac) * 23;
+  mv.dekjtiaredn = (mv.avnfed[p] / 1000) * kProteinPerN * (1 - mv.trypsininhdigyfac) * kProteinEnergy;
 
   mv.dekjan[p] = mv.dekj[p] - mv.dekjfatdigyredn - mv.dekjtanninredn - mv.dekjtiaredn;
   mv.antinutdigyfac = 1 - (1 - mv.tannindigyfac) - (1 - mv.trypsininhdigyfac);

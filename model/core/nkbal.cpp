@@ -6,6 +6,7 @@
 
 #include "model/core/bvcalc.h"
 #include "model/core/bvcalc_detail.h"
+#include "model/core/constants.h"
 #include "model/core/csvlog.h"
 #include "model/core/fpfault.h"
 #include "model/core/helpers.h"
@@ -75,8 +76,8 @@ void Birth(TModelVar& mv, int p) {
   mv.bwt[q] = 0.95 * mv.lwt[q];
   mv.bfat[q] = 0.0126 * mv.bwt[q];
   mv.bprot[q] = 0.122 * mv.bwt[q];
-  mv.bodyk[q] = 39.3 * mv.bfat[q] + 23 * mv.bprot[q];
-  mv.bodyn[q] = mv.bprot[q] / 6.25;
+  mv.bodyk[q] = kFatEnergy * mv.bfat[q] + kProteinEnergy * mv.bprot[q];
+  mv.bodyn[q] = mv.bprot[q] / kProteinPerN;
   mv.bodyp[q] = 0;
   mv.bodypratio[q] = 1;
   mv.bodyna[q] = 1.73 * mv.bwt[q] / 1000;
@@ -100,7 +101,7 @@ void Conceptus(TModelVar& mv, int p, std::string& label) {
   mv.cnkbal[p] = Div(mv.conk1 * mv.cnnbal[p], mv.cnbal1[p]);
   label = "(nkbal.2)";
   mv.conn[p] += mv.cnnbal[p];
-  mv.cnprot[p] = mv.conn[p] * 6.25 / 1000;
+  mv.cnprot[p] = mv.conn[p] * kProteinPerN / 1000;
   mv.conwtgn[p] = Div(mv.cwtgn1 * mv.cnnbal[p], mv.cnbal1[p]);
   label = "(nkbal.3)";
   mv.conwt[p] += mv.conwtgn[p];
@@ -126,7 +127,7 @@ void Udder(TModelVar& mv, int p, std::string& label) {
     return;
   }
   label = "(nkbal.7)";
-  mv.udprot = mv.udnbal[p] * 6.25 / 1000;
+  mv.udprot = mv.udnbal[p] * kProteinPerN / 1000;
   const double r = Div(mv.udnbal[p], mv.unbal1);
   mv.udwtgn[p] = mv.uwtgn1 * r;
   mv.udkbal[p] = mv.udk1 * r;
@@ -233,7 +234,7 @@ void Minerals(TModelVar& mv, int p, std::string& label) {
 }
 
 // Milk amino acid aa absorbed today [mol/d].
-double MilkAminoAcid(const TModelVar& mv, int aa) { return aamilkc[aa] * mv.nimilk * 0.98 * 6.25 / 130.5; }
+double MilkAminoAcid(const TModelVar& mv, int aa) { return aamilkc[aa] * mv.nimilk * 0.98 * kProteinPerN / 130.5; }
 
 void AminoAcids(TModelVar& mv, int p, std::string& label) {
   const double bodyN = mv.cnnbal[p] + mv.udnbal[p] + mv.nbal[p];
@@ -245,9 +246,9 @@ void AminoAcids(TModelVar& mv, int p, std::string& label) {
     mv.aacong[aa] = mv.aaconm[aa] * aamolwt[aa];
     mv.aaret[aa] = Div(mv.aaretm[aa], mv.aaconm[aa]);
   }
-  mv.aaretg[21] = mv.nbal[p];
-  mv.aacong[21] = mv.availn;
-  mv.aaret[21] = Div(mv.nbal[p] + mv.cnnbal[p] + mv.udnbal[p] + mv.milkn[p] + mv.udmlkn, mv.availn);
+  mv.aaretg[aaNitrogen] = mv.nbal[p];
+  mv.aacong[aaNitrogen] = mv.availn;
+  mv.aaret[aaNitrogen] = Div(mv.nbal[p] + mv.cnnbal[p] + mv.udnbal[p] + mv.milkn[p] + mv.udmlkn, mv.availn);
 
   label = "(nkbal.17)";
   const double unfed = 1 - mv.mdmiz;
@@ -262,25 +263,26 @@ void AminoAcids(TModelVar& mv, int p, std::string& label) {
   }
   bvdetail::PairSums(mv.amorqc);
   bvdetail::PairSums(mv.aadec);
-  mv.amorqc[21] = mv.nbal[p] + mv.cnnbal[p] + mv.udnbal[p] + mv.milkn[p] + mv.udmlkn + mv.endogn[p] + mv.endfcn;
-  mv.aadec[21] = Div(mv.amorqc[21], mv.detot[p]);
+  mv.amorqc[aaNitrogen] =
+      mv.nbal[p] + mv.cnnbal[p] + mv.udnbal[p] + mv.milkn[p] + mv.udmlkn + mv.endogn[p] + mv.endfcn;
+  mv.aadec[aaNitrogen] = Div(mv.amorqc[aaNitrogen], mv.detot[p]);
   bvdetail::PairSums(mv.aadepl);
 
   label = "(nkbal.18)";
   if (mv.mdmiz < 1) {
-    mv.aadepl[21] = Div(mv.bodnb + mv.endogn[p] + mv.endfcn - mv.nimilk, unfed * mv.detot[p]);
-    EnsurePositive(mv.aadepl[21]);
+    mv.aadepl[aaNitrogen] = Div(mv.bodnb + mv.endogn[p] + mv.endfcn - mv.nimilk, unfed * mv.detot[p]);
+    EnsurePositive(mv.aadepl[aaNitrogen]);
   } else {
-    mv.aadepl[21] = 0;
+    mv.aadepl[aaNitrogen] = 0;
   }
   for (int aa = 1; aa <= 21; ++aa) LowerToAtMost(mv.aadepl[aa], 9.99);
   for (int aa = 1; aa <= 21; ++aa) CheckFinite({mv.aaretg[aa], mv.aacong[aa], mv.amorqc[aa], mv.aadec[aa]});
 }
 
 void ProteinRequirement(TModelVar& mv, int p, std::string& label) {
-  mv.aipreq = Div(mv.nreq[p] * 6.25, mv.dmip[p]);
+  mv.aipreq = Div(mv.nreq[p] * kProteinPerN, mv.dmip[p]);
   mv.aiprqe = Div(mv.aipreq, mv.dekj[p]);
-  mv.aipsup = Div(mv.nblim[p] * 6.25, mv.dmip[p]);
+  mv.aipsup = Div(mv.nblim[p] * kProteinPerN, mv.dmip[p]);
   mv.aipspe = Div(mv.aipsup, mv.dekj[p]);
   mv.cpreq = Div(mv.aipreq, mv.bv2[p]);
   mv.cprqe = Div(mv.cpreq, mv.dekj[p]);

@@ -6,10 +6,10 @@
 #include "model/core/daily_flow.h"
 #include "model/core/diet.h"
 #include "model/core/helpers.h"
-#include "model/core/mineral_pool.h"
-#include "model/core/run_flags.h"
 #include "model/core/messages.h"
+#include "model/core/mineral_pool.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 
 namespace sidra {
 

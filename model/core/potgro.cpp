@@ -6,11 +6,12 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
+#include "model/core/constants.h"
 #include "model/core/fpfault.h"
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/core/state.h"
 
 namespace sidra {
@@ -135,8 +136,8 @@ void StartingComposition(TModelVar& mv, int pt) {
     mv.bprot[pt] = 0.036 * Sqrt(Power(mv.bwt[pt] - mv.bfat[pt] - 10, 2) + 15) +
                    0.189 * (mv.bwt[pt] - mv.bfat[pt]) - 0.36;
   RaiseToAtLeast(mv.bprot[pt], 0.153 * (mv.bwt[pt] - mv.bfat[pt]));
-  if (mv.bodyk[pt] == 0) mv.bodyk[pt] = 23.0 * mv.bprot[pt] + 39.3 * mv.bfat[pt];
-  if (mv.bodyn[pt] == 0) mv.bodyn[pt] = mv.bprot[pt] / 6.25;
+  if (mv.bodyk[pt] == 0) mv.bodyk[pt] = kProteinEnergy * mv.bprot[pt] + kFatEnergy * mv.bfat[pt];
+  if (mv.bodyn[pt] == 0) mv.bodyn[pt] = mv.bprot[pt] / kProteinPerN;
   if (mv.bodyp[pt] == 0) {
     const double lnbwt = Ln(mv.bwt[pt]);
     mv.bodyp[pt] = std::exp(1.108 * lnbwt + 1.494 - 0.018 * lnbwt * lnbwt) / 1000;
@@ -187,8 +188,8 @@ void PotgroBody(TModelVar& mv) {
   mv.maxbodnadep[pt] = 8.4 * p;
   mv.maxbodmgdep[pt] = 1.377 * p;
 
-  mv.pfkgn[pt] = mv.ptkgn[pt] - 0.023 * 6.25 * mv.pbodnb[pt];
-  mv.pfdep = mv.pfkgn[pt] / 39.3;
+  mv.pfkgn[pt] = mv.ptkgn[pt] - kProteinEnergyPerGram * kProteinPerN * mv.pbodnb[pt];
+  mv.pfdep = mv.pfkgn[pt] / kFatEnergy;
   mv.pphosreq[pt] = mv.pbodphosdep[pt] + mv.pcpbal + mv.pupbal + mv.pmilkp + mv.endogp[pt] + mv.endfcp;
 
   CheckFinite({mv.bfat[pt], mv.bprot[pt], mv.bodyk[pt], mv.bodyn[pt], mv.bodyp[pt], mv.bodyna[pt],

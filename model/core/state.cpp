@@ -5,10 +5,10 @@
 
 #include "foundation/tools/tools.h"
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/housing.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "platform/rtl/numtext.h"
 
 namespace sidra {

@@ -1,9 +1,9 @@
 #include "model/outputs/triggers.h"
 
 #include "foundation/tools/tools.h"
-#include "model/core/run_flags.h"
 #include "model/core/housing.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/core/state.h"
 #include "model/outputs/output_context.h"
 #include "model/outputs/reporting.h"

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "database/porvexdmbase.h"
+#include "model/core/constants.h"
 #include "model/core/daily_flow.h"
-#include "model/core/run_flags.h"
 #include "model/core/housing.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/core/state.h"
 #include "model/outputs/output_context.h"
 #include "platform/db/table.h"
@@ -69,8 +70,9 @@ void AccumulateFlows(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
   AddDailyFlow(mv.tvufflow, {mv.ufn[pt], mv.ufp[pt], mv.manuredm[pt], 0, mv.ufna[pt], mv.ufpot[pt], mv.ufmg[pt]});
   const double w = mv.wasted[pt];
-  AddDailyFlow(mv.tvwstflow, {w * mv.cpdf[pt] / 6.25, w * mv.dietphos[pt], w * mv.drymat[pt], w * mv.dietwater[pt],
-                              w * mv.dietsodium[pt], w * mv.dietpotassium[pt], w * mv.dietmagnesium[pt]});
+  AddDailyFlow(mv.tvwstflow, {w * mv.cpdf[pt] / kProteinPerN, w * mv.dietphos[pt], w * mv.drymat[pt],
+                              w * mv.dietwater[pt], w * mv.dietsodium[pt], w * mv.dietpotassium[pt],
+                              w * mv.dietmagnesium[pt]});
 }
 
 // The days a pen stands empty until the next batch comes: its days of use rounded up to a multiple

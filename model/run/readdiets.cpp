@@ -8,10 +8,11 @@
 #include "foundation/tools/tools.h"
 #include "frontend/feeds/nc/ncnutrec.h"
 #include "frontend/feeds/nc/ncnuts.h"
+#include "model/core/constants.h"
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/run/dietcodes.h"
 #include "model/run/ncdiets.h"
 #include "model/run/pxdiets.h"
@@ -203,7 +204,7 @@ void CheckDiet(TModelVar& mv, int d) {
     mv.dtresult[d] = "R";
     ModelMessage(mv, "Sum of crude protein, n.d. fibre & fat in diet " + name + " exceeds 100%.");
   }
-  if (c(4) * 6.25 > c(2)) {
+  if (c(4) * kProteinPerN > c(2)) {
     mv.dtresult[d] = "R";
     ModelMessage(mv, "Availability of N in diet " + name + " exceeds 100%; please check feed data in feed module");
   }

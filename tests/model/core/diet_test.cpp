@@ -9,8 +9,8 @@
 
 #include "message_capture.h"
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/core/state.h"
 
 namespace sidra {

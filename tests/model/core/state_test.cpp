@@ -7,8 +7,8 @@
 
 #include "message_capture.h"
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 
 namespace sidra {
 namespace {

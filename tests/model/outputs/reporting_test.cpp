@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "tests/model/core/message_capture.h"
 
 namespace {

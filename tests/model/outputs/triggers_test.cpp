@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/outputs/output_context.h"
 #include "model/outputs/request_list.h"
 #include "platform/dialogs/scripted.h"

@@ -9,8 +9,8 @@
 
 #include "database/porvexdmbase.h"
 #include "database/schema.h"
-#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/outputs/output_context.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "model/core/helpers.h"
-#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/rtl/datetime.h"
 #include "tests/model/run/fake_progress.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "database/porvexdmbase.h"
-#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/outputs/output_context.h"
 #include "model/run/daily_loop.h"
 #include "model/run/run_context.h"

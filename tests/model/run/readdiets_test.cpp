@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
-#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/run/dietcodes.h"
 #include "model/run/pxdiets.h"
 #include "model/run/rndiets.h"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "database/porvexdmbase.h"
-#include "model/core/run_flags.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/run/daily_loop.h"
 #include "model/run/data_modules.h"
 #include "model/run/run_context.h"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/run_flags.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "model/run/daily_loop.h"
 #include "platform/db/table.h"
 #include "tests/model/run/demo_run.h"
