@@ -1,7 +1,7 @@
 #pragma once
 // The model's nutrient name tables (by nutrient code, amino-acid position and floor type, from 1) and
-// the two nutrient template lists of the NC link (from 0), which are filled when made and grow for
-// the program's lifetime; the run's services hold them (mv.Services->NutrientTemplates).
+// the two starting nutrient template lists of the NC link (from 0), which are filled when made; the
+// NC link's data module copies them and grows its own copy.
 
 #include <string>
 #include <vector>

@@ -1,14 +1,12 @@
 #pragma once
 // What a run reaches beyond the record, in one object the record refers to (mv.Services): the hooks
-// the run control wires, the step in hand, the developer's switches and dump set, and the NC link's
-// nutrient template lists. No unit keeps such state of its own; each member below names the units
-// that use it, and a unit's header names the members it calls. A record starts with its own empty
-// services: nothing wired, every hook neutral.
+// the run control wires, the step in hand, the developer's switches and dump set. No unit keeps such
+// state of its own; each member below names the units that use it, and a unit's header names the
+// members it calls. A record starts with its own empty services: nothing wired, every hook neutral.
 
 #include <functional>
 
 #include "model/core/developer_switches.h"
-#include "model/core/nutrient_names.h"
 
 namespace sidra {
 
@@ -38,8 +36,6 @@ struct TRunServices {
   int LogDumpSet = 0;
   // The progress form's developer check boxes that a step reads directly.
   TDeveloperSwitches Developer;
-  // The NC link: filled once, growing for the program's lifetime.
-  TNutrientTemplates NutrientTemplates;
 };
 
 }  // namespace sidra

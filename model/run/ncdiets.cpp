@@ -20,9 +20,10 @@ bool IsDietAskedFor(const std::string& ncName, const std::string& code) {
 }  // namespace
 
 Tncdmfm::Tncdmfm() {
-  Templates.nutrients = TemplateNutrients();
-  Templates.lastRequired = LastRequiredTemplateIndex();
-  Templates.totals = TotalsNutrients();
+  const TNutrientTemplates start;
+  Templates.nutrients = start.TemplateNutrients();
+  Templates.lastRequired = start.LastRequiredTemplateIndex();
+  Templates.totals = start.TotalsNutrients();
 }
 
 void readncdiet(TModelVar& mv, nc::Tncdmfm& ncdm, const std::string& code) {

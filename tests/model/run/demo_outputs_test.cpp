@@ -13,6 +13,7 @@
 #include "database/porvexdmbase.h"
 #include "model/core/bvcalc.h"
 #include "model/core/modelvar.h"
+#include "model/core/run_services.h"
 #include "model/run/data_modules.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/table.h"
@@ -160,11 +161,11 @@ using DemoGrowerFlows = testing::DemoRun;
 TEST_F(DemoGrowerFlows, EachElementBalancesOverTheRun) {
   struct Body { double n, p, na, k, mg; };
   std::optional<Body> start;  // the body does not change in the pre-run
-  SetDayBiology([&](TModelVar& m) {
+  auto mv = std::make_unique<TModelVar>();
+  mv->Services->DayBiology = [&](TModelVar& m) {
     ModelDayBiology(m);
     if (!start) start = Body{m.bodyn[1], m.bodyp[1], m.bodyna[1], m.bodypot[1], m.bodymg[1]};
-  });
-  auto mv = std::make_unique<TModelVar>();
+  };
   TModelDataModules modules;
   ASSERT_TRUE(RunDataSet(1, *mv, modules));
   ASSERT_TRUE(start);
@@ -216,14 +217,14 @@ protected:
     steps.ParamByName("factor").SetAsFloat(rationFactor);
     steps.ExecSQL();
     std::map<int, Pregnancy> pregnancies;
-    SetDayBiology([&](TModelVar& m) {
+    auto mv = std::make_unique<TModelVar>();
+    mv->Services->DayBiology = [&](TModelVar& m) {
       ModelDayBiology(m);
       if (m.pigtypeindex != 1 || m.pday[1] < 1 || m.pday[1] > 114 || m.parity > 3) return;
       Pregnancy& p = pregnancies[m.parity];
       p.eaten += m.dmip[1];
       if (m.dmip[1] < m.dmipof[1] / (1 + m.fedwst[1] / 100) - 1e-9) ++p.daysShort;
-    });
-    auto mv = std::make_unique<TModelVar>();
+    };
     TModelDataModules modules;
     EXPECT_TRUE(RunDataSet(2, *mv, modules));
     return pregnancies;
