@@ -198,6 +198,46 @@ TEST_F(Engine, MethodNReversesTheOptimisedNutrientsRows) {
   }
 }
 
+TEST(EntrySenses, RowsOfEachKindOfBound) {
+  struct Case {
+    int kind;
+    double min, max;
+    const char* senses;
+  };
+  const Case cases[] = {
+      {ekNutrient, 0, 5e37, ""},     {ekNutrient, 14, 14, "E"},      {ekNutrient, 14, 5e37, "G"},
+      {ekNutrient, 0, 20, "L"},      {ekNutrient, 1, 2, "GL"},       {ekNutrientGroup, 1, 5e36, "G"},
+      {ekIngredient, 0, 0, ""},      {ekIngredient, 0, 100, ""},     {ekIngredient, 5, 100, "G"},
+      {ekIngredient, 0, 99.9, "L"},  {ekIngredientGroup, 0, 0, "E"}, {ekIngredientGroup, 10, 150, "G"},
+  };
+  for (const Case& c : cases) {
+    TSpecBufferEntry e;
+    e.Kind = c.kind;
+    e.Minimum = c.min;
+    e.Maximum = c.max;
+    EXPECT_EQ(EntrySenses(e), c.senses) << c.kind << " " << c.min << " " << c.max;
+  }
+}
+
+TEST_F(Engine, SupplyRowsOnlyForIngredientsShortOfTheMix) {
+  // Letter A is never short; S with stock at or above the mix weight is not; S below it is.
+  TMemoryLists lists = feedtest::MakeLists(
+      {"DE"}, {{"ALW", 'A', 0.1, 100, 88, {}}, {"FULL", 'S', 2, 100, 88, {}}, {"SHORT", 'S', 1.5, 100, 88, {}}});
+  auto ws = feedtest::PreparedMatrix(Spec('W', {}, "", 2), lists);
+  EXPECT_EQ(ws->SupplyList, (std::vector<std::string>{"SHORT"}));
+  EXPECT_EQ(ws->Matrix.GetElement(1, 3), 1);
+  EXPECT_EQ(ws->Matrix.GetElement(1, ws->Matrix.ncols), 0.75);  // stock / mix weight
+  ShutdownFormulations(ws);
+}
+
+TEST_F(Engine, MethodNLeavesEveryAmountRangeAt0) {
+  TMemoryLists lists = ThreeByThree();
+  TFormulationResultPtr r;
+  ASSERT_EQ(FormulateDietSpecInMemoryWithResult(ThreeByThreeSpec('N'), r, &lists), rfFormulated);
+  for (const TResultIngredient& i : r->Included) EXPECT_EQ(i.IncreaseAmount, 0) << i.IngredientCode;
+  for (const TExcludedIngredient& e : r->Excluded) EXPECT_EQ(e.InclusionAmount, 0) << e.IngredientCode;
+}
+
 TEST_F(Engine, LoadersKeepTheirRules) {
   TMemoryLists lists = feedtest::MakeLists(
       {"DE", "PROTEIN"},
