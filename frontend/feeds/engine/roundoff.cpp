@@ -59,7 +59,7 @@ TFormulationResultPtr RoundOffResult(const TFormulationResult& result, const std
   return copy;
 }
 
-void TRoundOffForm::SetRoundOffResult(const TFormulationResult* result) {
+void TRoundOff::SetRoundOffResult(const TFormulationResult* result) {
   result_ = result;
   items_.clear();
   itemIndex_ = -1;
@@ -76,17 +76,17 @@ void TRoundOffForm::SetRoundOffResult(const TFormulationResult* result) {
   if (!items_.empty()) itemIndex_ = 0;
 }
 
-void TRoundOffForm::RoundOffClick() {
+void TRoundOff::RoundOffClick() {
   if (result_ == nullptr || itemIndex_ < 0 || itemIndex_ >= static_cast<int>(items_.size())) return;
   rounded_ = RoundOffResult(*result_, items_[static_cast<size_t>(itemIndex_)]);
   closed_ = true;
 }
 
-void TRoundOffForm::CancelClick() {
+void TRoundOff::CancelClick() {
   rounded_.reset();
   closed_ = true;
 }
 
-TFormulationResultPtr TRoundOffForm::RoundedResult() { return std::move(rounded_); }
+TFormulationResultPtr TRoundOff::RoundedResult() { return std::move(rounded_); }
 
 }  // namespace feeds

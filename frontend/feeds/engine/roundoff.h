@@ -2,7 +2,8 @@
 // Round-off of a formulated diet: each included ingredient's weight in the mix brought to at least its
 // minimum weight (or dropped below half of it) and to a whole number of weighing increments above it,
 // with one bulk ingredient taking up the difference. The form's state and commands without its
-// widgets: the ingredient list it offers, the chosen bulk ingredient, "Round Off" and "Cancel".
+// widgets (the form TRoundOffForm of frontend/feeds/screens shows them): the ingredient list it
+// offers, the chosen bulk ingredient, "Round Off" and "Cancel".
 
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace feeds {
 
-class TRoundOffForm {
+class TRoundOff {
 public:
   static constexpr const char* Caption = "Round Off Diet";
   static constexpr const char* BulkLabel = "Select Bulk Ingredient";

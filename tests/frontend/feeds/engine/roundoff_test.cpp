@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(RoundOffForm, TheBulkIngredientTakesUpTheDifference) {
-  TRoundOffForm form;
+  TRoundOff form;
   form.SetRoundOffResult(&result);
   EXPECT_EQ(form.BulkIngredients(), (std::vector<std::string>{"BULK", "MID", "SMALL", "TINY"}));
   EXPECT_EQ(form.ItemIndex(), 0);
@@ -76,7 +76,7 @@ TEST_F(RoundOffForm, TheBulkShareMayFallBelowZeroAndMissingStockIsReported) {
 
 TEST_F(RoundOffForm, AnEmptyDietIsReportedAndCancelGivesNothing) {
   TFormulationResult empty;
-  TRoundOffForm form;
+  TRoundOff form;
   script.ExpectMessage();
   form.SetRoundOffResult(&empty);
   EXPECT_EQ(script.MessageTexts().at(0), "No Ingredients to round-off.");
