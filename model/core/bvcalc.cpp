@@ -61,7 +61,7 @@ const Arr<std::string, 21> aacodes =
 
 double MinAaSearch(Arr<double, 21> values, int32_t& position) {
   double least = 1000.0;
-  for (int aa = 10; aa <= 21; ++aa) {
+  for (int aa = aaVal; aa <= aaNitrogen; ++aa) {
     if (values[aa] < least) {
       least = values[aa];
       position = aa;
@@ -72,7 +72,7 @@ double MinAaSearch(Arr<double, 21> values, int32_t& position) {
 
 double MaxAaSearch(Arr<double, 21> values, int32_t& position) {
   double most = 0.0000001;
-  for (int aa = 10; aa <= 21; ++aa) {
+  for (int aa = aaVal; aa <= aaNitrogen; ++aa) {
     if (values[aa] >= most) {
       most = values[aa];
       position = aa;
@@ -90,8 +90,12 @@ namespace bvdetail {
 
 double Requirement(const TModelVar& mv, int aa, double b, double m) {
   const int pt = mv.pigtypeindex;
-  return b * aabodyc[aa] / 17.56 + m * aamilkc[aa] / 17.06 + aaendoc[aa] * mv.endogn[pt] / 17.322 +
-         aailec[aa] * mv.endiln / 16.132;
+  return b * aabodyc[aa] / kBodyProteinUnitN + m * aamilkc[aa] / kMilkProteinUnitN +
+         aaendoc[aa] * mv.endogn[pt] / kEndogenousLossUnitN + aailec[aa] * mv.endiln / kIlealLossUnitN;
+}
+
+double MilkAminoAcid(const TModelVar& mv, int aa) {
+  return aamilkc[aa] * mv.nimilk * kMilkDigestibility * kProteinPerN / kMilkProteinUnit;
 }
 
 }  // namespace bvdetail
@@ -102,7 +106,7 @@ using bvdetail::PairSums;
 using bvdetail::Requirement;
 
 void DietAminoAcids(TModelVar& mv, int pt) {
-  for (int aa = 1; aa <= 18; ++aa) {
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
     mv.aaphytfac[aa] = 1 + (1 - std::exp(-0.0025 * mv.effphytase[pt])) * aaphymx[aa];
     mv.aadiet[pt][aa] = mv.avaadiet[pt][aa] * mv.antinutdigyfac * mv.aaphytfac[aa];
     mv.aagn[aa] = mv.aadiet[pt][aa] * aanfrac[aa];
@@ -116,13 +120,13 @@ void DietAminoAcids(TModelVar& mv, int pt) {
 void AvailablePool(TModelVar& mv, int pt) {
   mv.feedmw = 0;
   mv.feednm = 0;
-  for (int aa = 1; aa <= 18; ++aa) {
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
     mv.aafeed[aa] = mv.totmol > 0 ? mv.aamole[aa] / mv.totmol : 0;
     mv.feedmw += aamolwt[aa] * mv.aafeed[aa];
     mv.feednm += aanfrac[aa] * aamolwt[aa] * mv.aafeed[aa];
-    mv.avaaml[aa] = mv.aafeed[aa] * mv.totmol * mv.dmip[pt] + aamilkc[aa] * mv.nimilk * 0.98 * kProteinPerN / 130.5;
-    mv.aapool[aa] = (mv.tissue + mv.dudn + mv.dutn) * aabodyc[aa] / 17.56 + mv.avaaml[aa] +
-                    aamilkc[aa] * mv.dudmln / 17.06;
+    mv.avaaml[aa] = mv.aafeed[aa] * mv.totmol * mv.dmip[pt] + bvdetail::MilkAminoAcid(mv, aa);
+    mv.aapool[aa] = (mv.tissue + mv.dudn + mv.dutn) * aabodyc[aa] / kBodyProteinUnitN + mv.avaaml[aa] +
+                    aamilkc[aa] * mv.dudmln / kMilkProteinUnitN;
   }
   PairSums(mv.avaaml);
   PairSums(mv.aapool);
@@ -135,7 +139,7 @@ void AvailablePool(TModelVar& mv, int pt) {
 void Requirements(TModelVar& mv, int pt) {
   const double potbodnb = MinOf(mv.pbodnb[pt], mv.pmetot[pt] * mv.nbefic[pt] - mv.menbo[pt] * mv.nbefic[pt]);
   mv.totnr = 0;
-  for (int aa = 1; aa <= 18; ++aa) {
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
     mv.amoreq[aa] = Requirement(mv, aa, mv.cnbal1[pt] + mv.unbal1 + mv.bodnb, mv.milkn1[pt] + mv.udmlkn);
     mv.totnr += mv.amoreq[aa] * aamolwt[aa] * aanfrac[aa];
     mv.amorqp[aa] = Requirement(mv, aa, mv.pcnbal + mv.punbal + potbodnb, mv.pmilkn + mv.udmlkn);
@@ -152,8 +156,8 @@ void Requirements(TModelVar& mv, int pt) {
 
 void EndogenousRequirement(TModelVar& mv, int pt) {
   mv.tenanr = 0;
-  for (int aa = 1; aa <= 18; ++aa) {
-    mv.enamrq[aa] = aaendoc[aa] * mv.endogn[pt] / 17.322 + aailec[aa] * mv.endiln / 16.132;
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
+    mv.enamrq[aa] = aaendoc[aa] * mv.endogn[pt] / kEndogenousLossUnitN + aailec[aa] * mv.endiln / kIlealLossUnitN;
     mv.tenanr += mv.enamrq[aa] * aamolwt[aa] * aanfrac[aa];
   }
   PairSums(mv.enamrq);
@@ -161,35 +165,37 @@ void EndogenousRequirement(TModelVar& mv, int pt) {
 
   // TYR and CYS (8, 9) are no candidates, but the endogenous deficit sums them into the pairs 19
   // and 20, so their ratios are taken too; left at 0 they would count their whole need as deficit.
-  for (int aa = 8; aa <= 21; ++aa) mv.ratend[aa] = Adequacy(mv.aapool[aa], mv.enamrq[aa]);
+  for (int aa = aaTyr; aa <= aaNitrogen; ++aa) mv.ratend[aa] = Adequacy(mv.aapool[aa], mv.enamrq[aa]);
   int32_t unused = 0;
   mv.endaa = MinAaSearch(mv.ratend, unused);
 
-  for (int aa = 8; aa <= 20; ++aa) mv.apoolp[aa] = mv.aapool[aa] - mv.enamrq[aa];
+  for (int aa = aaTyr; aa <= aaMetCys; ++aa) mv.apoolp[aa] = mv.aapool[aa] - mv.enamrq[aa];
   mv.apoolp[aaNitrogen] = mv.aapool[aaNitrogen] - mv.tenanr;
   mv.tenean = 0;
-  for (int aa = 8; aa <= 18; ++aa) mv.tenean += mv.enamrq[aa] * aamolwt[aa] * aanfrac[aa];
+  for (int aa = aaTyr; aa <= aaMet; ++aa) mv.tenean += mv.enamrq[aa] * aamolwt[aa] * aanfrac[aa];
 }
 
 // The body nitrogen to break down to cover the worst shortfall of the endogenous needs.
 void EndogenousDeficit(TModelVar& mv) {
-  for (int aa = 8; aa <= 18; ++aa) mv.laarq[aa] = (1 - mv.ratend[aa]) * mv.enamrq[aa];
+  for (int aa = aaTyr; aa <= aaMet; ++aa) mv.laarq[aa] = (1 - mv.ratend[aa]) * mv.enamrq[aa];
   mv.laarq[aaNitrogen] = (1 - mv.ratend[aaNitrogen]) * mv.enamrq[aaNitrogen];
-  for (int aa = 8; aa <= 18; ++aa) mv.tiscte[aa] = mv.laarq[aa] / aabodyc[aa];
+  for (int aa = aaTyr; aa <= aaMet; ++aa) mv.tiscte[aa] = mv.laarq[aa] / aabodyc[aa];
   PairSums(mv.tiscte);
-  for (int aa = 8; aa <= 18; ++aa) mv.tsctne[aa] = 17.56 * mv.tiscte[aa];
+  for (int aa = aaTyr; aa <= aaMet; ++aa) mv.tsctne[aa] = kBodyProteinUnitN * mv.tiscte[aa];
   PairSums(mv.tsctne);
-  mv.tiscte[aaNitrogen] = mv.laarq[aaNitrogen] / 17.56;
+  mv.tiscte[aaNitrogen] = mv.laarq[aaNitrogen] / kBodyProteinUnitN;
   mv.tsctne[aaNitrogen] = mv.laarq[aaNitrogen];
   mv.tisctn = MaxAaSearch(mv.tsctne, mv.lmnend);
 }
 
 // How far the pool P covers body protein deposition bodnb (> 0) at the most limiting candidate.
 void BodyAdequacy(TModelVar& mv, const Arr<double, 21>& pool) {
-  for (int aa = 8; aa <= 18; ++aa) mv.ratbod[aa] = pool[aa] / (aabodyc[aa] * mv.bodnb / 17.56);
+  for (int aa = aaTyr; aa <= aaMet; ++aa) mv.ratbod[aa] = pool[aa] / (aabodyc[aa] * mv.bodnb / kBodyProteinUnitN);
   mv.ratbod[aaNitrogen] = pool[aaNitrogen] / mv.bodnb;
-  mv.ratbod[aaPheTyr] = (pool[aaTyr] + pool[aaPhe]) / ((aabodyc[aaTyr] + aabodyc[aaPhe]) * mv.bodnb / 17.56);
-  mv.ratbod[aaMetCys] = (pool[aaCys] + pool[aaMet]) / ((aabodyc[aaCys] + aabodyc[aaMet]) * mv.bodnb / 17.56);
+  mv.ratbod[aaPheTyr] =
+      (pool[aaTyr] + pool[aaPhe]) / ((aabodyc[aaTyr] + aabodyc[aaPhe]) * mv.bodnb / kBodyProteinUnitN);
+  mv.ratbod[aaMetCys] =
+      (pool[aaCys] + pool[aaMet]) / ((aabodyc[aaCys] + aabodyc[aaMet]) * mv.bodnb / kBodyProteinUnitN);
   mv.bodaa = MinAaSearch(mv.ratbod, mv.lmboda);
 }
 
@@ -206,7 +212,7 @@ void NotReproducing(TModelVar& mv) {
       mv.bodynb = mv.bodaa * mv.bodnb;
     }
   }
-  for (int aa = 1; aa <= 21; ++aa) {
+  for (int aa = aaAla; aa <= aaNitrogen; ++aa) {
     mv.faapol[aa] = mv.aapool[aa];
     mv.famorq[aa] = mv.amoreq[aa];
   }
@@ -217,11 +223,11 @@ void NotReproducing(TModelVar& mv) {
 // left after the endogenous needs covers them.
 void ReproductiveRequirements(TModelVar& mv, int pt, Arr<double, 21>& q) {
   mv.trpean = 0;
-  for (int aa = 8; aa <= 18; ++aa) {
-    mv.conreq[aa] = mv.cnbal1[pt] * aabodyc[aa] / 17.56;
-    mv.mlkreq[aa] = mv.milkn1[pt] * aamilkc[aa] / 17.06;
-    mv.uddreq[aa] = mv.unbal1 * aabodyc[aa] / 17.56;
-    mv.udmlrq[aa] = mv.udmlkn * aamilkc[aa] / 17.06;
+  for (int aa = aaTyr; aa <= aaMet; ++aa) {
+    mv.conreq[aa] = mv.cnbal1[pt] * aabodyc[aa] / kBodyProteinUnitN;
+    mv.mlkreq[aa] = mv.milkn1[pt] * aamilkc[aa] / kMilkProteinUnitN;
+    mv.uddreq[aa] = mv.unbal1 * aabodyc[aa] / kBodyProteinUnitN;
+    mv.udmlrq[aa] = mv.udmlkn * aamilkc[aa] / kMilkProteinUnitN;
     q[aa] = mv.conreq[aa] + mv.mlkreq[aa] + mv.uddreq[aa] + mv.udmlrq[aa];
     mv.trpean += q[aa] * aamolwt[aa] * aanfrac[aa];
     mv.ratrep[aa] = Adequacy(mv.apoolp[aa], q[aa]);
@@ -234,7 +240,7 @@ void ReproductiveRequirements(TModelVar& mv, int pt, Arr<double, 21>& q) {
   mv.uddreq[aaNitrogen] = mv.unbal1;
   mv.mlkreq[aaNitrogen] = mv.milkn1[pt];
   mv.udmlrq[aaNitrogen] = mv.udmlkn;
-  for (int aa = 19; aa <= 21; ++aa) q[aa] = mv.conreq[aa] + mv.mlkreq[aa] + mv.uddreq[aa] + mv.udmlrq[aa];
+  for (int aa = aaPheTyr; aa <= aaNitrogen; ++aa) q[aa] = mv.conreq[aa] + mv.mlkreq[aa] + mv.uddreq[aa] + mv.udmlrq[aa];
   mv.ratrep[aaNitrogen] = Adequacy(mv.apoolp[aaNitrogen], q[aaNitrogen]);
   mv.ratrep[aaPheTyr] = Adequacy(mv.apoolp[aaTyr] + mv.apoolp[aaPhe], q[aaPheTyr]);
   mv.ratrep[aaMetCys] = Adequacy(mv.apoolp[aaCys] + mv.apoolp[aaMet], q[aaMetCys]);
@@ -245,7 +251,7 @@ void ReproductionSupplied(TModelVar& mv, int pt, const Arr<double, 21>& q) {
   mv.cnpbal[pt] = mv.cpbal1[pt];
   mv.udnbal[pt] = mv.unbal1;
   mv.milkn2[pt] = mv.milkn1[pt];
-  for (int aa = 8; aa <= 18; ++aa) mv.apoolr[aa] = mv.apoolp[aa] - q[aa];
+  for (int aa = aaTyr; aa <= aaMet; ++aa) mv.apoolr[aa] = mv.apoolp[aa] - q[aa];
   PairSums(mv.apoolr);
   mv.apoolr[aaNitrogen] = mv.apoolp[aaNitrogen] - q[aaNitrogen];
   if (mv.bodnb > 0) {
@@ -264,12 +270,12 @@ void ReproductionSupplied(TModelVar& mv, int pt, const Arr<double, 21>& q) {
 // Reproduction is cut to what the body nitrogen the sow may still lose can supply.
 void ReproductionLimited(TModelVar& mv, int pt, const Arr<double, 21>& q) {
   mv.bvflag = 3;
-  for (int aa = 8; aa <= 21; ++aa) mv.laarqr[aa] = (1 - mv.ratrep[aa]) * q[aa];
-  for (int aa = 8; aa <= 20; ++aa) {
+  for (int aa = aaTyr; aa <= aaNitrogen; ++aa) mv.laarqr[aa] = (1 - mv.ratrep[aa]) * q[aa];
+  for (int aa = aaTyr; aa <= aaMetCys; ++aa) {
     mv.tisctr[aa] = mv.laarqr[aa] / aabodyc[aa];
-    mv.tsctr[aa] = 17.56 * mv.tisctr[aa];
+    mv.tsctr[aa] = kBodyProteinUnitN * mv.tisctr[aa];
   }
-  mv.tisctr[aaNitrogen] = mv.laarqr[aaNitrogen] / 17.56;
+  mv.tisctr[aaNitrogen] = mv.laarqr[aaNitrogen] / kBodyProteinUnitN;
   mv.tsctr[aaNitrogen] = mv.laarqr[aaNitrogen];
   mv.tsctnr = MaxAaSearch(mv.tsctr, mv.lmrep);  // never below 0.0000001, so a safe divisor
   mv.tscatr = mv.tisctr[mv.lmrep];
@@ -308,10 +314,10 @@ void FinalPoolAndRequirement(TModelVar& mv, int pt) {
   }
 
   // Positions 19 and 20 of the final pool and requirement keep their values here.
-  for (int aa = 1; aa <= 18; ++aa) mv.faapol[aa] = aabodyc[aa] * mv.totiss / 17.56 + mv.avaaml[aa];
+  for (int aa = aaAla; aa <= aaMet; ++aa) mv.faapol[aa] = aabodyc[aa] * mv.totiss / kBodyProteinUnitN + mv.avaaml[aa];
   mv.faapol[aaNitrogen] = mv.availn + mv.totiss;
   mv.ftotnr = 0;
-  for (int aa = 1; aa <= 18; ++aa) {
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
     mv.famorq[aa] = Requirement(mv, aa, mv.cnnbal[pt] + mv.udnbal[pt] + mv.bodnb, mv.milkn2[pt] + mv.udmlkn);
     mv.ftotnr += mv.famorq[aa] * aamolwt[aa] * aanfrac[aa];
   }
@@ -343,7 +349,7 @@ void Reproducing(TModelVar& mv, int pt, bool pregnant, bool lactating) {
     // The search names a position whenever there is a deficit; none named takes no tissue.
     mv.tiscat = mv.lmnend >= 1 && mv.lmnend <= 21 ? mv.tiscte[mv.lmnend] : 0;
     mv.bodynb = -mv.tissue - mv.tisctn;
-    for (int aa = 8; aa <= 18; ++aa) mv.apoolp[aa] = mv.tiscat * aabodyc[aa] + mv.aapool[aa] - mv.enamrq[aa];
+    for (int aa = aaTyr; aa <= aaMet; ++aa) mv.apoolp[aa] = mv.tiscat * aabodyc[aa] + mv.aapool[aa] - mv.enamrq[aa];
     PairSums(mv.apoolp);
     mv.apoolp[aaNitrogen] = mv.aapool[aaNitrogen] + mv.tisctn - mv.tenanr;
   }
@@ -370,7 +376,7 @@ void Reproducing(TModelVar& mv, int pt, bool pregnant, bool lactating) {
 namespace bvdetail {
 
 void BiologicalValue(TModelVar& mv, int pt) {
-  for (int aa = 1; aa <= 18; ++aa) {
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
     mv.pool[aa] = Share(mv.faapol[aa], mv.faapol[aaNitrogen]);
     mv.req[aa] = Share(mv.famorq[aa], mv.ftotnr);
     mv.ratiom[aa] = Adequacy(mv.faapol[aa], mv.famorq[aa]);
@@ -384,7 +390,7 @@ void BiologicalValue(TModelVar& mv, int pt) {
 
   mv.bvy[pt] = mv.bv2[pt];
   mv.bv2[pt] = 1.0;
-  for (int aa = 10; aa <= 20; ++aa) {
+  for (int aa = aaVal; aa <= aaMetCys; ++aa) {
     if (mv.ratbv[aa] <= mv.bv2[pt]) {
       mv.bv2[pt] = mv.ratbv[aa];
       mv.lmbv = aa;
@@ -394,10 +400,10 @@ void BiologicalValue(TModelVar& mv, int pt) {
 }
 
 void SortByAdequacy(TModelVar& mv, Arr<int32_t, 21>& seq, const Arr<double, 21>& r) {
-  for (int i = 10; i <= 21; ++i) {
+  for (int i = aaVal; i <= aaNitrogen; ++i) {
     double least = 100.0;
     bool found = false;
-    for (int j = i + 1; j <= 21; ++j) {
+    for (int j = i + 1; j <= aaNitrogen; ++j) {
       if (r[seq[j]] <= least) {
         least = r[seq[j]];
         mv.newinx = j;
@@ -409,12 +415,12 @@ void SortByAdequacy(TModelVar& mv, Arr<int32_t, 21>& seq, const Arr<double, 21>&
 }
 
 void OrderOfLimitation(TModelVar& mv) {
-  for (int i = 10; i <= 21; ++i) {
+  for (int i = aaVal; i <= aaNitrogen; ++i) {
     mv.lmseqm[i] = i;
     mv.lmseqc[i] = i;
   }
   SortByAdequacy(mv, mv.lmseqm, mv.ratiom);
-  for (int i = 10; i <= 21; ++i) {
+  for (int i = aaVal; i <= aaNitrogen; ++i) {
     switch (mv.bvflag) {
       case 0: mv.lmseqc[i] = mv.lmseqm[i]; break;
       case 1: mv.ratio[i] = mv.ratend[i]; break;
@@ -449,11 +455,11 @@ void bvcalc(TModelVar& mv) {
   Requirements(mv, pt);
   bvdetail::DensityFirstStage(mv);
 
-  for (int aa = 8; aa <= 21; ++aa) {
+  for (int aa = aaTyr; aa <= aaNitrogen; ++aa) {
     mv.aaadqc[aa] = Adequacy(mv.aapool[aa], mv.amoreq[aa]);
     mv.aaadqg[aa] = Adequacy(mv.aapool[aa], mv.amorqp[aa]);
   }
-  for (int aa = 8; aa <= 18; ++aa) mv.bodreq[aa] = aabodyc[aa] * mv.bodnb / 17.56;
+  for (int aa = aaTyr; aa <= aaMet; ++aa) mv.bodreq[aa] = aabodyc[aa] * mv.bodnb / kBodyProteinUnitN;
   PairSums(mv.bodreq);
 
   EndogenousRequirement(mv, pt);

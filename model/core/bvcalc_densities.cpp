@@ -17,7 +17,7 @@ namespace sidra::bvdetail {
 
 void DensityFirstStage(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
-  for (int aa = 1; aa <= 18; ++aa) {
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
     mv.aareqc[aa] = mv.amoreq[aa] * aamolwt[aa];
     mv.avaade[aa] = mv.aareqc[aa] / mv.detot[pt];
     mv.avaakg[aa] = mv.avaade[aa] * mv.dekj[pt];
@@ -84,7 +84,7 @@ void DensitySecondStage(TModelVar& mv) {
   if (pt == 1) {
     SetFinite(mv.dekjmg, ((mv.pmetot[pt] + mv.hpdifi[pt]) / mv.mety[pt]) / mv.ldmi[pt]);
   } else if (mv.dmip[2] > 0.01) {
-    SetFinite(mv.dekjmg, (((mv.pmetot[pt] + mv.hpdifi[pt]) - 5.4 * mv.dmim[pt]) / mv.mety[pt]) / mv.ldmi[pt]);
+    SetFinite(mv.dekjmg, (((mv.pmetot[pt] + mv.hpdifi[pt]) - kMilkEnergy * mv.dmim[pt]) / mv.mety[pt]) / mv.ldmi[pt]);
     LowerToAtMost(mv.dekjmg, 99.9);
   } else {
     mv.dekjmg = 0;
@@ -102,7 +102,7 @@ void DensitySecondStage(TModelVar& mv) {
   const double potn = mv.pcnbal + mv.punbal;
   const double potmilkn = mv.pmilkn + mv.udmlkn;
   const double lossn = mv.bodnb2[pt] * mv.sprofc;
-  for (int aa = 1; aa <= 18; ++aa) {
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
     mv.amorms[aa] = Requirement(mv, aa, repn + c, milkn);
     EnsurePositive(mv.amorms[aa]);
     if (reproducing) {
@@ -158,7 +158,7 @@ void DensitySecondStage(TModelVar& mv) {
   mv.metl = MinOf(mv.metotl, mv.memxnb);
 
   // Densities of the scenarios.
-  for (int aa = 1; aa <= 21; ++aa) {
+  for (int aa = aaAla; aa <= aaNitrogen; ++aa) {
     const double mw = aamolwt[aa];
     if (pt == 1) {
       SetFinite(mv.aadeg[aa], mv.amorqp[aa] * mw / ((mv.pmetot[pt] + mv.hpdifi[pt]) / mv.mety[pt]));
@@ -175,9 +175,10 @@ void DensitySecondStage(TModelVar& mv) {
       SetFinite(mv.aade2m[aa], mv.amorq4[aa] * mw / (mv.memxrp[pt] / mv.mety[pt]));
     } else {
       // The piglet's requirement less what the day's milk supplies.
-      const double milksupply = 0.98 * mv.nimilk * kProteinPerN * aamilkc[aa] / 130.5;
+      const double milksupply = kMilkDigestibility * mv.nimilk * kProteinPerN * aamilkc[aa] / kMilkProteinUnit;
       const double v =
-          (mv.amoreq[aa] - milksupply) * mw / ((mv.metot[pt] + mv.hpdifi[pt] - 5.4 * mv.dmim[pt]) / mv.mety[pt]);
+          (mv.amoreq[aa] - milksupply) * mw /
+          ((mv.metot[pt] + mv.hpdifi[pt] - kMilkEnergy * mv.dmim[pt]) / mv.mety[pt]);
       if (std::isfinite(v)) mv.aadeg[aa] = MinOf(v, 9.999);
     }
     SetFinite(mv.aadel[aa], mv.amorqp[aa] * mw / (mv.metl / mv.mety[pt]));
@@ -198,7 +199,7 @@ void DensitySecondStage(TModelVar& mv) {
   PairSums(mv.aade2m);
 
   // Differences from the supply.
-  for (int aa = 1; aa <= 21; ++aa) {
+  for (int aa = aaAla; aa <= aaNitrogen; ++aa) {
     mv.aadefc[aa] = mv.avaade[aa] - mv.aadep[aa];
     mv.aadefn[aa] = mv.aadenp[aa] - mv.aadep[aa];
     mv.aadefg[aa] = mv.aadeg[aa] - mv.aadep[aa];
@@ -215,8 +216,8 @@ void DensitySecondStage(TModelVar& mv) {
   // The piglet's feed density: what the feed must supply beyond the milk, per MJ of feed DE.
   const bool milkshort = MdmizBelowOne(mv);
   if (pt == 2) {
-    for (int aa = 8; aa <= 18; ++aa) {
-      mv.aadfpl[aa] = milkshort ? (mv.amoreq[aa] - aamilkc[aa] * mv.nimilk * 0.98 * kProteinPerN / 130.5 -
+    for (int aa = aaTyr; aa <= aaMet; ++aa) {
+      mv.aadfpl[aa] = milkshort ? (mv.amoreq[aa] - MilkAminoAcid(mv, aa) -
                                    mv.aafeed[aa] * mv.totmol * mv.dmip[pt]) /
                                       ((1 - mv.mdmiz) * mv.detot[pt])
                                 : 0;

@@ -17,6 +17,9 @@ namespace bvdetail {
 // amount m [g N/d], with the day's endogenous and ileal losses of the pig type in hand.
 double Requirement(const TModelVar& mv, int aa, double b, double m);
 
+// The amino acid at position aa the day's digested milk supplies [mol/d].
+double MilkAminoAcid(const TModelVar& mv, int aa);
+
 // Positions 19 and 20 of an amino-acid array: PHE+TYR and MET+CYS.
 template <class T, int N>
 void PairSums(Arr<T, N>& x) {

@@ -287,7 +287,7 @@ void LoadDietValues(TModelVar& mv) {
     // A diet without phosphorus has no calcium ratio; its phosphorus values stay as they were.
     StepFault(mv, "diet.LoadDietValues");
   }
-  for (int j = 1; j <= 18; ++j) mv.avaadiet[pt][j] = mv.amn[j][d] * 10;
+  for (int j = aaAla; j <= aaMet; ++j) mv.avaadiet[pt][j] = mv.amn[j][d] * 10;
 }
 
 void CheckLactationRegimeStep(TModelVar& mv) {

@@ -87,7 +87,7 @@ void UdderAndUterus(TModelVar& mv, int p) {
   // Before day 110 of pregnancy the udder's milk change is the one left from before.
   if (mv.pday[p] >= 110) {
     mv.dumlkg = mv.umlkgy[p] - mv.umilkg[p];
-    mv.udmlkk = 5.4 * mv.dumlkg;
+    mv.udmlkk = kMilkEnergy * mv.dumlkg;
     mv.udmlkn = mv.dumlkg * mv.milkpn;
   }
   mv.udmlkp1 = 1.54 * mv.dumlkg;
@@ -98,7 +98,7 @@ void UdderAndUterus(TModelVar& mv, int p) {
 
 // Metabolisable energy of an intake L of feed dry matter and the day's milk.
 double IntakeMe(const TModelVar& mv, int p, double l) {
-  return (l * mv.dekj[p] + 5.4 * 0.98 * mv.dmim[p]) * mv.mety[p];
+  return (l * mv.dekj[p] + kMilkEnergy * kMilkDigestibility * mv.dmim[p]) * mv.mety[p];
 }
 
 // The energy for nutrient balance of a cold animal is that of the intake it would have eaten within

@@ -86,11 +86,11 @@ void MilkIntake(TModelVar& mv, const Day& t) {
   if (!(mv.exist[pt] == 1 && mv.weaned[pt] < 0)) return;
   if (t.piglet) {
     mv.pmeim = (mv.pmet[pt] - mv.dpmeto[pt]) * mv.mdmiz;
-    mv.pdmim = mv.pmeim / 0.97 / 5.4;
+    mv.pdmim = mv.pmeim / 0.97 / kMilkEnergy;
     mv.dmim[pt] = mv.pdmim;
   }
   if (mv.lday[1] > 0) {
-    mv.milkmx = Div(mv.milkk[1], mv.lsize) / 5.4;
+    mv.milkmx = Div(mv.milkk[1], mv.lsize) / kMilkEnergy;
     if (t.piglet) LowerToAtMost(mv.dmim[pt], mv.milkmx);
   }
 }
@@ -314,7 +314,7 @@ void SpecifiedGain(TModelVar& mv, const Day& t) {
     mv.spprgn = mv.pslope * mv.spltgn[pt] * kProteinEnergy / 1000;
     mv.spmegn = Div(mv.spftgn + mv.spprgn, mv.kw[pt]);
     mv.spmeto = mv.spmegn + mv.mem[pt] + mv.mefoet[pt] + mv.melact[pt] + mv.hpdifi[pt];
-    mv.dmip[pt] = Div(mv.spmeto - 5.4 * mv.dmim[pt] * 0.97, t.E);
+    mv.dmip[pt] = Div(mv.spmeto - kMilkEnergy * mv.dmim[pt] * 0.97, t.E);
     mv.facx2[pt] = Div(mv.dmip[pt], mv.pdmip);
     return;
   }
@@ -403,7 +403,7 @@ void ClimateIntake(TModelVar& mv, const Day& t) {
   mv.dmipz = mv.dmip[pt];
   if (!(mv.dmipz > 0)) mv.dmipz = 0.0001;
   if (!t.climate) return;
-  const double milkme = 0.97 * 5.4 * mv.dmim[pt];
+  const double milkme = 0.97 * kMilkEnergy * mv.dmim[pt];
   mv.mxmeto = mv.dmipz * t.E + milkme;
   if (IsAppetiteMode(mv.dmio[pt])) {
     mv.mxmeto += mv.hpdifi[pt];

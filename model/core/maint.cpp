@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/tools/tools.h"
+#include "model/core/constants.h"
 #include "model/core/daily_flow.h"
 #include "model/core/diet.h"
 #include "model/core/fpfault.h"
@@ -58,7 +59,7 @@ void MaintBody(TModelVar& mv) {
 
   // Maintenance adapts to the energy eaten: lgmem to yesterday's digestible energy, lgmtn to today's.
   mv.lgmem = mv.lgmfa * Div(mv.detot[pt] - 1.152 * mv.ndfp[pt] * mv.dmip[pt], mv.basmem) * Power(lwt, mv.lgmfb);
-  mv.detttn = mv.dmip[pt] * mv.dekj[pt] + 5.4 * mv.dmim[pt] * 0.98;
+  mv.detttn = mv.dmip[pt] * mv.dekj[pt] + kMilkEnergy * mv.dmim[pt] * kMilkDigestibility;
   mv.lgmtn = mv.lgmfa * Div(mv.detttn - 1.152 * mv.ndfp[pt] * mv.dmipz, mv.basmem) * Power(lwt, mv.lgmfb);
   RaiseToAtLeast(mv.lgmem, 0);
   RaiseToAtLeast(mv.lgmtn, 0);

@@ -106,7 +106,7 @@ void MetabBody(TModelVar& mv) {
   mv.antinutdigyfac = 1 - (1 - mv.tannindigyfac) - (1 - mv.trypsininhdigyfac);
 
   // Digestible and metabolisable energy.
-  mv.detot[p] = mv.disdigyfac * (mv.dmip[p] * mv.dekjan[p] + mv.dmim[p] * 5.4 * 0.98);
+  mv.detot[p] = mv.disdigyfac * (mv.dmip[p] * mv.dekjan[p] + mv.dmim[p] * kMilkEnergy * kMilkDigestibility);
   if (mv.detot[p] == 0) mv.detot[p] = 0.001;
   mv.metot[p] = mv.detot[p] - 0.0583 * mv.un[p] - 1.152 * mv.ndfp[p] * mv.dmip[p];
   if (mv.runday == 1 || mv.aged[p] == 1) mv.metot[p] = 0.96 * mv.detot[p];
@@ -135,7 +135,7 @@ void MetabBody(TModelVar& mv) {
   mv.mgimilk = 0.2 * mv.dmim[p];
   mv.mgitot = mv.mgipas + mv.mgimilk;
   mv.nitot = mv.nimilk + mv.nipas;
-  mv.availn = mv.avnfed[p] * mv.dmip[p] + 0.98 * mv.nimilk;
+  mv.availn = mv.avnfed[p] * mv.dmip[p] + kMilkDigestibility * mv.nimilk;
   mv.milkpn = mv.mlkpn1;
   mv.liptot = mv.dmip[p] * mv.lipp[p] + 0.069 * mv.dmim[p];
 

@@ -233,16 +233,13 @@ void Minerals(TModelVar& mv, int p, std::string& label) {
   mv.nbratm = Div(mv.ndep[p], mv.pnreq[p]) - mv.dnbcld;
 }
 
-// Milk amino acid aa absorbed today [mol/d].
-double MilkAminoAcid(const TModelVar& mv, int aa) { return aamilkc[aa] * mv.nimilk * 0.98 * kProteinPerN / 130.5; }
-
 void AminoAcids(TModelVar& mv, int p, std::string& label) {
   const double bodyN = mv.cnnbal[p] + mv.udnbal[p] + mv.nbal[p];
   const double milkN = mv.milkn[p] + mv.udmlkn;
-  for (int aa = 1; aa <= 18; ++aa) {
-    mv.aaretm[aa] = bodyN * aabodyc[aa] / 17.56 + milkN * aamilkc[aa] / 17.06;
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
+    mv.aaretm[aa] = bodyN * aabodyc[aa] / kBodyProteinUnitN + milkN * aamilkc[aa] / kMilkProteinUnitN;
     mv.aaretg[aa] = mv.aaretm[aa] * aamolwt[aa];
-    mv.aaconm[aa] = mv.aafeed[aa] * mv.totmol * mv.dmip[p] + MilkAminoAcid(mv, aa);
+    mv.aaconm[aa] = mv.aafeed[aa] * mv.totmol * mv.dmip[p] + bvdetail::MilkAminoAcid(mv, aa);
     mv.aacong[aa] = mv.aaconm[aa] * aamolwt[aa];
     mv.aaret[aa] = Div(mv.aaretm[aa], mv.aaconm[aa]);
   }
@@ -252,12 +249,14 @@ void AminoAcids(TModelVar& mv, int p, std::string& label) {
 
   label = "(nkbal.17)";
   const double unfed = 1 - mv.mdmiz;
-  for (int aa = 1; aa <= 18; ++aa) {
+  for (int aa = aaAla; aa <= aaMet; ++aa) {
     mv.amorqc[aa] = bvdetail::Requirement(mv, aa, bodyN, milkN);
     RaiseToAtLeast(mv.amorqc[aa], 0);
     mv.aadec[aa] = Div(mv.amorqc[aa] * aamolwt[aa], mv.detot[p]);
     if (p == 2) {
-      mv.aadepl[aa] = mv.mdmiz < 1 ? Div((mv.amoreq[aa] - MilkAminoAcid(mv, aa)) * aamolwt[aa], unfed * mv.detot[p]) : 0;
+      mv.aadepl[aa] = mv.mdmiz < 1
+                          ? Div((mv.amoreq[aa] - bvdetail::MilkAminoAcid(mv, aa)) * aamolwt[aa], unfed * mv.detot[p])
+                          : 0;
       RaiseToAtLeast(mv.aadepl[aa], 0);
     }
   }
@@ -275,8 +274,8 @@ void AminoAcids(TModelVar& mv, int p, std::string& label) {
   } else {
     mv.aadepl[aaNitrogen] = 0;
   }
-  for (int aa = 1; aa <= 21; ++aa) LowerToAtMost(mv.aadepl[aa], 9.99);
-  for (int aa = 1; aa <= 21; ++aa) CheckFinite({mv.aaretg[aa], mv.aacong[aa], mv.amorqc[aa], mv.aadec[aa]});
+  for (int aa = aaAla; aa <= aaNitrogen; ++aa) LowerToAtMost(mv.aadepl[aa], 9.99);
+  for (int aa = aaAla; aa <= aaNitrogen; ++aa) CheckFinite({mv.aaretg[aa], mv.aacong[aa], mv.amorqc[aa], mv.aadec[aa]});
 }
 
 void ProteinRequirement(TModelVar& mv, int p, std::string& label) {

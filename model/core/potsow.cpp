@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/tools/tools.h"
+#include "model/core/constants.h"
 #include "model/core/fpfault.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
@@ -68,7 +69,7 @@ void Milk(TModelVar& mv, int pt, int d, int l) {
   if (afterweaning) mv.calday = mv.wean + 15;
   if (!(d >= 110 || lactating || afterweaning)) return;
   mv.pmilkg = 0.129 * Power(mv.calday, 1.6) * std::exp(-0.045 * mv.calday) * mv.lsefac * mv.parfac * mv.lacfac * 1.3;
-  mv.pmilkk[pt] = 5.4 * mv.pmilkg;
+  mv.pmilkk[pt] = kMilkEnergy * mv.pmilkg;
   mv.pmilkn = mv.pmilkg * mv.milkpn;
   mv.pmilkp = 1.54 * mv.pmilkg;
   mv.pmilkna = 0.34 * mv.pmilkg;
@@ -129,7 +130,7 @@ void UdderShrinkage(TModelVar& mv, int pt, int v) {
   mv.dudmlna = 0.34 * mv.dumlkg;
   mv.dudmlpot = 1.0 * mv.dumlkg;
   mv.dudmlmg = 0.2 * mv.dumlkg;
-  mv.dudmkk = 5.4 * mv.dumlkg;
+  mv.dudmkk = kMilkEnergy * mv.dumlkg;
 }
 
 // The uterus after farrowing shrinks from its weight at farrowing over the first 30 days of lactation.

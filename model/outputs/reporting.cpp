@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/tools/tools.h"
+#include "model/core/constants.h"
 #include "model/core/diet.h"
 #include "model/core/housing.h"
 #include "model/core/messages.h"
@@ -103,7 +104,7 @@ void SetPercentages(TModelVar& mv) {
   mv.bv2_percent[pt] = mv.bv2[pt] * 100;
   mv.nbratc_percent[pt] = mv.nbratc[pt] * 100;
   // Elements 1 to 9 are left as they are.
-  for (int aa = 10; aa <= 21; ++aa) mv.aaadqc_percent[aa] = mv.aaadqc[aa] * 100;
+  for (int aa = aaVal; aa <= aaNitrogen; ++aa) mv.aaadqc_percent[aa] = mv.aaadqc[aa] * 100;
   for (int k = 1; k <= 12; ++k) mv.aaadqc_ol_percent[k] = mv.aaadqc_ol[k] * 100;
 }
 

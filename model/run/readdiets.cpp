@@ -209,7 +209,7 @@ void CheckDiet(TModelVar& mv, int d) {
     ModelMessage(mv, "Availability of N in diet " + name + " exceeds 100%; please check feed data in feed module");
   }
   mv.totaan = 0;
-  for (int j = 1; j <= 18; ++j) {
+  for (int j = aaAla; j <= aaMet; ++j) {
     mv.aagn[j] = mv.amn[j][d] * 10 * kAminoNitrogen[j];
     mv.totaan = mv.totaan + mv.aagn[j];
   }
@@ -229,7 +229,7 @@ void CheckDiet(TModelVar& mv, int d) {
                          " Please check feed data in feed module.");
     AbortRun(mv);
   }
-  for (int j = 10; j <= 18; ++j) {
+  for (int j = aaVal; j <= aaMet; ++j) {
     if (mv.amn[j][d] * 10 == 0) {
       ModelWarning(mv, std::string("Warning : the amount of amino acid ") + AminoAcidNutrientNames()[j] + " in diet " + name +
                            " is zero.");
@@ -246,14 +246,14 @@ const char* const kPXDietsHint =
 
 void ClearDietComposition(TModelVar& mv, int d) {
   for (int k = 1; k <= 22; ++k) mv.comp[k][d] = 0;
-  for (int j = 1; j <= 20; ++j) mv.amn[j][d] = 0;
+  for (int j = aaAla; j <= aaMetCys; ++j) mv.amn[j][d] = 0;
   mv.fdnam[d].clear();
   mv.dtresult[d].clear();
 }
 
 void DeriveTyrosineAndCystine(TModelVar& mv, int d) {
-  mv.amn[8][d] = mv.amn[19][d] - mv.amn[17][d];
-  mv.amn[9][d] = mv.amn[20][d] - mv.amn[18][d];
+  mv.amn[aaTyr][d] = mv.amn[aaPheTyr][d] - mv.amn[aaPhe][d];
+  mv.amn[aaCys][d] = mv.amn[aaMetCys][d] - mv.amn[aaMet][d];
 }
 
 int GetFeedFormPkg(const TModelVar&) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/constants.h"
 #include "model/core/bvcalc.h"
 #include "model/core/modelvar.h"
 #include "tests/model/core/bvcalc_fixture.h"
@@ -48,15 +49,15 @@ TEST(BvcalcDensities, GrowerAminoAcidDensities) {
   auto mv = Grower();
   bvcalc(*mv);
   // First stage, of the day's requirement and supply.
-  EXPECT_NEAR(mv->aareqc[15], mv->amoreq[15] * 146.2, 1e-12);
-  EXPECT_NEAR(mv->avaade[15], mv->amoreq[15] * 146.2 / 28, 1e-12);
-  EXPECT_NEAR(mv->avaakg[15], mv->avaade[15] * 14, 1e-12);
-  EXPECT_NEAR(mv->aadep[15], mv->avaaml[15] * 146.2 / 28, 1e-12);
+  EXPECT_NEAR(mv->aareqc[aaLys], mv->amoreq[aaLys] * 146.2, 1e-12);
+  EXPECT_NEAR(mv->avaade[aaLys], mv->amoreq[aaLys] * 146.2 / 28, 1e-12);
+  EXPECT_NEAR(mv->avaakg[aaLys], mv->avaade[aaLys] * 14, 1e-12);
+  EXPECT_NEAR(mv->aadep[aaLys], mv->avaaml[aaLys] * 146.2 / 28, 1e-12);
   EXPECT_NEAR(mv->aadep[21], 48 * 1.0687 / 28, 1e-12);
   EXPECT_EQ(mv->aareqc[21], 34.2);
   EXPECT_NEAR(mv->avaade[19], mv->avaade[8] + mv->avaade[17], 1e-15);
   // A grower's scenarios are all the requirement of the day's energy-limited deposition.
-  EXPECT_NEAR(mv->amorms[15], 0.10673617752, 1e-10);
+  EXPECT_NEAR(mv->amorms[aaLys], 0.10673617752, 1e-10);
   EXPECT_NEAR(mv->amorms[21], 34.2, 1e-12);
   for (int aa = 1; aa <= 21; ++aa) {
     EXPECT_EQ(mv->amormc[aa], mv->amorms[aa]) << aa;
@@ -66,12 +67,12 @@ TEST(BvcalcDensities, GrowerAminoAcidDensities) {
     EXPECT_EQ(mv->aadf2c[aa], mv->aadefc[aa]) << aa;
     EXPECT_NEAR(mv->aadefc[aa], mv->avaade[aa] - mv->aadep[aa], 1e-15) << aa;
   }
-  EXPECT_NEAR(mv->aadeg[15], mv->amorqp[15] * 146.2 / (31.6 / 0.9625), 1e-12);
-  EXPECT_NEAR(mv->aadel[15], mv->amorqp[15] * 146.2 / (mv->metl / 0.9625), 1e-12);
-  EXPECT_NEAR(mv->aade1o[15], mv->amorq3[15] * 146.2 / (14 / 0.9625), 1e-12);
+  EXPECT_NEAR(mv->aadeg[aaLys], mv->amorqp[aaLys] * 146.2 / (31.6 / 0.9625), 1e-12);
+  EXPECT_NEAR(mv->aadel[aaLys], mv->amorqp[aaLys] * 146.2 / (mv->metl / 0.9625), 1e-12);
+  EXPECT_NEAR(mv->aade1o[aaLys], mv->amorq3[aaLys] * 146.2 / (14 / 0.9625), 1e-12);
   EXPECT_NEAR(mv->aadeg[20], mv->aadeg[9] + mv->aadeg[18], 1e-15);
   // The piglet's feed density is not worked out for pig type 1, except its nitrogen.
-  EXPECT_EQ(mv->aadfpl[15], 0);
+  EXPECT_EQ(mv->aadfpl[aaLys], 0);
   EXPECT_NEAR(mv->aadfpl[21], (34.2 - 57.6) / 28, 1e-12);
   for (int k = 1; k <= 12; ++k) {
     EXPECT_EQ(mv->aadefc_ol[k], mv->aadefc[mv->aaordc[k]]) << k;
@@ -112,7 +113,7 @@ TEST(BvcalcDensities, ReproducingSowRatiosAndScenarios) {
   EXPECT_NEAR(pregnant->amorq1[21], 10 + 2 + 4.2, 1e-12);
   EXPECT_NEAR(pregnant->amorq3[21], 12 + 2 + 4.2, 1e-12);
   EXPECT_NEAR(pregnant->amorq2[21], pregnant->bodnb2[1] + pregnant->amorq1[21], 1e-12);
-  EXPECT_NEAR(pregnant->amorq3[15], pregnant->amorq1[15] + 2 * 0.05741 / 17.56, 1e-12);
+  EXPECT_NEAR(pregnant->amorq3[aaLys], pregnant->amorq1[aaLys] + 2 * 0.05741 / 17.56, 1e-12);
 
   auto lactating = Sow(true);
   bvcalc(*lactating);
@@ -125,10 +126,10 @@ TEST(BvcalcDensities, ReproducingSowAdequacyIsCappedForSingleAminoAcids) {
   for (int aa = 1; aa <= 18; ++aa) mv->avaadiet[1][aa] = kDiet[aa] * 40;
   bvcalc(*mv);
   for (int aa = 1; aa <= 18; ++aa) EXPECT_LE(mv->aaadqc[aa], 9.99) << aa;
-  EXPECT_EQ(mv->aaadqc[15], 9.99);
+  EXPECT_EQ(mv->aaadqc[aaLys], 9.99);
   EXPECT_GT(mv->aaadqc[19], 9.99);
   EXPECT_NEAR(mv->aaadqc[19], (mv->aapool[8] + mv->aapool[17]) / (mv->amorms[8] + mv->amorms[17]), 1e-12);
-  EXPECT_NEAR(mv->avaade[15], mv->amorms[15] * 146.2 / 28, 1e-12);
+  EXPECT_NEAR(mv->avaade[aaLys], mv->amorms[aaLys] * 146.2 / 28, 1e-12);
 }
 
 TEST(BvcalcDensities, RequirementOfALargeBodyLossHoldsAFloor) {
@@ -136,11 +137,11 @@ TEST(BvcalcDensities, RequirementOfALargeBodyLossHoldsAFloor) {
   mv->bodyn[1] = 1e5;  // bodnb2 = -0.01 x bodyn^1.1, about -3162 g N
   bvcalc(*mv);
   ASSERT_LT(mv->bodnb2[1], -3000);
-  EXPECT_EQ(mv->amorq2[15], 0.001);
-  EXPECT_EQ(mv->amorq4[15], 0.001);
+  EXPECT_EQ(mv->amorq2[aaLys], 0.001);
+  EXPECT_EQ(mv->amorq4[aaLys], 0.001);
   EXPECT_EQ(mv->amorq2[21], 0.001);
   EXPECT_NEAR(mv->amorq2[19], 0.002, 1e-15);  // the pair of two floors
-  EXPECT_GT(mv->amorq1[15], 0.001);
+  EXPECT_GT(mv->amorq1[aaLys], 0.001);
 }
 
 TEST(BvcalcDensities, PigletDeDensityForFeed) {
@@ -176,10 +177,11 @@ TEST(BvcalcDensities, PigletDeDensityForFeed) {
     EXPECT_NEAR(mv->dekjml, 20 / 0.9625 / 0.6, 1e-12);
     EXPECT_EQ(mv->rqdekj, 7.7);  // worked out for pig type 1 only
     EXPECT_EQ(mv->ddekgy[2], 0);
-    EXPECT_LE(mv->aadeg[15], 9.999);
+    EXPECT_LE(mv->aadeg[aaLys], 9.999);
     EXPECT_NEAR(mv->aadfpl[21], (9 - 8 - 57.6) / (0.4 * 6), 1e-12);
     const double milk = 0.0653743 * 8 * 0.98 * 6.25 / 130.5;
-    EXPECT_NEAR(mv->aadfpl[15], (mv->amoreq[15] - milk - mv->aafeed[15] * mv->totmol * c.dmip) / (0.4 * 6), 1e-12);
+    EXPECT_NEAR(mv->aadfpl[aaLys], (mv->amoreq[aaLys] - milk - mv->aafeed[aaLys] * mv->totmol * c.dmip) / (0.4 * 6),
+                1e-12);
     EXPECT_EQ(mv->aadfpl_ol[1], mv->aadfpl[mv->aaordc[1]]);
   }
 }
@@ -196,7 +198,7 @@ TEST(BvcalcDensities, ZeroDivisorsKeepThePreviousValues) {
   EXPECT_EQ(mv->dekjmc, 6.6);
   EXPECT_EQ(mv->metotl, 5.5);
   EXPECT_TRUE(std::isfinite(mv->dekjmg));
-  EXPECT_TRUE(std::isfinite(mv->aadel[15]));
+  EXPECT_TRUE(std::isfinite(mv->aadel[aaLys]));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/bvcalc_detail.h"
+#include "model/core/constants.h"
 #include "model/core/elpot.h"
 #include "model/core/metab.h"
 #include "tests/model/core/bvcalc_fixture.h"
@@ -114,7 +115,7 @@ TEST(AaBiologicalValue, LimitingAminoAcidAndItsRules) {
     // Pool and requirement shaped so that ratbv[aa] is the wanted ratio: pool[aa] = 1 / 18 x ratio,
     // req[aa] = 1 / 18.
     for (int aa = 1; aa <= 18; ++aa) {
-      const double ratio = aa == 15 ? c.ratio15 : aa == 13 ? c.ratio13 : 1.5;
+      const double ratio = aa == aaLys ? c.ratio15 : aa == aaThr ? c.ratio13 : 1.5;
       mv->faapol[aa] = ratio;
       mv->famorq[aa] = 1;
     }
@@ -122,7 +123,7 @@ TEST(AaBiologicalValue, LimitingAminoAcidAndItsRules) {
     mv->famorq[21] = 1;
     mv->ftotnr = 1;
     bvdetail::BiologicalValue(*mv, 1);
-    EXPECT_NEAR(mv->ratbv[15], c.ratio15, 1e-12) << c.what;
+    EXPECT_NEAR(mv->ratbv[aaLys], c.ratio15, 1e-12) << c.what;
     EXPECT_NEAR(mv->bv2[1], c.bv2, 1e-12) << c.what;
     EXPECT_EQ(mv->lmbv, c.lmbv) << c.what;
     EXPECT_EQ(mv->bvy[1], 0.8) << c.what;
@@ -136,10 +137,10 @@ TEST(AaBiologicalValue, ZeroRequirementNeverLimits) {
   mv->faapol[21] = 0;  // no pool total: shares 0
   mv->ftotnr = 0;      // no requirement total: shares 0, ratios never limit
   bvdetail::BiologicalValue(*mv, 1);
-  EXPECT_EQ(mv->pool[15], 0);
-  EXPECT_EQ(mv->req[15], 0);
-  EXPECT_EQ(mv->ratiom[15], 1000);
-  EXPECT_EQ(mv->ratbv[15], 1000);
+  EXPECT_EQ(mv->pool[aaLys], 0);
+  EXPECT_EQ(mv->req[aaLys], 0);
+  EXPECT_EQ(mv->ratiom[aaLys], 1000);
+  EXPECT_EQ(mv->ratbv[aaLys], 1000);
   EXPECT_EQ(mv->bv2[1], 1.0);
 }
 
@@ -157,20 +158,20 @@ TEST(Bvcalc, AmpleDietLeavesDepositionAlone) {
   EXPECT_EQ(mv->bvflag, 0);
   EXPECT_EQ(mv->bodynb, 30);
   EXPECT_EQ(mv->bodnb, 30);
-  EXPECT_NEAR(mv->aamole[15], 9 * 1.6 / 146.2, 1e-15);
-  EXPECT_NEAR(mv->avaaml[15], 9 * 1.6 / 146.2 * 2, 1e-15);
+  EXPECT_NEAR(mv->aamole[aaLys], 9 * 1.6 / 146.2, 1e-15);
+  EXPECT_NEAR(mv->avaaml[aaLys], 9 * 1.6 / 146.2 * 2, 1e-15);
   EXPECT_NEAR(mv->aanptn[1], mv->totaan / 24, 1e-15);
   EXPECT_NEAR(mv->availnraw, 48, 1e-12);
   EXPECT_NEAR(mv->availn, 48 * 1.0687, 1e-12);
-  EXPECT_NEAR(mv->amoreq[15], 0.10673617752, 1e-10);
-  EXPECT_NEAR(mv->enamrq[15], 0.00865531192, 1e-10);
+  EXPECT_NEAR(mv->amoreq[aaLys], 0.10673617752, 1e-10);
+  EXPECT_NEAR(mv->enamrq[aaLys], 0.00865531192, 1e-10);
   EXPECT_EQ(mv->amoreq[21], 34.2);
   EXPECT_EQ(mv->amorqp[21], 36.0);
   EXPECT_NEAR(mv->amoreq[19], mv->amoreq[8] + mv->amoreq[17], 1e-15);
-  EXPECT_NEAR(mv->aaadqc[15], mv->aapool[15] / mv->amoreq[15], 1e-15);
-  EXPECT_NEAR(mv->bodreq[15], 0.05741 * 30 / 17.56, 1e-15);
+  EXPECT_NEAR(mv->aaadqc[aaLys], mv->aapool[aaLys] / mv->amoreq[aaLys], 1e-15);
+  EXPECT_NEAR(mv->bodreq[aaLys], 0.05741 * 30 / 17.56, 1e-15);
   // Faapol and famorq are the pool and requirement as they stand.
-  EXPECT_EQ(mv->faapol[15], mv->aapool[15]);
+  EXPECT_EQ(mv->faapol[aaLys], mv->aapool[aaLys]);
   EXPECT_EQ(mv->famorq[21], mv->amoreq[21]);
   EXPECT_EQ(mv->aaordc_code[1], aacodes[mv->aaordc[1]]);
   EXPECT_LE(mv->bv2[1], 1.0);
@@ -178,7 +179,7 @@ TEST(Bvcalc, AmpleDietLeavesDepositionAlone) {
 
 TEST(Bvcalc, FirstLimitingAminoAcidCutsBodyDeposition) {
   auto mv = GrowerBalance(1.6);
-  mv->avaadiet[1][15] = 3;  // lysine short
+  mv->avaadiet[1][aaLys] = 3;  // lysine short
   bvcalc(*mv);
   EXPECT_EQ(mv->bvflag, 2);
   EXPECT_EQ(mv->lmboda, 15);
@@ -212,10 +213,10 @@ TEST(Bvcalc, DietWithoutAminoAcids) {
   mv->nimilk = 10;
   bvcalc(*mv);
   EXPECT_EQ(mv->totmol, 0);
-  EXPECT_EQ(mv->aafeed[15], 0);
+  EXPECT_EQ(mv->aafeed[aaLys], 0);
   EXPECT_EQ(mv->feedmw, 0);
   EXPECT_EQ(mv->feednm, 0);
-  EXPECT_NEAR(mv->avaaml[15], 0.0653743 * 10 * 0.98 * 6.25 / 130.5, 1e-15);
+  EXPECT_NEAR(mv->avaaml[aaLys], 0.0653743 * 10 * 0.98 * 6.25 / 130.5, 1e-15);
 }
 
 TEST(Bvcalc, NoAvailableNitrogenGivesNoAminoAcidShare) {
@@ -294,7 +295,7 @@ TEST(Bvcalc, ReproductionWithoutNeedsIsFullySupplied) {
   mv->unbal1 = 0;
   mv->bodnb = 10;
   bvcalc(*mv);
-  EXPECT_EQ(mv->ratrep[15], 1000);
+  EXPECT_EQ(mv->ratrep[aaLys], 1000);
   EXPECT_EQ(mv->repaa, 1000);
   EXPECT_NE(mv->bvflag, 3);
   EXPECT_EQ(mv->cnpbal[1], 4);
@@ -354,7 +355,7 @@ std::unique_ptr<TModelVar> GrowerDay(double lysine) {
   mv->gprofc = mv->sprofc = 1;
   mv->ldmi[1] = 2;
   for (int aa = 1; aa <= 18; ++aa) mv->avaadiet[1][aa] = kDiet[aa] * 1.6;
-  mv->avaadiet[1][15] = lysine;
+  mv->avaadiet[1][aaLys] = lysine;
   InitBvcalc(*mv);
   metab(*mv);
   elpot(*mv);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "message_capture.h"
+#include "model/core/constants.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
 #include "model/core/run_flags.h"
@@ -268,7 +269,7 @@ TEST(Diet, LoadDietValuesTakesTheComposition) {
   auto mv = LoadedDiet([](TModelVar& m) {
     const double c[23] = {0, 250, 18, 20, 2.4, 13.5, 4, 88, 0.6, 0.2, 0.3, 0, 0, 0, 0, 0.8, 0.2, 0.7, 0, 0.05, 0.02, 0, 3};
     for (int k = 1; k <= 22; ++k) m.comp[k][1] = c[k];
-    m.amn[15][1] = 0.9;
+    m.amn[aaLys][1] = 0.9;
     m.avphosexists = true;
   });
   EXPECT_EQ(mv->currentdiet[1], "D1");
@@ -285,7 +286,7 @@ TEST(Diet, LoadDietValuesTakesTheComposition) {
   EXPECT_DOUBLE_EQ(mv->diettanninppm[1], 500);
   EXPECT_DOUBLE_EQ(mv->diettia[1], 0.0002);
   EXPECT_DOUBLE_EQ(DietTiaTimes1000(*mv), 0.2);
-  EXPECT_DOUBLE_EQ(mv->avaadiet[1][15], 9);
+  EXPECT_DOUBLE_EQ(mv->avaadiet[1][aaLys], 9);
   // The simpler phosphorus system: available P straight from the diet.
   EXPECT_DOUBLE_EQ(mv->dietavphosnphy[1], 0.003);
   EXPECT_EQ(mv->maxeffphytase[1], 0);
@@ -340,7 +341,7 @@ TEST(Diet, ADietWithoutPhosphorusIsReportedAndTheDayGoesOn) {
   CapturedMessages messages{*mv};
   LoadDiet(*mv, [](TModelVar& m) {
     m.comp[5][1] = 13;
-    m.amn[15][1] = 1;
+    m.amn[aaLys][1] = 1;
     m.capratio[1] = 1.3;
   });
   ASSERT_EQ(messages.log.size(), 1u);
@@ -348,7 +349,7 @@ TEST(Diet, ADietWithoutPhosphorusIsReportedAndTheDayGoesOn) {
   EXPECT_EQ(mv->capratio[1], 1.3);
   EXPECT_TRUE(std::isfinite(mv->pavailphos[1]));
   EXPECT_EQ(mv->dekj[1], 13);
-  EXPECT_EQ(mv->avaadiet[1][15], 10);
+  EXPECT_EQ(mv->avaadiet[1][aaLys], 10);
 }
 
 TEST(Diet, ModePredicatesCompareExactly) {

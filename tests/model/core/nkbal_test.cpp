@@ -8,6 +8,7 @@
 #include "balance_fixture.h"
 #include "message_capture.h"
 #include "model/core/bvcalc.h"
+#include "model/core/constants.h"
 #include "model/core/modelvar.h"
 #include "model/core/normaldistribution.h"
 
@@ -67,7 +68,7 @@ TEST(Nkbal, GrowerBalancesOfAKnownDay) {
   EXPECT_NEAR(mv->aipsup, 100, 1e-9);
   EXPECT_NEAR(mv->cpreq, 136.71875, 1e-9);
   EXPECT_NEAR(mv->cpsupe, 0.18 / 14, 1e-12);
-  EXPECT_NEAR(mv->aaret[15], 20 * aabodyc[15] / 17.56 / 0.2, 1e-12);
+  EXPECT_NEAR(mv->aaret[aaLys], 20 * aabodyc[aaLys] / 17.56 / 0.2, 1e-12);
   EXPECT_NEAR(mv->aaret[21], 0.5, 1e-12);
   EXPECT_NEAR(mv->amorqc[21], 25, 1e-12);
   EXPECT_NEAR(mv->aadec[21], 25.0 / 30, 1e-12);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
+#include "model/core/constants.h"
 #include "model/core/modelvar.h"
 #include "model/core/run_flags.h"
 #include "model/run/dietcodes.h"
@@ -699,7 +700,7 @@ TEST_F(RationixDiets, LatestVersionOfTheClientsDiet) {
   EXPECT_EQ(mv->comp[21][1], 0.5);
   // Available phosphorus of each ingredient is its phytate and non-phytate parts.
   EXPECT_DOUBLE_EQ(mv->comp[10][1], 0.6 * (0.2 + 0.1) + 0.4 * 0.1);
-  EXPECT_DOUBLE_EQ(mv->amn[15][1], 0.6 * 1.2 + 0.4 * 0.5);
+  EXPECT_DOUBLE_EQ(mv->amn[aaLys][1], 0.6 * 1.2 + 0.4 * 0.5);
   EXPECT_DOUBLE_EQ(mv->amn[9][1], 0.6 * 0.3 + 0.4 * 0.2);
   EXPECT_TRUE(mv->phytatesystemenabled);
   EXPECT_TRUE(mv->avphosexists);
