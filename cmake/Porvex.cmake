@@ -37,6 +37,19 @@ function(porvex_library name)
   porvex_note_links(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# porvex_catalogue_source(<var> <side> <file>): the source <file> that porvex_modvars_catalogue makes
+# from the catalogue of model variables, for <side> --model (the registrations) or --database (the
+# shipped modvars.db rows); its path in <var>.
+function(porvex_catalogue_source var side file)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/generated/${file})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
+    COMMAND porvex_modvars_catalogue ${side} ${PORVEX_MODVARS_CATALOGUE} ${out}
+    DEPENDS porvex_modvars_catalogue ${PORVEX_MODVARS_CATALOGUE}
+    COMMENT "${file} from the catalogue of model variables")
+  set(${var} ${out} PARENT_SCOPE)
+endfunction()
+
 # porvex_program(<binary> SOURCES ... [DEPS ...])
 function(porvex_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

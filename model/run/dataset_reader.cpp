@@ -18,6 +18,7 @@
 #include "model/core/normaldistribution.h"
 #include "model/core/run_flags.h"
 #include "model/core/state.h"
+#include "model/run/field_values.h"
 #include "model/run/genotypefactors.h"
 #include "model/run/readdiets.h"
 #include "model/run/run_context.h"
@@ -40,8 +41,8 @@ constexpr int kMaxFatClasses = 12;
 constexpr int kMaxEnvironments = 23;
 constexpr int kMaxP2Lines = 20;
 
-std::string Text(const db::Dataset& t, const char* field) { return t.FieldByName(field).AsString(); }
-double Real(const db::Dataset& t, const char* field) { return t.FieldByName(field).AsFloat(); }
+using fields::Real;
+using fields::Text;
 int32_t Whole(const db::Dataset& t, const char* field) {
   return static_cast<int32_t>(t.FieldByName(field).AsInteger());
 }

@@ -4,6 +4,7 @@
 
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
+#include "model/run/field_values.h"
 #include "model/run/run_context.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -11,7 +12,7 @@ namespace sidra {
 
 namespace {
 
-double Real(const db::Dataset& t, const char* field) { return t.FieldByName(field).AsFloat(); }
+using fields::Real;
 
 void ReadGenotypeFactorsRow(const db::Dataset& genotype, const db::Dataset& factors, tgenotypefactors& g) {
   g.Code = genotype.FieldByName("Code").AsString();

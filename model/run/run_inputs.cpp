@@ -4,6 +4,7 @@
 
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
+#include "model/run/field_values.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
@@ -17,8 +18,8 @@ constexpr int kMaxEnvironments = 23;
 const char* const kEffectFactorFields[] = {"ActFac", "MaintFac", "DMIFac", "ProtFac",
                                            "DigFac", "TissFac",  "RespFac"};
 
-double Real(const db::Dataset& t, const char* field) { return t.FieldByName(field).AsFloat(); }
-std::string Text(const db::Dataset& t, const char* field) { return t.FieldByName(field).AsString(); }
+using fields::Real;
+using fields::Text;
 
 }  // namespace
 
