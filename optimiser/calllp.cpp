@@ -140,16 +140,17 @@ bool TTarvixRun::Run() {
   if (!(t.lp.Success && t.dataok)) return false;
 
   RestoreCoefficients(t);
-  auto result = std::make_unique<TResultRecord>();
+  result_ = std::make_unique<TResultRecord>();
   // A failed objective check leaves its messages and writes nothing.
-  if (!CalcResultRecord(t, *result, view_)) return false;
-  WriteRun(*result);
+  if (!CalcResultRecord(t, *result_, view_)) return false;
+  WriteRun(*result_);
   return true;
 }
 
 bool TTarvixRun::calllp() {
   passes_.clear();
   lastSimnum_ = 0;
+  result_.reset();
   bool ok = false;
   try {
     ok = Run();

@@ -57,6 +57,8 @@ public:
   const std::vector<std::string>& MemoLines() const { return memo_; }
   const std::vector<TPassInfo>& Passes() const { return passes_; }
   int LastSimnum() const { return lastSimnum_; }
+  // The result record of the last run that got as far as its interpretation (null otherwise).
+  const TResultRecord* Result() const { return result_.get(); }
 
 private:
   bool LocateClientAndPiggery();
@@ -74,6 +76,7 @@ private:
   std::vector<std::string> memo_;
   std::vector<TPassInfo> passes_;
   int lastSimnum_ = 0;
+  std::unique_ptr<TResultRecord> result_;
 };
 
 // The client's excretion rows (wastedetail.db, walked first to last) into the breeding stock's waste
