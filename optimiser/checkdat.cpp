@@ -80,13 +80,6 @@ private:
   void SimpleChecks();
   void GiltChecks();
 
-  template <class F>
-  void ForGroupsInUse(F f) {
-    for (int g = 1; g <= gr_.NGG(); ++g) {
-      gr_.setgroup(g);
-      if (gr_.groupinuse()) f(g);
-    }
-  }
 
   TTarvixRec& t_;
   TPiggery& pig_;
@@ -101,7 +94,7 @@ private:
 void Checker::Derived() {
   const double fL = t_.fL;
   neededSows_ = 0;
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     const int n = ConstrainedSalePeriod();
     double need = pig_.Minherdsize();
     if (n > 0) {
@@ -113,7 +106,7 @@ void Checker::Derived() {
   neededDrySows_ = neededSows_ * (1 - fL);
 
   neededWeanerArea_ = 0;
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     neededWeanerArea_ += days(1) * (neededSows_ * gr_.GrowerPC() / 100 * pig_.Lpspy() * pig_.Lszw()) / 365.25 * space(1);
   });
 
@@ -121,7 +114,7 @@ void Checker::Derived() {
                      pig_.Nb100s() * neededSows_ / 100 * pig_.Abpen();
   if (Penned() && neededDrySows_ > pig_.Maxsowstalls())
     neededOtherArea_ += (neededDrySows_ - pig_.Maxsowstalls()) * pig_.Fapdsow();
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     const double m = pig_.Lszw() * pig_.Lpspy() * gr_.GrowerPC() / 100;
     neededOtherArea_ += days(2) * (1 - mort(1)) * neededSows_ * m / 365.25 * space(2);
     const int n = ConstrainedSalePeriod();
@@ -144,7 +137,7 @@ void Checker::Derived() {
     d += pig_.Fapdsow() * (1 - fL) * pig_.Hscostds();
   d += (pig_.Sd100y() + pig_.Sc100y()) / 100 * smi_ / 365.25 * (pig_.Flargilts() * pig_.Hscostg() + pig_.Crepg());
   d += pig_.Nb100s() / 100 * (pig_.Hscostb() * pig_.Abpen() + pig_.Crepb());
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     const double D = pig_.Lszw() * pig_.Lpspy() * gr_.GrowerPC() / 100;
     const double H = D * (1 - mort(1));
     d += space(2) * days(2) * H / 365.25 * hcost(2) + space(1) * D * days(1) / 365.25 * pig_.Hscostw();
@@ -164,7 +157,7 @@ void Checker::Derived() {
 
 void Checker::CheckSaleCategories() {
   if (pig_.GrowCatLim() < 2) pig_.setgrowcatlim(2);
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     if (gr_.Presalwt() > gr_.nsales()) {
       c_.AddLine("For grower group " + code() + " : Present sale weight does not refer to a valid weight category.");
       c_.AddLine("Reassigning sale wt category from " + tools::i2s(gr_.Presalwt()) + " to " + tools::i2s(gr_.nsales()));
@@ -186,22 +179,22 @@ void Checker::CheckSaleCategories() {
 }
 
 void Checker::GroupChecks() {
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     eligible_[g] = 0;
     for (int j = 2; j <= gr_.nsales(); ++j)
       if (gr_.saleavailable(j)) ++eligible_[g];
   });
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     if (gr_.nbuyers() < 1) c_.AddLine("There must be at least one buyer for Grower Group: " + code());
   });
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     if (pig_.Agepw() >= gr_.saleage(1)) {
       c_.AddLine("Age at end of first growing period for Grower Group: " + code());
       c_.AddLine("must exceed the age of pigs weaned.");
       c_.AddBlankLine();
     }
   });
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     for (int j = 2; j <= gr_.nsales(); ++j)
       if (gr_.saleage(j) < gr_.saleage(j - 1)) {
         c_.AddLine("Age at end of Growth Periods for Grower Group: " + code());
@@ -210,7 +203,7 @@ void Checker::GroupChecks() {
         c_.AddBlankLine();
       }
   });
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     double x = 0;
     for (int j = 1; j <= gr_.nsales(); ++j) {
       x += (W() - x) * mort(j);
@@ -221,7 +214,7 @@ void Checker::GroupChecks() {
       }
     }
   });
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     if (eligible_[g] > 0) {
       // A constraint on a sale option the programme has no column for would name a missing column.
       if (ConstraintNamesMissingOption()) {
@@ -361,7 +354,7 @@ bool Checker::Run() {
   GiltChecks();
 
   double share = 0;
-  ForGroupsInUse([&](int) { share += gr_.GrowerPC(); });
+  gr_.ForGroupsInUse([&](int) { share += gr_.GrowerPC(); });
   if (std::fabs(share - 100) > 1e-5) {
     c_.AddLine("Grower Group proportions must sum to 100 %:");
     c_.AddParagraph("Please correct at Tarvix Data Management screen");

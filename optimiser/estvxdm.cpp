@@ -5,44 +5,28 @@
 
 namespace tvlp {
 
-namespace {
-
-void Detail(db::Table& detail, db::DataSource& master, const char* masterFields, const char* detailFields) {
-  detail.SetMasterSource(&master);
-  detail.SetMasterFields(masterFields);
-  detail.SetDetailFields(detailFields);
-  detail.SetIndexFieldNames(detailFields);
-}
-
-}  // namespace
-
 Testvxdmfm::Testvxdmfm() {
-  auto table = [](db::Table& t, const char* name, const char* file) {
-    t.Name = name;
-    t.DatabaseName = database::Alias::pxwdata;
-    t.TableName = file;
-  };
-  table(tvrTbl, "tvrTbl", "tvrunses.DB");
+  DataModuleTable(tvrTbl, "tvrTbl", "tvrunses.DB");
   tvrDS.SetDataSet(&tvrTbl);
-  table(rgroweresTbl, "rgroweresTbl", "rgroweres.db");
-  Detail(rgroweresTbl, tvrDS, "Simnum", "Simnum");
+  DataModuleTable(rgroweresTbl, "rgroweresTbl", "rgroweres.db");
+  DetailOf(rgroweresTbl, tvrDS, "Simnum", "Simnum");
   rgroweresDS.SetDataSet(&rgroweresTbl);
-  table(rBuyersesTbl, "rBuyersesTbl", "rbuyerses.db");
-  Detail(rBuyersesTbl, rgroweresDS, "Simnum;GRNum", "Simnum;GRNum");
+  DataModuleTable(rBuyersesTbl, "rBuyersesTbl", "rbuyerses.db");
+  DetailOf(rBuyersesTbl, rgroweresDS, "Simnum;GRNum", "Simnum;GRNum");
   rbuyersesDS.SetDataSet(&rBuyersesTbl);
-  table(MarketStratTbl, "MarketStratTbl", "MarketStrategyES.DB");
-  Detail(MarketStratTbl, rbuyersesDS, "Simnum;GRNum;BuyNum", "Simnum;GrNum;BuyNum");
+  DataModuleTable(MarketStratTbl, "MarketStratTbl", "MarketStrategyES.DB");
+  DetailOf(MarketStratTbl, rbuyersesDS, "Simnum;GRNum;BuyNum", "Simnum;GrNum;BuyNum");
   MarketStratDS.SetDataSet(&MarketStratTbl);
-  table(StabilityTbl, "StabilityTbl", "StabilityES.DB");
-  Detail(StabilityTbl, rbuyersesDS, "Simnum;GRNum;BuyNum", "Simnum;GrNum;BuyNum");
+  DataModuleTable(StabilityTbl, "StabilityTbl", "StabilityES.DB");
+  DetailOf(StabilityTbl, rbuyersesDS, "Simnum;GRNum;BuyNum", "Simnum;GrNum;BuyNum");
   StabilityDS.SetDataSet(&StabilityTbl);
-  table(AsksTvxTbl, "AsksTvxTbl", "TarvixExpert.DB");
-  table(lastproftvxtbl, "lastproftvxtbl", "lastproftvx.DB");
+  DataModuleTable(AsksTvxTbl, "AsksTvxTbl", "TarvixExpert.DB");
+  DataModuleTable(lastproftvxtbl, "lastproftvxtbl", "lastproftvx.DB");
   lastproftvxds.SetDataSet(&lastproftvxtbl);
-  table(SignConstraint, "SignConstraint", "signifconstraint.db");
+  DataModuleTable(SignConstraint, "SignConstraint", "signifconstraint.db");
   SignConstraint.SetIndexName("ppndescending");
   signconstraintDS.SetDataSet(&SignConstraint);
-  table(MarketStratTbl2, "MarketStratTbl2", "MarketStrategyES.DB");
+  DataModuleTable(MarketStratTbl2, "MarketStratTbl2", "MarketStrategyES.DB");
   MarketStratTbl2.SetIndexFieldNames("Simnum;GrNum;BuyNum");
   OpenAll();
 }

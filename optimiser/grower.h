@@ -112,6 +112,15 @@ public:
   // Female groups in use (Sex "Female", GrowerPC above 0); the current group is restored.
   int nfemalegroups();
 
+  // f(g) for each group in use, 1..NGG, with g current (the walk leaves the last group current).
+  template <class F>
+  void ForGroupsInUse(F f) {
+    for (int g = 1; g <= ngg_; ++g) {
+      setgroup(g);
+      if (groupinuse()) f(g);
+    }
+  }
+
 private:
   TPiggery& pig_;
   PerGroup<tgrowerrec> groups_;

@@ -1,16 +1,33 @@
 #pragma once
-// Field assignments of the optimiser's writers, by the storage code of each field: the value converted
-// to the user's unit of a unit class and formatted with its decimals (assigned as text), a whole
-// number as text, two decimals cut, an integer, or the raw value.
+// The optimiser's writers: their tables' set-up (alias pxwdata, master-detail links), and field
+// assignments by the storage code of each field: the value converted to the user's unit of a unit
+// class and formatted with its decimals (assigned as text), a whole number as text, two decimals cut,
+// an integer, or the raw value.
 
 #include <string>
 
 #include "foundation/ranges/unitconv.h"
 #include "foundation/tools/tools.h"
-#include "platform/db/dataset.h"
+#include "platform/db/table.h"
 #include "platform/rtl/numtext.h"
 
 namespace tvlp {
+
+// A data module's table on alias pxwdata.
+inline void DataModuleTable(db::Table& t, const char* name, const char* file) {
+  t.Name = name;
+  t.DatabaseName = "pxwdata";
+  t.TableName = file;
+}
+
+// A detail of master: its rows are those whose detailFields equal the master row's masterFields, in
+// the order of detailFields.
+inline void DetailOf(db::Table& detail, db::DataSource& master, const char* masterFields, const char* detailFields) {
+  detail.SetMasterSource(&master);
+  detail.SetMasterFields(masterFields);
+  detail.SetDetailFields(detailFields);
+  detail.SetIndexFieldNames(detailFields);
+}
 
 class TRowWriter {
 public:

@@ -10,42 +10,27 @@ namespace tvlp {
 
 namespace {
 
-void Link(db::Table& detail, db::DataSource& master, const char* fields) {
-  detail.SetMasterSource(&master);
-  detail.SetMasterFields(fields);
-  detail.SetIndexFieldNames(fields);
-}
-
 // Effluent field prefixes by waste component (0 dry matter .. 8 methane).
 const char* const kWastePrefix[9] = {"DM", "N", "P", "K", "Na", "Mg", "Carbon", "Dioxide", "Methane"};
 
 }  // namespace
 
 TtvrDMFM::TtvrDMFM() {
-  const char* const data = database::Alias::pxwdata;
-  auto table = [&](db::Table& t, const char* name, const char* file) {
-    t.Name = name;
-    t.DatabaseName = data;
-    t.TableName = file;
-  };
-  table(tvrunsTbl, "tvrunsTbl", "tvruns.db");
+  DataModuleTable(tvrunsTbl, "tvrunsTbl", "tvruns.db");
   tvrunsDS.SetDataSet(&tvrunsTbl);
-  table(rGrowerTbl, "rGrowerTbl", "rgrower.DB");
-  Link(rGrowerTbl, tvrunsDS, "Simnum");
+  DataModuleTable(rGrowerTbl, "rGrowerTbl", "rgrower.DB");
+  DetailOf(rGrowerTbl, tvrunsDS, "Simnum", "Simnum");
   rGrowerDS.SetDataSet(&rGrowerTbl);
-  table(rBuyersTbl, "rBuyersTbl", "rbuyers.DB");
-  Link(rBuyersTbl, rGrowerDS, "Simnum;GRNum");
+  DataModuleTable(rBuyersTbl, "rBuyersTbl", "rbuyers.DB");
+  DetailOf(rBuyersTbl, rGrowerDS, "Simnum;GRNum", "Simnum;GRNum");
   rBuyersDS.SetDataSet(&rBuyersTbl);
-  table(rSalestoBuyerTbl, "rSalestoBuyerTbl", "rsalestobuyer.DB");
-  rSalestoBuyerTbl.SetMasterSource(&rBuyersDS);
-  rSalestoBuyerTbl.SetMasterFields("Simnum;GRNum;BuyNum");
-  rSalestoBuyerTbl.SetDetailFields("Simnum;GrNum;BuyNum");
-  rSalestoBuyerTbl.SetIndexFieldNames("Simnum;GrNum;BuyNum");
+  DataModuleTable(rSalestoBuyerTbl, "rSalestoBuyerTbl", "rsalestobuyer.DB");
+  DetailOf(rSalestoBuyerTbl, rBuyersDS, "Simnum;GRNum;BuyNum", "Simnum;GrNum;BuyNum");
   rSalesToBuyerDS.SetDataSet(&rSalestoBuyerTbl);
-  table(FeasTbl, "FeasTbl", "feas.db");
+  DataModuleTable(FeasTbl, "FeasTbl", "feas.db");
   FeasDS.SetDataSet(&FeasTbl);
   TvrunsQry.Name = "TvrunsQry";
-  TvrunsQry.DatabaseName = data;
+  TvrunsQry.DatabaseName = database::Alias::pxwdata;
   TvrunsQry.SQL.Add("select * from tvruns order by datelast desc");
   DataModuleCreate();
 }

@@ -35,17 +35,10 @@ private:
   int SoldColumn(int g, int k, int j) const {
     return j >= 2 && j <= gr_.nsalesOf(g) ? n_.PigsSold[g][k][j] : 0;
   }
-  template <class F>
-  void ForGroupsInUse(F f) {
-    for (int g = 1; g <= gr_.NGG(); ++g) {
-      gr_.setgroup(g);
-      if (gr_.groupinuse()) f(g);
-    }
-  }
   // Each open sale option of the groups in use: group, buyer, sale group and its column.
   template <class F>
   void ForSaleOptions(F f) {
-    ForGroupsInUse([&](int g) {
+    gr_.ForGroupsInUse([&](int g) {
       for (int j = 2; j <= gr_.nsales(); ++j)
         if (gr_.saleavailable(j))
           for (int k = 1; k <= kBuyers; ++k)
@@ -175,7 +168,7 @@ void Interpreter::Herd() {
   r_.ReplGiltsonHand = smi_ * (r_.ReplGilts + r_.HomeGrownGilts) / 365.25;
   r_.DrySowsinPens = x(n_.PennedSows);
   double onHand = 0;
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     double d = pig_.Agepw() * x(n_.PigletsBorn[g]);
     for (int j = 1; j <= gr_.nsales(); ++j) d += days(j) * x(n_.PigsInPeriod[g][j]);
     onHand += d;
@@ -208,7 +201,7 @@ void Interpreter::Resources() {
     if (std::fabs(*s) < 0.5) *s = 0.001;
 
   double other = 0;
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     for (int j = 2; j <= gr_.nsales(); ++j) {
       const double hcost = gr_.growerhousingcost(j);
       other += x(n_.PigsInPeriod[g][j]) * days(j) / 365.25 * space(j) * hcost;
@@ -248,7 +241,7 @@ void Interpreter::LimitingResources() {
   const double fL = t_.fL;
   const bool penned = pig_.excessdrysowsinpens();
   double c0 = 0;
-  ForGroupsInUse([&](int) {
+  gr_.ForGroupsInUse([&](int) {
     c0 += days(1) * (gr_.GrowerPC() / 100 * pig_.Lpspy() * pig_.Lszw()) / 365.25 * space(1);
   });
   const double P = WK / (pig_.Occpfp() / 7.0) / pig_.Lpspy();
@@ -321,7 +314,7 @@ void Interpreter::FeedAndEffluent() {
   });
   r_.TotalSold = sold;
   double G = 0;
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     for (int m = 0; m <= 2; ++m) G -= a(n_.PeriodFlow[g][m + 1]);
   });
   // Grower feed on live weight, the herd's on carcass weight.
@@ -339,7 +332,7 @@ void Interpreter::FeedAndEffluent() {
   feed(n_.LactatingFeedQty, n_.LactatingFeedCost, r_.LSowFU, r_.LSowFC, r_.LSowFCPS);
   feed(n_.BreederFeedQty, n_.BreederFeedCost, r_.GiltsDSowBreedBoarFU, r_.GiltsDSowBreedBoarFC,
        r_.GiltsDSowBreedBoarFCPS);
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     TGroupResult& gr = r_.Groups[g];
     feed(n_.PeriodFlow[g][1], n_.GroupFeedCost[g][0], gr.WeanersFU, gr.WeanersFC, gr.WeanersFCPS);
     feed(n_.PeriodFlow[g][2], n_.GroupFeedCost[g][1], gr.GrowerFU, gr.GrowersFC, gr.GrowersFCPS);
@@ -406,7 +399,7 @@ void Interpreter::Costs() {
   r_.BoarVetCosts = pig_.Vcb() * V / 100;
   r_.DSowVetCosts = pig_.Vcds() * V / 100;
   r_.LSowVetCosts = (pig_.Vcls() + pig_.Vcp()) * V / 100;
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     TGroupResult& gr = r_.Groups[g];
     gr.WeanerVetCosts = pig_.Vcw() * V / 100 * gr_.GrowerPC() / 100;
     gr.GrowerVetCosts = gr.FinisherVetsCosts = pig_.Vcg() * V / 100 * gr_.GrowerPC() / 100 / 2;

@@ -36,13 +36,6 @@ private:
   double ex(int j, int c) const { return gr_.dailyexcretion(j, c) * days(j); }
 
   void Derived();
-  template <class F>
-  void ForGroupsInUse(F f) {
-    for (int g = 1; g <= gr_.NGG(); ++g) {
-      gr_.setgroup(g);
-      if (gr_.groupinuse()) f(g);
-    }
-  }
   // A sale option's column, 0 when it has none.
   int SoldColumn(int g, int k, int j) const {
     return j >= 2 && j <= gr_.nsalesOf(g) && k >= 1 && k <= kBuyers ? n_.PigsSold[g][k][j] : 0;
@@ -136,10 +129,10 @@ void Builder::NumberRowsAndColumns() {
     if (gr_.groupinuse()) Col(n_.PigletsBorn[g], Name("PigletsBorn", {g}));
   }
   if (allF_) Col(n_.IdleWeanerArea, "IdleWeanerArea");
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     for (int j = 1; j <= gr_.nsales(); ++j) Col(n_.PigsInPeriod[g][j], Name("PigsInPeriod", {g, j}));
   });
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     for (int j = 2; j <= gr_.nsales(); ++j)
       if (gr_.eligiblesale(j))
         for (int k = 1; k <= kBuyers; ++k)
@@ -147,7 +140,7 @@ void Builder::NumberRowsAndColumns() {
   });
   Col(n_.BreederFeedCost, "BreederFeedCost");
   Col(n_.LactatingFeedCost, "LactatingFeedCost");
-  for (int m = 0; m <= 2; ++m) ForGroupsInUse([&](int g) { Col(n_.GroupFeedCost[g][m], Name("GroupFeedCost", {g, m})); });
+  for (int m = 0; m <= 2; ++m) gr_.ForGroupsInUse([&](int g) { Col(n_.GroupFeedCost[g][m], Name("GroupFeedCost", {g, m})); });
   Col(n_.Boars, "Boars");
   for (int c = 0; c < kWasteComponents; ++c) Col(n_.EffluentCost[c], Name("EffluentCost", {c}));
   if (allF_) Col(n_.IdleOtherArea, "IdleOtherArea");
@@ -179,22 +172,22 @@ void Builder::NumberRowsAndColumns() {
   Row(n_.BreederFeedCostSum, "BreederFeedCostSum");
   Row(n_.LactatingFeedQty, "LactatingFeedQty");
   Row(n_.LactatingFeedCostSum, "LactatingFeedCostSum");
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     // Only a constraint on a sale option with a column gets its row (the checks report the others).
     if (gr_.hassalecon() && gr_.buyeropenat(gr_.Dwsalcon(), gr_.Salconbuyer()) &&
         SoldColumn(g, gr_.Salconbuyer(), gr_.Dwsalcon()) != 0)
       Row(n_.SaleLimit[g], Name("SaleLimit", {g}));
   });
   for (int m = 0; m <= 2; ++m)
-    ForGroupsInUse([&](int g) { Row(n_.GroupFeedCostSum[g][m], Name("GroupFeedCostSum", {g, m})); });
-  ForGroupsInUse([&](int g) {
+    gr_.ForGroupsInUse([&](int g) { Row(n_.GroupFeedCostSum[g][m], Name("GroupFeedCostSum", {g, m})); });
+  gr_.ForGroupsInUse([&](int g) {
     Row(n_.BirthRow[g], Name("BirthRow", {g}));
     Row(n_.WeaningRow[g], Name("WeaningRow", {g}));
   });
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     for (int j = 1; j <= gr_.nsales(); ++j) Row(n_.PeriodFlow[g][j], Name("PeriodFlow", {g, j}));
   });
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     for (int j = gr_.nsales() + 1; j <= 3; ++j) Row(n_.PeriodFlow[g][j], Name("PeriodFlow", {g, j}));
   });
   for (int c = 0; c < kWasteComponents; ++c) {
@@ -236,13 +229,13 @@ void Builder::RightHandSides() {
     Rhs(r, eq, 0);
   Rhs(n_.CapitalLimit, le, pig_.Maxcaptl());
   for (int r : {n_.BreederFeedQty, n_.BreederFeedCostSum, n_.LactatingFeedQty, n_.LactatingFeedCostSum}) Rhs(r, le, 0);
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     if (n_.SaleLimit[g] == 0) return;
     const int type = gr_.salecontyp();
     Rhs(n_.SaleLimit[g], type == scExactly ? eq : type == scMinimum ? ge : le, gr_.Nfsalcon());
     Set(n_.SaleLimit[g], SoldColumn(g, gr_.Salconbuyer(), gr_.Dwsalcon()), 1);
   });
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     for (int m = 0; m <= 2; ++m) Rhs(n_.GroupFeedCostSum[g][m], le, 0);
     Rhs(n_.BirthRow[g], eq, 0);
     Rhs(n_.WeaningRow[g], eq, 0);
@@ -260,7 +253,7 @@ void Builder::ObjectiveRow() {
   Objective(n_.SelectedGilts, -pig_.Cgsel());
   Objective(n_.Sows, -pig_.Ovarcosts() / 100);
   Objective(n_.CullSows, pig_.Pfculls() * pig_.Dwculls());
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     Objective(n_.PigletsBorn[g], -VPpig_);
     Objective(n_.PigsInPeriod[g][1], -VWpig_);
     // Grower-days per sow up to the present sale weight.
@@ -301,7 +294,7 @@ void Builder::FeedAndEffluent() {
   Set(n_.LactatingFeedCostSum, n_.LactatingSows, pig_.AvcstfdLacSow() * pig_.AvFdcnsLacSow() * 365.25 / 100 / 10);
   Set(n_.LactatingFeedCostSum, n_.LactatingFeedCost, -1);
 
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     const double A1 = gr_.Pigltfdcons() * pig_.Agepw() / 100, A2 = gr_.Pigltfdcst() * A1 / 10;
     const double A3 = days(1) * gr_.Afcgrow(1) / 100, A4 = gr_.Acfgrow(1) * A3 / 10;
     Set(n_.GroupFeedCostSum[g][0], n_.PigletsBorn[g], A2);
@@ -332,7 +325,7 @@ void Builder::FeedAndEffluent() {
     };
     both(n_.LactatingSows, -t_.LS[c] * 365.25);
     for (int col : {n_.DrySows, n_.SelectedGilts, n_.PurchasedGilts, n_.Boars}) both(col, -t_.DSGB[c] * 365.25);
-    ForGroupsInUse([&](int g) {
+    gr_.ForGroupsInUse([&](int g) {
       for (int j = 1; j <= gr_.nsales(); ++j) both(n_.PigsInPeriod[g][j], -ex(j, c));
     });
     Set(n_.EffluentCostSum[c], n_.EffluentCost[c], -1);
@@ -356,7 +349,7 @@ void Builder::HerdStructure() {
 }
 
 void Builder::GrowerGroups() {
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     Set(n_.BirthRow[g], n_.Sows, -gr_.GrowerPC() / 100 * B_);
     Set(n_.BirthRow[g], n_.PigletsBorn[g], 1);
     Set(n_.WeaningRow[g], n_.PigletsBorn[g], -pig_.Lszw() / pig_.Lszba());
@@ -401,7 +394,7 @@ void Builder::Resources() {
   };
   area(n_.OtherArea, n_.OtherAreaAll, n_.PennedSows, pig_.Fapdsow() * WK);
   for (int col : {n_.SelectedGilts, n_.PurchasedGilts}) area(n_.OtherArea, n_.OtherAreaAll, col, smi_ / 7 * pig_.Flargilts());
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     area(n_.WeanerArea, n_.WeanerAreaAll, n_.PigsInPeriod[g][1], days(1) / 7 * space(1));
     for (int j = 2; j <= gr_.nsales(); ++j) {
       area(n_.OtherArea, n_.OtherAreaAll, n_.PigsInPeriod[g][j], days(j) / 7 * space(j));
@@ -437,7 +430,7 @@ void Builder::Resources() {
                    VD_ + pig_.AnnualFeedCost(4) * BPS_ + VB_ + L;
   const double D = C / B_ / 365.25;
   const double R = pig_.Lszw() / pig_.Lszba();
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     const double A1 = gr_.Pigltfdcons() * pig_.Agepw() / 100, A2 = gr_.Pigltfdcst() * A1 / 10;
     const double A3 = days(1) * gr_.Afcgrow(1) / 100, A4 = gr_.Acfgrow(1) * A3 / 10;
     Set(cap, n_.PigletsBorn[g], pig_.Agepw() / 365.25 * (A2 + VPpig_) + pig_.Agepw() * D);
@@ -469,7 +462,7 @@ void Builder::Resources() {
     Set(dep, n_.IdleWeanerArea, pig_.Hscostw() / pig_.Hslifew());
     Set(dep, n_.IdleOtherArea, pig_.Hscostgf() / pig_.Hslifegf());
   }
-  ForGroupsInUse([&](int g) {
+  gr_.ForGroupsInUse([&](int g) {
     Set(dep, n_.PigsInPeriod[g][1], days(1) / 365.25 * space(1) * pig_.Hscostw() / pig_.Hslifew());
     for (int j = 2; j <= gr_.nsales(); ++j) {
       Set(dep, n_.PigsInPeriod[g][j], days(j) / 365.25 * space(j) * hcost(j) / hlife(j));

@@ -14,16 +14,12 @@
 
 #include "foundation/ranges/rcdm.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/qt/qt_dialogs.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/dbnavigator.h"
 #include "platform/ui/dbrecordview.h"
 
 namespace tvlp {
-
-bool Unattended() {
-  const QString name = QGuiApplication::platformName();
-  return name == "offscreen" || name == "minimal";
-}
 
 namespace {
 
@@ -248,7 +244,7 @@ void TCallLPFM::BatchRun() {
       "(Such as herd size) will allow a solution to be found.",
       dialogs::mtWarning, dialogs::mbOK);
   // Unattended, nobody can press Close: the lines are logged and the program ends.
-  if (Unattended()) {
+  if (dialogs::Unattended()) {
     close();
     return;
   }
@@ -265,7 +261,7 @@ void TCallLPFM::Button2Click() { ShowReportViewer(); }
 void TCallLPFM::Button3Click() { close(); }
 
 void TCallLPFM::ShowCheckLines(const std::vector<std::string>& lines) {
-  if (Unattended()) {
+  if (dialogs::Unattended()) {
     TRunView::ShowCheckLines(lines);
     return;
   }
@@ -273,7 +269,7 @@ void TCallLPFM::ShowCheckLines(const std::vector<std::string>& lines) {
 }
 
 void TCallLPFM::LimitingResourceDialog(const std::string& caption, const std::string& text) {
-  if (Unattended())
+  if (dialogs::Unattended())
     TRunView::LimitingResourceDialog(caption, text);
   else
     dlg_->Show(caption, text);

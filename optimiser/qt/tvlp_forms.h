@@ -30,9 +30,6 @@ class TDBRecordView;
 
 namespace tvlp {
 
-// True on Qt's offscreen or minimal platform.
-bool Unattended();
-
 class TCheckFMView : public QDialog {
 public:
   explicit TCheckFMView(QWidget* parent = nullptr);

@@ -2,7 +2,6 @@
 // data set of the position file once and ends; any other first parameter opens it for a developer.
 // Without a display it runs on Qt's offscreen platform and answers every message box with its default.
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -14,29 +13,14 @@
 #include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 
-namespace {
-
-bool HasDisplay() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && *platform != '\0') return true;  // the caller chose one
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-}
-
-bool Unattended() {
-  const QString name = QGuiApplication::platformName();
-  return name == "offscreen" || name == "minimal";
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  dialogs::UseOffscreenWithoutDisplay();
   QApplication app(argc, argv);
   app.setApplicationName("sidra1");
 
   std::vector<std::string> params(argv + 1, argv + argc);
   std::unique_ptr<dialogs::DialogService> service;
-  if (Unattended())
+  if (dialogs::Unattended())
     service = std::make_unique<dialogs::BatchDialogs>();
   else
     service = std::make_unique<dialogs::QtDialogs>();

@@ -3,7 +3,6 @@
 // other first word, or none, refuses to run. Without a display it runs on Qt's offscreen platform and
 // answers every message box with its default, logging it.
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,24 +13,14 @@
 #include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 
-namespace {
-
-bool HasDisplay() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && *platform != '\0') return true;  // the caller chose one
-  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  dialogs::UseOffscreenWithoutDisplay();
   QApplication app(argc, argv);
   app.setApplicationName("tvlp");
 
   std::vector<std::string> params(argv + 1, argv + argc);
   std::unique_ptr<dialogs::DialogService> service;
-  if (tvlp::Unattended())
+  if (dialogs::Unattended())
     service = std::make_unique<dialogs::BatchDialogs>();
   else
     service = std::make_unique<dialogs::QtDialogs>();

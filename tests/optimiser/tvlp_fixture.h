@@ -13,26 +13,13 @@
 #include "foundation/ranges/rcdm.h"
 #include "optimiser/calllp.h"
 #include "platform/db/structure.h"
-#include "platform/dialogs/batch.h"
+#include "tests/model/run/answering_dialogs.h"
 #include "tests/support/temp_home.h"
 
 namespace tvlptest {
 
-class RecordingDialogs : public dialogs::BatchDialogs {
-public:
-  RecordingDialogs() : BatchDialogs([](const std::string&) {}) {}
-  dialogs::ModalResult MessageDlg(const std::string& text, dialogs::MsgDlgType type, dialogs::MsgDlgButtons buttons,
-                                  int helpCtx) override {
-    texts.push_back(text);
-    return BatchDialogs::MessageDlg(text, type, buttons, helpCtx);
-  }
-  bool Shown(const std::string& part) const {
-    for (const std::string& t : texts)
-      if (t.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> texts;
-};
+// Every box recorded, each answered with its default.
+using RecordingDialogs = sidra::testing::AnsweringDialogs;
 
 class TvlpTest : public testsupport::HomeTest {
 protected:

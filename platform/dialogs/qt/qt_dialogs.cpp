@@ -1,9 +1,12 @@
 #include "platform/dialogs/qt/qt_dialogs.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +14,19 @@
 #include "platform/dialogs/batch.h"
 
 namespace dialogs {
+
+void UseOffscreenWithoutDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0') return;  // the caller chose one
+  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+bool Unattended() {
+  const QString name = QGuiApplication::platformName();
+  return name == "offscreen" || name == "minimal";
+}
+
 
 namespace {
 

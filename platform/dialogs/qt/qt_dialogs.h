@@ -7,6 +7,12 @@
 
 namespace dialogs {
 
+// For a program's main, before the application object: Qt's offscreen platform when the caller chose
+// no platform and there is no display.
+void UseOffscreenWithoutDisplay();
+// True on Qt's offscreen or minimal platform, where nobody is there to answer a box.
+bool Unattended();
+
 class QtDialogs : public DialogService {
 public:
   ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons,
