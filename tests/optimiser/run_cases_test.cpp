@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "foundation/tools/tools.h"
 #include "optimiser/pxplibw.h"
 #include "optimiser/row_writer.h"
 #include "optimiser/tvtab.h"
@@ -273,6 +274,37 @@ TEST_F(RunCasesTest, PresentSaleWeightOneGivesNoGrowerVeterinaryCoefficient) {
     for (int j = 2; j <= 6; ++j) EXPECT_EQ(t.lp.GetElement(-1, t.n.PigsInPeriod[2][j]), 0) << j;
   };
   EXPECT_TRUE(run->calllp());
+}
+
+TEST_F(RunCasesTest, ALimitingResourceThatOthersHoldBackIsTold) {
+  // Weaner floor area limits the herd, with the farrowing pens all but full as well.
+  SetPiggery({{"Weanerflarav", 150.0}, {"Totnfarpen", int64_t(33)}});
+  auto run = MakeRun();
+  ASSERT_TRUE(run->calllp());
+  const tvlp::TResultRecord& r = *run->Result();
+  ASSERT_GT(r.MRWeanerFloorArea, 0);
+  const std::string head = "Warning: The resource weaner floor area is limiting\nThe marginal return for the resource, "
+                           "weaner floor area, is $ " + tools::r2s(r.MRWeanerFloorArea, 6, 2) +
+                           "\r\nHowever, because of limits on other resources,\r\nadding  one unit of this resource "
+                           "would realise only $ ";
+  ASSERT_EQ(dialogs.texts.size(), 1u);
+  EXPECT_EQ(dialogs.texts[0].substr(0, head.size()), head);
+  const double realised = std::stod(dialogs.texts[0].substr(head.size()));
+  EXPECT_GT(realised, 0);
+  EXPECT_LT(realised, r.MRWeanerFloorArea);
+}
+
+TEST_F(RunCasesTest, Assets) {
+  tvr->FeasTbl.Open();
+  tvr->FeasTbl.AppendRecord({std::string("Shed A"), 100000.0, 0.4, 60000.0, 7.5, int64_t(10), int64_t(12),
+                             std::string("Int. Only")});
+  EXPECT_TRUE(tvr->findasset("SHED a"));
+  EXPECT_EQ(tvr->LoanID(), 2);
+  EXPECT_DOUBLE_EQ(tvr->Capital(), 100000);
+  tvr->setCapitalValue(120000);
+  EXPECT_DOUBLE_EQ(tvr->Capital(), 120000);
+  EXPECT_FALSE(tvr->findasset("Barn"));
+  EXPECT_TRUE(dialogs.Shown("cant find Barn"));
 }
 
 // Failures that must leave no run: the counter and the piggery's Datelast unchanged, a message shown.
