@@ -8,6 +8,10 @@
 
 namespace database {
 
+// The program facts help.db keeps beside its topics: the version and the notice the about box shows.
+inline constexpr const char* kPorvexVersion = "2010.6";
+inline constexpr const char* kPorvexCopyright = "Copyright (C) The Porvex developers";
+
 // A date or a date and time, written as ISO-8601 text ("2024-07-01", "2024-07-01T06:00:00").
 struct IsoDate {
   std::string text;

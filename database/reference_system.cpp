@@ -61,7 +61,7 @@ void AddSystemRows(std::vector<ReferenceTable>& out) {
   out.push_back({Alias::pxwsystem,
                  "help",
                  {"FormName", "FormTitle"},
-                 {{S("PorvexVersion"), S("2010.6")}, {S("PorvexCopyright"), S("Copyright (C) The Porvex developers")}}});
+                 {{S("PorvexVersion"), S(kPorvexVersion)}, {S("PorvexCopyright"), S(kPorvexCopyright)}}});
   AddDiseaseRows(out);
   AddGenotypeRows(out);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "database/position.h"
 #include "foundation/aliases/aliases.h"
 #include "foundation/tools/tools.h"
 #include "platform/db/table.h"
@@ -71,43 +72,9 @@ void WriteStartupRegistry() {
   WriteRegistryString("SidraVersionUpdated", rtl::DateToStr(rtl::Date()));
 }
 
-void LoadCurrentClient(db::Dataset& clients) {
-  db::Table param("feeddata", "param.db");
-  param.Open();
-  if (param.FindKey({db::Variant(std::string("CLIENT"))})) {
-    const std::string code = param.FieldByName("ParameterData").AsString();
-    if (!clients.Locate("ClientCode", {db::Variant(code)})) {
-      clients.First();
-      param.Edit();
-      param.FieldByName("ParameterData").SetAsString(clients.FieldByName("ClientCode").AsString());
-      param.Post();
-    }
-  } else {
-    clients.First();
-    const std::string code = clients.FieldByName("ClientCode").AsString();
-    dialogs::ShowMessage("added rec to param.db : using " + code + " as current client");
-    param.Insert();
-    param.FieldByName("ParameterCode").SetAsString("CLIENT");
-    param.FieldByName("ParameterData").SetAsString(code);
-    param.FieldByName("ParameterDefinition").SetAsString("last used client");
-    param.Post();
-  }
-  param.Close();
-}
-
-int32_t ReadPosFile(const std::string& path) {
-  if (!rtl::FileExists(path)) return -1;
-  std::string text = rtl::LoadFileText(path);
-  std::string line = text.substr(0, text.find('\n'));
-  line = rtl::Trim(line);
-  // An empty first line reads as 0, as a read of a number at the end of a file did.
-  if (line.empty()) return 0;
-  int32_t number = 0;
-  if (!rtl::TryStrToInt(line, number)) throw rtl::EInOutError("Invalid numeric input", 106);
-  return number;
-}
-
-std::string PosFilePath() { return tools::JoinPath(tools::DataAliasDirectory(), "porvex.pos"); }
+void LoadCurrentClient(db::Dataset& clients) { database::LoadCurrentClient(clients); }
+int32_t ReadPosFile(const std::string& path) { return database::ReadPosFile(path); }
+std::string PosFilePath() { return database::PosFilePath(); }
 
 void SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients) {
   LoadCurrentClient(clients);

@@ -41,13 +41,14 @@ void WriteRegistryYesNo(const std::string& name, bool yes);
 void WriteStartupRegistry();
 
 // The current client of param.db (key CLIENT, alias feeddata) made current in clients; a missing or
-// unknown client gives the first client, written back to param.db.
+// unknown client gives the first client, written back to param.db (database/position.h).
 void LoadCurrentClient(db::Dataset& clients);
 // The data-set number of the position file; -1 when the file is missing. rtl::EInOutError when its
 // first line is not a number.
 int32_t ReadPosFile(const std::string& path);
 // The path of porvex.pos in the pxwdata folder.
 std::string PosFilePath();
+
 // LoadCurrentClient, then the data set of the position file made current in dataSets (the first data
 // set when the file is missing or names none).
 void SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients);

@@ -1,0 +1,38 @@
+#pragma once
+// Posting every pending edit of the front end's open tables before a page change, a run or a module
+// switch, so the model and the optimiser, in their own processes, read every row. A program-wide
+// switch, off while the program starts, turns the saving on and off. Failures are swallowed, as the
+// screens expect; TablesLeftEditing says afterwards which tables still hold an unposted record.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/table.h"
+
+namespace shell {
+
+// A pending edit or insert of an open table posted; any failure swallowed. Nothing while saving is
+// off, or for no table.
+void SaveTable(db::Table* table);
+void EnableTableSaving();
+void DisableTableSaving();
+bool TableSavingEnabled();
+
+// The groups, saved in this order. The main data module's group is built in; each other data module
+// names its tables here while it lives.
+enum class SaveGroup { DataSet, DietSpec, TvxExpert, Report, Graph, Expert };
+void SetSaveGroup(SaveGroup group, std::function<std::vector<db::Table*>()> tables);
+void ClearSaveGroup(SaveGroup group);
+// The tables of a group in saving order (a table named twice is there twice).
+std::vector<db::Table*> SaveGroupTables(SaveGroup group);
+
+// Every group, each in its own guard so a failing group never stops the next.
+void SaveAllTables();
+// The main data module's client table alone.
+void SaveClientTable();
+// The tables of every group still in edit or insert (their names), for a caller that must not go on
+// with unposted data.
+std::vector<std::string> TablesLeftEditing();
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#pragma once
+// The demo collection in the test's own $PORVEX_HOME with the ranges module and the front end's main
+// data module and memory tables open over it, messages answered by a script.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/collection.h"
+#include "foundation/ranges/rcdm.h"
+#include "frontend/shell/data/porvexdm.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/scripted.h"
+#include "tests/support/temp_home.h"
+
+namespace shelltest {
+
+inline constexpr int kDemoGrower = 1;
+inline constexpr int kDemoSow = 2;
+
+// The collection alone (for tests that start on it themselves).
+class CollectionTest : public testsupport::HomeTest {
+protected:
+  void SetUp() override { folders = database::CreateCollection((home.path() / "collection").string()); }
+  // Rows of a table of an alias, counted whole.
+  static int Rows(const std::string& alias, const std::string& table, const std::string& filter = "") {
+    db::Table t(alias, table);
+    if (!filter.empty()) {
+      t.SetFilter(filter);
+      t.SetFiltered(true);
+    }
+    t.Open();
+    return t.RecordCount();
+  }
+  database::CollectionFolders folders;
+  dialogs::ScriptedDialogs script;
+  dialogs::DialogServiceScope scope{script};
+};
+
+// The collection with the modules open.
+class ModuleTest : public CollectionTest {
+public:
+  std::string reportTable;
+protected:
+  void SetUp() override {
+    CollectionTest::SetUp();
+    ranges::initunit();
+    dm = std::make_unique<shell::TPORVEXDMFM>();
+    memory = std::make_unique<shell::TDMMemory>();
+  }
+  void TearDown() override {
+    memory.reset();
+    dm.reset();
+    ranges::doneunit();
+  }
+
+  // Sets fields of the current row and posts it.
+  static void Set(db::Dataset& t, const std::vector<std::pair<std::string, db::Variant>>& values) {
+    t.Edit();
+    for (const auto& [field, value] : values) t.FieldByName(field).SetValue(value);
+    t.Post();
+  }
+
+  std::unique_ptr<shell::TPORVEXDMFM> dm;
+  std::unique_ptr<shell::TDMMemory> memory;
+};
+
+}  // namespace shelltest
