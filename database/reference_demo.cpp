@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 
 #include "database/reference.h"
 #include "database/schema.h"
@@ -101,7 +102,7 @@ ReferenceTable DemoDietRows() {
 
 namespace {
 
-// Fields of dataset.DB that both demo data sets set.
+// Fields of dataset.DB that every demo data set sets.
 const std::vector<std::string> kDataSetFields{
     "CltNum", "DATASET", "DSNum", "Description", "LastEditedStamp", "DateTimeCreated", "OUTFRQ", "OutputFreqUnits",
     "TransferDataToTarvix", "BPDEPOS", "SBDEPOS", "NSTDOUT", "OUTFRENSTD", "MAXARRAY", "SELLBY", "SALE1", "SALE2",
@@ -109,12 +110,18 @@ const std::vector<std::string> kDataSetFields{
     "BPPcntSatisfied", "UseVentilators", "UseLights", "VentTempOn", "VentWindSpeed", "MinVentWindSpeed", "LightsOn",
     "LightsOff", "SimAntiNut", "SimAntiNutSatUnsat", "SimAntiNutTannin", "SimAntiNutTIA"};
 
+// How a data set's climate is simulated and from which date.
+struct Run {
+  const char* simclimat;  // "N" none, "Y" the seasonal model, "T" read from the recording
+  const char* startDate;
+};
+
 std::vector<Cell> DataSetRow(I dsnum, const char* code, const char* description, const char* sellBy, double sale1,
-                             double sale2, double sale3) {
+                             double sale2, double sale3, const Run& run) {
   const IsoDate created{"2024-01-01T00:00:00"};
   return {I(1), S(code), dsnum, S(description), created, created, 7.0, S("A"), S("N"), 100.0, 100.0, S("N"), I(7),
-          I(10), S(sellBy), sale1, sale2, sale3, S("N"), IsoDate{"2024-07-01"}, S("S"), I(34), S("T"), I(7), I(100),
-          0.5, S("N"), S("N"), 0.0, 0.0, 0.0, 0.0, 0.0, S("no"), S("N"), S("N"), S("N")};
+          I(10), S(sellBy), sale1, sale2, sale3, S(run.simclimat), IsoDate{run.startDate}, S("S"), I(34), S("T"), I(7),
+          I(100), 0.5, S("N"), S("N"), 0.0, 0.0, 0.0, 0.0, 0.0, S("no"), S("N"), S("N"), S("N")};
 }
 
 const std::vector<std::string> kPigFields{
@@ -151,61 +158,111 @@ std::vector<Cell> Join(std::vector<Cell> a, const std::vector<Cell>& b) {
   return a;
 }
 
-// A pen climate period. Seasonal pen temperatures (°C), air speeds (m/s) and humidities (%) only
-// count when a data set simulates the climate from seasonal averages.
+// A pen's seasonal climate at pig level: mid-summer and mid-winter daily maxima and minima (°C), the
+// air speed (m/s) and the moisture content of the air (g water per kg dry air) of summer, autumn,
+// winter and spring. The seasonal values count when a data set simulates its climate, and for the
+// piglets also when the sow's climate is read from a recording.
+struct PenClimate {
+  double maxSum, maxWin, minSum, minWin;
+  double speed[4];
+  double moisture[4];
+};
+
+// Well-kept pens: the seasonal values of the data sets without a climate model.
+const PenClimate kModeratePen{28, 21, 19, 14, {0.3, 0.2, 0.15, 0.2}, {11.0, 10.5, 9.5, 10.0}};
+// An uninsulated, naturally ventilated shed on a temperate inland site near 35 degrees south.
+const PenClimate kUninsulatedPen{33, 14, 18, 4, {0.5, 0.4, 0.25, 0.4}, {8.0, 7.5, 5.5, 6.5}};
+// The litter's creep area under its heat lamp.
+const PenClimate kCreepArea{30, 28, 26, 24, {0.15, 0.15, 0.1, 0.15}, {12.0, 11.5, 10.0, 11.0}};
+
+// A pen climate period: floor, radiant heat and skin settings, the seasonal climate, and the
+// recording a data set reading its climate from a recording uses (climlist.db 1, DEMOCLIM).
 const std::vector<std::string> kClimateFields{
     "DSNum", "HNum", "CLIMATEREC", "CNum", "ExitEnvWhen", "ChangeEnvAt", "FloorMaterial", "RADHEAT", "SprayCool",
     "FLOORTMP", "FloorTempOption", "WETSKINMIN", "WETSKINMAX", "MAXSUM", "MAXWIN", "MINSUM", "MINWIN", "ASSUM",
     "ASAUT", "ASWIN", "ASSPR", "AMSUM", "AMAUT", "AMWIN", "AMSPR", "TEMPSCOOL", "AMSCOOL", "CLIMRECNUM",
     "UseVentilators", "VentTempOn", "VentWindSpeed", "MinVentWindSpeed", "UseLights", "LightsOn", "LightsOff"};
 
+// The floor follows the air ("D"); the share of the skin that is wet runs from 5 % (a dry pig) to
+// 30 % (a wetted one).
 std::vector<Cell> ClimateRow(I dsnum, I hnum, I cnum, const char* exitWhen, double exitAt, const char* floor,
-                             double radiantHeat) {
-  return {dsnum, hnum, 1.0, cnum, S(exitWhen), exitAt, S(floor), radiantHeat, S("N"), 0.0, S("N"), 0.05, 0.3,
-          28.0, 21.0, 19.0, 14.0, 0.3, 0.2, 0.15, 0.2, 60.0, 70.0, 75.0, 65.0, 0.0, 0.0, I(1), S("N"), 0.0, 0.0,
-          0.0, S("N"), 0.0, 0.0};
+                             double radiantHeat, const PenClimate& c) {
+  return {dsnum, hnum, 1.0, cnum, S(exitWhen), exitAt, S(floor), radiantHeat, S("N"), 0.0, S("D"), 5.0, 30.0,
+          c.maxSum, c.maxWin, c.minSum, c.minWin, c.speed[0], c.speed[1], c.speed[2], c.speed[3], c.moisture[0],
+          c.moisture[1], c.moisture[2], c.moisture[3], 0.0, 0.0, I(1), S("N"), 0.0, 0.0, 0.0, S("N"), 0.0, 0.0};
 }
 
-void AddGrowerDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>& rows) {
-  ds[0].rows.push_back(DataSetRow(1, "GROWER", "Lean gilt 25 to 110 kg, three diets ad lib, no climate model", "W",
-                                  100, 105, 110));
-  ds[1].rows.push_back(PigRow(1, 70, 25.0, 75.0, "N", 0));
+// The tables of the demo data sets, each table's rows in data-set order, and the numbers the tables'
+// auto-increment columns give the rows as they are added.
+class DemoRows {
+public:
+  ReferenceTable& Table(const char* name, const std::vector<std::string>& fields) {
+    for (auto& t : tables_)
+      if (t.table == name) return t;
+    tables_.push_back({Alias::pxwdata, name, fields, {}});
+    return tables_.back();
+  }
+  I Next(const char* counter) { return ++counters_[counter]; }
+  std::vector<ReferenceTable> Take() { return std::move(tables_); }
+
+private:
+  std::vector<ReferenceTable> tables_;
+  std::map<std::string, I> counters_;
+};
+
+const std::vector<std::string> kGFeedFields = Join({"DSNUM", "DietNr", "FNum", "Ageorwgt", "Start"}, kFeedStepFields);
+const std::vector<std::string> kGHouseFields{"DSNum", "PENNNUMBER", "HNum", "PENTYPCODE", "NUMPENSTYP",
+                                             "STOCKDENS", "PENAREA", "PIGSPERPEN", "LastWeanerPen"};
+
+void AddDataSetRows(DemoRows& t, I dsnum, const char* code, const char* description, const char* sellBy,
+                    double sale1, double sale2, double sale3, const Run& run) {
+  t.Table("dataset", kDataSetFields).rows.push_back(DataSetRow(dsnum, code, description, sellBy, sale1, sale2, sale3, run));
+  t.Table("alternativebuyers", {"DSNum", "AltBuyerNum", "BuyerNum", "CARCYIELD", "MARKCOST", "UP2SLA", "UP2SLB"})
+      .rows.push_back({dsnum, t.Next("AltBuyerNum"), I(1), 1.0, 8.0, 1.0, 0.0});
+}
+
+// A lean gilt grown from 25 to 110 kg on three diets ad lib, in three pen types left by weight.
+void AddGrowerDataSet(DemoRows& t, I dsnum, const char* code, const char* description, const Run& run,
+                      const PenClimate& pen) {
+  AddDataSetRows(t, dsnum, code, description, "W", 100, 105, 110, run);
+  t.Table("pig", kPigFields).rows.push_back(PigRow(dsnum, 70, 25.0, 75.0, "N", 0));
 
   // Weight steps from the start (0 kg), 50 and 75 kg, every diet ad lib.
-  ReferenceTable gfeed{Alias::pxwdata, "gfeed", Join({"DSNUM", "DietNr", "FNum", "Ageorwgt", "Start"}, kFeedStepFields), {}};
   const struct {
     double start;
     const char* diet;
   } steps[] = {{0, "GROW1"}, {50, "GROW2"}, {75, "FINISH"}};
-  I n = 0;
-  for (const auto& s : steps) {
-    ++n;
-    gfeed.rows.push_back(Join({I(1), double(n), n, S("W"), s.start}, FeedStep(s.diet, 3.0, "ADLIB", 1.0)));
-  }
-  rows.push_back(std::move(gfeed));
+  double n = 0;
+  for (const auto& s : steps)
+    t.Table("gfeed", kGFeedFields)
+        .rows.push_back(Join({dsnum, ++n, t.Next("gfeed"), S("W"), s.start}, FeedStep(s.diet, 3.0, "ADLIB", 1.0)));
 
   // Three pen types left by weight; 12 pigs a pen at 0.54, 0.67 and 0.88 m² a pig.
-  ReferenceTable ghouse{Alias::pxwdata, "ghouse",
-                        {"DSNum", "PENNNUMBER", "HNum", "PENTYPCODE", "NUMPENSTYP", "STOCKDENS", "PENAREA", "PIGSPERPEN",
-                         "LastWeanerPen"},
-                        {{I(1), 1.0, I(1), S("GRO1"), I(8), 1.0, 6.5, I(12), S("Y")},
-                         {I(1), 2.0, I(2), S("GRO2"), I(8), 1.0, 8.0, I(12), S("N")},
-                         {I(1), 3.0, I(3), S("FIN"), I(10), 1.0, 10.5, I(12), S("N")}}};
-  rows.push_back(std::move(ghouse));
-  ReferenceTable gclimate{Alias::pxwdata, "gclimate", kClimateFields,
-                          {ClimateRow(1, 1, 1, "W", 50, "Concrete", 0), ClimateRow(1, 2, 2, "W", 75, "Concrete", 0),
-                           ClimateRow(1, 3, 3, "W", 110, "Concrete", 0)}};
-  rows.push_back(std::move(gclimate));
+  const struct {
+    const char* code;
+    I pens;
+    double area;
+    const char* lastWeaner;
+    double exitAt;
+  } pens[] = {{"GRO1", 8, 6.5, "Y", 50}, {"GRO2", 8, 8.0, "N", 75}, {"FIN", 10, 10.5, "N", 110}};
+  double number = 0;
+  for (const auto& p : pens) {
+    const I hnum = t.Next("ghouse");
+    t.Table("ghouse", kGHouseFields).rows.push_back({dsnum, ++number, hnum, S(p.code), p.pens, 1.0, p.area, I(12), S(p.lastWeaner)});
+    t.Table("gclimate", kClimateFields)
+        .rows.push_back(ClimateRow(dsnum, hnum, t.Next("gclimate"), "W", p.exitAt, "Concrete", 0, pen));
+  }
 }
 
-void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>& rows) {
-  ds[0].rows.push_back(DataSetRow(2, "SOW", "Gilt mated at 31 weeks, three parities, weaning at 24 days", "A", 0, 0, 0));
-  ds[1].rows.push_back(PigRow(2, 161, 105.0, 350.0, "Yes", 3, 217));
+// A gilt mated at 31 weeks and taken through three parities, weaning at 24 days.
+void AddSowDataSet(DemoRows& t, I dsnum, const char* code, const char* description, const Run& run,
+                   const PenClimate& pen) {
+  AddDataSetRows(t, dsnum, code, description, "A", 0, 0, 0, run);
+  t.Table("pig", kPigFields).rows.push_back(PigRow(dsnum, 161, 105.0, 350.0, "Yes", 3, 217));
 
   // Until mating the gilt is a growing animal: one age step from the start.
-  ReferenceTable gfeed{Alias::pxwdata, "gfeed", Join({"DSNUM", "DietNr", "FNum", "Ageorwgt", "Start"}, kFeedStepFields),
-                       {Join({I(2), 1.0, I(4), S("A"), 0.0}, FeedStep("FINISH", 3.0, "ADLIB", 1.0))}};
-  rows.push_back(std::move(gfeed));
+  t.Table("gfeed", kGFeedFields)
+      .rows.push_back(Join({dsnum, 1.0, t.Next("gfeed"), S("A"), 0.0}, FeedStep("FINISH", 3.0, "ADLIB", 1.0)));
 
   // Each parity: the piglets' creep feed from 10 days of age, gestation feed by day of pregnancy (kg
   // of dry matter, more from day 75 when the udder and the litter grow fastest), lactation feed ad
@@ -214,9 +271,7 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
   // diet ad lib from weaning to the next mating. A lactation step is due once the day of lactation
   // reaches its start, and that day is 0 all through pregnancy: it starts on day 1, or it would take
   // over from the gestation feed in late pregnancy.
-  ReferenceTable bfeed{Alias::pxwdata, "bfeed",
-                       Join({"Ageorwgt", "DSNUM", "Parity", "Start", "DietNr", "FNum"}, kFeedStepFields), {}};
-  I fnum = 0;
+  auto& bfeed = t.Table("bfeed", Join({"Ageorwgt", "DSNUM", "Parity", "Start", "DietNr", "FNum"}, kFeedStepFields));
   for (I parity = 1; parity <= 3; ++parity) {
     const struct {
       const char* stage;
@@ -232,49 +287,51 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
                  {"A", 1, "LACTAT", "ADLIB", 1.0, 3.0}};
     double nr = 0;
     for (const auto& s : steps)
-      bfeed.rows.push_back(
-          Join({S(s.stage), I(2), parity, s.start, ++nr, ++fnum}, FeedStep(s.diet, s.waste, s.option, s.amount)));
+      bfeed.rows.push_back(Join({S(s.stage), dsnum, parity, s.start, ++nr, t.Next("bfeed")},
+                                FeedStep(s.diet, s.waste, s.option, s.amount)));
   }
-  rows.push_back(std::move(bfeed));
 
-  ReferenceTable ghouse{Alias::pxwdata, "ghouse",
-                        {"DSNum", "PENNNUMBER", "HNum", "PENTYPCODE", "NUMPENSTYP", "STOCKDENS", "PENAREA", "PIGSPERPEN",
-                         "LastWeanerPen"},
-                        {{I(2), 1.0, I(4), S("GILT"), I(4), 1.0, 14.0, I(8), S("N")}}};
-  rows.push_back(std::move(ghouse));
   // The gilt pen is left by age after the first mating at 217 days.
-  rows.push_back({Alias::pxwdata, "gclimate", kClimateFields, {ClimateRow(2, 4, 4, "A", 225, "Concrete", 0)}});
+  const I gilt = t.Next("ghouse");
+  t.Table("ghouse", kGHouseFields).rows.push_back({dsnum, 1.0, gilt, S("GILT"), I(4), 1.0, 14.0, I(8), S("N")});
+  t.Table("gclimate", kClimateFields)
+      .rows.push_back(ClimateRow(dsnum, gilt, t.Next("gclimate"), "A", 225, "Concrete", 0, pen));
 
-  // Breeder pens: group pens for pregnant sows, farrowing pens, and the litter's creep area.
-  rows.push_back({Alias::pxwdata,
-                  "bhouse",
-                  {"DSNum", "PENNNUMBER", "HNum", "PENTYPCODE", "NUMPENSTYP", "STOCKDENS", "PENAREA", "PIGSPERPEN"},
-                  {{I(2), 1.0, I(1), S("P"), I(6), 1.0, 16.0, I(8)},
-                   {I(2), 2.0, I(2), S("L"), I(12), 1.0, 4.5, I(1)},
-                   {I(2), 3.0, I(3), S("B"), I(12), 1.0, 4.5, I(12)}}});
-  auto breederClimate = [](I hnum, const char* floor, double radiantHeat) {
-    auto row = ClimateRow(2, hnum, hnum, "A", 0, floor, radiantHeat);
+  // Breeder pens: group pens for pregnant sows, farrowing pens, and the litter's creep area with
+  // 15 W of radiant heat a piglet (a 150-250 W lamp over the litter).
+  const struct {
+    const char* code;
+    I pens;
+    double area;
+    I pigs;
+    const char* floor;
+    double radiantHeat;
+    const PenClimate* climate;
+  } breeder[] = {{"P", 6, 16.0, 8, "Concrete", 0, &pen},
+                 {"L", 12, 4.5, 1, "Mesh", 0, &pen},
+                 {"B", 12, 4.5, 12, "Mesh", 15, &kCreepArea}};
+  double number = 0;
+  for (const auto& b : breeder) {
+    const I hnum = t.Next("bhouse");
+    t.Table("bhouse", {"DSNum", "PENNNUMBER", "HNum", "PENTYPCODE", "NUMPENSTYP", "STOCKDENS", "PENAREA", "PIGSPERPEN"})
+        .rows.push_back({dsnum, ++number, hnum, S(b.code), b.pens, 1.0, b.area, b.pigs});
+    auto row = ClimateRow(dsnum, hnum, t.Next("bclimate"), "A", 0, b.floor, b.radiantHeat, *b.climate);
     row.push_back(S(""));
-    return row;
-  };
-  rows.push_back({Alias::pxwdata, "bclimate", Join(kClimateFields, {"ChangeEnvAtRepState"}),
-                  {breederClimate(1, "Concrete", 0), breederClimate(2, "Mesh", 0), breederClimate(3, "Mesh", 150)}});
+    t.Table("bclimate", Join(kClimateFields, {"ChangeEnvAtRepState"})).rows.push_back(std::move(row));
+  }
 
   // Reproduction by parity: total born per litter of commercial herds by parity, stillborn and
   // pre-weaning deaths in per cent, returns to service as a fraction; the conceptus of a first litter
   // 10 % heavier than the model's curve, for piglets of commercial birth weight (the model's curve
-  // makes later litters a quarter heavier).
-  ReferenceTable reprod{Alias::pxwdata, "sowreprod",
-                        {"DSNum", "PARITY", "BWEIGHT", "MPROD", "WMINTERV", "RETURNS", "LITTERSIZE", "MORTSTB",
-                         "MORTLIVE", "WAGE"},
-                        {}};
-  // The run ends on the first day of the fourth parity, whose row it reads that day; later parities
-  // keep the third's figures, as a data set with every parity filled in does.
+  // makes later litters a quarter heavier). The run ends on the first day of the fourth parity, whose
+  // row it reads that day; later parities keep the third's figures, as a data set with every parity
+  // filled in does.
+  auto& reprod = t.Table("sowreprod", {"DSNum", "PARITY", "BWEIGHT", "MPROD", "WMINTERV", "RETURNS", "LITTERSIZE",
+                                       "MORTSTB", "MORTLIVE", "WAGE"});
   const double bornTotal[3] = {12.9, 13.4, 13.9};
   for (I p = 1; p <= 10; ++p)
     reprod.rows.push_back(
-        {I(2), p, p == 1 ? 1.1 : 1.0, 1.0, 1.0, 0.12, bornTotal[std::min(p, I(3)) - 1], 6.5, 12.0, I(24)});
-  rows.push_back(std::move(reprod));
+        {dsnum, p, p == 1 ? 1.1 : 1.0, 1.0, 1.0, 0.12, bornTotal[std::min(p, I(3)) - 1], 6.5, 12.0, I(24)});
 }
 
 }  // namespace
@@ -282,31 +339,20 @@ void AddSowDataSet(std::vector<ReferenceTable>& ds, std::vector<ReferenceTable>&
 void AddDemoRows(std::vector<ReferenceTable>& out) {
   out.push_back(DemoDietRows());
 
-  std::vector<ReferenceTable> ds{{Alias::pxwdata, "dataset", kDataSetFields, {}},
-                                 {Alias::pxwdata, "pig", kPigFields, {}}};
-  std::vector<ReferenceTable> grower, sow;
-  AddGrowerDataSet(ds, grower);
-  AddSowDataSet(ds, sow);
-  for (auto& t : ds) out.push_back(std::move(t));
-
-  // One buyer for both data sets: the demo processor, at a marketing cost of AU$8 a pig.
-  out.push_back({Alias::pxwdata,
-                 "alternativebuyers",
-                 {"DSNum", "AltBuyerNum", "BuyerNum", "CARCYIELD", "MARKCOST", "UP2SLA", "UP2SLB"},
-                 {{I(1), I(1), I(1), 1.0, 8.0, 1.0, 0.0}, {I(2), I(2), I(1), 1.0, 8.0, 1.0, 0.0}}});
-
-  // Rows of one table from both data sets go in together, in data-set order, so that the
-  // auto-increment numbers the rows expect hold.
-  for (auto& g : grower) {
-    for (auto& s : sow)
-      if (s.table == g.table) {
-        g.rows.insert(g.rows.end(), s.rows.begin(), s.rows.end());
-        s.rows.clear();
-      }
-    out.push_back(std::move(g));
-  }
-  for (auto& s : sow)
-    if (!s.rows.empty()) out.push_back(std::move(s));
+  DemoRows t;
+  const Run none{"N", "2024-07-01"}, summer{"Y", "2024-12-01"}, winter{"Y", "2024-06-01"}, recorded{"T", "2024-11-01"};
+  AddGrowerDataSet(t, 1, "GROWER", "Lean gilt 25 to 110 kg, three diets ad lib, no climate model", none, kModeratePen);
+  AddSowDataSet(t, 2, "SOW", "Gilt mated at 31 weeks, three parities, weaning at 24 days", none, kModeratePen);
+  AddGrowerDataSet(t, 3, "GROWSUMMER", "The lean gilt in an uninsulated shed from 1 December, seasonal climate",
+                   summer, kUninsulatedPen);
+  AddGrowerDataSet(t, 4, "GROWWINTER", "The lean gilt in an uninsulated shed from 1 June, seasonal climate", winter,
+                   kUninsulatedPen);
+  AddGrowerDataSet(t, 5, "GROWREC", "The lean gilt from 1 November, climate read from the DEMOCLIM recording",
+                   recorded, kModeratePen);
+  AddSowDataSet(t, 6, "SOWREC", "The three-parity gilt from 1 November, climate read from the DEMOCLIM recording",
+                recorded, kModeratePen);
+  // Masters before their details: the data sets, then their pigs, buyers, regimes and pens.
+  for (auto& table : t.Take()) out.push_back(std::move(table));
 
   // The current simulation holds exactly one row; before any run it names none.
   out.push_back({Alias::pxwdata, "currsimulation", {"DSNum", "SimNum", "CltNum"}, {{I(0), I(0), I(0)}}});

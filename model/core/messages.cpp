@@ -42,6 +42,8 @@ void ModelInfo(TModelVar& mv, const std::string& text) {
   if (!mv.SilentRun) dialogs::MessageDlg(text, dialogs::mtInformation, dialogs::mbOK);
 }
 
+void ModelLog(TModelVar& mv, const std::string& line) { LogLine(mv, line); }
+
 void AddMessageRow(TModelVar& mv, const std::string& text) {
   if (mv.Services->Messages != nullptr) mv.Services->Messages->AddMessageRow(mv.simnum, text);
 }

@@ -24,6 +24,9 @@ void ModelError(TModelVar& mv, const std::string& text);
 void ModelWarning(TModelVar& mv, const std::string& text);
 void ModelInfo(TModelVar& mv, const std::string& text);
 
+// A line of the run's log file alone (when LogToFile is on), shown to no one.
+void ModelLog(TModelVar& mv, const std::string& line);
+
 void AddMessageRow(TModelVar& mv, const std::string& text);
 void ModelMessage(TModelVar& mv, const std::string& text);
 void ModelNote(TModelVar& mv, const std::string& text);

@@ -141,6 +141,27 @@ struct ClimatVars {
 
   // Working state.
   double coldreserve{};  // remaining tolerance of cold, 0..100
+  int32_t season{};      // segment 1..4 of the seasonal air speed and moisture between the anchor days
+  double hpevp1{};       // skin evaporation of the second LCT variant, carried from hour to hour [MJ/d]
+  double areaflct{};     // the LCT's floor and pig contact of the hour, kept for the developer dumps
+  double areaclct{};
+  // The feeding modes of the pig type in hand that let cold raise the intake.
+  bool spcadgmode{}, mxleanmode{}, repmaxmode{}, xmaintmode{}, adlibmode{};
+  // The day's hot hours (above the ECT) and their body temperatures [°C].
+  int32_t hothrs{};
+  double hotbtsum{};
+  double hotbtmean{};
+  double heatweight{};  // weight of the hot hours' body temperature in the intake factor, 0..1
+  double effbtemp{};    // effective body temperature of the day [°C]
+  double hpcld1m{};     // daily means of hpcld1, hpcold and the body temperature
+  double hpcoldm{};
+  double btempm{};
+  // Powers of the day's live weight and mean air speed that the heat balance's searches use.
+  double lwtp082{}, lwtp013{}, wndavep06{};
+  // Searches of the heat balance that stopped at their iteration limit: in this hour, and the
+  // hours of the run so affected.
+  bool searchunsettled{};
+  int32_t unsettledhours{};
 };
 
 }  // namespace sidra

@@ -51,10 +51,11 @@ struct HousingVars {
   // Working state.
   uint8_t housingstage{};  // 0 pens not filled, 1 pens just filled, 2 pens filled
   double sdfmin{};         // lowest sdfac seen in the current pen
-  bool useventilators{};
-  double venttempon{};
-  double ventwindspeed{};
-  double minventwindspeed{};
+  // Ventilators of each environment: on at venttempon [°C], the air speed [m/s] on and off.
+  Arr<bool, 23> useventilators;
+  Arr<double, 23> venttempon;
+  Arr<double, 23> ventwindspeed;
+  Arr<double, 23> minventwindspeed;
 };
 
 }  // namespace sidra

@@ -193,22 +193,21 @@ void StoreEnvironment(TModelVar& mv, int s, const db::Dataset& pen, const db::Da
   mv.aflrt[s] = Real(c, "FLOORTMP");
   mv.awsmin[s] = Real(c, "WETSKINMIN");
   mv.awsmax[s] = Real(c, "WETSKINMAX");
-  if (mv.usetape) {
-    mv.climcode[s] = Text(c, recordedName);
-  } else {
-    const char* const temperatures[4] = {"MAXSUM", "MINSUM", "MAXWIN", "MINWIN"};
-    const char* const speeds[4] = {"ASSUM", "ASAUT", "ASWIN", "ASSPR"};
-    const char* const moistures[4] = {"AMSUM", "AMAUT", "AMWIN", "AMSPR"};
-    for (int k = 1; k <= 4; ++k) {
-      mv.aartmp[s][k] = Real(c, temperatures[k - 1]);
-      mv.awspd[s][k] = Real(c, speeds[k - 1]);
-      mv.amoist[s][k] = Real(c, moistures[k - 1]);
-    }
+  if (mv.usetape) mv.climcode[s] = Text(c, recordedName);
+  // The seasonal values are read with a recorded climate too: the piglets' climate is always the
+  // seasonal one.
+  const char* const temperatures[4] = {"MAXSUM", "MINSUM", "MAXWIN", "MINWIN"};
+  const char* const speeds[4] = {"ASSUM", "ASAUT", "ASWIN", "ASSPR"};
+  const char* const moistures[4] = {"AMSUM", "AMAUT", "AMWIN", "AMSPR"};
+  for (int k = 1; k <= 4; ++k) {
+    mv.aartmp[s][k] = Real(c, temperatures[k - 1]);
+    mv.awspd[s][k] = Real(c, speeds[k - 1]);
+    mv.amoist[s][k] = Real(c, moistures[k - 1]);
   }
-  mv.useventilators = Text(c, "UseVentilators") == "Y";
-  mv.venttempon = Real(c, "VentTempOn");
-  mv.ventwindspeed = Real(c, "VentWindSpeed");
-  mv.minventwindspeed = Real(c, "MinVentWindSpeed");
+  mv.useventilators[s] = Text(c, "UseVentilators") == "Y";
+  mv.venttempon[s] = Real(c, "VentTempOn");
+  mv.ventwindspeed[s] = Real(c, "VentWindSpeed");
+  mv.minventwindspeed[s] = Real(c, "MinVentWindSpeed");
 }
 
 // Opens the recording of an environment's climate and loads the start date. openFailure is the
@@ -574,7 +573,12 @@ void readsowhouse(TModelVar& mv, database::Tporvexdmfmbase& dm) {
   }
   if (!mv.usetape) return;
   ReadRecordedClimates(mv, dm);
-  if (mv.parity > 0 && mv.repstatus == 'P') OpenRecordedClimate(mv, dm, mv.climcode[mv.nenvs + 1], false);
+  // A sow from the start reads the climate of the pen she starts in: the lactating sow pen, or the
+  // pregnant sow pen that holds every sow not lactating (the daily loop needs the day from the start).
+  if (mv.parity > 0) {
+    const int pen = mv.repstatus == 'L' ? mv.nenvs + 2 : mv.nenvs + 1;
+    OpenRecordedClimate(mv, dm, mv.climcode[pen], false);
+  }
 }
 
 void readp2backfattext(TModelVar& mv, const std::string& text) {

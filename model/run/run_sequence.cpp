@@ -140,6 +140,7 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
       mv.pigtypeindex = 1;
       WriteCsvLogLine("Before Simulation", mv);
       Simulate(mv);
+      ReportUnsettledSearches(mv);
     }
     Trace(mv, "After Simulate");
     saveoutputdatatosimulations(mv, env.Records);

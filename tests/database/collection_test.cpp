@@ -145,7 +145,7 @@ TEST_F(CollectionTest, BaseDataModuleOpensOnANewCollection) {
   for (const db::Table* t : dm.AllTables()) EXPECT_TRUE(t->Active()) << t->Name;
 
   EXPECT_EQ(dm.ClientTbl.FieldByName("ClientCode").AsString(), "DEMO");
-  ASSERT_EQ(dm.PorvexDataSet.RecordCount(), 2);
+  ASSERT_EQ(dm.PorvexDataSet.RecordCount(), 6);
   ASSERT_TRUE(dm.PorvexDataSet.Locate("DSNum", {int64_t(1)}));
   EXPECT_EQ(dm.PorvexDataSet.FieldByName("DATASET").AsString(), "GROWER");
   ASSERT_EQ(dm.PigTbl.RecordCount(), 1);

@@ -33,6 +33,7 @@ public:
         }
   }
   size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
   const Cell& at(size_t row, const std::string& field) const {
     static const Cell null;
     auto it = rows_.at(row).find(TableKey(field));
@@ -48,6 +49,13 @@ public:
     std::vector<size_t> out;
     for (size_t i = 0; i < rows_.size(); ++i)
       if (num(i, field) == value) out.push_back(i);
+    return out;
+  }
+  // Rows whose two fields hold the two values.
+  std::vector<size_t> where(const std::string& field, double value, const std::string& field2, double value2) const {
+    std::vector<size_t> out;
+    for (size_t i : where(field, value))
+      if (num(i, field2) == value2) out.push_back(i);
     return out;
   }
 
@@ -179,7 +187,7 @@ TEST(ReferenceRows, DemoDataSetsHoldWhatTheModelReads) {
       bhouse("bhouse"), bclimate("bclimate"), alt("alternativebuyers"), buyer("buyer"), sched("buyerschedule"),
       reprod("sowreprod"), diets("PXDIETS"), genotype("genotype"), factors("genotypefactors"),
       parents("pGenotypeFactors");
-  ASSERT_EQ(dataset.size(), 2u);
+  ASSERT_EQ(dataset.size(), 6u);
   auto dietNumber = [&](const std::string& code) {
     for (size_t i = 0; i < diets.size(); ++i)
       if (diets.text(i, "DietCode") == code) return diets.num(i, "PXDietNum");
@@ -239,12 +247,13 @@ TEST(ReferenceRows, DemoDataSetsHoldWhatTheModelReads) {
     EXPECT_EQ(bfeed.num(breeder[0], "Parity"), 1);
     EXPECT_EQ(bfeed.num(breeder[1], "Parity"), 1);
     for (int parity = 1; parity <= pig.num(pr, "ENDPARITY"); ++parity) {
-      auto ofParity = bfeed.where("Parity", parity);
+      auto ofParity = bfeed.where("DSNUM", ds, "Parity", parity);
       ASSERT_FALSE(ofParity.empty()) << parity;
       EXPECT_EQ(bfeed.text(ofParity[0], "Ageorwgt"), "B");
       for (size_t s : ofParity) { EXPECT_EQ(dietNumber(bfeed.text(s, "DIETCODE")), bfeed.num(s, "PXDietNum")); }
-      ASSERT_EQ(reprod.where("PARITY", parity).size(), 1u) << parity;
-      const double wean = reprod.num(reprod.where("PARITY", parity)[0], "WAGE");
+      const auto row = reprod.where("DSNum", ds, "PARITY", parity);
+      ASSERT_EQ(row.size(), 1u) << parity;
+      const double wean = reprod.num(row[0], "WAGE");
       EXPECT_TRUE(wean >= 21 && wean <= 28);
     }
     std::string stages;
@@ -253,6 +262,30 @@ TEST(ReferenceRows, DemoDataSetsHoldWhatTheModelReads) {
       EXPECT_EQ(bclimate.where("HNum", bhouse.num(i, "HNum")).size(), 1u);
     }
     EXPECT_EQ(stages, "PLB");
+  }
+}
+
+// The pen climates are in the model's terms: a floor that is constant or follows the air, the wet
+// share of the skin in per cent, the air's moisture in g per kg of dry air below saturation at the
+// pen (at most 20 g/kg, saturated air at 25 °C).
+TEST(ReferenceRows, DemoPenClimatesAreInTheModelsUnits) {
+  for (const char* table : {"gclimate", "bclimate"}) {
+    Rows climates(table);
+    ASSERT_FALSE(climates.empty());
+    for (size_t i = 0; i < climates.size(); ++i) {
+      SCOPED_TRACE(std::string(table) + " " + std::to_string(i));
+      const std::string floor = climates.text(i, "FloorTempOption");
+      EXPECT_TRUE(floor == "C" || floor == "D") << floor;
+      EXPECT_GT(climates.num(i, "WETSKINMIN"), 1);
+      EXPECT_LT(climates.num(i, "WETSKINMIN"), climates.num(i, "WETSKINMAX"));
+      EXPECT_LE(climates.num(i, "WETSKINMAX"), 100);
+      for (const char* m : {"AMSUM", "AMAUT", "AMWIN", "AMSPR"}) {
+        EXPECT_GE(climates.num(i, m), 1) << m;
+        EXPECT_LE(climates.num(i, m), 20) << m;
+      }
+      EXPECT_LT(climates.num(i, "MINWIN"), climates.num(i, "MAXWIN"));
+      EXPECT_LT(climates.num(i, "MINSUM"), climates.num(i, "MAXSUM"));
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "database/genotype_parameters.h"
+#include "model/core/climcache.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/aliases.h"
 #include "platform/rtl/datetime.h"
@@ -194,7 +195,7 @@ TEST_F(DataSetReader, DemoSowReachesTheRecord) {
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(mv->pencod[s], codes[s - 1]) << s;
   EXPECT_EQ(mv->nfloor[2], 1);
   EXPECT_EQ(mv->nfloor[3], 5);
-  EXPECT_EQ(mv->radsup[4], 150);
+  EXPECT_EQ(mv->radsup[4], 15);
   EXPECT_EQ(mv->scool[3], "N");
   EXPECT_EQ(mv->npigs[3], 1);
   EXPECT_EQ(mv->ewpaw, "A");
@@ -250,6 +251,77 @@ TEST_F(DataSetReaderCase, ClimateSwitchAndItsOverrides) {
     readdatasetrow(*mv, *dm);
     EXPECT_EQ(mv->clmat, c.clmat) << c.simclimat << c.on << c.off;
     EXPECT_EQ(mv->usetape, c.usetape) << c.simclimat << c.on << c.off;
+  }
+}
+
+// With a recorded climate each environment names its recording, the seasonal values are read too
+// (the piglets' climate is always seasonal), and each environment keeps its own ventilators.
+TEST_F(DataSetReaderCase, RecordedClimatePensKeepTheirSeasonalValuesAndVentilators) {
+  Select(testing::kDemoRecordedSow);
+  dm->BHouseTbl.Last();  // the creep area
+  Set(dm->BClimateTbl, {{"UseVentilators", std::string("Y")}, {"VentTempOn", 27.0}, {"VentWindSpeed", 1.5}});
+  readdatasetrow(*mv, *dm);
+  readpig(*mv, *dm);
+  readgrowerhouse(*mv, *dm);
+  readsowhouse(*mv, *dm);
+  ASSERT_TRUE(mv->usetape);
+  ASSERT_EQ(mv->piglet, 4);
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(mv->climcode[s], "DEMOCLIM") << s;
+  EXPECT_DOUBLE_EQ(mv->aartmp[4][1], dm->BClimateTbl.FieldByName("MAXSUM").AsFloat());
+  EXPECT_DOUBLE_EQ(mv->amoist[4][3], dm->BClimateTbl.FieldByName("AMWIN").AsFloat());
+  EXPECT_TRUE(mv->useventilators[4]);
+  EXPECT_EQ(mv->ventwindspeed[4], 1.5);
+  EXPECT_FALSE(mv->useventilators[3]);
+  // The gilt starts as a grower: her pen's recording is open on the start date.
+  ASSERT_TRUE(mv->ClimCache);
+  EXPECT_EQ(mv->ClimCache->CurrentDay().Date, mv->ClimCache->ResolveDate(mv->datnow));
+}
+
+// A sow from the start opens the recording of the pen she starts in, lactating or not, so that the
+// daily loop finds the start date.
+TEST_F(DataSetReaderCase, RecordedClimateOfTheSowsStartingPen) {
+  struct Case { const char* status; const char* climate; };
+  const Case cases[] = {{"Lactating", "LACTPEN"}, {"Pregnant", "PREGPEN"}, {"Dry", "PREGPEN"}};
+  Select(testing::kDemoRecordedSow);
+  // Each breeder pen reads a copy of the recording of its own name.
+  std::vector<std::string> names{"PREGPEN", "LACTPEN", "CREEP"};
+  for (const std::string& name : names) {
+    dm->ClimateListTbl.Append();
+    dm->ClimateListTbl.FieldByName("ClimName").SetValue(name);
+    dm->ClimateListTbl.Post();
+    const int64_t number = dm->ClimateListTbl.FieldByName("ClimateRecNum").AsInteger();
+    db::Table records("pxwdata", "climaterec");
+    records.Open();
+    for (int h = 0; h < 24; ++h) {
+      records.Append();
+      records.FieldByName("ClimateRecNum").SetValue(number);
+      records.FieldByName("Date").SetValue(rtl::EncodeDate(2019, 11, 1));
+      records.FieldByName("Hour").SetValue(int64_t(h));
+      records.FieldByName("Temperature").SetValue(20.0);
+      records.FieldByName("Wind").SetValue(0.2);
+      records.FieldByName("Humidity").SetValue(60.0);
+      records.Post();
+    }
+  }
+  size_t k = 0;
+  for (dm->BHouseTbl.First(); !dm->BHouseTbl.Eof(); dm->BHouseTbl.Next(), ++k) {
+    ASSERT_TRUE(dm->ClimateListTbl.Locate("ClimName", {names[k]}));
+    Set(dm->BClimateTbl, {{"CLIMRECNUM", dm->ClimateListTbl.FieldByName("ClimateRecNum").AsInteger()}});
+  }
+  ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {int64_t(testing::kDemoRecordedSow)}));
+  for (const auto& c : cases) {
+    Fresh();
+    mv->ClimCache.reset();
+    SetPig({{"STRTPARITY", int64_t(2)}, {"ReprodStatus", std::string(c.status)}, {"STRTSTAGE", int64_t(5)},
+            {"STRTAGE", int64_t(400)}});
+    readdatasetrow(*mv, *dm);
+    readpig(*mv, *dm);
+    readgrowerhouse(*mv, *dm);
+    readsowhouse(*mv, *dm);
+    ASSERT_TRUE(mv->ClimCache) << c.status;
+    EXPECT_EQ(mv->ClimCache->ClimateName(), c.climate) << c.status;
+    EXPECT_FALSE(mv->trmnat) << c.status;
+    EXPECT_EQ(mv->ClimCache->CurrentDay().Date, rtl::EncodeDate(2019, 11, 1)) << c.status;
   }
 }
 

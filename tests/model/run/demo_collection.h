@@ -22,6 +22,8 @@ namespace sidra::testing {
 
 inline constexpr int kDemoGrower = 1;
 inline constexpr int kDemoSow = 2;
+inline constexpr int kDemoRecordedGrower = 5;  // climate read from the shipped recording
+inline constexpr int kDemoRecordedSow = 6;
 
 class DemoCollection : public testsupport::HomeTest {
 protected:

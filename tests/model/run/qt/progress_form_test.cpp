@@ -61,7 +61,7 @@ TEST_F(ProgressForm, DeveloperRunFromTheButton) {
   EXPECT_TRUE(Control<QCheckBox>(form, "cbLog")->isChecked());
   EXPECT_TRUE(Control<QCheckBox>(form, "cbVisualFeedback")->isChecked());
   EXPECT_FALSE(Control<QCheckBox>(form, "cbSilent")->isChecked());
-  EXPECT_EQ(grid->model()->rowCount(), 2);  // the demo client's grower and sow data sets
+  EXPECT_EQ(grid->model()->rowCount(), 6);  // the demo client's growers and sows, without and with climate
   form.show();
   QApplication::processEvents();
   EXPECT_FALSE(form.Controller().HasRun());  // developer mode waits for the button
