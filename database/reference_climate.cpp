@@ -33,7 +33,7 @@ std::vector<ClimateHour> GeneratedClimateYear() {
       for (int h = 0; h < 24; ++h) {
         const double daily = std::cos(2 * pi * (h - 15) / 24.0);  // 1 at 15:00, -1 at 03:00
         const double t = dailyMean + halfRange * daily;
-        const double wind = 3.0 - 0.5 * season + 1.2 * daily;
+        const double wind = 0.4 - 0.1 * season + 0.2 * daily;
         const double rh = std::clamp(65.0 - 10.0 * season - 18.0 * daily, 20.0, 100.0);
         hours.push_back({kYear, m, d, h, Round1(t), Round1(wind), Round1(rh)});
       }

@@ -110,17 +110,18 @@ const std::vector<std::string> kDataSetFields{
     "BPPcntSatisfied", "UseVentilators", "UseLights", "VentTempOn", "VentWindSpeed", "MinVentWindSpeed", "LightsOn",
     "LightsOff", "SimAntiNut", "SimAntiNutSatUnsat", "SimAntiNutTannin", "SimAntiNutTIA"};
 
-// How a data set's climate is simulated and from which date.
+// How a data set's climate is simulated, from which date, and the site's latitude (south).
 struct Run {
   const char* simclimat;  // "N" none, "Y" the seasonal model, "T" read from the recording
   const char* startDate;
+  I latitude = 34;
 };
 
 std::vector<Cell> DataSetRow(I dsnum, const char* code, const char* description, const char* sellBy, double sale1,
                              double sale2, double sale3, const Run& run) {
   const IsoDate created{"2024-01-01T00:00:00"};
   return {I(1), S(code), dsnum, S(description), created, created, 7.0, S("A"), S("N"), 100.0, 100.0, S("N"), I(7),
-          I(10), S(sellBy), sale1, sale2, sale3, S(run.simclimat), IsoDate{run.startDate}, S("S"), I(34), S("T"), I(7),
+          I(10), S(sellBy), sale1, sale2, sale3, S(run.simclimat), IsoDate{run.startDate}, S("S"), run.latitude, S("T"), I(7),
           I(100), 0.5, S("N"), S("N"), 0.0, 0.0, 0.0, 0.0, 0.0, S("no"), S("N"), S("N"), S("N")};
 }
 
@@ -170,8 +171,10 @@ struct PenClimate {
 
 // Well-kept pens: the seasonal values of the data sets without a climate model.
 const PenClimate kModeratePen{28, 21, 19, 14, {0.3, 0.2, 0.15, 0.2}, {11.0, 10.5, 9.5, 10.0}};
-// An uninsulated, naturally ventilated shed on a temperate inland site near 35 degrees south.
-const PenClimate kUninsulatedPen{33, 14, 18, 4, {0.5, 0.4, 0.25, 0.4}, {8.0, 7.5, 5.5, 6.5}};
+// Uninsulated, naturally ventilated sheds under a bare iron roof: on a humid tropical coast near 19
+// degrees south, and on a temperate inland site near 35 degrees south.
+const PenClimate kTropicalShed{37, 29, 26, 17, {0.5, 0.4, 0.3, 0.4}, {18.0, 15.0, 11.0, 14.0}};
+const PenClimate kInlandShed{31, 14, 17, 3, {0.5, 0.4, 0.25, 0.4}, {9.0, 7.5, 5.5, 7.0}};
 // The litter's creep area under its heat lamp.
 const PenClimate kCreepArea{30, 28, 26, 24, {0.15, 0.15, 0.1, 0.15}, {12.0, 11.5, 10.0, 11.0}};
 
@@ -187,7 +190,7 @@ const std::vector<std::string> kClimateFields{
 // 30 % (a wetted one).
 std::vector<Cell> ClimateRow(I dsnum, I hnum, I cnum, const char* exitWhen, double exitAt, const char* floor,
                              double radiantHeat, const PenClimate& c) {
-  return {dsnum, hnum, 1.0, cnum, S(exitWhen), exitAt, S(floor), radiantHeat, S("N"), 0.0, S("D"), 5.0, 30.0,
+  return {dsnum, hnum, 1.0, cnum, S(exitWhen), exitAt, S(floor), radiantHeat, S("N"), 0.0, S("D"), 5.0, 15.0,
           c.maxSum, c.maxWin, c.minSum, c.minWin, c.speed[0], c.speed[1], c.speed[2], c.speed[3], c.moisture[0],
           c.moisture[1], c.moisture[2], c.moisture[3], 0.0, 0.0, I(1), S("N"), 0.0, 0.0, 0.0, S("N"), 0.0, 0.0};
 }
@@ -340,13 +343,14 @@ void AddDemoRows(std::vector<ReferenceTable>& out) {
   out.push_back(DemoDietRows());
 
   DemoRows t;
-  const Run none{"N", "2024-07-01"}, summer{"Y", "2024-12-01"}, winter{"Y", "2024-06-01"}, recorded{"T", "2024-11-01"};
+  const Run none{"N", "2024-07-01"}, summer{"Y", "2024-12-01", 19}, winter{"Y", "2024-06-01"},
+      recorded{"T", "2024-11-01"};
   AddGrowerDataSet(t, 1, "GROWER", "Lean gilt 25 to 110 kg, three diets ad lib, no climate model", none, kModeratePen);
   AddSowDataSet(t, 2, "SOW", "Gilt mated at 31 weeks, three parities, weaning at 24 days", none, kModeratePen);
-  AddGrowerDataSet(t, 3, "GROWSUMMER", "The lean gilt in an uninsulated shed from 1 December, seasonal climate",
-                   summer, kUninsulatedPen);
-  AddGrowerDataSet(t, 4, "GROWWINTER", "The lean gilt in an uninsulated shed from 1 June, seasonal climate", winter,
-                   kUninsulatedPen);
+  AddGrowerDataSet(t, 3, "GROWSUMMER", "The lean gilt in an uninsulated tropical shed from 1 December, seasonal climate",
+                   summer, kTropicalShed);
+  AddGrowerDataSet(t, 4, "GROWWINTER", "The lean gilt in an uninsulated inland shed from 1 June, seasonal climate",
+                   winter, kInlandShed);
   AddGrowerDataSet(t, 5, "GROWREC", "The lean gilt from 1 November, climate read from the DEMOCLIM recording",
                    recorded, kModeratePen);
   AddSowDataSet(t, 6, "SOWREC", "The three-parity gilt from 1 November, climate read from the DEMOCLIM recording",

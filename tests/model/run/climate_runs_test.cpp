@@ -1,0 +1,193 @@
+// Whole runs with the climate on: the demo data sets with climate run to their end, and the model's
+// responses to cold and heat point the way published studies of the pig do.
+//
+// Directions checked, with their sources (docs/reference-data.md):
+// - below its lower critical temperature a growing pig eats more and converts its feed worse
+//   (NRC 2012, Nutrient Requirements of Swine, ch. 8; Bruce and Clark 1979, Anim. Prod. 28:353);
+// - well above it (34 °C against 22 °C) it eats less and gains less (Oliveira et al. 2018, S. Afr. J.
+//   Anim. Sci. 48:627, gain 40 % lower at 34 °C; Renaudeau et al. 2011, J. Anim. Sci. 89:2220);
+// - a lactating sow in heat eats less and her litter grows less (Quiniou and Noblet 1999, J. Anim.
+//   Sci. 77:2124: 5.7 against 3.1 kg/d and 241 against 189 g/d a piglet at 18 and 29 °C);
+// - death from heat only where the body temperature reaches its limit.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "database/porvexdmbase.h"
+#include "model/core/modelvar.h"
+#include "model/run/daily_loop.h"
+#include "model/run/data_modules.h"
+#include "model/run/run_sequence.h"
+#include "platform/db/table.h"
+#include "tests/model/run/demo_run.h"
+
+namespace sidra {
+namespace {
+
+constexpr int kGrower = 1, kSow = 2, kSummer = 3, kWinter = 4, kRecordedGrower = 5, kRecordedSow = 6;
+
+// What a run did: its days, the main animal's gain and dry matter eaten, the litter's heaviest
+// weight of the first parity and the sow's dry matter eaten while she suckled it.
+struct Outcome {
+  TRunEnd end = TRunEnd::Failed;
+  int days = 0;
+  bool alive = false;
+  double gain = 0, eaten = 0;
+  double weaned = 0, lactationEaten = 0;
+  int lactationDays = 0;
+  int climateLimitDays = 0;
+  double Adg() const { return gain / days; }
+  double Intake() const { return eaten / days; }
+  double Conversion() const { return eaten / gain; }
+};
+
+class ClimateRuns : public testing::DemoRun {
+protected:
+  void SetUp() override {
+    DemoRun::SetUp();
+    modules.Create(*mv);
+  }
+
+  database::Tporvexdmfmbase& Base() { return modules.Base(); }
+  void Select(int dsnum) { ASSERT_TRUE(Base().PorvexDataSet.Locate("DSNum", {int64_t(dsnum)})) << dsnum; }
+  static void Set(db::Dataset& t, const std::vector<std::pair<std::string, db::Variant>>& values) {
+    t.Edit();
+    for (const auto& [field, value] : values) t.FieldByName(field).SetValue(value);
+    t.Post();
+  }
+  // The grower pens of the data set in hand, and the breeder pens of the codes named, at t °C day and
+  // night all year.
+  void ConstantPens(double t, const std::string& breederPens = "") {
+    const std::vector<std::pair<std::string, db::Variant>> values{
+        {"MAXSUM", t}, {"MAXWIN", t}, {"MINSUM", t}, {"MINWIN", t}};
+    for (Base().GHousTbl.First(); !Base().GHousTbl.Eof(); Base().GHousTbl.Next()) Set(Base().GClimateTbl, values);
+    for (Base().BHouseTbl.First(); !Base().BHouseTbl.Eof(); Base().BHouseTbl.Next())
+      if (breederPens.find(Base().BHouseTbl.FieldByName("PENTYPCODE").AsString()) != std::string::npos)
+        Set(Base().BClimateTbl, values);
+  }
+
+  Outcome Run(int dsnum) {
+    Outcome o;
+    mv = std::make_unique<TModelVar>();
+    modules.Create(*mv);
+    EXPECT_TRUE(Base().PorvexDataSet.Locate("DSNum", {int64_t(dsnum)}));
+    mv->Services->DayBiology = [&o](TModelVar& m) {
+      ModelDayBiology(m);
+      if (m.pigtypeindex == 1 && m.arnday > 0 && m.limflg[1] == 4) ++o.climateLimitDays;
+      if (m.parity != 1) return;
+      if (m.pigtypeindex == 2 && m.exist[2] == 1) o.weaned = std::max(o.weaned, m.lwt[2]);
+      if (m.pigtypeindex == 1 && m.lday[1] > 0) o.lactationEaten += m.dmip[1];
+      if (m.pigtypeindex == 1 && m.lday[1] > 0) ++o.lactationDays;
+    };
+    o.end = RunPorvexModel(*mv, modules.Environment());
+    o.days = mv->arnday;
+    o.alive = mv->exist[1] == 1;
+    o.gain = mv->lwt[1] - mv->ilwt[1];
+    o.eaten = mv->tcdmip[1];
+    return o;
+  }
+
+  std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
+  TModelDataModules modules;
+};
+
+TEST_F(ClimateRuns, TheDemoDataSetsWithClimateRunToTheirEnd) {
+  struct Case { int dsnum; const char* end; bool climateLimit; };
+  const Case cases[] = {{kSummer, "terminating because growers have grown to the end of the last pen type", true},
+                        {kWinter, "terminating because growers have grown to the end of the last pen type", false},
+                        {kRecordedGrower, "terminating because growers have grown to the end of the last pen type", false},
+                        {kRecordedSow, "terminating as parity has reached upper limit", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dsnum);
+    answers.texts.clear();
+    const Outcome o = Run(c.dsnum);
+    EXPECT_EQ(o.end, TRunEnd::Completed);
+    EXPECT_EQ(mv->trmnatreason, c.end);
+    EXPECT_TRUE(o.alive);
+    EXPECT_EQ(mv->clmat, 'Y');
+    EXPECT_EQ(mv->unsettledhours, 0);
+    EXPECT_EQ(o.climateLimitDays > 0, c.climateLimit) << o.climateLimitDays;
+    for (const std::string& text : answers.texts)
+      EXPECT_EQ(text, "filvar readsowhouse : reading climate tape settings.");
+  }
+  // The recorded runs start on 1 November and pass the end of the one-year recording.
+  EXPECT_GT(mv->datnow, rtl::EncodeDate(2026, 1, 1));
+
+  // The summer grower's daily rows mark the climate as the limit of intake on the days it was.
+  db::Table es("pxwreports", "es");
+  es.Open();
+  int marked = 0;
+  for (es.First(); !es.Eof(); es.Next()) marked += es.FieldByName("lmtlmt_4").AsString() == "*";
+  EXPECT_GT(marked, 10);
+}
+
+TEST_F(ClimateRuns, ColdAndHeatMoveTheGrowersIntakeGainAndConversion) {
+  Select(kSummer);
+  auto Grower = [&](double t) {
+    Select(kSummer);
+    ConstantPens(t);
+    return Run(kSummer);
+  };
+  const Outcome mild = Grower(22), cold = Grower(8), hot = Grower(34);
+  for (const Outcome* o : {&mild, &cold, &hot}) {
+    EXPECT_EQ(o->end, TRunEnd::Completed);
+    EXPECT_TRUE(o->alive);
+  }
+  EXPECT_GT(cold.Intake(), mild.Intake() * 1.02);
+  EXPECT_GT(cold.Conversion(), mild.Conversion() * 1.02);
+  EXPECT_LT(hot.Intake(), mild.Intake() * 0.9);
+  EXPECT_LT(hot.Adg(), mild.Adg() * 0.9);
+  EXPECT_GT(hot.climateLimitDays, 0);
+  EXPECT_EQ(mild.climateLimitDays, 0);
+}
+
+TEST_F(ClimateRuns, ALactatingSowInHeatEatsLessAndWeansALighterLitter) {
+  auto Sow = [&](double t) {
+    Select(kSow);
+    Set(Base().PorvexDataSet, {{"SIMCLIMAT", std::string("Y")}});
+    Base().PigTbl.First();
+    Set(Base().PigTbl, {{"ENDPARITY", int64_t(1)}});
+    // The creep area keeps its heat lamp.
+    ConstantPens(20, "P");
+    ConstantPens(t, "L");
+    return Run(kSow);
+  };
+  const Outcome mild = Sow(20), hot = Sow(29);
+  ASSERT_GT(mild.lactationEaten, 0);
+  ASSERT_GT(mild.weaned, 0);
+  EXPECT_EQ(hot.lactationDays, mild.lactationDays);
+  EXPECT_LT(hot.lactationEaten, mild.lactationEaten * 0.85);
+  EXPECT_LT(hot.weaned, mild.weaned);
+}
+
+TEST_F(ClimateRuns, HeatKillsOnlyWhereTheBodyTemperatureReachesItsLimit) {
+  // The tropical summer (up to 37 °C, its body above 39.5 °C on most days), and a pen at 50 °C.
+  struct Case { double t; bool dies; };
+  const Case cases[] = {{0, false}, {50, true}};
+  // Unattended, the boxes of the heat's warnings and error go on with the run.
+  for (const char* box : {"gaining heat", "did not stabilize", "LOOP NOT STABLE", "died from heat"})
+    answers.Answer(box, dialogs::mrIgnore);
+  for (const auto& c : cases) {
+    Select(kSummer);
+    if (c.t > 0) ConstantPens(c.t);
+    const Outcome o = Run(kSummer);
+    EXPECT_EQ(o.alive, !c.dies) << c.t;
+    if (!c.dies) continue;
+    EXPECT_EQ(mv->trmnatreason, "All animals have died");
+    EXPECT_GE(mv->btempx[1][mv->CurrentHour], 43.0);
+    EXPECT_GE(mv->arnday, 2);
+    db::Table errors("pxwdata", "errors");
+    errors.Open();
+    bool told = false;
+    for (errors.First(); !errors.Eof(); errors.Next())
+      told |= errors.FieldByName("ErrorText").AsString().find("Pig died when") == 0;
+    EXPECT_TRUE(told);
+  }
+}
+
+}  // namespace
+}  // namespace sidra
