@@ -1,6 +1,7 @@
-// Sidra1's speed: the biology of one simulated day (no climate) from a grower and a sow in mid-run,
-// whole demo runs in this process (read, simulate, write the output rows, save), and whole runs of
-// the sidra1 program as the front end starts it.
+// Sidra1's speed: the biology of one simulated day from a grower and a sow in mid-run, without the
+// climate and with the hourly heat balance on a mild, a cold and a hot day; whole demo runs in this
+// process (read, simulate, write the output rows, save); and whole runs of the sidra1 program as the
+// front end starts it, the demo sow also in a hot climate.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/collection.h"
 #include "database/porvexdmbase.h"
@@ -21,10 +24,14 @@
 #include "platform/dialogs/batch.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/process/process.h"
+#include "platform/rtl/datetime.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Demo data sets (docs/reference-data.md); the recorded sow's is made the hot-climate sow here.
+constexpr int64_t kGrower = 1, kSow = 2, kSummerGrower = 3, kWinterGrower = 4, kRecordedGrower = 5, kHotSow = 6;
 
 // One demo collection for the whole benchmark process, in a private $PORVEX_HOME.
 class Demo {
@@ -55,6 +62,25 @@ private:
     fs::current_path(home_);
     dialogs::SetDialogService(&silent_);
     modules_.Create(*mv_);
+    MakeHotSow();
+  }
+
+  // The recorded sow's data set becomes the demo sow's run in a humid tropical shed: the same start
+  // date and pens, the seasonal climate up to 34 °C in summer, 27 °C in winter.
+  void MakeHotSow() {
+    database::Tporvexdmfmbase& dm = modules_.Base();
+    if (!dm.PorvexDataSet.Locate("DSNum", {int64_t(kHotSow)})) throw std::runtime_error("no recorded demo sow");
+    auto set = [](db::Dataset& t, const std::vector<std::pair<std::string, db::Variant>>& values) {
+      t.Edit();
+      for (const auto& [field, value] : values) t.FieldByName(field).SetValue(value);
+      t.Post();
+    };
+    set(dm.PorvexDataSet, {{"SIMCLIMAT", std::string("Y")}, {"STARTDATE", rtl::EncodeDate(2024, 7, 1)}});
+    const std::vector<std::pair<std::string, db::Variant>> hot{
+        {"MAXSUM", 34.0}, {"MINSUM", 24.0}, {"MAXWIN", 27.0}, {"MINWIN", 16.0}, {"AMSUM", 17.0}, {"AMWIN", 11.0}};
+    for (dm.GHousTbl.First(); !dm.GHousTbl.Eof(); dm.GHousTbl.Next()) set(dm.GClimateTbl, hot);
+    for (dm.BHouseTbl.First(); !dm.BHouseTbl.Eof(); dm.BHouseTbl.Next())
+      if (dm.BHouseTbl.FieldByName("PENTYPCODE").AsString() != "B") set(dm.BClimateTbl, hot);
   }
   ~Demo() {
     std::error_code ec;
@@ -101,8 +127,14 @@ void BiologyDays(benchmark::State& state, int64_t dsnum, int day) {
       benchmark::Counter(double(state.iterations() * kDays), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_BiologyDayGrower(benchmark::State& state) { BiologyDays(state, 1, 30); }
-void BM_BiologyDaySow(benchmark::State& state) { BiologyDays(state, 2, 120); }
+void BM_BiologyDayGrower(benchmark::State& state) { BiologyDays(state, kGrower, 30); }
+void BM_BiologyDaySow(benchmark::State& state) { BiologyDays(state, kSow, 120); }
+// With the hourly heat balance: a mild day of the recording in December (about 20 °C), a cold day of
+// the inland winter (3-14 °C), a hot day of the tropical summer (26-37 °C, most hours above the ECT).
+void BM_BiologyDayClimateMild(benchmark::State& state) { BiologyDays(state, kRecordedGrower, 30); }
+void BM_BiologyDayClimateCold(benchmark::State& state) { BiologyDays(state, kWinterGrower, 30); }
+void BM_BiologyDayClimateHot(benchmark::State& state) { BiologyDays(state, kSummerGrower, 30); }
+void BM_BiologyDayClimateHotSow(benchmark::State& state) { BiologyDays(state, kHotSow, 300); }
 
 void WholeRunInProcess(benchmark::State& state, int64_t dsnum) {
   int days = 0;
@@ -113,8 +145,9 @@ void WholeRunInProcess(benchmark::State& state, int64_t dsnum) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_GrowerRunInProcess(benchmark::State& state) { WholeRunInProcess(state, 1); }
-void BM_SowRunInProcess(benchmark::State& state) { WholeRunInProcess(state, 2); }
+void BM_GrowerRunInProcess(benchmark::State& state) { WholeRunInProcess(state, kGrower); }
+void BM_SowRunInProcess(benchmark::State& state) { WholeRunInProcess(state, kSow); }
+void BM_HotSowRunInProcess(benchmark::State& state) { WholeRunInProcess(state, kHotSow); }
 
 // sidra1 as the front end starts it: the position file names the data set, the one parameter "porvex".
 void WholeRunProcess(benchmark::State& state, int dsnum) {
@@ -128,16 +161,23 @@ void WholeRunProcess(benchmark::State& state, int dsnum) {
   }
 }
 
-void BM_GrowerRunProcess(benchmark::State& state) { WholeRunProcess(state, 1); }
-void BM_SowRunProcess(benchmark::State& state) { WholeRunProcess(state, 2); }
+void BM_GrowerRunProcess(benchmark::State& state) { WholeRunProcess(state, kGrower); }
+void BM_SowRunProcess(benchmark::State& state) { WholeRunProcess(state, kSow); }
+void BM_HotSowRunProcess(benchmark::State& state) { WholeRunProcess(state, kHotSow); }
 
 }  // namespace
 
 BENCHMARK(BM_BiologyDayGrower);
 BENCHMARK(BM_BiologyDaySow);
+BENCHMARK(BM_BiologyDayClimateMild);
+BENCHMARK(BM_BiologyDayClimateCold);
+BENCHMARK(BM_BiologyDayClimateHot);
+BENCHMARK(BM_BiologyDayClimateHotSow);
 BENCHMARK(BM_GrowerRunInProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SowRunInProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HotSowRunInProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GrowerRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_SowRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_HotSowRunProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -56,10 +56,13 @@ void SetDayPowers(TModelVar& mv) {
   mv.lwtp082 = Power(lwt, 0.082);
   mv.lwtp013 = Power(lwt, 0.13);
   mv.wndavep06 = Power(mv.wndave, 0.6);
+  mv.freeconv = 2.64 / mv.lwtp082;
+  mv.forcedconv = 13.4 * mv.wndavep06 / mv.lwtp013;
+  mv.evapk = 45.36 * mv.wndavep06 / mv.lwtp013 / kHeatUnits;
 }
 
 double EvapLoss(const TModelVar& mv, bool spray, double tsk, double other, double moist) {
-  const double k = 45.36 * mv.wndavep06 / mv.lwtp013 / kHeatUnits;
+  const double k = mv.evapk;
   if (spray) return k * (Sat(tsk) - mv.wscool) * mv.area * (1 - mv.areaf - mv.areac);
   return k * (Sat(tsk) - moist) * mv.area * mv.wetskn + (1 - mv.wetskn) * other;
 }
@@ -71,8 +74,8 @@ double EvapSel(const TModelVar& mv, double t, double tsk, double other, double m
 
 double AirResistance(const TModelVar& mv, double t1, double t2) {
   const double mean = (t1 + t2) / 2 + 273;
-  return kHeatUnits / (4.536e-8 * mean * mean * mean + 2.64 * std::sqrt(std::sqrt(std::fabs(t2 - t1))) / mv.lwtp082 +
-                       13.4 * mv.wndavep06 / mv.lwtp013);
+  return kHeatUnits /
+         (4.536e-8 * mean * mean * mean + mv.freeconv * std::sqrt(std::sqrt(std::fabs(t2 - t1))) + mv.forcedconv);
 }
 
 double ExposedArea(const TModelVar& mv) { return (1 - mv.areaf - mv.areac) * mv.area; }
@@ -194,7 +197,7 @@ bool Coincide(TModelVar& mv, int h, const char* kind, double& ct, double& evapNo
   for (int i = 1; i <= kSearchIterations; ++i) {
     tsk += skin.Next((tbody / mv.rt + tair / ra - evap / aexp) / (1 / mv.rt + 1 / ra) - tsk);
     ra = AirResistance(mv, tair, tsk);
-    evap = EvapSel(mv, mv.tnow[h], tsk, mv.hpevds, Moist(tair, mv.rhnow[h]));
+    evap = spray ? EvapLoss(mv, true, tsk, mv.hpevds, 0) : EvapLoss(mv, false, tsk, mv.hpevds, Moist(tair, mv.rhnow[h]));
     (spray ? evapSpray : evapNoSpray) = evap;
     ct = tbody - ((hp - hpresp) * (ra + mv.rt) - ra * evap) / ContactDenominator(mv, ra);
     tair += air.Next(ct - tair);

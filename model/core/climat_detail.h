@@ -54,7 +54,8 @@ void FinishClimateOfDay(TModelVar& mv);
 
 // ---- Heat balance and critical temperatures (climat.cpp)
 
-// lwtp082, lwtp013 and wndavep06 from the day's live weight and mean air speed.
+// lwtp082, lwtp013, wndavep06 and the factors made of them from the day's live weight and mean air
+// speed.
 void SetDayPowers(TModelVar& mv);
 double EvapLoss(const TModelVar& mv, bool spray, double tsk, double other, double moist);
 double EvapSel(const TModelVar& mv, double t, double tsk, double other, double moist);

@@ -22,14 +22,56 @@ void Widen(TDayStat& s, double v) {
 
 }  // namespace
 
-double Sat(double t) {
-  const double T = t + 273.16;
-  if (T < 0) dialogs::ShowMessage("FATAL ERROR IN Function Sat, ABSOLUTE TEMP " + rtl::FloatToStr(T) + "IS < 0");
+namespace {
+
+// Sat on a grid of quarter degrees, each value kept with the absolute temperature it was made of.
+// The heat balance's searches step their trial temperatures by whole, half and quarter degrees from
+// the same start values every hour, so many of their temperatures lie on it; and a skin temperature
+// is often asked for twice in a row.
+struct TSatGrid {
+  static constexpr double kLow = -60, kHigh = 80, kSteps = 4;
+  double lastT = std::nan(""), lastValue = 0;  // and the last value off the grid
+  static constexpr int kSize = int((kHigh - kLow) * kSteps) + 1;
+  double T[kSize];
+  double value[kSize];
+  TSatGrid() {
+    for (double& t : T) t = std::nan("");
+  }
+  // The grid place of t, or -1 off the grid.
+  static int Index(double t) {
+    const double x = (t - kLow) * kSteps;
+    if (!(x >= 0 && x < kSize) || x != std::floor(x)) return -1;
+    return int(x);
+  }
+};
+thread_local TSatGrid satGrid;
+
+double SatOf(double T) {
   const double T2 = T * T;
   const double lnes = 89.63121 - 7511.52 / T + 0.02399897 * T - 1.1654551e-5 * T2 - 1.2810336e-8 * T2 * T +
                       2.0998405e-11 * T2 * T2 - 12.150799 * std::log(T);
   const double es = std::exp(lnes);
   return 0.62198 * es / (101.325 - es) * 1000;
+}
+
+}  // namespace
+
+double Sat(double t) {
+  const double T = t + 273.16;
+  if (T < 0) dialogs::ShowMessage("FATAL ERROR IN Function Sat, ABSOLUTE TEMP " + rtl::FloatToStr(T) + "IS < 0");
+  const int i = TSatGrid::Index(t);
+  if (i < 0) {
+    if (satGrid.lastT != T) {
+      satGrid.lastT = T;
+      satGrid.lastValue = SatOf(T);
+    }
+    return satGrid.lastValue;
+  }
+  if (satGrid.T[i] != T) {
+    satGrid.T[i] = T;
+    satGrid.value[i] = SatOf(T);
+  }
+  return satGrid.value[i];
 }
 
 double Moist(double t, double rh) { return std::min(rh, 100.0) / 100 * Sat(t); }

@@ -156,8 +156,10 @@ struct ClimatVars {
   double hpcld1m{};     // daily means of hpcld1, hpcold and the body temperature
   double hpcoldm{};
   double btempm{};
-  // Powers of the day's live weight and mean air speed that the heat balance's searches use.
+  // Powers of the day's live weight and mean air speed, and the day's convection and skin evaporation
+  // factors made of them, that the heat balance's searches use.
   double lwtp082{}, lwtp013{}, wndavep06{};
+  double freeconv{}, forcedconv{}, evapk{};
   // Searches of the heat balance that stopped at their iteration limit: in this hour, and the
   // hours of the run so affected.
   bool searchunsettled{};
