@@ -4,8 +4,8 @@
 // Directions checked, with their sources (docs/reference-data.md):
 // - below its lower critical temperature a growing pig eats more and converts its feed worse
 //   (NRC 2012, Nutrient Requirements of Swine, ch. 8; Bruce and Clark 1979, Anim. Prod. 28:353);
-// - well above it (34 °C against 22 °C) it eats less and gains less (Oliveira et al. 2018, S. Afr. J.
-//   Anim. Sci. 48:627, gain 40 % lower at 34 °C; Renaudeau et al. 2011, J. Anim. Sci. 89:2220);
+// - above its upper critical temperature (34 °C against 22 °C) it eats less and gains less (Oliveira et al. 2018, S. Afr. J.
+//   Anim. Sci. 48(4), gain 40 % lower at 34 °C; Renaudeau et al. 2011, J. Anim. Sci. 89:2220);
 // - a lactating sow in heat eats less and her litter grows less (Quiniou and Noblet 1999, J. Anim.
 //   Sci. 77:2124: 5.7 against 3.1 kg/d and 241 against 189 g/d a piglet at 18 and 29 °C);
 // - death from heat only where the body temperature reaches its limit.
