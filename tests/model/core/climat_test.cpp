@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "model/core/climcache.h"
 #include "model/core/maint.h"
 #include "model/core/modelvar.h"
+#include "platform/rtl/datetime.h"
 
 namespace sidra {
 namespace {
@@ -332,6 +334,75 @@ TEST(Climat, ASearchAtItsLimitIsWarnedAndCounted) {
   ReportUnsettledSearches(*mv);
   EXPECT_EQ(messages.log.back(), "INFO - heat balance: " + std::to_string(mv->unsettledhours) +
                                      " hours in which a search stopped at its iteration limit");
+}
+
+// A recorded climate is opened again when the animal changes pen: a sow on her first day of
+// lactation moves to the lactating sows' pen and reads its recording; a climate the run does not
+// hold stops the run.
+TEST(Climat, ASowStartingToSuckleReadsTheLactatingPensRecording) {
+  const rtl::TDateTime day = rtl::EncodeDate(2024, 3, 1);
+  auto Recording = [&](double t) {
+    std::vector<TClimateRecord> r;
+    for (int d = 0; d < 3; ++d)
+      for (int h = 0; h < 24; ++h) r.push_back({day + d, h, t, 0.2, 60});
+    return r;
+  };
+  struct Case { const char* lactationClimate; bool opens; };
+  const Case cases[] = {{"LACT", true}, {"NONE", false}};
+  for (const auto& c : cases) {
+    auto mv = GrowerInPen(20);
+    CapturedMessages messages{*mv};
+    mv->anstat = 0;
+    mv->usetape = true;
+    mv->datnow = day;
+    mv->ClimCache = std::make_shared<TClimCache>(TClimateRecordings{{"PREG", Recording(18)}, {"LACT", Recording(24)}});
+    ASSERT_TRUE(mv->ClimCache->OpenClimate("PREG"));
+    ASSERT_TRUE(mv->ClimCache->LoadDay(day));
+    mv->nenvs = 1;
+    mv->climcode[2] = "PREG";
+    mv->climcode[3] = c.lactationClimate;
+    for (int e : {2, 3}) {
+      mv->npigs[e] = 1;
+      mv->penara[e] = 4.5;
+      mv->nfloor[e] = 5;
+      mv->afltmd[e] = "D";
+      mv->awsmax[e] = 15;
+    }
+    mv->lwt[1] = 220;
+    mv->lday[1] = 1;
+    Days(*mv, 1);
+    EXPECT_EQ(mv->en, 3) << c.lactationClimate;
+    EXPECT_EQ(mv->ClimCache->ClimateName(), c.lactationClimate);
+    EXPECT_EQ(mv->trmnat, !c.opens);
+    if (c.opens) {
+      EXPECT_EQ(mv->tnow[12], 24);
+      EXPECT_DOUBLE_EQ(mv->mstnow[12], Moist(24, 60));
+    } else {
+      ASSERT_EQ(messages.log.size(), 1u);
+      EXPECT_EQ(messages.log[0], "ERROR - selectclimatefile : Error selecting climate file NONE");
+    }
+  }
+}
+
+TEST(Climat, TheSkinSearchStopsAtItsLimit) {
+  auto mv = GrowerInPen(20);
+  CapturedMessages messages{*mv};
+  mv->wndave = 0.3;
+  SetDayPowers(*mv);
+  mv->area = 1;
+  mv->rt = 0.5;
+  mv->tmean = 20;
+  double evap = 0, ra = 0, tsk = 30;
+  EXPECT_TRUE(CalcSkinTemp(*mv, 1, false, evap, ra, tsk, 1, 39));
+  EXPECT_FALSE(mv->searchunsettled);
+  tsk = 30;
+  EXPECT_FALSE(CalcSkinTemp(*mv, 1, false, evap, ra, tsk, 1, std::nan("")));
+  EXPECT_TRUE(mv->searchunsettled);
+  ASSERT_EQ(messages.log.size(), 1u);
+  EXPECT_EQ(messages.log[0].rfind("WARNING - DEBUG INFO FOR DEVELOPERS/TESTERS : CalcSkinTemp Warning : Loop to calc "
+                                  "Skin Temp did not stabilize within 0.0001 skin temp on exit = ",
+                                  0),
+            0u);
 }
 
 TEST(Climat, ADayWithoutClimateTakesTheStandardValues) {
