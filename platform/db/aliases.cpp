@@ -69,6 +69,12 @@ void Reload(AliasStore& st) {
   }
 }
 
+void CheckText(const AliasInfo& a) {
+  for (const std::string* s : {&a.name, &a.driver, &a.path, &a.serverName})
+    for (unsigned char ch : *s)
+      if (ch < 0x20 || ch == 0x7f) DatabaseError("Invalid character in the alias " + a.name + ".", errIo);
+}
+
 void Save(AliasStore& st) {
   std::string file = AliasFile();
   fs::create_directories(fs::path(file).parent_path());
@@ -152,6 +158,7 @@ std::string AliasForFolder(const std::string& folder) {
 }
 
 void AddAlias(const AliasInfo& alias) {
+  CheckText(alias);
   auto& st = Store();
   Reload(st);
   if (FindIn(st.persistent, alias.name)) DatabaseError("Duplicate alias: " + alias.name, errUnknownAlias);
@@ -161,15 +168,22 @@ void AddAlias(const AliasInfo& alias) {
   Save(st);
 }
 
-void ModifyAlias(const AliasInfo& alias) {
+void ModifyAlias(const AliasInfo& alias) { ModifyAliases({alias}); }
+
+void ModifyAliases(const std::vector<AliasInfo>& aliases) {
   auto& st = Store();
   Reload(st);
-  AliasInfo* a = FindIn(st.persistent, alias.name);
-  if (!a) DatabaseError("Unknown database: " + alias.name, errUnknownAlias);
-  std::string name = a->name;
-  *a = alias;
-  a->name = name;
-  if (a->driver.empty()) a->driver = "STANDARD";
+  std::vector<AliasInfo> changed = st.persistent;
+  for (const AliasInfo& alias : aliases) {
+    CheckText(alias);
+    AliasInfo* a = FindIn(changed, alias.name);
+    if (!a) DatabaseError("Unknown database: " + alias.name, errUnknownAlias);
+    std::string name = a->name;
+    *a = alias;
+    a->name = name;
+    if (a->driver.empty()) a->driver = "STANDARD";
+  }
+  st.persistent = std::move(changed);
   Save(st);
 }
 
@@ -184,6 +198,7 @@ void DeleteAlias(const std::string& name) {
 }
 
 void AddSessionAlias(const std::string& name, const std::string& path) {
+  CheckText(AliasInfo{name, "", path, ""});
   auto& st = Store();
   if (auto* a = FindIn(st.session, name)) a->path = path;
   else st.session.push_back(AliasInfo{name, "STANDARD", path, ""});

@@ -24,6 +24,10 @@ std::string AliasForFolder(const std::string& folder);  // first alias naming th
 
 void AddAlias(const AliasInfo& alias);     // EDatabaseError when the name is taken
 void ModifyAlias(const AliasInfo& alias);  // EDatabaseError when the alias does not exist
+// Several aliases changed in one write of the alias file, so another program reads all of the change
+// or none of it; nothing is written when one of them does not exist. A path or server name holding a
+// line break or another control character is refused (EDatabaseError) by every write.
+void ModifyAliases(const std::vector<AliasInfo>& aliases);
 void DeleteAlias(const std::string& name);
 
 void AddSessionAlias(const std::string& name, const std::string& path);  // adds or re-points

@@ -1,5 +1,6 @@
 #include "platform/db/structure.h"
 
+#include <cctype>
 #include <exception>
 #include <filesystem>
 
@@ -112,6 +113,19 @@ void EmptyTable(const std::string& alias, const std::string& tableName) {
   c.Exec("DELETE FROM " + Quote(m.name));
   c.Touch(m.name);
   t.Commit();
+}
+
+void AddField(const std::string& alias, const std::string& tableName, const FieldDef& field) {
+  const std::string& n = field.name;
+  auto letter = [](unsigned char ch) { return std::isalpha(ch) || ch == '_'; };
+  bool ok = !n.empty() && letter(static_cast<unsigned char>(n[0]));
+  for (unsigned char ch : n) ok = ok && (letter(ch) || std::isdigit(ch));
+  if (!ok) DatabaseError("Invalid field name: " + n, errFieldStructure);
+  FieldDefs fields = ReadFieldDefs(alias, tableName);
+  for (const auto& f : fields)
+    if (SameText(f.name, n)) DatabaseError("Duplicate field name: " + n, errFieldStructure);
+  fields.push_back(field);
+  Restructure(alias, tableName, fields, ReadIndexDefs(alias, tableName));
 }
 
 void Restructure(const std::string& alias, const std::string& tableName, const FieldDefs& fields,

@@ -34,6 +34,11 @@ void EmptyTable(const std::string& alias, const std::string& tableName);
 void Restructure(const std::string& alias, const std::string& tableName, const FieldDefs& fields,
                  const IndexDefs& indexes);
 
+// Adds one field at the end of the table, keeping its rows (the field starts null). The name must be an
+// identifier (a letter or "_", then letters, digits and "_"), else errFieldStructure; so must not
+// already be a field of the table.
+void AddField(const std::string& alias, const std::string& tableName, const FieldDef& field);
+
 // Copies each named table with its definitions and rows into the database of another folder,
 // replacing a table of the same name there.
 void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames,

@@ -2,6 +2,7 @@
 
 #include "platform/db/convert.h"
 #include "platform/db/engine.h"
+#include "platform/db/inuse.h"
 #include "platform/db/names.h"
 #include "platform/db/structure.h"
 #include "platform/rtl/exceptions.h"
@@ -20,8 +21,16 @@ void Table::OpenSource(Source& source) {
   std::string key = TableKey(TableName);
   const TableMeta* m = c.Meta(key);
   if (!m) DatabaseError("Table does not exist: " + TableName, errNoSuchTable);
-  if (Exclusive && !fixedConnection_ && !CanGetExclusiveAccess(DatabaseName, TableName))
-    DatabaseError("Cannot get exclusive access to table " + TableName + ".", errTableBusy);
+  if (!fixedConnection_) {
+    if (Exclusive) {
+      auto use = std::make_unique<ExclusiveUse>(DatabaseName, TableName);
+      if (!use->Held() || !CanGetExclusiveAccess(DatabaseName, TableName))
+        DatabaseError("Cannot get exclusive access to table " + TableName + ".", errTableBusy);
+      exclusiveUse_ = std::move(use);
+    } else {
+      sharedUse_ = std::make_unique<SharedUse>(c.folder(), key);
+    }
+  }
   source.conn = &c;
   source.key = m->name;
   source.physical = Quote(m->name);
@@ -30,6 +39,11 @@ void Table::OpenSource(Source& source) {
   source.defs = m->fields;
   source.autoInc = m->autoInc;
   indexes_ = m->indexes;
+}
+
+void Table::CloseSource() {
+  sharedUse_.reset();
+  exclusiveUse_.reset();
 }
 
 void Table::FetchRows(std::vector<Row>& rows) { FetchTableRows(rows, OrderBySql(Order())); }

@@ -2,10 +2,12 @@
 // A dataset over one table of an alias, and a memory table (a private table that lives only while
 // the object does).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/db/dataset.h"
+#include "platform/db/inuse.h"
 
 namespace db {
 
@@ -18,8 +20,9 @@ public:
   std::string DatabaseName;  // the alias
   std::string TableName;     // "simulations.db", "SIMULATIONS", or a path to a table of another folder
   bool ReadOnly = false;
-  // Asks for the folder's write lock when opening; the open fails with errTableBusy when another
-  // program holds it past the busy timeout.
+  // While open, a table holds its in-use mark (inuse.h), so other programs see it open. Exclusive asks
+  // for exclusive use and the folder's write lock when opening: the open fails with errTableBusy while
+  // another dataset has the table open, or another program holds the write lock past the busy timeout.
   bool Exclusive = false;
 
   // Order by a named index ("" the primary index) or by a list of fields ("DSNum;DietNr").
@@ -54,6 +57,7 @@ protected:
   detail::Connection* fixedConnection_ = nullptr;  // memory tables
   void OpenSource(Source& source) override;
   void FetchRows(std::vector<Row>& rows) override;
+  void CloseSource() override;
   bool ReadsOnDemand() const override;
   std::vector<OrderKey> CurrentOrder() const override;
 
@@ -61,6 +65,8 @@ private:
   std::vector<Variant> KeyToStored(const std::vector<Variant>& values) const;
   std::string indexName_, indexFieldNames_;
   IndexDefs indexes_;
+  std::unique_ptr<detail::SharedUse> sharedUse_;
+  std::unique_ptr<ExclusiveUse> exclusiveUse_;
 };
 
 // A memory table: a table in a private in-memory database, with a structure of its own or copied from

@@ -1,0 +1,152 @@
+#include "platform/db/inuse.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <thread>
+
+#include "platform/db/engine.h"
+#include "platform/db/errors.h"
+#include "platform/db/names.h"
+#include "platform/db/structure.h"
+
+namespace db {
+
+using namespace detail;
+
+namespace {
+
+constexpr const char* kLockFile = "porvex.sqlite-inuse";
+
+std::string LockPath(const std::string& folder) { return folder + "/" + kLockFile; }
+
+// The byte of a table: a 64-bit FNV-1a hash of its key, kept below 2^62 so every offset is valid.
+off_t LockByte(const std::string& key) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char ch : key) {
+    h ^= ch;
+    h *= 1099511628211ull;
+  }
+  return off_t(h & ((uint64_t(1) << 62) - 1));
+}
+
+// true when the lock was set; false when another open file description holds a conflicting one.
+bool TryLock(int fd, short type, off_t byte) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = byte;
+  fl.l_len = 1;
+  if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+  if (errno == EAGAIN || errno == EACCES) return false;
+  DatabaseError("Cannot lock the table's in-use mark: " + std::string(strerror(errno)), errIo);
+}
+
+void Unlock(int fd, off_t byte) {
+  struct flock fl {};
+  fl.l_type = F_UNLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = byte;
+  fl.l_len = 1;
+  fcntl(fd, F_OFD_SETLK, &fl);
+}
+
+// This process's shared locks of one folder: one open lock file and a count of the datasets of each table.
+struct Holder {
+  int fd = -1;
+  std::map<std::string, int> counts;
+};
+
+std::map<std::string, Holder>& Holders() {
+  static auto* holders = new std::map<std::string, Holder>;
+  return *holders;
+}
+
+// A fresh open file description of the folder's lock file, so its locks meet those of this process's
+// holder too; -1 when there is no lock file (and so no lock) and create is not set.
+int OpenOwn(const std::string& folder, bool create) {
+  int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
+  return open(LockPath(folder).c_str(), flags, 0666);
+}
+
+std::string FolderOf(const std::string& alias, const std::string& tableName) {
+  return Connection::ForTable(alias, tableName).folder();
+}
+
+}  // namespace
+
+bool TableInUse(const std::string& alias, const std::string& tableName) {
+  if (!TableExists(alias, tableName)) return false;
+  int fd = OpenOwn(FolderOf(alias, tableName), false);
+  if (fd < 0) return false;
+  off_t byte = LockByte(TableKey(tableName));
+  bool free = TryLock(fd, F_WRLCK, byte);
+  if (free) Unlock(fd, byte);
+  close(fd);
+  return !free;
+}
+
+ExclusiveUse::ExclusiveUse(const std::string& alias, const std::string& tableName) {
+  int fd = OpenOwn(FolderOf(alias, tableName), true);
+  if (fd < 0) {
+    // A folder where no lock file can be made holds no in-use marks to meet.
+    held_ = true;
+    return;
+  }
+  if (TryLock(fd, F_WRLCK, LockByte(TableKey(tableName)))) {
+    fd_ = fd;
+    held_ = true;
+  } else {
+    close(fd);
+  }
+}
+
+ExclusiveUse::~ExclusiveUse() {
+  if (fd_ >= 0) close(fd_);  // closing the description drops its lock
+}
+
+bool CanUseExclusively(const std::string& alias, const std::string& tableName) {
+  ExclusiveUse use(alias, tableName);
+  return use.Held() && CanGetExclusiveAccess(alias, tableName);
+}
+
+namespace detail {
+
+SharedUse::SharedUse(const std::string& folder, const std::string& tableKey) : folder_(folder), key_(tableKey) {
+  Holder& h = Holders()[folder_];
+  if (h.fd < 0) h.fd = OpenOwn(folder_, true);
+  if (h.fd < 0) return;  // a read-only folder: no in-use marks
+  int& count = h.counts[key_];
+  if (count == 0) {
+    const off_t byte = LockByte(key_);
+    auto start = std::chrono::steady_clock::now();
+    while (!TryLock(h.fd, F_RDLCK, byte)) {
+      auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      if (ms.count() >= kBusyTimeoutMs) {
+        h.counts.erase(key_);
+        DatabaseError("Cannot open table " + key_ + ": another program uses it exclusively.", errTableBusy);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  ++count;
+}
+
+SharedUse::~SharedUse() {
+  auto it = Holders().find(folder_);
+  if (it == Holders().end() || it->second.fd < 0) return;
+  auto c = it->second.counts.find(key_);
+  if (c == it->second.counts.end()) return;
+  if (--c->second == 0) {
+    Unlock(it->second.fd, LockByte(key_));
+    it->second.counts.erase(c);
+  }
+}
+
+}  // namespace detail
+}  // namespace db

@@ -1,0 +1,55 @@
+#pragma once
+// Tables in use. Every open table dataset holds a shared in-use lock on its table, seen by every
+// program on the machine; an exclusive use of a table (emptying it, deleting it, restructuring it while
+// nobody reads it) takes the exclusive lock without waiting, and so fails while any other dataset, of
+// this program or another, has the table open. This is the original engine's exclusive open: it
+// failed while another user had the table open, not only while he was writing to it.
+//
+// The locks are byte-range locks of the open file description in the file "porvex.sqlite-inuse"
+// beside a folder's database, one byte per table (placed by a hash of its name); a program that ends
+// loses its locks with it. A folder whose lock file cannot be made (read-only) has no in-use locks.
+
+#include <memory>
+#include <string>
+
+namespace db {
+
+// Whether a dataset (of any program) has the table open; never waits. A table that does not exist is
+// not in use.
+bool TableInUse(const std::string& alias, const std::string& tableName);
+
+// Exclusive use of a table while the object lives: nobody else can open it meanwhile, and it is had
+// only when nobody has it open now. Held() tells whether it was had; it is never waited for.
+class ExclusiveUse {
+public:
+  ExclusiveUse(const std::string& alias, const std::string& tableName);
+  ~ExclusiveUse();
+  ExclusiveUse(const ExclusiveUse&) = delete;
+  ExclusiveUse& operator=(const ExclusiveUse&) = delete;
+  bool Held() const { return held_; }
+
+private:
+  int fd_ = -1;
+  bool held_ = false;
+};
+
+// The exclusive-use check of a table: nobody has it open and the folder's write lock can be had.
+bool CanUseExclusively(const std::string& alias, const std::string& tableName);
+
+namespace detail {
+
+// The shared lock an open table dataset holds; released when it goes. Opening waits up to the busy
+// timeout while another program uses the table exclusively, then fails with errTableBusy.
+class SharedUse {
+public:
+  SharedUse(const std::string& folder, const std::string& tableKey);
+  ~SharedUse();
+  SharedUse(const SharedUse&) = delete;
+  SharedUse& operator=(const SharedUse&) = delete;
+
+private:
+  std::string folder_, key_;
+};
+
+}  // namespace detail
+}  // namespace db
