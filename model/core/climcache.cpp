@@ -20,9 +20,9 @@ void Widen(TDayStat& s, double v) {
   if (v < s.Min) s.Min = v;
 }
 
-}  // namespace
-
-namespace {
+// Distance between two times in whole milliseconds, so that times a whole number of hours apart on
+// different days compare equal (date serials carry rounding from the day part).
+double Distance(rtl::TDateTime a, rtl::TDateTime b) { return std::round(std::fabs(a - b) * 86400000.0); }
 
 // Sat on a grid of quarter degrees, each value kept with the absolute temperature it was made of.
 // The heat balance's searches step their trial temperatures by whole, half and quarter degrees from
@@ -223,18 +223,18 @@ THourRecord TClimCache::getnearesttrec(rtl::TDateTime time, TDayStat& temp, TDay
   const rtl::TDateTime onDay = time - std::floor(time) + currentDay_.Date;
   const THourRecord* best = nullptr;
   for (const THourRecord& r : currentDay_.Hours)
-    if (best == nullptr || std::fabs(r.DateTime - onDay) < std::fabs(best->DateTime - onDay)) best = &r;
+    if (best == nullptr || Distance(r.DateTime, onDay) < Distance(best->DateTime, onDay)) best = &r;
   temp = currentDay_.Temp;
   hum = currentDay_.Hum;
   wind = currentDay_.Wind;
   THourRecord result = best != nullptr ? *best : THourRecord{};
-  const double bestDistance = best != nullptr ? std::fabs(best->DateTime - onDay) : HUGE_VAL;
+  const double bestDistance = best != nullptr ? Distance(best->DateTime, onDay) : HUGE_VAL;
   if (previousDay_.Date != 0) {
     double nearest = bestDistance;
     for (std::size_t i = 0; i < previousDay_.Hours.size(); ++i) {
       const THourRecord& r = previousDay_.Hours[i];
-      if (std::fabs(r.DateTime - time) >= nearest) continue;
-      nearest = std::fabs(r.DateTime - time);
+      if (Distance(r.DateTime, time) >= nearest) continue;
+      nearest = Distance(r.DateTime, time);
       result = r;
       dialogs::ShowMessage("using yesterdays value as it is closer");
       dialogs::ShowMessage("getnearesttrec time requested =" + rtl::TimeToStr(time) + " found index=" +

@@ -384,6 +384,24 @@ TEST(Climat, ASowStartingToSuckleReadsTheLactatingPensRecording) {
   }
 }
 
+// A hot hour whose heat production no body temperature can shed: the body-temperature search
+// halves its first step (the change reverses from its start value) and gives up after 201 steps.
+TEST(Climat, TheHotSearchStopsAfter201Steps) {
+  auto mv = GrowerInPen(35);
+  Days(*mv, 2);
+  CapturedMessages messages{*mv};
+  const int h = 12;
+  ASSERT_GT(mv->tnow[h], mv->evapct[h]);
+  mv->mem[1] = 1e6;
+  mv->btempx[1][h] = 39;
+  mv->searchunsettled = false;
+  HotOrNormalHour(*mv, h);
+  EXPECT_DOUBLE_EQ(mv->btempx[1][h], 39 + 201 * 0.5);
+  EXPECT_TRUE(mv->searchunsettled);
+  ASSERT_FALSE(messages.log.empty());
+  EXPECT_EQ(messages.log.back(), "WARNING -  ECT LOOP NOT STABLE");
+}
+
 TEST(Climat, TheSkinSearchStopsAtItsLimit) {
   auto mv = GrowerInPen(20);
   CapturedMessages messages{*mv};

@@ -23,6 +23,7 @@
 #include "model/run/data_modules.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/table.h"
+#include "platform/rtl/datetime.h"
 #include "tests/model/run/demo_run.h"
 
 namespace sidra {
@@ -187,6 +188,35 @@ TEST_F(ClimateRuns, HeatKillsOnlyWhereTheBodyTemperatureReachesItsLimit) {
       told |= errors.FieldByName("ErrorText").AsString().find("Pig died when") == 0;
     EXPECT_TRUE(told);
   }
+}
+
+// A recorded day that lacks its first hours: at midnight the day before's 22:00 and then its 23:00
+// are nearer than the day's 03:00, and each nearer record is told in two boxes, which an unattended
+// run answers and goes on; at 01:00 the day's 03:00 and the day before's 23:00 are as near, and the
+// day's stays.
+TEST_F(ClimateRuns, YesterdaysNearerRecordIsToldAndTheRunGoesOn) {
+  {
+    db::Table records("pxwdata", "climaterec");
+    records.Open();
+    const rtl::TDateTime day = rtl::EncodeDate(2023, 11, 10);
+    int deleted = 0;
+    for (records.First(); !records.Eof();) {
+      if (records.FieldByName("Date").AsDateTime() == day && records.FieldByName("Hour").AsInteger() < 3) {
+        records.Delete();
+        ++deleted;
+      } else {
+        records.Next();
+      }
+    }
+    ASSERT_EQ(deleted, 3);
+  }
+  const Outcome o = Run(kRecordedGrower);
+  EXPECT_EQ(o.end, TRunEnd::Completed);
+  const std::vector<std::string> expected{"using yesterdays value as it is closer",
+                                          "getnearesttrec time requested =00:00:00 found index=22 time=22:00:00",
+                                          "using yesterdays value as it is closer",
+                                          "getnearesttrec time requested =00:00:00 found index=23 time=23:00:00"};
+  EXPECT_EQ(answers.texts, expected);
 }
 
 }  // namespace
