@@ -1,5 +1,6 @@
 // Sidra1's speed: the biology of one simulated day from a grower and a sow in mid-run, without the
-// climate and with the hourly heat balance on a mild, a cold and a hot day; whole demo runs in this
+// climate and with the hourly heat balance on a mild, a cold and a hot day; a hot hour whose
+// body-temperature search runs to its iteration limit; whole demo runs in this
 // process (read, simulate, write the output rows, save); and whole runs of the sidra1 program as the
 // front end starts it, the demo sow also in a hot climate.
 
@@ -16,6 +17,7 @@
 
 #include "database/collection.h"
 #include "database/porvexdmbase.h"
+#include "model/core/climat_detail.h"
 #include "model/core/modelvar.h"
 #include "model/run/daily_loop.h"
 #include "model/run/data_modules.h"
@@ -136,6 +138,37 @@ void BM_BiologyDayClimateCold(benchmark::State& state) { BiologyDays(state, kWin
 void BM_BiologyDayClimateHot(benchmark::State& state) { BiologyDays(state, kSummerGrower, 30); }
 void BM_BiologyDayClimateHotSow(benchmark::State& state) { BiologyDays(state, kHotSow, 300); }
 
+// The hot hour at noon of the tropical summer grower's day 30, its heat production made more than
+// any body temperature sheds: the body-temperature search takes its 201 steps, each settling the
+// skin temperature again.
+// Its warning boxes are answered Ignore, as a user at the screen may; unattended they end the run.
+class IgnoringDialogs : public dialogs::BatchDialogs {
+public:
+  dialogs::ModalResult MessageDlg(const std::string&, dialogs::MsgDlgType, dialogs::MsgDlgButtons, int) override {
+    return dialogs::mrIgnore;
+  }
+};
+
+void BM_HotHourAtItsSearchLimit(benchmark::State& state) {
+  const auto snapshot = SnapshotAt(kSummerGrower, 30);
+  IgnoringDialogs ignoring;
+  dialogs::DialogServiceScope scope{ignoring};
+  snapshot->mem[1] = 1e6;
+  auto mv = std::make_unique<sidra::TModelVar>();
+  constexpr int kHour = 13;
+  if (snapshot->tnow[kHour] <= snapshot->evapct[kHour]) throw std::runtime_error("the noon hour is not hot");
+  for (auto _ : state) {
+    state.PauseTiming();
+    *mv = *snapshot;
+    mv->btempx[1][kHour] = 39;
+    mv->searchunsettled = false;
+    state.ResumeTiming();
+    sidra::HotOrNormalHour(*mv, kHour);
+    benchmark::DoNotOptimize(mv->btempx[1][kHour]);
+  }
+  if (!mv->searchunsettled) state.SkipWithError("the search settled");
+}
+
 void WholeRunInProcess(benchmark::State& state, int64_t dsnum) {
   int days = 0;
   for (auto _ : state) days = Demo::Get().Run(dsnum, Demo::Get().Record());
@@ -144,6 +177,7 @@ void WholeRunInProcess(benchmark::State& state, int64_t dsnum) {
   state.counters["per_day"] = benchmark::Counter(double(state.iterations()) * days,
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
 
 void BM_GrowerRunInProcess(benchmark::State& state) { WholeRunInProcess(state, kGrower); }
 void BM_SowRunInProcess(benchmark::State& state) { WholeRunInProcess(state, kSow); }
@@ -173,6 +207,7 @@ BENCHMARK(BM_BiologyDayClimateMild);
 BENCHMARK(BM_BiologyDayClimateCold);
 BENCHMARK(BM_BiologyDayClimateHot);
 BENCHMARK(BM_BiologyDayClimateHotSow);
+BENCHMARK(BM_HotHourAtItsSearchLimit);
 BENCHMARK(BM_GrowerRunInProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SowRunInProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HotSowRunInProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
