@@ -132,6 +132,7 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
   // The model looks for the P2 to body fat relationships in the system folder.
   rtl::SaveFileText((fs::path(folders.pxwsystem) / "P2BFAT.DAT").string(), P2BFatFileText());
   WriteDemoNCInstallation(folders.ncPlantTable, folders.ncPlant, folders.pxwsystem);
+  WriteHelpPages((fs::path(folders.pxwsystem) / "Help").string());
 
   for (const auto& a : AliasNames()) PointAlias(a, folders.Of(a));
   return folders;

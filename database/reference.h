@@ -75,6 +75,9 @@ inline std::vector<ReferenceTable> ReferenceTables(const std::string& dataFolder
 void WriteDemoNCInstallation(const std::string& plantTableFolder, const std::string& plantFolder,
                              const std::string& systemFolder);
 
+// One HTML page per screen that help.db names, written into helpFolder (the system folder's "Help").
+void WriteHelpPages(const std::string& helpFolder);
+
 // The unit classes of baseunits.db with their units (units.db).
 struct Unit {
   const char* text;
@@ -134,6 +137,7 @@ using S = std::string;
 using I = std::int64_t;
 
 void AddSystemRows(std::vector<ReferenceTable>& out);
+void AddHelpRows(ReferenceTable& help);  // the screens' topics (reference_help.cpp)
 void AddSettingsRows(std::vector<ReferenceTable>& out, const CollectionSettings& settings);
 void AddUnitRows(std::vector<ReferenceTable>& out);
 void AddRangeRows(std::vector<ReferenceTable>& out);

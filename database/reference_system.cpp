@@ -58,10 +58,13 @@ void AddGenotypeRows(std::vector<ReferenceTable>& out) {
 }  // namespace
 
 void AddSystemRows(std::vector<ReferenceTable>& out) {
-  out.push_back({Alias::pxwsystem,
-                 "help",
-                 {"FormName", "FormTitle"},
-                 {{S("PorvexVersion"), S(kPorvexVersion)}, {S("PorvexCopyright"), S(kPorvexCopyright)}}});
+  ReferenceTable help{Alias::pxwsystem,
+                      "help",
+                      {"FormName", "HelpBook", "HelpTopic", "FormTitle"},
+                      {{S("PorvexVersion"), S(""), S(""), S(kPorvexVersion)},
+                       {S("PorvexCopyright"), S(""), S(""), S(kPorvexCopyright)}}};
+  AddHelpRows(help);
+  out.push_back(std::move(help));
   AddDiseaseRows(out);
   AddGenotypeRows(out);
 }

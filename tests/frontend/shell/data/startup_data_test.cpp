@@ -81,9 +81,9 @@ TEST_F(CollectionTest, HelpTopicsFoundWithoutRegardToCaseAndOnlyInsideTheHelpFol
   {
     db::Table help("pxwsystem", "help.db");
     help.Open();
-    help.AppendRecord({std::string("pxwMainForm"), std::string(" shell/ "), std::string("main.html#menus")});
+    help.AppendRecord({std::string("SomeTestForm"), std::string(" shell/ "), std::string("main.html#menus")});
   }
-  for (const char* name : {"pxwMainForm", "PXWMAINFORM", "pxwmainform"}) {
+  for (const char* name : {"SomeTestForm", "SOMETESTFORM", "sometestform"}) {
     const auto topic = FindHelpTopic(name);
     ASSERT_TRUE(topic) << name;
     const auto page = HelpTopicPage(*topic);

@@ -10,6 +10,7 @@
 #include "platform/db/names.h"
 #include "platform/db/structure.h"
 #include "tests/frontend/shell/data/fixture.h"
+#include "tests/frontend/shell/data/older_layout.h"
 
 namespace shelltest {
 namespace {
@@ -34,41 +35,11 @@ std::map<std::string, std::string> Snapshot() {
   return out;
 }
 
-// The table without the columns the upgrades add (rows kept); extra columns added when given.
-void OlderLayout(const std::string& alias, const std::string& table, const std::vector<ColumnAddition>& added,
-                 const db::FieldDefs& extra = {}) {
-  db::FieldDefs fields = db::ReadFieldDefs(alias, table);
-  std::erase_if(fields, [&](const db::FieldDef& f) {
-    for (const auto& a : added)
-      if (database::SameName(a.table, table) && database::SameName(a.column, f.name)) return true;
-    return false;
-  });
-  fields.insert(fields.end(), extra.begin(), extra.end());
-  db::IndexDefs indexes = db::ReadIndexDefs(alias, table);
-  std::erase_if(indexes, [&](const db::IndexDef& ix) {
-    for (const auto& n : db::SplitNames(ix.fields)) {
-      bool kept = false;
-      for (const auto& f : fields) kept |= database::SameName(f.name, n);
-      if (!kept) return true;
-    }
-    return false;
-  });
-  db::Restructure(alias, table, fields, indexes);
-}
-
 class OlderDataTest : public CollectionTest {
 protected:
   void SetUp() override {
     CollectionTest::SetUp();
-    std::set<std::string> data, feed;
-    for (const auto& a : DataTableColumns()) data.insert(a.table);
-    for (const auto& a : FeedTableColumns()) feed.insert(a.table);
-    for (const auto& t : data) OlderLayout("pxwdata", t, DataTableColumns());
-    for (const auto& t : feed)
-      OlderLayout("feeddata", t, FeedTableColumns(),
-                  database::SameName(t, "DTREPSET") ? db::FieldDefs{db::Field("ReportName", db::FieldType::Alpha, 20)}
-                                                   : db::FieldDefs{});
-    OlderLayout("pxwdata", "graph", {}, {db::Field("test", db::FieldType::Number)});
+    MakeOlderLayout();
   }
 
   void Start() {

@@ -1,0 +1,160 @@
+#include "frontend/shell/startup.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <map>
+
+#include "database/porvexdmbase.h"
+#include "foundation/ranges/rcdm.h"
+#include "frontend/feeds/nc/ncdm.h"
+#include "frontend/shell/data/engine_settings.h"
+#include "frontend/shell/data/logger.h"
+#include "frontend/shell/data/nutnames.h"
+#include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/data/saveall.h"
+#include "frontend/shell/data/upgrades.h"
+#include "frontend/shell/startforms.h"
+#include "platform/rtl/exceptions.h"
+
+namespace shell {
+
+namespace {
+
+std::map<std::string, StartupMaker>& Makers() {
+  static std::map<std::string, StartupMaker> makers;
+  return makers;
+}
+
+const std::vector<std::string> kClientWindows = {"TfrmExportClient", "TfrmImportClient"};
+// The data modules after the NC module, each logged with its number.
+const std::vector<std::pair<std::string, const char*>> kModules = {
+    {"TPorvexGraphDM", "4.1"},   {"TMiniModvarDMFM", "4.2"}, {"TReportDMFM", "5"},        {"TtvrDMFM", "6"},
+    {"TReportsdmfm", "7"},       {"TDietspdmfm", "8"},       {"Tesdmfm", "9"},            {"Testvxdmfm", "9.1"},
+    {"TGenerateSpecFM", "9.2"},  {"TfrmPleaseWait", "9.3"},  {"TNCNutrntViewFM", "10"},   {"TPXDietsGridFM", "11"},
+    {"TImpNCtoPXDietsFM", "12"}, {"TPXDietsEditFM", "13"},   {"TReplaceNCNutsDlg", "14"}, {"TReplaceDietDlg", "14.1"},
+    {"TexpNCtoPXDietsFM", "15"}};
+// Made last, without log lines.
+const std::vector<std::string> kLastWindows = {"Tesscreendmfm", "Tesscrgridfm", "Trunsviewerfm", "TBldRepFM",
+                                               "TfrmAbout"};
+
+}  // namespace
+
+const std::vector<std::string>& StartupSlots() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> s = kClientWindows;
+    for (const auto& [name, n] : kModules) s.push_back(name);
+    s.insert(s.end(), kLastWindows.begin(), kLastWindows.end());
+    return s;
+  }();
+  return names;
+}
+
+void RegisterStartupMaker(const std::string& slot, StartupMaker maker) {
+  const auto& names = StartupSlots();
+  if (std::find(names.begin(), names.end(), slot) == names.end())
+    throw rtl::Exception("No start-up slot " + slot);
+  Makers()[slot] = std::move(maker);
+}
+
+void ClearStartupMakers() { Makers().clear(); }
+
+PorvexStartup::PorvexStartup() = default;
+
+PorvexStartup::~PorvexStartup() { Release(); }
+
+void PorvexStartup::Release() {
+  DisableTableSaving();
+  while (!made_.empty()) made_.pop_back();
+  nc_.reset();
+  memory_.reset();
+  main_.reset();
+  base_.reset();
+  if (ranges_) ranges::doneunit();
+  ranges_ = false;
+  form3_.reset();
+  cleanup_.reset();
+  splash_.reset();
+  mainForm_.reset();
+}
+
+std::shared_ptr<void> PorvexStartup::Made(const std::string& slot) const {
+  for (const auto& [name, thing] : made_)
+    if (name == slot) return thing;
+  return nullptr;
+}
+
+void PorvexStartup::MakeSlot(const std::string& slot) {
+  const auto it = Makers().find(slot);
+  if (it == Makers().end() || !it->second) return;
+  made_.emplace_back(slot, it->second());
+}
+
+bool PorvexStartup::Start() {
+  // What ran as the units were initialised: the data-set table and the data tables' upgrade.
+  (void)ModelNutrientNames();
+  (void)AvailabilityNutrientNames();
+  if (!CheckDataSetTable()) return false;
+
+  try {
+    SetLogging(false);
+    CreateLog();
+    LogMessage("Porvex Start");
+    QApplication::setApplicationName("Porvex for Windows");
+    mainForm_ = std::make_unique<TpxwMainForm>();
+    LogMessage("After Create Main Form");
+    splash_ = std::make_unique<TfrmSplash>();
+    LogMessage("After Create Splash");
+    LogMessage("After Create Report");
+    LogMessage("After Create Form1");
+    cleanup_ = std::make_unique<TfrmTableCleanup>();
+    LogMessage("After Create Table CleanUp");
+    form3_ = std::make_unique<TForm3>();
+    LogMessage("After Create Form3");
+    MakeSlot(kClientWindows[0]);
+    LogMessage("After Create Export CLient");
+    MakeSlot(kClientWindows[1]);
+
+    LogMessage("Before Splash Show");
+    splash_->show();
+    splash_->repaint();
+    LogMessage("Before Check database settings");
+    CheckEngineSettings();
+    LogMessage("Before Update RN database");
+    UpdateRNDatabase();
+    LogMessage("Before Update Porvex database");
+    UpdatePorvexTables();
+
+    LogMessage("Before Create forms");
+    ranges::initunit(ranges::TRangesBuild::Programs);
+    ranges_ = true;
+    LogMessage("Before Create forms 1");
+    base_ = std::make_unique<database::Tporvexdmfmbase>();
+    LogMessage("Before Create forms 2");
+    main_ = std::make_unique<TPORVEXDMFM>();
+    LogMessage("Before Create forms 3");
+    memory_ = std::make_unique<TDMMemory>();
+    LogMessage("Before Create forms 4");
+    nc_ = std::make_unique<nc::Tncdmfm>();
+    nc_->Templates = {ModelNutrientNames(), NutrientListHigh(), AvailabilityNutrientNames()};
+    for (const auto& [slot, number] : kModules) {
+      LogMessage(std::string("Before Create forms ") + number);
+      MakeSlot(slot);
+    }
+    for (const auto& slot : kLastWindows) MakeSlot(slot);
+    LogMessage("Before Application Run");
+  } catch (...) {
+    Release();
+    throw;
+  }
+  return true;
+}
+
+void PorvexStartup::ShowMainWindow() {
+  mainForm_->OnFirstShown = [this] {
+    if (splash_) splash_->hide();
+    EnableTableSaving();
+  };
+  mainForm_->show();
+}
+
+}  // namespace shell
