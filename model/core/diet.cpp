@@ -145,8 +145,7 @@ void FindParityPigletStep(TModelVar& mv) {
     }
   }
   if (mv.maxreg < 1 || mv.xparty[mv.maxreg] != mv.nparty - 1) {
-    ModelError(mv, "diet.pas NoFeedParity");
-    AbortRun(mv);
+    FatalModelError(mv, "diet.pas NoFeedParity");
   }
 }
 
@@ -219,9 +218,7 @@ void changeregime(TModelVar& mv) {
   if (!IsStep(mv, k) || !selectdiet(mv, code)) {
     // Without its diet the step cannot be applied: the run stops rather than feed diet 0.
     const std::string text = "diet.changeregime : called selectdiet but didnt find required diet " + code;
-    ModelError(mv, text);
-    ModelMessage(mv, text);
-    AbortRun(mv);
+    FatalModelError(mv, text);
     return;
   }
   const int d = GetSelectedDiet(mv);

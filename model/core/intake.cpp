@@ -375,8 +375,7 @@ bool FeedingMode(TModelVar& mv, const Day& t) {
     mv.dmipof[pt] = 0;
     return false;
   } else {
-    ModelMessage3(mv, "MODE OF FEEDING (", mode, ") INVALID : RUN ABORTED.");
-    AbortRun(mv);
+    FatalModelError(mv, "MODE OF FEEDING (" + mode + ") INVALID : RUN ABORTED.", "");
     return false;
   }
   return true;

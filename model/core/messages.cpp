@@ -1,6 +1,7 @@
 #include "model/core/messages.h"
 
 #include "model/core/modelvar.h"
+#include "model/core/run_flags.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
 
@@ -43,6 +44,15 @@ void ModelInfo(TModelVar& mv, const std::string& text) {
 }
 
 void ModelLog(TModelVar& mv, const std::string& line) { LogLine(mv, line); }
+
+void FatalModelError(TModelVar& mv, const std::string& rowText, const std::string& errorText) {
+  mv.FatalReported = true;
+  AbortRun(mv);
+  AddMessageRow(mv, rowText);
+  if (!errorText.empty()) ModelError(mv, errorText);
+}
+
+void FatalModelError(TModelVar& mv, const std::string& text) { FatalModelError(mv, text, text); }
 
 void AddMessageRow(TModelVar& mv, const std::string& text) {
   if (mv.Services->Messages != nullptr) mv.Services->Messages->AddMessageRow(mv.simnum, text);

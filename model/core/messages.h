@@ -26,6 +26,11 @@ void ModelInfo(TModelVar& mv, const std::string& text);
 
 // A line of the run's log file alone (when LogToFile is on), shown to no one.
 void ModelLog(TModelVar& mv, const std::string& line);
+// A fault of the inputs or the model that the run cannot go on with: the messages-table row first
+// (kept whatever the error box is answered), then, unless errorText is empty, the model error; the
+// run stops (AbortRun) and counts as ended by the fault (FatalReported).
+void FatalModelError(TModelVar& mv, const std::string& rowText, const std::string& errorText);
+void FatalModelError(TModelVar& mv, const std::string& text);
 
 void AddMessageRow(TModelVar& mv, const std::string& text);
 void ModelMessage(TModelVar& mv, const std::string& text);

@@ -95,8 +95,9 @@ void StartingBodyFat(TModelVar& mv, int pt) {
   const double w = mv.bwt[pt];
   const bool relationship1 = mv.p2bfrl == 1;
   if (mv.p2bfrl < 1 || mv.p2bfrl > 20) {
-    ModelWarning(mv, "Invalid P2 vs Body Fat relationship" + std::to_string(mv.p2bfrl) + " specified - Halting!");
-    AbortRun(mv);
+    const std::string text = "Invalid P2 vs Body Fat relationship" + std::to_string(mv.p2bfrl) + " specified - Halting!";
+    FatalModelError(mv, text, "");
+    ModelWarning(mv, text);
     return;
   }
   if (mv.p2[pt] == 0) {
@@ -121,9 +122,7 @@ void StartingBodyFat(TModelVar& mv, int pt) {
   if (!BodyFatPercentFromP2(mv, c, y)) {
     const std::string text = "P2 vs Body Fat relationship " + std::to_string(mv.p2bfrl) +
                              " gives no body fat between 0 and 100 % - Halting!";
-    ModelError(mv, text);
-    ModelMessage(mv, text);
-    AbortRun(mv);
+    FatalModelError(mv, text);
     return;
   }
   mv.bfat[pt] = y * w / 100;

@@ -110,8 +110,7 @@ void ParityParameters(TModelVar& mv) {
     k = mv.parity;
     if (k > mv.alsiz.size()) {
       // The tables hold 10 parities; a later one has no row to take.
-      ModelError(mv, "state.stage parity " + std::to_string(mv.parity) + " has no reproduction row");
-      AbortRun(mv);
+      FatalModelError(mv, "state.stage parity " + std::to_string(mv.parity) + " has no reproduction row");
       return;
     }
     mv.lsizeb = mv.alsiz[k];

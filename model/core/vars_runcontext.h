@@ -31,6 +31,7 @@ struct RunContextVars {
   std::shared_ptr<std::ofstream> RunLogFile;  // open while LogToFile is on
   bool UserAborted{};  // the user answered Abort in an error box
   bool ErrorReported{};
+  bool FatalReported{};  // a fault ended the run (FatalModelError)
   bool WarningReported{};
   bool ForceTvxOn{};  // write the optimiser transfer rows although the data set does not ask for them
   // The form's "Force Climate On" and "Force Climate Off" boxes, over the data set's climate switch.

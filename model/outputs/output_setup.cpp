@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "foundation/tools/tools.h"
 #include "model/core/modelvar.h"
@@ -13,6 +13,7 @@
 #include "model/outputs/report_tables.h"
 #include "model/outputs/request_list.h"
 #include "model/outputs/scan_stamp.h"
+#include "model/outputs/write_batch.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/strutils.h"
@@ -284,17 +285,42 @@ void SetupOutputFiles(TModelVar& mv, const std::string& alias) {
 }
 
 void OutputReports(TModelVar& mv) {
+  std::vector<TRequestList*> firing;
+  for (const auto& list : OutputContext(mv).RequestLists)
+    if (list->fires) firing.push_back(list.get());
+  if (firing.empty()) return;
+  std::string alias;
+  std::vector<std::string> tables;
+  for (const TRequestList* list : firing) {
+    if (alias.empty()) alias = list->alias;
+    tables.push_back(list->tablename);
+  }
+  // The tables a failure names: the one being written, else all of the day's.
+  auto failure = [&](const std::vector<std::string>& names, const std::exception& e) {
+    std::string text = names.size() == 1 ? "report table " : "report tables ";
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i > 0 ? ", " : "") + names[i];
+    return EOutputWriteError("OutputReports : the rows of " + text + " (run day " + std::to_string(mv.rrnday) +
+                             ") could not be written: " + e.what());
+  };
+  // The day's rows are stored together or not at all; a day that cannot be stored ends the run.
+  std::unique_ptr<db::BatchScope> batch;
   try {
-    // The day's rows are committed together when the batch ends.
-    std::optional<db::BatchScope> batch;
-    for (const auto& list : OutputContext(mv).RequestLists) {
-      if (!list->fires) continue;
-      if (!batch && !list->alias.empty()) batch.emplace(list->alias);
+    if (!alias.empty()) batch = BeginLongBatch(alias);
+  } catch (const std::exception& e) {
+    throw failure(tables, e);
+  }
+  const TRequestList* writing = nullptr;
+  try {
+    for (TRequestList* list : firing) {
+      writing = list;
       mv.reportreason = list->reason;
       outputtotable(*list, mv.rrnday, mv.allp6p, mv.simnum, mv.pigtypeindex, mv.lwt, mv.aged);
     }
-  } catch (const std::exception&) {
-    dialogs::ShowMessage("or error");
+    writing = nullptr;
+    if (batch) batch->Commit();
+  } catch (const std::exception& e) {
+    if (batch) batch->Rollback();
+    throw failure(writing != nullptr ? std::vector<std::string>{writing->tablename} : tables, e);
   }
 }
 

@@ -37,7 +37,10 @@ void AddIndividualRequest(TModelVar& mv, TRequestList& list, int memoryIndex, co
 void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name, const std::string& sourceUnit,
                      const std::string& displayLabel, int decimals, double factor, int arrayLimit);
 
-// Writes today's row of every list whose fire flag is set, in list order, in one batch.
+// Writes today's row of every list whose fire flag is set, in list order, in one batch committed at
+// once. A day whose rows cannot be stored (the folder's write lock not had after a long wait, a full
+// disk, a failed commit) is rolled back and raises EOutputWriteError naming the tables; the days
+// before stay stored.
 void OutputReports(TModelVar& mv);
 
 // Frees the request lists (closing their tables), closes modvars.db and frees the catalogue.

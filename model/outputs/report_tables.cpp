@@ -8,6 +8,8 @@
 #include "model/outputs/address_table.h"
 #include "model/outputs/request_list.h"
 #include "model/outputs/triggers.h"
+#include "model/outputs/write_batch.h"
+#include "platform/db/errors.h"
 #include "platform/db/names.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -101,7 +103,7 @@ bool SameFieldKind(const db::FieldDef& have, const db::FieldDef& need) {
 std::string TableFileName(const TRequestList& list) { return list.tablename + ".db"; }
 
 // Action 2: the table defined anew; its rows, if any, are lost.
-void CreateInFull(const TRequestList& list, const std::string& alias) {
+void CreateInFull(const TRequestList& list, const std::string& alias, bool replace) {
   db::FieldDefs defs(std::begin(kPredefined), std::end(kPredefined));
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const std::string f = list.items[i].FieldName();
@@ -109,7 +111,7 @@ void CreateInFull(const TRequestList& list, const std::string& alias) {
   }
   db::IndexDefs indexes{db::Primary(kPrimaryFields)};
   AddLiveWeightIndex(list, defs, indexes);
-  db::CreateTable(alias, TableFileName(list), defs, indexes, true);
+  db::CreateTable(alias, TableFileName(list), defs, indexes, replace);
 }
 
 // Action 1: the rows are kept; the fields after the last match are dropped, then the remaining items'
@@ -218,26 +220,35 @@ bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait,
     if (list.table) dialogs::ShowMessage("PREPARBASE.CreateTable top : TABLE NOT NIL TO START" + list.tablename);
     list.table.reset();
     list.itemfields.clear();
-    if (db::TableExists(alias, name)) {
-      match = fstructurematches(list, alias);
-      if (match.action == 1 || match.action == 2) {
-        if (!checkexclusive(alias, name)) {
-          dialogs::ShowMessage(" CreateTable : Need to restructure table and cant obtain exclusive access, please "
-                               "close any windows which access the table " +
-                               name + " and try again");
-          return false;
-        }
-        if (wait) wait->Display("Restructuring Porvex report table " + name +
-                                " due to changes in the fields requested in Porvex Setup...");
+    // A table that serves the list as it is needs no lock. Anything else is decided again and done
+    // under the folder's write lock, so that runs starting together never replace each other's table.
+    if (!db::TableExists(alias, name) || fstructurematches(list, alias).action != 0) {
+      std::unique_ptr<db::BatchScope> exclusive;
+      try {
+        exclusive = std::make_unique<db::BatchScope>(alias);
+      } catch (const rtl::EDatabaseError& e) {
+        if (e.ErrorCode() != db::errTableBusy) throw;
+        dialogs::ShowMessage(" CreateTable : Need to restructure table and cant obtain exclusive access, please "
+                             "close any windows which access the table " +
+                             name + " and try again");
+        return false;
       }
-    } else {
-      match.action = 2;
-      if (wait) wait->Display("Creating new Porvex report table " + name + " due to changes in Porvex Setup...");
+      const bool exists = db::TableExists(alias, name);
+      if (exists) {
+        match = fstructurematches(list, alias);
+        if (match.action == 1 || match.action == 2)
+          if (wait) wait->Display("Restructuring Porvex report table " + name +
+                                  " due to changes in the fields requested in Porvex Setup...");
+      } else {
+        match.action = 2;
+        if (wait) wait->Display("Creating new Porvex report table " + name + " due to changes in Porvex Setup...");
+      }
+      step = 1;
+      if (match.action == 2) CreateInFull(list, alias, exists);
+      if (match.action == 1) RestructureInPart(list, form, alias, match);
+      exclusive->Commit();
     }
-
     step = 1;
-    if (match.action == 2) CreateInFull(list, alias);
-    if (match.action == 1) RestructureInPart(list, form, alias, match);
     if (!db::TableExists(alias, name)) dialogs::ShowMessage("cant open " + name + " : doesnt exist ");
     auto table = std::make_unique<db::Table>(alias, name);
     // The run only appends: no row of the table is read into memory.
@@ -291,6 +302,8 @@ void outputtotable(TRequestList& list, int16_t runday, char allp6p, int32_t simn
   } catch (const std::exception& e) {
     // A row left half made would be posted with the next one.
     if (t != nullptr && (t->State() == db::dsInsert || t->State() == db::dsEdit)) t->Cancel();
+    // A row the folder cannot take (its lock, its disk) is the whole day's failure, not this row's.
+    if (IsStorageFailure(e)) throw;
     dialogs::ShowMessage(std::string("PreparBase.outputtotable : Error : ") + e.what());
   }
 }

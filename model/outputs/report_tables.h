@@ -50,8 +50,8 @@ TStructureMatch fstructurematches(const TRequestList& list, const std::string& a
 bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait, const std::string& alias);
 
 // Appends today's row of the list and records its day and basis value (the age of pig type
-// pigtypeindex for a "days" basis, else its live weight). A row that cannot be written is reported
-// and skipped.
+// pigtypeindex for a "days" basis, else its live weight). A row whose values the table refuses is
+// reported and skipped; one the folder cannot store (IsStorageFailure) raises the engine's error.
 void outputtotable(TRequestList& list, int16_t runday, char allp6p, int32_t simnum, int32_t pigtypeindex,
                    const Arr<double, 2>& lwt, const Arr<int32_t, 2>& aged);
 

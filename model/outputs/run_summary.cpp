@@ -37,6 +37,8 @@ std::string F(const char* format, double v) { return rtl::FormatFloat(format, v)
 
 }  // namespace
 
+bool RunCompleted(const db::Dataset& simulations) { return !simulations.FieldByName("Diet1").AsString().empty(); }
+
 std::optional<GrowerRunSummary> SummariseGrowerRun(int simnum, const std::string& alias) {
   auto g1 = RunRows(alias, "g1", simnum);
   if (!g1 || g1->RecordCount() == 0) return std::nullopt;

@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+namespace db {
+class Dataset;
+}
+
 namespace sidra {
+
+// Whether the current row of simulations.db is of a run that reached its end: the end of a run writes
+// the diets used, and every run that simulated a day used one. A run killed or stopped before has none.
+bool RunCompleted(const db::Dataset& simulations);
 
 struct GrowerRunSummary {
   int days = 0;               // simulated days after the pre-run

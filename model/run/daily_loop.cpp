@@ -15,6 +15,7 @@
 #include "model/core/housing.h"
 #include "model/core/intake.h"
 #include "model/core/maint.h"
+#include "model/core/messages.h"
 #include "model/core/metab.h"
 #include "model/core/modelvar.h"
 #include "model/core/nkbal.h"
@@ -127,9 +128,10 @@ bool PigTypeDay(TModelVar& mv, int pt) {
   if (mv.DiseaseStates) mv.DiseaseStates->SetDisabled(pt != 1);
   if (mv.usetape) {
     if (!mv.ClimCache || !mv.ClimCache->LoadDay(mv.datnow)) {
-      dialogs::ShowMessage("Could not find date on file matching requested start date  " +
-                           rtl::DateToStr(mv.datnow) + " Aborting !");
-      AbortRun(mv);
+      const std::string text =
+          "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) + " Aborting !";
+      FatalModelError(mv, text, "");
+      dialogs::ShowMessage(text);
       return false;
     }
   }

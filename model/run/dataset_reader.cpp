@@ -65,11 +65,7 @@ int32_t Rounded(double x) { return static_cast<int32_t>(rtl::Round(x)); }
 
 // A fault that leaves nothing sound to simulate: an error, a messages-table row, and the run ends
 // before its first day.
-void Fatal(TModelVar& mv, const std::string& text) {
-  ModelError(mv, text);
-  ModelNote(mv, "FATAL : " + text);
-  AbortRun(mv);
-}
+void Fatal(TModelVar& mv, const std::string& text) { FatalModelError(mv, "FATAL : " + text, text); }
 
 // Climate switch and its overrides; a recorded climate is a simulated one whose weather is recorded.
 void ClimateSwitch(TModelVar& mv, char simclimat) {
@@ -216,18 +212,13 @@ void OpenRecordedClimate(TModelVar& mv, database::Tporvexdmfmbase& dm, const std
   ReadRecordedClimates(mv, dm);
   if (!mv.ClimCache->OpenClimate(name)) {
     const std::string text = "selectclimatefile : Error selecting climate file " + name;
-    if (plainBox)
-      dialogs::ShowMessage(text);
-    else
-      ModelError(mv, text);
-    AbortRun(mv);
+    FatalModelError(mv, text, plainBox ? "" : text);
+    if (plainBox) dialogs::ShowMessage(text);
     return;
   }
-  if (!mv.ClimCache->LoadDay(mv.datnow)) {
-    ModelError(mv, "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) +
-                       " Aborting !");
-    AbortRun(mv);
-  }
+  if (!mv.ClimCache->LoadDay(mv.datnow))
+    FatalModelError(mv, "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) +
+                            " Aborting !");
 }
 
 // The per-buyer values read with the alternative buyers, moved together when a buyer is dropped.
@@ -499,10 +490,7 @@ void readbuyers(TModelVar& mv, database::Tporvexdmfmbase& dm) {
     ++b;
   }
   mv.nbuyer = b - 1;
-  if (mv.nbuyer == 0) {
-    AbortRun(mv);
-    ModelNote(mv, "FATAL : No buyer file read successfully.");
-  }
+  if (mv.nbuyer == 0) FatalModelError(mv, "FATAL : No buyer file read successfully.", "");
 }
 
 void readgrowerhouse(TModelVar& mv, database::Tporvexdmfmbase& dm) {
@@ -539,8 +527,7 @@ void readgrowerhouse(TModelVar& mv, database::Tporvexdmfmbase& dm) {
   if (start != 0) {
     mv.en = start;
   } else {
-    ModelNote(mv, "FATAL : No Grower Pen to Start Simulation");
-    AbortRun(mv);
+    FatalModelError(mv, "FATAL : No Grower Pen to Start Simulation", "");
     if (mv.nenvs > 0) mv.en = mv.nenvs;
   }
   if (mv.usetape) OpenRecordedClimate(mv, dm, mv.climcode[mv.en], true);

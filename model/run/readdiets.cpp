@@ -35,11 +35,7 @@ constexpr double kAminoNitrogen[19] = {0,      0.1572, 0.1052, 0.0952, 0.1217, 0
                                        0.2709, 0.1916, 0.1372, 0.0848, 0.0939};
 
 // A fault of the data set that the run cannot start with.
-void FatalInput(TModelVar& mv, const std::string& text) {
-  ModelError(mv, text);
-  ModelMessage(mv, text);
-  AbortRun(mv);
-}
+void FatalInput(TModelVar& mv, const std::string& text) { FatalModelError(mv, text); }
 
 // The data set's rows of a regime table in the order of its primary index.
 std::unique_ptr<db::Table> RegimeRows(const char* table, int32_t dsnum) {
@@ -145,11 +141,12 @@ void ChooseGrowerStart(TModelVar& mv) {
 }
 
 void NoBreederRegime(TModelVar& mv) {
-  ModelError(mv, "fatal: no appropriate breeder feeding regime to start simulation.");
-  if (mv.repstatus == 'A') ModelNote(mv, "FATAL : No feeding regime for initial reproductive stage, dry sow.");
-  if (mv.repstatus == 'L') ModelNote(mv, "FATAL : No feeding regime for initial reproductive stage, lactation.");
-  if (mv.repstatus == 'P') ModelNote(mv, "FATAL : No feeding regime for initial reproductive stage, pregnancy.");
-  AbortRun(mv);
+  const std::string text = "fatal: no appropriate breeder feeding regime to start simulation.";
+  std::string row = text;
+  if (mv.repstatus == 'A') row = "FATAL : No feeding regime for initial reproductive stage, dry sow.";
+  if (mv.repstatus == 'L') row = "FATAL : No feeding regime for initial reproductive stage, lactation.";
+  if (mv.repstatus == 'P') row = "FATAL : No feeding regime for initial reproductive stage, pregnancy.";
+  FatalModelError(mv, row, text);
 }
 
 void ChooseBreederStart(TModelVar& mv, int16_t d) {
@@ -225,9 +222,10 @@ void CheckDiet(TModelVar& mv, int d) {
                          "Please check feed data in rationix.");
   }
   if (c(5) < 0.01) {
-    ModelMessage(mv, "Fatal : The DE content of diet " + name + " is " + tools::r2s(c(5), 5, 1) + " MJ/kg." +
-                         " Please check feed data in feed module.");
-    AbortRun(mv);
+    FatalModelError(mv,
+                    "Fatal : The DE content of diet " + name + " is " + tools::r2s(c(5), 5, 1) + " MJ/kg." +
+                        " Please check feed data in feed module.",
+                    "");
   }
   for (int j = aaVal; j <= aaMet; ++j) {
     if (mv.amn[j][d] * 10 == 0) {
@@ -326,8 +324,7 @@ void loadrundiets(TModelVar& mv) {
   std::unique_ptr<TNCDietReader> ncDiets;
   if (source == fpNC) {
     if (!nc::PrepareNCDiets(*ncdm, codes)) {
-      ModelError(mv, "Unable to read diets from Format NC. Model will not continue.");
-      AbortRun(mv);
+      FatalModelError(mv, "Unable to read diets from Format NC. Model will not continue.");
       return;
     }
     ncDiets = std::make_unique<TNCDietReader>(*ncdm);

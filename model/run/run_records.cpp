@@ -1,6 +1,7 @@
 #include "model/run/run_records.h"
 
 #include "model/core/modelvar.h"
+#include "model/outputs/write_batch.h"
 #include "model/run/rndiets.h"
 #include "platform/db/dataset.h"
 #include "platform/dialogs/dialogs.h"
@@ -34,20 +35,16 @@ bool CreateEntryInSimulationsTable(TModelVar& mv, const TRunTables& t) {
   try {
     db::Dataset& ds = *t.DataSet;
     db::Dataset& sims = *t.Simulations;
-    ds.Edit();
-    ds.FieldByName("LastRunStamp").SetAsDateTime(rtl::Now());
-    ds.Post();
-
+    // The row is made whole in one post, so that no program ever sees it blank; the data set is
+    // stamped when the run has ended (saveoutputdatatosimulations).
     sims.Insert();
-    sims.Post();
-    sims.Edit();
-    if (sims.State() != db::dsEdit) dialogs::ShowMessage("1 not in edit mode");
+    if (sims.State() != db::dsInsert) dialogs::ShowMessage("1 not in edit mode");
     sims.FieldByName("ClientCode").SetAsString(t.Client->FieldByName("ClientCode").AsString());
     sims.FieldByName("CltNum").SetAsInteger(ds.FieldByName("CltNum").AsInteger());
     sims.FieldByName("DSNum").SetAsInteger(ds.FieldByName("DSNum").AsInteger());
     sims.FieldByName("DataSet").SetAsString(ds.FieldByName("DATASET").AsString());
     sims.FieldByName("Description").SetAsString(ds.FieldByName("Description").AsString());
-    sims.FieldByName("LastRunStamp").Assign(ds.FieldByName("LastRunStamp"));
+    sims.FieldByName("LastRunStamp").SetAsDateTime(rtl::Now());
     sims.FieldByName("LastEditedStamp").Assign(ds.FieldByName("LastEditedStamp"));
     sims.Post();
     mv.simnum = static_cast<int32_t>(sims.FieldByName("Simnum").AsInteger());
@@ -94,9 +91,12 @@ void saveinputdatatosimulations(TModelVar& mv, const TRunTables& t) {
   }
 }
 
-void saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t) {
+bool saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t) {
   db::Dataset& sims = *t.Simulations;
+  db::Dataset* ds = t.DataSet;
   try {
+    // The diets used and the data set's run stamp in one commit: the end of the run.
+    const auto batch = BeginLongBatch("pxwdata");
     GotoRunRow(mv, sims);
     sims.Edit();
     for (int k = 1; k <= 20; ++k) {
@@ -104,10 +104,19 @@ void saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t) {
       if (d > 0 && d <= mv.fdnam.size()) sims.FieldByName("Diet" + std::to_string(k)).SetAsString(mv.fdnam[d]);
     }
     sims.Post();
+    if (ds != nullptr && ds->Active() && ds->Locate("DSNum", {db::Variant(sims.FieldByName("DSNum").AsInteger())})) {
+      ds->Edit();
+      ds->FieldByName("LastRunStamp").Assign(sims.FieldByName("LastRunStamp"));
+      ds->Post();
+    }
+    batch->Commit();
+    return true;
   } catch (const std::exception& e) {
-    if (sims.Active() && sims.State() != db::dsBrowse) sims.Cancel();
+    for (db::Dataset* d : {&sims, ds})
+      if (d != nullptr && d->Active() && d->State() != db::dsBrowse) d->Cancel();
     dialogs::ShowMessage(std::string("saveoutputdatatosimulations unable to save changes to simulations.db, Error : ") +
                          e.what());
+    return false;
   }
 }
 

@@ -29,8 +29,10 @@ struct TRunTables {
 bool CreateEntryInSimulationsTable(TModelVar& mv, const TRunTables& t);
 // The run's inputs into its row.
 void saveinputdatatosimulations(TModelVar& mv, const TRunTables& t);
-// The names of the diets used (Diet1..Diet20, in the order of first use) into the run's row.
-void saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t);
+// The end of the run: the names of the diets used (Diet1..Diet20, in the order of first use) into the
+// run's row and the row's LastRunStamp onto its data set, in one commit. False, after its message,
+// when that could not be stored.
+bool saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t);
 // The run's row copied into currsimulation.db, its ClientCode from the run's own client.
 void currsimulationbase(TModelVar& mv, const TRunTables& t);
 

@@ -18,6 +18,7 @@
 #include "model/core/run_flags.h"
 #include "model/core/state.h"
 #include "model/outputs/outputs.h"
+#include "model/outputs/write_batch.h"
 #include "model/run/daily_loop.h"
 #include "model/run/dataset_reader.h"
 #include "model/run/genotypefactors.h"
@@ -73,18 +74,31 @@ void OpenRunLog(TModelVar& mv, RunMessageSink& sink, RunState& state) {
   }
 }
 
-// An exception nobody expected: reported as a model error and a messages row naming the step.
-void ReportFailure(TModelVar& mv, const std::string& what) {
-  const std::string text = std::string("RunAndTrace : Error in step ") + mv.Services->RunStep + " : " + what;
+// A failure that ends the run: its messages row first, so that it is stored whatever the error box
+// is answered, then the model error.
+void ReportRunFailure(TModelVar& mv, const std::string& text) {
+  try {
+    ModelMessage(mv, text);
+  } catch (const std::exception&) {
+    // The messages table itself failed (the same disk, the same lock): the error tells alone.
+  }
   try {
     ModelError(mv, text);
   } catch (const rtl::EAbort&) {
     // The run is ending already.
   }
+}
+
+// An exception nobody expected: reported naming the step.
+void ReportFailure(TModelVar& mv, const std::string& what) {
+  ReportRunFailure(mv, std::string("RunAndTrace : Error in step ") + mv.Services->RunStep + " : " + what);
+}
+
+// Freeing after a failure must not hide it.
+void EndFailedRun(TModelVar& mv, RunState& state) {
   try {
-    ModelMessage(mv, text);
+    EndRun(mv, state, false);
   } catch (const std::exception&) {
-    // The messages table itself failed: the error box has told.
   }
 }
 
@@ -143,11 +157,12 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
       ReportUnsettledSearches(mv);
     }
     Trace(mv, "After Simulate");
-    saveoutputdatatosimulations(mv, env.Records);
+    const bool saved = saveoutputdatatosimulations(mv, env.Records);
     SetRunStep(mv, "currsimulationbase");
-    currsimulationbase(mv, env.Records);
+    if (saved) currsimulationbase(mv, env.Records);
     EndRun(mv, state, true);
-    return TRunEnd::Completed;
+    if (!saved) return TRunEnd::WriteFailed;
+    return mv.FatalReported ? TRunEnd::Faulted : TRunEnd::Completed;
   } catch (const EHaltProgram&) {
     // Its message has been shown; the run's row stays as made.
     EndRun(mv, state, false);
@@ -155,13 +170,13 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
   } catch (const rtl::EAbort&) {
     EndRun(mv, state, false);
     return TRunEnd::Aborted;
+  } catch (const EOutputWriteError& e) {
+    ReportRunFailure(mv, e.Message());
+    EndFailedRun(mv, state);
+    return TRunEnd::WriteFailed;
   } catch (const std::exception& e) {
     ReportFailure(mv, e.what());
-    try {
-      EndRun(mv, state, false);
-    } catch (const std::exception&) {
-      // Freeing after a failure must not hide it.
-    }
+    EndFailedRun(mv, state);
     return TRunEnd::Failed;
   }
 }
@@ -170,6 +185,7 @@ bool initmodel(TModelVar& mv) {
   mv.UserAborted = false;
   mv.ErrorReported = false;
   mv.WarningReported = false;
+  mv.FatalReported = false;
   InitModelUnits(mv);
   database::Tporvexdmfmbase* dm = RunContext(mv).porvexdmfmbase;
   InitDiseaseStates(mv.DiseaseStates, dm != nullptr ? ReadDiseaseHistory(*dm) : std::vector<TDiseaseHistoryRow>{});

@@ -15,11 +15,13 @@ struct TModelVar;
 
 // How a run ended, for the program around it.
 enum class TRunEnd {
-  Completed,     // the sequence ran to its end
+  Completed,     // the sequence ran to its end with no model error
+  Faulted,       // the sequence ran to its end, but a fault stopped the run (FatalModelError)
   Aborted,       // the user answered Abort in an error or warning box
   RecordFailed,  // the run's simulations.db row could not be made: nothing was written
   SetupFailed,   // the output tables could not be set up: the program is to end
-  Failed,        // an unexpected exception, reported as a model error and a messages row
+  WriteFailed,   // a day's rows could not be stored: the run ended there, the days before kept
+  Failed,        // an unexpected exception, reported as a messages row and a model error
 };
 
 // The tables of a run: the records' tables and the messages table errors.db.

@@ -296,15 +296,26 @@ BatchScope::BatchScope(const std::string& alias) : uncaught_(std::uncaught_excep
 void BatchScope::Commit() {
   if (done_) return;
   done_ = true;
-  static_cast<Connection*>(conn_)->Commit();
+  auto* c = static_cast<Connection*>(conn_);
+  try {
+    c->Commit();
+  } catch (...) {
+    // A commit that failed (a full disk) leaves nothing half done and the connection usable.
+    c->Rollback();
+    throw;
+  }
+}
+
+void BatchScope::Rollback() {
+  if (done_) return;
+  done_ = true;
+  static_cast<Connection*>(conn_)->Rollback();
 }
 
 BatchScope::~BatchScope() noexcept(false) {
   if (done_) return;
-  done_ = true;
-  auto* c = static_cast<Connection*>(conn_);
-  if (std::uncaught_exceptions() > uncaught_) c->Rollback();
-  else c->Commit();
+  if (std::uncaught_exceptions() > uncaught_) Rollback();
+  else Commit();
 }
 
 }  // namespace db

@@ -56,14 +56,16 @@ long long LastAutoIncValue(const std::string& alias, const std::string& tableNam
 bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableName);
 
 // Groups every post, delete and SQL change on the alias's database into one transaction, committed
-// when the scope ends normally and rolled back when it ends by an exception. Scopes nest.
+// when the scope ends normally and rolled back when it ends by an exception. Scopes nest. Commit
+// early to handle a failing commit (a full disk) as an error: it is then rolled back and raised.
 class BatchScope {
 public:
   explicit BatchScope(const std::string& alias);
   ~BatchScope() noexcept(false);
   BatchScope(const BatchScope&) = delete;
   BatchScope& operator=(const BatchScope&) = delete;
-  void Commit();  // ends the scope early, committing
+  void Commit();    // ends the scope early, committing; a failed commit is rolled back and raised
+  void Rollback();  // ends the scope early, undoing its changes
 
 private:
   void* conn_;

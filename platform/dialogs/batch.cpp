@@ -40,7 +40,8 @@ void BatchDialogs::Log(const std::string& line) {
 }
 
 ModalResult BatchDialogs::MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons, int) {
-  ModalResult answer = DefaultAnswer(buttons);
+  // Ignore, where a box offers it, lets an unattended job go on; otherwise the default.
+  ModalResult answer = (buttons & mbIgnore) ? mrIgnore : DefaultAnswer(buttons);
   std::string caption = TypeCaption(type);
   Log((caption.empty() ? "Message" : caption) + ": " + text + " [" + AnswerText(answer) + "]");
   return answer;

@@ -1,6 +1,7 @@
 #pragma once
-// Dialogs for unattended runs: every box is written to a log and answered with its default
-// (the first button it shows, the offered text); file and folder dialogs are cancelled.
+// Dialogs for unattended runs: every box is written to a log and answered Ignore where it offers
+// that, else with its default (the first button it shows, the offered text); file and folder dialogs
+// are cancelled.
 
 #include <functional>
 #include <string>

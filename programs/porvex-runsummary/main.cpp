@@ -1,5 +1,6 @@
 // porvex-runsummary [SIMNUM]: a short summary of a model run (the last one when no number is given),
-// read from the tables of the collection the aliases name.
+// read from the tables of the collection the aliases name. A run that did not reach its end (killed,
+// stopped by a fault, or still running) is told as "incomplete run" and the exit code is 1.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
   try {
     db::Table sims("pxwdata", "simulations");
+    sims.SetIndexName("bysimnum");
     sims.Open();
     if (argc > 1) {
       int simnum = 0;
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
     const int simnum = int(sims.FieldByName("Simnum").AsInteger());
     std::cout << "Run " << simnum << ": data set " << sims.FieldByName("DataSet").AsString() << " - "
               << sims.FieldByName("Description").AsString() << "\n";
+    if (!sidra::RunCompleted(sims)) {
+      std::cout << "  incomplete run\n";
+      return 1;
+    }
     if (sims.FieldByName("Reprod").AsString() == "Y") {
       if (auto s = sidra::SummariseSowRun(simnum)) {
         std::cout << sidra::FormatSowSummary(*s);

@@ -66,10 +66,12 @@ TSidraProgressFm::TSidraProgressFm(std::vector<std::string> params, QWidget* par
   setWindowTitle(kCaption);
   pleaseWait_ = new TPleaseWaitFm(this);
   BuildControls();
+  previousObserver_ = db::SetWaitObserver(this);
   FormCreate();
 }
 
 TSidraProgressFm::~TSidraProgressFm() {
+  db::SetWaitObserver(previousObserver_);
   // The grids follow the data modules' sources, which the controller frees after the widgets.
   DBgrdDataSet->SetDataSource(nullptr);
   dbgrdClient->SetDataSource(nullptr);
@@ -111,6 +113,10 @@ void TSidraProgressFm::BuildControls() {
   for (const char* item : kLogSets) cbLogSelect->addItem(item);
   Timer1 = Named(new QTimer(this), "Timer1");
   Timer1->setInterval(1000);
+  labWaiting = Named(new QLabel(this), "labWaiting");
+  btnStopWaiting = Named(new QPushButton("Stop waiting", this), "btnStopWaiting");
+  labWaiting->setVisible(false);
+  btnStopWaiting->setVisible(false);
 
   auto* animal = new QHBoxLayout;
   animal->addWidget(Label6);
@@ -136,6 +142,10 @@ void TSidraProgressFm::BuildControls() {
   grids->addWidget(dbgrdClient);
   grids->addWidget(DBgrdDataSet);
 
+  auto* waiting = new QHBoxLayout;
+  waiting->addWidget(labWaiting, 1);
+  waiting->addWidget(btnStopWaiting);
+
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(RunModelBtn);
@@ -145,6 +155,7 @@ void TSidraProgressFm::BuildControls() {
   main->addWidget(labHeading);
   main->addWidget(labOptions);
   main->addLayout(animal);
+  main->addLayout(waiting);
   main->addWidget(Memo1, 1);
   main->addLayout(grids, 1);
   main->addLayout(switches);
@@ -156,6 +167,7 @@ void TSidraProgressFm::BuildControls() {
 
   connect(RunModelBtn, &QPushButton::clicked, this, [this] { RunModelBtnClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, [this] { close(); });
+  connect(btnStopWaiting, &QPushButton::clicked, this, [this] { stopWaiting_ = true; });
   DBgrdDataSet->OnDblClick = [this] { DBgrdDataSetDblClick(); };
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   TRunServices& services = *controller_.ModelVar().Services;
@@ -200,6 +212,7 @@ void TSidraProgressFm::closeEvent(QCloseEvent* event) {
   // The run is on the stack below the event loop that delivered this: close when it is over.
   if (controller_.Running()) {
     closeAfterRun_ = true;
+    stopWaiting_ = true;  // a wait for another program ends with the run
     event->ignore();
     return;
   }
@@ -284,5 +297,26 @@ void TSidraProgressFm::Repaint() {
     if (w->isVisible()) w->repaint();
 }
 void TSidraProgressFm::ProcessMessages() { QApplication::processEvents(); }
+
+void TSidraProgressFm::WaitBegins(const std::string& folder) {
+  stopWaiting_ = closeAfterRun_;
+  labWaiting->setText(Q("Waiting for another program to finish writing to " + folder + " ..."));
+  labWaiting->setVisible(true);
+  btnStopWaiting->setVisible(true);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::processEvents();
+}
+
+bool TSidraProgressFm::KeepWaiting() {
+  QApplication::processEvents();
+  return !stopWaiting_;
+}
+
+void TSidraProgressFm::WaitEnds() {
+  QApplication::restoreOverrideCursor();
+  labWaiting->setVisible(false);
+  btnStopWaiting->setVisible(false);
+  stopWaiting_ = false;
+}
 
 }  // namespace sidra

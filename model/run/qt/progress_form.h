@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "model/core/progress_view.h"
+#include "platform/db/wait.h"
 #include "model/run/progress_controller.h"
 #include "model/run/startup.h"
 
@@ -28,7 +29,10 @@ namespace sidra {
 
 class TPleaseWaitFm;
 
-class TSidraProgressFm : public QWidget, public ProgressView {
+// The form is also the program's observer of waits for a data folder's write lock: while one lasts it
+// says so in the form itself (no dialog, so an unattended run is never held by a box) and offers
+// "Stop waiting"; closing the form stops the wait too.
+class TSidraProgressFm : public QWidget, public ProgressView, public db::WaitObserver {
 public:
   // params: the command-line parameters after the program name. Creating the form is its FormCreate;
   // raises the engine's exception when the data modules cannot open their tables.
@@ -58,6 +62,11 @@ public:
   void Repaint() override;
   void ProcessMessages() override;
 
+  // The wait for a folder's write lock.
+  void WaitBegins(const std::string& folder) override;
+  bool KeepWaiting() override;
+  void WaitEnds() override;
+
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -74,6 +83,8 @@ private:
   bool shown_ = false;
   bool closeAfterRun_ = false;
   bool failed_ = false;
+  bool stopWaiting_ = false;
+  db::WaitObserver* previousObserver_ = nullptr;
 
   QLabel* labHeading = nullptr;
   QLabel* labOptions = nullptr;
@@ -99,6 +110,8 @@ private:
   QLabel* cbLogSelectLabel = nullptr;
   QComboBox* cbLogSelect = nullptr;
   QTimer* Timer1 = nullptr;
+  QLabel* labWaiting = nullptr;
+  QPushButton* btnStopWaiting = nullptr;
   std::vector<QWidget*> developerControls_;
 };
 

@@ -1,9 +1,16 @@
 #include "model/outputs/output_setup.h"
 
+#include <sqlite3.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "model/outputs/minimodvar_dm.h"
 #include "model/outputs/scan_stamp.h"
+#include "model/outputs/write_batch.h"
+#include "platform/db/engine.h"
+#include "platform/db/wait.h"
 #include "tests/model/outputs/output_fixture.h"
 
 namespace {
@@ -281,6 +288,82 @@ TEST_F(OutputSetupTest, AFailedSetupSaysSoAndEndsTheProgram) {
     EXPECT_EQ(texts.back(), "aborting run : did not successfully setup output files");
     sidra::DonePrepares(*mv);
   }
+}
+
+// A day whose rows the folder cannot take ends the run with an error naming the table, and every day
+// before stays stored: a full disk, and another program holding the write lock until the wait for it
+// is stopped.
+class DayWriteFailures : public OutputSetupTest {
+protected:
+  void SetUp() override {
+    AddOutputTable({.name = "g1"}, {{.name = "lwt", .index1 = 1}, {.name = "reportreason"}});
+    sidra::SetupOutputFiles(*mv, "pxwreports");
+  }
+  // Writes day `day`'s row; the error text when it could not be stored.
+  std::string WriteDay(int16_t day) {
+    mv->rrnday = day;
+    List(0).fires = true;
+    try {
+      sidra::OutputReports(*mv);
+    } catch (const sidra::EOutputWriteError& e) {
+      return e.Message();
+    }
+    return {};
+  }
+  static long long Pragma(sqlite3* h, const std::string& sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr);
+    long long v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    sqlite3_finalize(s);
+    return v;
+  }
+};
+
+TEST_F(DayWriteFailures, AFullDiskEndsTheDaysKeepingThoseBefore) {
+  ASSERT_EQ(WriteDay(1), "");
+  sqlite3* h = db::detail::Connection::ForAlias("pxwreports").handle();
+  // The folder's file may not grow any more: the disk is full.
+  Pragma(h, "PRAGMA max_page_count = " + std::to_string(Pragma(h, "PRAGMA page_count")));
+  std::string failure;
+  int16_t day = 1;
+  while (failure.empty() && day < 2000) failure = WriteDay(++day);
+  EXPECT_EQ(failure.rfind("OutputReports : the rows of report table g1 (run day " + std::to_string(day) +
+                              ") could not be written: ",
+                          0),
+            0u)
+      << failure;
+  Pragma(h, "PRAGMA max_page_count = 1073741823");
+  EXPECT_EQ(RowCount("g1"), day - 1);
+  // The engine goes on: the next day is stored.
+  EXPECT_EQ(WriteDay(++day), "");
+  EXPECT_EQ(RowCount("g1"), day - 1);
+}
+
+TEST_F(DayWriteFailures, ALockHeldUntilTheWaitIsStoppedEndsTheDays) {
+  ASSERT_EQ(WriteDay(1), "");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((std::filesystem::path(reports_) / db::detail::kDatabaseFile).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  // The program's busy indication: the user stops the wait once it is shown.
+  struct StopAtOnce : db::WaitObserver {
+    std::vector<std::string> folders;
+    int ends = 0;
+    void WaitBegins(const std::string& folder) override { folders.push_back(folder); }
+    bool KeepWaiting() override { return false; }
+    void WaitEnds() override { ++ends; }
+  } observer;
+  db::WaitObserver* previous = db::SetWaitObserver(&observer);
+  const std::string failure = WriteDay(2);
+  db::SetWaitObserver(previous);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(failure.rfind("OutputReports : the rows of report table g1 (run day 2) could not be written: ", 0), 0u)
+      << failure;
+  EXPECT_EQ(observer.folders.size(), 1u);
+  EXPECT_EQ(observer.ends, 1);
+  EXPECT_EQ(RowCount("g1"), 1);
+  EXPECT_EQ(WriteDay(3), "");
+  EXPECT_EQ(RowCount("g1"), 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/run/data_modules.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/table.h"
+#include "model/outputs/run_summary.h"
 #include "tests/model/run/demo_run.h"
 
 namespace sidra {
@@ -29,6 +30,10 @@ protected:
     modules.Create(*mv);
     ASSERT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(1)}));
     ASSERT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+    db::Table sims("pxwdata", "simulations.db");
+    sims.Open();
+    ASSERT_TRUE(sims.Locate("Simnum", {db::Variant(int64_t{mv->simnum})}));
+    EXPECT_TRUE(RunCompleted(sims));
     es.Open();
     ASSERT_GT(es.RecordCount(), 100);
   }

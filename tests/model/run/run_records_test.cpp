@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/modelvar.h"
+#include "model/outputs/run_summary.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/rtl/datetime.h"
@@ -64,8 +65,14 @@ TEST_F(RunRecords, RowOfTheRun) {
   EXPECT_EQ(sims.FieldByName("Description").AsString(), "A demo grower");
   EXPECT_NEAR(sims.FieldByName("LastEditedStamp").AsDateTime(), tables.edited, 1e-6);
   EXPECT_GE(sims.FieldByName("LastRunStamp").AsDateTime(), before - 1e-6);
+  // The data set is stamped with the row's time when the run has ended.
   db::Table ds("pxwdata", "dataset.db");
   ds.Open();
+  EXPECT_TRUE(ds.FieldByName("LastRunStamp").IsNull());
+  EXPECT_FALSE(RunCompleted(sims));
+  ASSERT_TRUE(saveoutputdatatosimulations(*mv, t));
+  ds.Refresh();
+  sims.Refresh();
   EXPECT_NEAR(ds.FieldByName("LastRunStamp").AsDateTime(), sims.FieldByName("LastRunStamp").AsDateTime(), 1e-6);
   EXPECT_TRUE(script.MessageTexts().empty());
 

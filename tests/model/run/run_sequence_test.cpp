@@ -11,6 +11,7 @@
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/run_flags.h"
+#include "model/outputs/run_summary.h"
 #include "model/run/daily_loop.h"
 #include "model/run/data_modules.h"
 #include "model/run/run_context.h"
@@ -45,6 +46,12 @@ protected:
     return t.IsEmpty() ? 0 : t.FieldByName("SimNum").AsInteger();
   }
   TRunEnd Run() { return RunPorvexModel(*mv, modules.Environment()); }
+  // Whether the run's row says it reached its end.
+  bool RowCompleted() {
+    db::Table sims("pxwdata", "simulations.db");
+    sims.Open();
+    return sims.Locate("Simnum", {db::Variant(int64_t{mv->simnum})}) && RunCompleted(sims);
+  }
 
   std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
   TModelDataModules modules;
@@ -53,6 +60,7 @@ protected:
 TEST_F(RunSequence, CompletedRun) {
   int days = 0;
   mv->Services->DayBiology = [&](TModelVar& m) {
+    m.ordfd[1] = 1;  // as the feeding step records the first diet used
     if (++days == 12) AbortRun(m);
   };
   EXPECT_EQ(Run(), TRunEnd::Completed);
@@ -64,6 +72,7 @@ TEST_F(RunSequence, CompletedRun) {
   ASSERT_EQ(cur.RecordCount(), 1);
   EXPECT_EQ(cur.FieldByName("SimNum").AsInteger(), mv->simnum);
   EXPECT_EQ(cur.FieldByName("DataSet").AsString(), "GROWER");
+  EXPECT_TRUE(RowCompleted());
   EXPECT_EQ(mv->cltcod, "DEMO");
   EXPECT_EQ(Rows("errors"), 0);
   // The run's objects are freed and its log closed.
@@ -86,6 +95,7 @@ TEST_F(RunSequence, AbortAnswerEndsTheRunAndFreesIt) {
   EXPECT_TRUE(mv->UserAborted);
   EXPECT_EQ(Rows("simulations"), 1);
   EXPECT_NE(CurrentSimNum(), mv->simnum);  // the saving steps are skipped
+  EXPECT_FALSE(RowCompleted());
   EXPECT_FALSE(mv->RunLogFile);
   EXPECT_FALSE(mv->DiseaseStates);
   const auto lines = LogLines();
@@ -142,7 +152,7 @@ TEST_F(RunSequence, StoppedInitialisationSkipsTheLoopButSavesTheRun) {
   mv->Services->DayBiology = [&](TModelVar&) { ++days; };
   mv->LogToFile = false;
   answers.Answer("has no pig description", ::dialogs::mrIgnore);
-  EXPECT_EQ(Run(), TRunEnd::Completed);
+  EXPECT_EQ(Run(), TRunEnd::Faulted);
   EXPECT_TRUE(mv->trmnat);
   EXPECT_EQ(days, 0);
   EXPECT_EQ(Rows("simulations"), 1);

@@ -119,15 +119,15 @@ TEST(DialogServiceScope, PutsThePreviousServiceBack) {
   EXPECT_EQ(&CurrentDialogService(), &outer);
 }
 
-TEST(BatchDialogs, TakesTheFirstButtonShownAndLogsTheText) {
+TEST(BatchDialogs, TakesIgnoreWhereOfferedElseTheFirstButtonShownAndLogsTheText) {
   struct Case {
     MsgDlgButtons buttons;
     ModalResult answer;
   };
   const Case cases[] = {
       {mbOK, mrOk},         {mbYes | mbNo, mrYes},     {mbYesNoCancel, mrYes}, {mbCancel, mrCancel},
-      {mbOKCancel, mrOk},   {mbAbort | mbIgnore, mrAbort}, {mbAbort, mrAbort}, {mbNo | mbAll, mrNo},
-      {0, mrOk},
+      {mbOKCancel, mrOk},   {mbAbort | mbIgnore, mrIgnore}, {mbAbort, mrAbort}, {mbNo | mbAll, mrNo},
+      {mbAbort | mbRetry | mbIgnore, mrIgnore}, {0, mrOk},
   };
   std::vector<std::string> lines;
   BatchDialogs b([&](const std::string& line) { lines.push_back(line); });

@@ -14,6 +14,7 @@
 #include "model/core/run_flags.h"
 #include "model/run/daily_loop.h"
 #include "platform/db/table.h"
+#include "platform/db/wait.h"
 #include "tests/model/run/demo_run.h"
 
 namespace sidra {
@@ -109,6 +110,32 @@ TEST_F(ProgressForm, LogDumpSetList) {
   EXPECT_EQ(form.Controller().ModelVar().Services->LogDumpSet, 15);
   list->setCurrentIndex(0);
   EXPECT_EQ(form.Controller().ModelVar().Services->LogDumpSet, 0);
+}
+
+// A wait for another program's write lock is told in the form itself, never in a dialog, and the
+// user can stop it there; it is the program's observer of such waits.
+TEST_F(ProgressForm, AWaitForTheWriteLockIsShownInTheFormAndCanBeStopped) {
+  TSidraProgressFm form({"porvex"});
+  auto* label = Control<QLabel>(form, "labWaiting");
+  auto* stop = Control<QPushButton>(form, "btnStopWaiting");
+  EXPECT_FALSE(label->isVisibleTo(&form));
+  EXPECT_FALSE(stop->isVisibleTo(&form));
+  db::WaitObserver* observer = db::SetWaitObserver(nullptr);
+  db::SetWaitObserver(observer);
+  EXPECT_EQ(observer, static_cast<db::WaitObserver*>(&form));
+
+  form.WaitBegins("/data/pxdata");
+  EXPECT_TRUE(label->isVisibleTo(&form));
+  EXPECT_EQ(label->text().toStdString(), "Waiting for another program to finish writing to /data/pxdata ...");
+  EXPECT_TRUE(form.KeepWaiting());
+  stop->click();
+  EXPECT_FALSE(form.KeepWaiting());
+  form.WaitEnds();
+  EXPECT_FALSE(label->isVisibleTo(&form));
+  EXPECT_FALSE(stop->isVisibleTo(&form));
+  form.WaitBegins("/data/pxdata");
+  EXPECT_TRUE(form.KeepWaiting());  // a new wait starts afresh
+  form.WaitEnds();
 }
 
 }  // namespace
