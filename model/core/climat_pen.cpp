@@ -171,14 +171,12 @@ bool SetClimateOfDay(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
   if (!(mv.newenv || mv.pday[pt] == 1 || mv.lday[pt] == 1)) return true;
   if (!mv.ClimCache || !mv.ClimCache->OpenClimate(mv.climcode[en])) {
-    ModelError(mv, "selectclimatefile : Error selecting climate file " + mv.climcode[en]);
-    AbortRun(mv);
+    FatalModelError(mv, "selectclimatefile : Error selecting climate file " + mv.climcode[en]);
     return false;
   }
   if (!mv.ClimCache->LoadDay(mv.datnow)) {
-    ModelError(mv, "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) +
-                       " Aborting !");
-    AbortRun(mv);
+    FatalModelError(mv, "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) +
+                            " Aborting !");
     return false;
   }
   return true;
