@@ -90,6 +90,20 @@ TEST_F(CopyTest, DuplicatingARecordKeepsTheBoundsAndGivesANewNumber) {
   EXPECT_THROW(GetMaxHNum(*dm, "ghouse; drop table pig"), rtl::EDatabaseError);
 }
 
+TEST_F(CopyTest, MasterCopiedWithItsDetailsLinkedToTheCopy) {
+  ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{kDemoGrower})}));
+  dm->GHousTbl.First();
+  const int periods = dm->GClimateTbl.RecordCount();
+  const int pens = Rows("pxwdata", "ghouse");
+  DuplicateMasterWithDetails(dm->GHousTbl, dm->GClimateTbl, memory->MTableLevel1, db::Variant(9.0), "PENNNUMBER",
+                             memory->MTableLevel2);
+  EXPECT_EQ(Rows("pxwdata", "ghouse"), pens + 1);
+  const int64_t pen = GetMaxHNum(*dm, "ghouse");
+  EXPECT_EQ(Rows("pxwdata", "gclimate", "DSNum = 1 and HNum = " + std::to_string(pen)), periods);
+  EXPECT_FALSE(dm->GClimateTbl.ControlsDisabled());
+  EXPECT_FALSE(memory->MTableLevel2.Active());
+}
+
 TEST_F(CopyTest, DataSetCopiedToAnotherClientWithEveryRowAndItsPensClimates) {
   ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{kDemoGrower})}));
   // Three climate periods on the first pen.
