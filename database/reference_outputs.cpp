@@ -14,8 +14,6 @@ namespace database::detail {
 
 namespace {
 
-constexpr int kDecimals = 4;
-
 // A text, or null when there is none.
 Cell Text(const char* text) { return *text ? Cell(text) : Cell(); }
 
@@ -195,6 +193,25 @@ ReferenceTable ModVarRows() {
   return t;
 }
 
+// The unit fields a generation gives a standard column of a table in standard units: the class's
+// user unit and decimals (text, logical and whole-number classes without decimals; text and logical
+// ones without a unit text), amount 1.
+struct ColumnUnits {
+  S userUnits;
+  I decimals;
+};
+ColumnUnits StandardUnits(const ShippedModVar& v) {
+  const S cls = v.unitClass ? v.unitClass : "";
+  if (cls.empty()) return {S(" "), I(S(v.dataType) == "Real" ? 5 : 0)};
+  for (const UnitClass& c : UnitClasses()) {
+    if (cls != c.name) continue;
+    if (cls == "boolean" || cls == "string" || cls == "char") return {S(" "), 0};
+    if (cls == "integer" || cls == "byte") return {S(c.units.front().text), 0};
+    return {S(c.units.front().text), I(c.decimalPlaces)};
+  }
+  throw std::logic_error("No shipped unit class " + cls + " for the variable " + v.name);
+}
+
 }  // namespace
 
 void AddOutputRows(std::vector<ReferenceTable>& out) {
@@ -205,12 +222,20 @@ void AddOutputRows(std::vector<ReferenceTable>& out) {
                          "ArrayLimit", "StandardorNonStandard", "ReportType", "SendInfoToRtField", "TableAlias",
                          "UnitsofOutput"},
                         {}};
+  // One user variable per report field the standard tables name, numbered in the order first named.
+  ReferenceTable uservars{Alias::pxwreportsetup,
+                          "uservars",
+                          {"VNum", "Name", "Index1", "Index2", "DisplayLabel", "ArrayorIndividual"},
+                          {}};
+  // The columns with the fields a generation over them gives (setup's Generate Updated List for Model).
   ReferenceTable columns{Alias::pxwreportsetup,
                          "columns",
-                         {"ColID", "OutputTableNum", "ColumnNum", "ANum", "CMemoryIndex", "CSourceUnit", "CName",
-                          "CDisplayLabel", "CIndex1", "CIndex2", "CStandardArrayorIndivid", "CDataType",
+                         {"ColID", "OutputTableNum", "ColumnNum", "VNum", "ANum", "CMemoryIndex", "CSourceUnit", "CName",
+                          "CDisplayLabel", "CIndex1", "CIndex2", "CStandardArrayorIndivid", "CNSName",
+                          "CNSSourceUnit", "CNSDisplayLabel", "CNSMemoryIndex", "CDataType", "CUserUnits",
                           "CDecimalPlaces", "CAmountInStandardUnits"},
                          {}};
+  std::map<S, I> vnums;
   I tableNum = 0, colId = 0;
   for (const OutputDef& d : Definitions()) {
     ++tableNum;
@@ -220,12 +245,17 @@ void AddOutputRows(std::vector<ReferenceTable>& out) {
     for (const S& field : d.fields) {
       const Resolved r = Resolve(field);
       const ShippedModVar& v = ShippedModVars()[size_t(r.anum - 1)];
-      columns.rows.push_back({++colId, tableNum, ++columnNum, I(r.anum), I(v.memoryIndex), S(v.sourceUnit),
-                              S(v.name), S(field), I(r.index1), I(r.index2), S("Individual"), S(v.dataType),
-                              I(kDecimals), 1.0});
+      auto [it, added] = vnums.emplace(field, I(vnums.size() + 1));
+      if (added)
+        uservars.rows.push_back({it->second, S(v.name), I(r.index1), I(r.index2), S(field), S("Individual")});
+      const ColumnUnits u = StandardUnits(v);
+      columns.rows.push_back({++colId, tableNum, ++columnNum, it->second, I(r.anum), I(v.memoryIndex),
+                              S(v.sourceUnit), S(v.name), S(field), I(r.index1), I(r.index2), S("Individual"),
+                              S(" "), S(" "), S(" "), I(0), S(v.dataType), u.userUnits, u.decimals, 1.0});
     }
   }
   out.push_back(std::move(tables));
+  out.push_back(std::move(uservars));
   out.push_back(std::move(columns));
 }
 
