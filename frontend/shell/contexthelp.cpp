@@ -1,6 +1,8 @@
 #include "frontend/shell/contexthelp.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QShortcut>
 #include <QWidget>
 
@@ -10,9 +12,22 @@
 
 namespace shell {
 
+namespace {
+
+// The screen in front: the active child of a main window's screen area, else the window itself.
+QWidget* ScreenInFront(QWidget* window) {
+  if (!window) return nullptr;
+  window = window->window();
+  if (auto* area = window->findChild<QMdiArea*>())
+    if (QMdiSubWindow* child = area->activeSubWindow(); child && child->widget()) return child->widget();
+  return window;
+}
+
+}  // namespace
+
 bool ShowHelpForActiveForm(QWidget* window) {
-  if (!window) window = QApplication::activeWindow();
-  const std::string name = window ? window->window()->objectName().toStdString() : std::string();
+  window = ScreenInFront(window ? window : QApplication::activeWindow());
+  const std::string name = window ? window->objectName().toStdString() : std::string();
   const auto topic = FindHelpTopic(name);
   const auto page = topic ? HelpTopicPage(*topic) : std::nullopt;
   if (!page) {

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace shell {
 
-// The window asked about is the active one, or the given one. True when a page was shown.
+// The window asked about is the active one, or the given one; of a main window whose screens open in
+// a screen area, its active screen. True when a page was shown.
 bool ShowHelpForActiveForm(QWidget* window = nullptr);
 
 // F1 anywhere in the program, for as long as owner lives.

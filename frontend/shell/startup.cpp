@@ -99,7 +99,7 @@ bool PorvexStartup::Start() {
     SetLogging(false);
     CreateLog();
     LogMessage("Porvex Start");
-    QApplication::setApplicationName("Porvex for Windows");
+    QApplication::setApplicationDisplayName("Porvex for Windows");
     mainForm_ = std::make_unique<TpxwMainForm>();
     LogMessage("After Create Main Form");
     splash_ = std::make_unique<TfrmSplash>();

@@ -1,6 +1,9 @@
 // The front end's start on a collection: in process through PorvexStartup, and as the porvex program.
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -133,6 +136,18 @@ TEST_F(CollectionTest, ContextHelpShowsTheWindowsPageFoundWithoutRegardToCase) {
       EXPECT_EQ(script.MessageTexts().back(), "Help topic not found !");
     }
   }
+  // In a main window, the screen in front.
+  QMainWindow main;
+  main.setObjectName("pxwMainForm");
+  auto* area = new QMdiArea(&main);
+  main.setCentralWidget(area);
+  auto* screen = new QWidget;
+  screen->setObjectName("SimOptfm");
+  area->addSubWindow(screen)->show();
+  area->setActiveSubWindow(area->subWindowList().front());
+  main.show();
+  EXPECT_TRUE(ShowHelpForActiveForm(&main));
+  EXPECT_EQ(std::filesystem::path(pages.shown.back().path).filename(), "simoptfm.html");
   // Every shipped topic has its page.
   db::Table topics("pxwsystem", "help.db");
   topics.Open();
