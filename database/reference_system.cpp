@@ -18,13 +18,13 @@ void AddDiseaseRows(std::vector<ReferenceTable>& out) {
                   "TissFac", "RespFac", "LagUp", "LagDnFacA1", "LagDnFacA2", "LagDnFacB1", "LagDnFacB2", "ChronicSevFacA"},
                  {
                      {S("RESPIRATORY"), S("Respiratory disease, pneumonia"), I(1), 3.0, 0.3, 0.3, 0.6, 0.6, 0.1, 0.0, 0.4,
-                      3.0, 0.0, 0.5, 0.0, 1.0, 0.3},
+                      3.0, 0.0, 0.5, 0.0, 1.1, 0.3},
                      {S("ENTERIC"), S("Enteric bacterial infection"), I(2), 3.0, 0.2, 0.6, 0.5, 0.5, 0.5, 0.0, 0.0, 3.0,
-                      0.0, 0.5, 0.0, 1.0, 0.3},
+                      0.0, 0.5, 0.0, 1.1, 0.3},
                      {S("PARASITIC"), S("Internal parasites"), I(3), 2.0, 0.1, 0.3, 0.3, 0.3, 0.2, 0.0, 0.0, 5.0, 0.0, 0.3,
-                      0.0, 1.0, 0.5},
+                      0.0, 1.1, 0.5},
                      {S("MYCOTOXIN"), S("Mycotoxicosis (deoxynivalenol)"), I(4), 3.0, 0.1, 0.1, 0.8, 0.3, 0.1, 0.0, 0.0,
-                      2.0, 0.0, 0.5, 0.0, 1.0, 0.2},
+                      2.0, 0.0, 0.5, 0.0, 1.1, 0.2},
                  }});
   // Each day the severity falls by 1 / (TreatLagFacA x severity + TreatLagFacB) of its gap to the target.
   out.push_back({Alias::pxwsystem,

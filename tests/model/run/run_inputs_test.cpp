@@ -43,7 +43,7 @@ TEST_F(RunInputs, DiseaseHistoryComesWithItsDiseasesAndTreatments) {
   for (int k = 0; k < 7; ++k) EXPECT_EQ(a.EffectFactors[k + 1], factors[k]) << k;
   EXPECT_EQ(a.LagUp, 3.0);
   EXPECT_EQ(a.LagDnFacA2, 0.5);
-  EXPECT_EQ(a.LagDnFacB2, 1.0);
+  EXPECT_EQ(a.LagDnFacB2, 1.1);
   EXPECT_EQ(a.ChronicSevFacA, 0.3);
   ASSERT_TRUE(a.TreatmentFound);
   EXPECT_EQ(a.TreatmentID, "ANTIBIOTIC");
