@@ -1,5 +1,6 @@
-// The demonstration data sets of client DEMO: a lean gilt grown from 25 to 110 kg on three diets, and
-// a gilt taken through three parities; their diets in the program's own diet table (PXDIETS.DB).
+// The demonstration data sets of client DEMO: a lean gilt grown from 25 to 110 kg on three diets and
+// a gilt taken through three parities, without climate and with their climate simulated or recorded,
+// and the lean gilt with a treated disease; their diets in the program's own diet table (PXDIETS.DB).
 // Values and sources: docs/reference-data.md.
 
 #include <algorithm>
@@ -217,17 +218,29 @@ const std::vector<std::string> kGFeedFields = Join({"DSNUM", "DietNr", "FNum", "
 const std::vector<std::string> kGHouseFields{"DSNum", "PENNNUMBER", "HNum", "PENTYPCODE", "NUMPENSTYP",
                                              "STOCKDENS", "PENAREA", "PIGSPERPEN", "LastWeanerPen"};
 
+// How a data set sells: its three sale points and its buyers (buyer.db numbers), each at a marketing
+// cost of AU$8 a pig.
+struct Sales {
+  double points[3];
+  std::vector<I> buyers;
+};
+const Sales kDemoProcessor{{100, 105, 110}, {1}};
+
 void AddDataSetRows(DemoRows& t, I dsnum, const char* code, const char* description, const char* sellBy,
-                    double sale1, double sale2, double sale3, const Run& run) {
-  t.Table("dataset", kDataSetFields).rows.push_back(DataSetRow(dsnum, code, description, sellBy, sale1, sale2, sale3, run));
-  t.Table("alternativebuyers", {"DSNum", "AltBuyerNum", "BuyerNum", "CARCYIELD", "MARKCOST", "UP2SLA", "UP2SLB"})
-      .rows.push_back({dsnum, t.Next("AltBuyerNum"), I(1), 1.0, 8.0, 1.0, 0.0});
+                    const Sales& sales, const Run& run) {
+  t.Table("dataset", kDataSetFields)
+      .rows.push_back(
+          DataSetRow(dsnum, code, description, sellBy, sales.points[0], sales.points[1], sales.points[2], run));
+  for (I buyer : sales.buyers)
+    t.Table("alternativebuyers", {"DSNum", "AltBuyerNum", "BuyerNum", "CARCYIELD", "MARKCOST", "UP2SLA", "UP2SLB"})
+        .rows.push_back({dsnum, t.Next("AltBuyerNum"), buyer, 1.0, 8.0, 1.0, 0.0});
 }
 
-// A lean gilt grown from 25 to 110 kg on three diets ad lib, in three pen types left by weight.
+// A lean gilt grown from 25 to 110 kg on three diets ad lib, in three pen types left by weight, sold
+// by carcass weight.
 void AddGrowerDataSet(DemoRows& t, I dsnum, const char* code, const char* description, const Run& run,
-                      const PenClimate& pen) {
-  AddDataSetRows(t, dsnum, code, description, "W", 100, 105, 110, run);
+                      const PenClimate& pen, const Sales& sales = kDemoProcessor) {
+  AddDataSetRows(t, dsnum, code, description, "W", sales, run);
   t.Table("pig", kPigFields).rows.push_back(PigRow(dsnum, 70, 25.0, 75.0, "N", 0));
 
   // Weight steps from the start (0 kg), 50 and 75 kg, every diet ad lib.
@@ -260,7 +273,7 @@ void AddGrowerDataSet(DemoRows& t, I dsnum, const char* code, const char* descri
 // A gilt mated at 31 weeks and taken through three parities, weaning at 24 days.
 void AddSowDataSet(DemoRows& t, I dsnum, const char* code, const char* description, const Run& run,
                    const PenClimate& pen) {
-  AddDataSetRows(t, dsnum, code, description, "A", 0, 0, 0, run);
+  AddDataSetRows(t, dsnum, code, description, "A", {{0, 0, 0}, {1}}, run);
   t.Table("pig", kPigFields).rows.push_back(PigRow(dsnum, 161, 105.0, 350.0, "Yes", 3, 217));
 
   // Until mating the gilt is a growing animal: one age step from the start.
@@ -337,6 +350,15 @@ void AddSowDataSet(DemoRows& t, I dsnum, const char* code, const char* descripti
         {dsnum, p, p == 1 ? 1.1 : 1.0, 1.0, 1.0, 0.12, bornTotal[std::min(p, I(3)) - 1], 6.5, 12.0, I(24)});
 }
 
+// The data set's disease history: an acute respiratory case of severity 4 at 50 kg, treated with an
+// antibiotic from 55 kg that takes 2 off its severity.
+void AddDiseaseHistory(DemoRows& t, I dsnum) {
+  t.Table("diseasehistory", {"DSNUM", "HistNr", "Mode", "DiseaseNum", "Severity", "AgeorWeightInfect", "InfectAt",
+                             "Treat", "TreatNum", "AgeOrWeightTreat", "TreatAt", "TreatBenefit", "HNum"})
+      .rows.push_back({dsnum, 1.0, S("Acute"), I(1), 4.0, S("Weight"), 50.0, true, I(1), S("Weight"), 55.0, 2.0,
+                       t.Next("diseasehistory")});
+}
+
 }  // namespace
 
 void AddDemoRows(std::vector<ReferenceTable>& out) {
@@ -345,7 +367,10 @@ void AddDemoRows(std::vector<ReferenceTable>& out) {
   DemoRows t;
   const Run none{"N", "2024-07-01"}, summer{"Y", "2024-12-01", 19}, winter{"Y", "2024-06-01"},
       recorded{"T", "2024-11-01"};
-  AddGrowerDataSet(t, 1, "GROWER", "Lean gilt 25 to 110 kg, three diets ad lib, no climate model", none, kModeratePen);
+  // The grower chooses between the demo processor and the lean-premium buyer at 70, 76 and 82 kg.
+  const Sales twoBuyers{{70, 76, 82}, {1, 2}};
+  AddGrowerDataSet(t, 1, "GROWER", "Lean gilt 25 to 110 kg, three diets ad lib, no climate model", none, kModeratePen,
+                   twoBuyers);
   AddSowDataSet(t, 2, "SOW", "Gilt mated at 31 weeks, three parities, weaning at 24 days", none, kModeratePen);
   AddGrowerDataSet(t, 3, "GROWSUMMER", "The lean gilt in an uninsulated tropical shed from 1 December, seasonal climate",
                    summer, kTropicalShed);
@@ -355,6 +380,9 @@ void AddDemoRows(std::vector<ReferenceTable>& out) {
                    recorded, kModeratePen);
   AddSowDataSet(t, 6, "SOWREC", "The three-parity gilt from 1 November, climate read from the DEMOCLIM recording",
                 recorded, kModeratePen);
+  AddGrowerDataSet(t, 7, "SICKGROWER", "The lean gilt with a respiratory disease at 50 kg, treated from 55 kg", none,
+                   kModeratePen, {{70, 76, 82}, {1}});
+  AddDiseaseHistory(t, 7);
   // Masters before their details: the data sets, then their pigs, buyers, regimes and pens.
   for (auto& table : t.Take()) out.push_back(std::move(table));
 

@@ -1,5 +1,5 @@
 // Reference lists of the user's data (alias pxwdata): schedule types, feasibility assets, the demo
-// genotype, the demo buyer with its weight by P2 price grid.
+// genotype, the two demo buyers with their weight by P2 price grids.
 
 #include "database/reference.h"
 #include "database/schema.h"
@@ -8,36 +8,60 @@ namespace database::detail {
 
 namespace {
 
+// One buyer's schedule rows: upper carcass weight limits, upper P2 limits (the same in every weight
+// class) and the twelve MULTI and ADD values of each class, as its schedule type reads them.
+struct Schedule {
+  I buyerNum;
+  std::vector<double> fatLimits;  // mm P2
+  struct Row {
+    double weightLimit;        // kg carcass
+    std::vector<double> add;   // one per fat class
+  };
+  std::vector<Row> rows;
+};
+
+void AddScheduleRows(ReferenceTable& t, const Schedule& s) {
+  for (const auto& r : s.rows) {
+    std::vector<Cell> row{s.buyerNum, r.weightLimit};
+    for (size_t f = 0; f < 12; ++f) row.push_back(f < s.fatLimits.size() ? s.fatLimits[f] : 0.0);
+    for (size_t f = 0; f < 12; ++f) row.push_back(1.0);
+    for (size_t f = 0; f < 12; ++f) row.push_back(f < r.add.size() ? r.add[f] : 0.0);
+    t.rows.push_back(std::move(row));
+  }
+}
+
 void AddBuyerRows(std::vector<ReferenceTable>& out) {
-  // Base price plus addition ("BB"): a carcass price per kg hot carcass weight of the kind processors
-  // publish, rows by upper carcass weight, columns by upper P2 limit. The carcass-yield factor takes
-  // the model's dressing line to the processor's hot carcass, about 75-76 % at 100-110 kg.
+  // DEMO PROCESSOR, base price plus addition ("BB"): a carcass price per kg hot carcass weight of the
+  // kind processors publish, rows by upper carcass weight, columns by upper P2 limit. LEAN PREMIUM,
+  // price per class ("PR"): more for carcasses up to 12 mm and much less above 14 mm, so it pays best
+  // for a lighter, leaner carcass. The carcass-yield factor takes the model's dressing line to the
+  // processor's hot carcass, about 75-76 % at 100-110 kg.
   out.push_back({Alias::pxwdata,
                  "buyer",
                  {"BUYCODE", "BuyerNum", "BUYNAME", "FATCLASSES", "CARCYIELD", "TYPESCHED", "BASEPRICE"},
                  {{S("DEMO PROCESSOR"), I(1), S("Demonstration processor, carcass weight by P2 grid"), I(5), 0.93,
-                   S("BB"), 4.00}}});
+                   S("BB"), 4.00},
+                  {S("LEAN PREMIUM"), I(2), S("Lean-premium processor, price per class of weight and P2"), I(4), 0.93,
+                   S("PR"), 0.0}}});
 
-  const double fatLimits[5] = {10, 12, 14, 16, 30};  // mm P2
-  struct Row {
-    double weightLimit;  // kg carcass
-    double add[5];       // $/kg added to the base price
-  };
-  const Row grid[] = {
-      {60, {-0.60, -0.65, -0.75, -0.90, -1.20}},  {70, {-0.25, -0.30, -0.40, -0.55, -0.90}},
-      {80, {0.00, -0.05, -0.15, -0.30, -0.70}},   {90, {0.05, 0.00, -0.10, -0.25, -0.65}},
-      {100, {0.00, -0.05, -0.15, -0.30, -0.70}},  {120, {-0.30, -0.35, -0.45, -0.60, -1.00}},
-  };
   ReferenceTable schedule{Alias::pxwdata, "buyerschedule", {"BuyerNum", "WEIGHTLIM"}, {}};
   for (const char* block : {"FC", "MULTI", "ADD"})
     for (int f = 1; f <= 12; ++f) schedule.fields.push_back(block + std::to_string(f));
-  for (const auto& r : grid) {
-    std::vector<Cell> row{I(1), r.weightLimit};
-    for (int f = 0; f < 12; ++f) row.push_back(f < 5 ? fatLimits[f] : 0.0);
-    for (int f = 0; f < 12; ++f) row.push_back(1.0);
-    for (int f = 0; f < 12; ++f) row.push_back(f < 5 ? r.add[f] : 0.0);
-    schedule.rows.push_back(std::move(row));
-  }
+  AddScheduleRows(schedule, {1,
+                             {10, 12, 14, 16, 30},
+                             {{60, {-0.60, -0.65, -0.75, -0.90, -1.20}},
+                              {70, {-0.25, -0.30, -0.40, -0.55, -0.90}},
+                              {80, {0.00, -0.05, -0.15, -0.30, -0.70}},
+                              {90, {0.05, 0.00, -0.10, -0.25, -0.65}},
+                              {100, {0.00, -0.05, -0.15, -0.30, -0.70}},
+                              {120, {-0.30, -0.35, -0.45, -0.60, -1.00}}}});
+  AddScheduleRows(schedule, {2,
+                             {10, 12, 14, 30},
+                             {{60, {3.70, 3.45, 3.05, 2.60}},
+                              {70, {4.40, 4.10, 3.60, 2.95}},
+                              {80, {4.55, 4.25, 3.70, 3.00}},
+                              {90, {4.45, 4.15, 3.60, 2.90}},
+                              {110, {4.10, 3.85, 3.35, 2.80}}}});
   out.push_back(std::move(schedule));
 }
 

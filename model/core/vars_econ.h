@@ -60,6 +60,7 @@ struct EconVars {
   Arr<double, 14> salepoints;  // the data set's SALE1..SALE14 as read
   int16_t salestep{};          // the next sale point
   bool duplicatebuyernoted{};  // the weight x P2 rows have noted a repeated buyer
+  bool weightpointswidened{};  // the sales grid has reported weight points set further apart
 };
 
 }  // namespace sidra

@@ -1,7 +1,7 @@
 #pragma once
 // The objects of one run. The biology's own (the recorded climate, the disease list, the mineral
 // pools, the diet-code lists of the regimes) are created by the model initialisation or by their
-// reader and released at the end of the run; the one data module the biology writes through is the
+// reader and released at the end of the run; the data modules the biology writes through are the
 // program's and only referred to. What the layers above keep for a run (the output layer's catalogue
 // and request lists, the run control's shared data module and diet list) hangs on the record as two
 // references whose insides the biology never sees.
@@ -18,12 +18,14 @@ namespace sidra {
 class TClimCache;
 class tdiseasestatearray;
 class Tpgldeadfm;
+class Tg2wtp2matrixdmfm;
 struct TOutputContext;  // the output layer's (model/outputs/output_context.h)
 struct TRunContext;     // the run control's (model/run/run_context.h)
 
-// The data modules the biology writes through: the piglet-death rows.
+// The data modules the biology writes through: the piglet-death rows and the weight x P2 sale rows.
 struct TDataModules {
   Tpgldeadfm* pgldeadfm = nullptr;  // none in a bare test run
+  Tg2wtp2matrixdmfm* g2wtp2matrixdm = nullptr;  // the same
 };
 
 struct RunObjects {

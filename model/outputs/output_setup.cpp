@@ -324,6 +324,42 @@ void OutputReports(TModelVar& mv) {
   }
 }
 
+namespace {
+
+EOutputWriteError DayWriteError(const TModelVar& mv, const std::exception& e) {
+  return EOutputWriteError("The rows of run day " + std::to_string(mv.rrnday) + " could not be written: " + e.what());
+}
+
+}  // namespace
+
+TDayOutputs::TDayOutputs(TModelVar& mv) : mv_(mv) {
+  if (OutputContext(mv).ReportDMFM == nullptr) return;
+  try {
+    batch_ = BeginLongBatch("pxwreports");
+  } catch (const std::exception& e) {
+    throw DayWriteError(mv, e);
+  }
+}
+
+TDayOutputs::~TDayOutputs() {
+  if (!batch_) return;
+  try {
+    batch_->Rollback();
+  } catch (const std::exception&) {
+    // Leaving by an exception already: that one is reported.
+  }
+}
+
+void TDayOutputs::Commit() {
+  if (!batch_) return;
+  auto batch = std::move(batch_);
+  try {
+    batch->Commit();
+  } catch (const std::exception& e) {
+    throw DayWriteError(mv_, e);
+  }
+}
+
 void DonePrepares(TModelVar& mv) {
   TOutputContext& ctx = OutputContext(mv);
   ctx.RequestLists.clear();

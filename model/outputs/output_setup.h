@@ -3,8 +3,11 @@
 // (SetupOutputFiles), the rows of the lists that fire written each day (OutputReports), and all of it
 // released after the run (DonePrepares).
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/db/structure.h"
 #include "platform/rtl/exceptions.h"
 
 namespace sidra {
@@ -42,6 +45,24 @@ void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name,
 // disk, a failed commit) is rolled back and raises EOutputWriteError naming the tables; the days
 // before stay stored.
 void OutputReports(TModelVar& mv);
+
+// The day's writes of a run over the program's data modules (its output rows, the weight x P2 sale
+// rows, the rule runs and messages of the day) in one batch on the report alias's database, begun as
+// OutputReports begins its own (waiting for the write lock) and committed by Commit; a scope left
+// without Commit (by an exception) undoes the day. A batch or commit that fails is an
+// EOutputWriteError, which ends the run. A bare record writes nowhere and opens none.
+class TDayOutputs {
+public:
+  explicit TDayOutputs(TModelVar& mv);
+  ~TDayOutputs();
+  TDayOutputs(const TDayOutputs&) = delete;
+  TDayOutputs& operator=(const TDayOutputs&) = delete;
+  void Commit();
+
+private:
+  TModelVar& mv_;
+  std::unique_ptr<db::BatchScope> batch_;
+};
 
 // Frees the request lists (closing their tables), closes modvars.db and frees the catalogue.
 void DonePrepares(TModelVar& mv);

@@ -35,6 +35,46 @@ double AsFed(db::Table& t) {
 
 std::string F(const char* format, double v) { return rtl::FormatFloat(format, v); }
 
+std::string Right(const std::string& text, size_t width) {
+  return std::string(width - std::min(width, text.size()), ' ') + text;
+}
+std::string Left(const std::string& text, size_t width) {
+  return text + std::string(width - std::min(width, text.size()), ' ');
+}
+
+// The sale-day rows of the three buyers' tables, by day, the day's best price per pig marked.
+std::vector<SaleSummary> ReadSales(const std::string& alias, int simnum) {
+  std::vector<SaleSummary> sales;
+  for (int b = 1; b <= 3; ++b) {
+    const std::string n = std::to_string(b);
+    auto t = RunRows(alias, "g2buyer" + n, simnum);
+    if (!t) continue;
+    for (t->First(); !t->Eof(); t->Next()) {
+      SaleSummary s;
+      s.buyer = t->FieldByName("buynam_" + n).AsString();
+      if (s.buyer.empty()) continue;
+      s.day = int(t->FieldByName("rrnday").AsInteger());
+      s.lwt = t->FieldByName("lwt_1").AsFloat();
+      s.carcass = t->FieldByName("dreswt_" + n).AsFloat();
+      s.p2 = t->FieldByName("p2sl_" + n).AsFloat();
+      s.pricePerKg = t->FieldByName("valcas_" + n).AsFloat();
+      s.valuePerPig = t->FieldByName("valpig_" + n).AsFloat();
+      s.marginOverFeed = s.valuePerPig - t->FieldByName("tfdcst_1").AsFloat();
+      s.profitPerPigDay = t->FieldByName("prfpgd_" + n).AsFloat();
+      sales.push_back(s);
+    }
+  }
+  std::stable_sort(sales.begin(), sales.end(), [](const SaleSummary& a, const SaleSummary& b) { return a.day < b.day; });
+  for (size_t i = 0; i < sales.size();) {
+    size_t j = i, best = i;
+    for (; j < sales.size() && sales[j].day == sales[i].day; ++j)
+      if (sales[j].valuePerPig > sales[best].valuePerPig) best = j;
+    sales[best].best = true;
+    i = j;
+  }
+  return sales;
+}
+
 }  // namespace
 
 bool RunCompleted(const db::Dataset& simulations) { return !simulations.FieldByName("Diet1").AsString().empty(); }
@@ -53,6 +93,7 @@ std::optional<GrowerRunSummary> SummariseGrowerRun(int simnum, const std::string
     s.endP2 = g1->FieldByName("p2_1").AsFloat();
     if (const std::string r = g1->FieldByName("trmnatreason").AsString(); !r.empty()) s.reason = r;
   }
+  s.sales = ReadSales(alias, simnum);
   const double gain = s.endLwt - s.startLwt;
   s.adg = s.days > 0 ? gain / s.days : 0;
   s.fcr = gain > 0 ? s.feedOffered / gain : 0;
@@ -107,13 +148,20 @@ std::string FormatGrowerSummary(const GrowerRunSummary& s) {
   out += "  peak protein gain     " + F("0", s.peakPdep) + " g/d\n";
   out += "  P2 at the end         " + F("0.0", s.endP2) + " mm\n";
   out += "  run ended             " + (s.reason.empty() ? std::string("(no reason recorded)") : s.reason) + "\n";
+  if (s.sales.empty()) return out;
+  out += "  sales (* the buyer paying most that day)\n";
+  out += "     day  live kg  carcass kg  P2 mm  buyer                 $/kg carcass   $/pig  margin over feed $/pig"
+         "  profit $/pig/day\n";
+  for (const auto& x : s.sales)
+    out += Right(std::to_string(x.day), 8) + Right(F("0.0", x.lwt), 9) + Right(F("0.0", x.carcass), 12) +
+           Right(F("0.0", x.p2), 7) + "  " + Left(x.buyer + (x.best ? " *" : ""), 20) + Right(F("0.00", x.pricePerKg), 14) +
+           Right(F("0.00", x.valuePerPig), 8) + Right(F("0.00", x.marginOverFeed), 24) +
+           Right(F("0.00", x.profitPerPigDay), 18) + "\n";
   return out;
 }
 
 std::string FormatSowSummary(const SowRunSummary& s) {
-  auto col = [](const std::string& text, size_t width) {
-    return std::string(width - std::min(width, text.size()), ' ') + text;
-  };
+  auto col = Right;
   std::string out;
   out += "  days simulated        " + std::to_string(s.days) + "\n";
   out += "  mating  sow weight kg  P2 mm\n";

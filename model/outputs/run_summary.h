@@ -1,6 +1,7 @@
 #pragma once
-// A short summary of one run, read back from its output tables: the grower's daily growth table g1,
-// the sow's day table bsow. What scripts/demo prints after each run.
+// A short summary of one run, read back from its output tables: the grower's daily growth table g1
+// and its sale-day tables g2buyer1 .. g2buyer3, the sow's day table bsow. What scripts/demo prints
+// after each run.
 
 #include <optional>
 #include <string>
@@ -16,6 +17,20 @@ namespace sidra {
 // the diets used, and every run that simulated a day used one. A run killed or stopped before has none.
 bool RunCompleted(const db::Dataset& simulations);
 
+// One buyer's price for the pig on a sale day.
+struct SaleSummary {
+  int day = 0;
+  double lwt = 0;          // kg live
+  double carcass = 0;      // kg carcass for the buyer
+  double p2 = 0;           // mm, the carcass P2 for the buyer
+  std::string buyer;
+  double pricePerKg = 0;   // $/kg carcass
+  double valuePerPig = 0;  // $
+  double marginOverFeed = 0;   // $ a pig: value less the feed cost so far
+  double profitPerPigDay = 0;  // $ a pig a day, all costs
+  bool best = false;           // the buyer paying most for the pig that day
+};
+
 struct GrowerRunSummary {
   int days = 0;               // simulated days after the pre-run
   double startLwt = 0;        // kg, the data set's start weight
@@ -27,6 +42,7 @@ struct GrowerRunSummary {
   double endP2 = 0;           // mm
   double peakPdep = 0;        // g/d protein deposition
   std::string reason;         // why the run ended
+  std::vector<SaleSummary> sales;  // by day, then buyer
 };
 
 struct LitterSummary {

@@ -150,14 +150,18 @@ bool PigTypeDay(TModelVar& mv, int pt) {
   Trace(mv, "preparmain.outputreports");
   mv.trmnat = CheckTermination(mv);
   DecideRequestOutputs(mv);
-  OutputReports(mv);
-  if (PreRunOver(mv) && pt == 1) {
-    SetRunStep(mv, "WriteG2Wtp2ForAllBuyers");
-    WriteG2Wtp2ForAllBuyers(mv);
-  }
-  if (PreRunOver(mv)) {
-    SetRunStep(mv, "EvalGroRuns");
-    EvalGroRuns(mv);
+  {
+    TDayOutputs day(mv);
+    OutputReports(mv);
+    if (PreRunOver(mv) && pt == 1) {
+      SetRunStep(mv, "WriteG2Wtp2ForAllBuyers");
+      WriteG2Wtp2ForAllBuyers(mv);
+    }
+    if (PreRunOver(mv)) {
+      SetRunStep(mv, "EvalGroRuns");
+      EvalGroRuns(mv);
+    }
+    day.Commit();
   }
   if (PensJustFilled(mv)) mv.housingstage = 2;
   if (pt == 1 && IsGrower(mv) && SowReproduces(mv) && mv.mday[pt] == mv.raged) setanstat(mv, 2);

@@ -2,6 +2,7 @@
 
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
+#include "model/outputs/g2wtp2matrix_dm.h"
 #include "model/outputs/minimodvar_dm.h"
 #include "model/outputs/output_context.h"
 #include "model/outputs/pgldead_dm.h"
@@ -20,14 +21,17 @@ TModelDataModules::~TModelDataModules() {
   minimodvar_.reset();
   addDelField_.reset();
   pglded_.reset();
+  g2wtp2matrix_.reset();
   report_.reset();
 }
 
 void TModelDataModules::Create(TModelVar& mv, TfrmPleaseWait* pleaseWait) {
-  // The piglet-death module is a detail of the report module's current simulation, so the report
-  // module is made with it, ahead of its place in the list.
+  // The weight x P2 and piglet-death modules are details of the report module's current simulation,
+  // so the report module is made with them, ahead of its place in the list.
   TOutputContext& outputs = OutputContext(mv);
   report_ = std::make_unique<TReportDMFM>();
+  g2wtp2matrix_ = std::make_unique<Tg2wtp2matrixDM>(report_.get());
+  mv.DataModules.g2wtp2matrixdm = g2wtp2matrix_.get();
   pglded_ = std::make_unique<TpgldeadDM>(report_.get());
   mv.DataModules.pgldeadfm = pglded_.get();
   addDelField_ = std::make_unique<TEngineAddDelFieldFM>();

@@ -16,6 +16,7 @@ namespace sidra {
 struct TModelVar;
 class TReportDMFM;
 class TpgldeadDM;
+class Tg2wtp2matrixDM;
 class TMiniModvarDMFM;
 class TEngineAddDelFieldFM;
 class TfrmPleaseWait;
@@ -40,6 +41,7 @@ public:
 
 private:
   std::unique_ptr<TReportDMFM> report_;
+  std::unique_ptr<Tg2wtp2matrixDM> g2wtp2matrix_;
   std::unique_ptr<TpgldeadDM> pglded_;
   std::unique_ptr<TEngineAddDelFieldFM> addDelField_;
   std::unique_ptr<TMiniModvarDMFM> minimodvar_;

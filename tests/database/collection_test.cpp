@@ -145,7 +145,7 @@ TEST_F(CollectionTest, BaseDataModuleOpensOnANewCollection) {
   for (const db::Table* t : dm.AllTables()) EXPECT_TRUE(t->Active()) << t->Name;
 
   EXPECT_EQ(dm.ClientTbl.FieldByName("ClientCode").AsString(), "DEMO");
-  ASSERT_EQ(dm.PorvexDataSet.RecordCount(), 6);
+  ASSERT_EQ(dm.PorvexDataSet.RecordCount(), 7);
   ASSERT_TRUE(dm.PorvexDataSet.Locate("DSNum", {int64_t(1)}));
   EXPECT_EQ(dm.PorvexDataSet.FieldByName("DATASET").AsString(), "GROWER");
   ASSERT_EQ(dm.PigTbl.RecordCount(), 1);
@@ -171,6 +171,16 @@ TEST_F(CollectionTest, BaseDataModuleOpensOnANewCollection) {
   EXPECT_EQ(dm.BHouseTbl.RecordCount(), 3);
   EXPECT_EQ(dm.GrowerFeeding.RecordCount(), 1);
 
+  ASSERT_TRUE(dm.PorvexDataSet.Locate("DSNum", {int64_t(7)}));
+  EXPECT_EQ(dm.DiseaseHistoryTbl.RecordCount(), 1);
+  EXPECT_EQ(dm.DiseaseHistoryTbl.FieldByName("DiseaseIDLkp").AsString(), "RESPIRATORY");
+  EXPECT_EQ(dm.DiseaseHistoryTbl.FieldByName("TreatmentIDLkp").AsString(), "ANTIBIOTIC");
+  EXPECT_EQ(dm.GHousTbl.RecordCount(), 3);
+  EXPECT_EQ(dm.GrowerFeeding.RecordCount(), 3);
+
+  ASSERT_TRUE(dm.BuyersTbl.Locate("BUYCODE", {std::string("LEAN PREMIUM")}));
+  EXPECT_EQ(dm.BuyersChedTbl.RecordCount(), 5);
+  EXPECT_EQ(dm.BuyersTbl.FieldByName("TypeSchedDescription").AsString(), "Price given for each class");
   ASSERT_TRUE(dm.BuyersTbl.Locate("BUYCODE", {std::string("DEMO PROCESSOR")}));
   EXPECT_EQ(dm.BuyersChedTbl.RecordCount(), 6);
   EXPECT_EQ(dm.BuyersTbl.FieldByName("TypeSchedDescription").AsString(), "Base price plus an addition for each class");

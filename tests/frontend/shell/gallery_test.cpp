@@ -213,7 +213,7 @@ TEST_F(GalleryTest, EveryControlTakesTypingByItsNameAndTheTablesReadItBack) {
   grid->model()->setData(grid->model()->index(1, grid->ColumnOf("FEEDWASTE")), "4.5");
   grid->model()->setData(grid->model()->index(2, grid->ColumnOf("INTOPT")), "MXLEAN");
   auto* buyers = Find<ui::TDBCtrlGrid>(form, "ctrlAltBuyers");
-  ASSERT_EQ(buyers->PanelCount(), 1);
+  ASSERT_EQ(buyers->PanelCount(), 2);  // the demo grower's two buyers
   EXPECT_TRUE(buyers->SetCellText(0, 1, "9.5"));
   SavePicture(form, "gallery_feeding");
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/core/g2wtp2matrix.h"
 #include "model/outputs/factor_report.h"
+#include "model/outputs/g2wtp2matrix_dm.h"
 #include "model/outputs/minimodvar_dm.h"
 #include "model/outputs/p2history.h"
 #include "model/outputs/pgldead_dm.h"
@@ -43,6 +45,62 @@ TEST_F(DataModulesTest, APigletDeathIsOneRowOfTheCurrentSimulation) {
   deaths.writepglded(7, 41, 2, 12, 3.25, "low body fat reserves.");
   EXPECT_EQ(Texts(), std::vector<std::string>{"unut esdm procedure writepglded : unable to write to pglded"});
   EXPECT_EQ(deaths.pgldedtbl.State(), db::dsBrowse);
+}
+
+// The weight x P2 rows: the table is made when missing, a buyer named twice is written once a day and
+// noted once a run, and a key already stored is refused with the engine's message while the other
+// buyers' rows are still written.
+TEST_F(DataModulesTest, WeightByP2RowsOfEveryDistinctBuyer) {
+  ASSERT_FALSE(db::TableExists("pxwreports", "g2wtp2matrix"));
+  sidra::TReportDMFM report;
+  sidra::Tg2wtp2matrixDM dm(&report);
+  ASSERT_TRUE(db::TableExists("pxwreports", "g2wtp2matrix"));
+  mv->DataModules.g2wtp2matrixdm = &dm;
+  mv->nbuyer = 3;
+  const char* names[] = {"A", "B", "A"};
+  for (int b = 1; b <= 3; ++b) {
+    mv->buynam[b] = names[b - 1];
+    mv->wtcl[b] = 2;
+    mv->dreswt[b] = 80.06;
+    for (int w = 1; w <= 2; ++w) {
+      mv->wtclwt[b][w] = 70 + 10 * w + b / 10.0;
+      mv->proportionofsales[b][w] = 0.45678;
+      mv->leanmeatyield_wt[b][w] = 61.2391;
+      for (int f = 1; f <= 12; ++f) mv->cellpercent[b][w][f] = f == 2 ? 45.678 : 0;
+    }
+  }
+  mv->rrnday = 3;
+  dialogs_.ExpectMessage();
+  sidra::WriteG2Wtp2ForAllBuyers(*mv);
+  mv->rrnday = 4;
+  sidra::WriteG2Wtp2ForAllBuyers(*mv);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0], "NOTE: This dataset has duplicate Buyers given at Marketing window.  (A) G2W profitability "
+                        "reports will consider only first occurance of the buyer, and will therefore be be duplicated.");
+  db::Table t("pxwreports", "g2wtp2matrix");
+  t.Open();
+  EXPECT_EQ(t.RecordCount(), 8);
+  t.First();
+  EXPECT_EQ(t.FieldByName("Simnum").AsInteger(), 7);
+  EXPECT_EQ(t.FieldByName("Buynam").AsString(), "A");
+  EXPECT_EQ(t.FieldByName("Wtclwt").AsFloat(), 80.1);
+  EXPECT_EQ(t.FieldByName("Dresswt").AsFloat(), 80.0);  // cut, not rounded
+  EXPECT_EQ(t.FieldByName("Wtp2_percent_2").AsFloat(), 45.6);
+  EXPECT_EQ(t.FieldByName("ProportionofSales").AsFloat(), 45.6);
+  EXPECT_EQ(t.FieldByName("Leanmeatyield_wt").AsFloat(), 61.23);
+
+  // Day 5, on which a row of buyer A's first class is stored already: A's rows of the day stop there,
+  // B's are written.
+  mv->rrnday = 5;
+  dm.AppendRow(sidra::G2Wtp2Row(*mv, 1, 1));
+  dialogs_.ExpectMessage();
+  sidra::WriteG2Wtp2ForAllBuyers(*mv);
+  ASSERT_EQ(Texts().size(), 2u);
+  EXPECT_EQ(Texts()[1], "writeg2wtp2forbuyer (could not add simulation # 7   run day # 5   Buyer:1  already exists)"
+                        "   : Error : Key violation.");
+  t.Refresh();
+  EXPECT_EQ(t.RecordCount(), 11);
+  EXPECT_EQ(dm.g2wtp2matrixTbl.State(), db::dsBrowse);
 }
 
 TEST_F(DataModulesTest, TheFactorRowIsWrittenForASowRunOfTypeS) {

@@ -238,6 +238,29 @@ TEST_F(OutputSetupTest, SetupOutputFilesMakesEveryTableAndOutputReportsWritesThe
   EXPECT_EQ(sidra::OutputContext(*mv).Catalogue, nullptr);
 }
 
+// Buyer-by-weight-class values are stored 50 classes a buyer and catalogued 30: a column of buyer 2 or
+// 3 reads that buyer's own cells.
+TEST_F(OutputSetupTest, ABuyersWeightClassColumnReadsThatBuyersCell) {
+  AddOutputTable({.name = "gw", .reportType = "Profitability"},
+                 {{.name = "proportionofsales", .index1 = 2, .index2 = 5},
+                  {.name = "carcasevalueperpig_w", .index1 = 3, .index2 = 30},
+                  {.name = "proportionofsales", .index1 = 1, .index2 = 5}});
+  sidra::SetupOutputFiles(*mv, "pxwreports");
+  mv->proportionofsales[1][5] = 0.125;
+  mv->proportionofsales[2][5] = 0.25;
+  mv->carcasevalueperpig_w[3][30] = 301.5;
+  mv->carcasevalueperpig_w[2][30] = 999;
+  mv->rrnday = 4;
+  List(0).Fire(*mv, "Sale Today");
+  sidra::OutputReports(*mv);
+  db::Table gw("pxwreports", "gw");
+  gw.Open();
+  ASSERT_EQ(gw.RecordCount(), 1);
+  EXPECT_EQ(gw.FieldByName("proportionofsales_2_5").AsFloat(), 0.25);
+  EXPECT_EQ(gw.FieldByName("carcasevalueperpig_w_3_30").AsFloat(), 301.5);
+  EXPECT_EQ(gw.FieldByName("proportionofsales_1_5").AsFloat(), 0.125);
+}
+
 TEST_F(OutputSetupTest, NoEnabledTableMeansNoListAndNoTableTouched) {
   AddOutputTable({.name = "g1", .enabled = false}, {{.name = "lwt", .index1 = 1}});
   sidra::SetupOutputFiles(*mv, "pxwreports");

@@ -65,26 +65,32 @@ protected:
     EXPECT_DOUBLE_EQ(g.WeightVarnFactor, f->FieldByName("WeightVarnFactor").AsFloat());
   }
 
-  // The demo buyer with its grid, from buyer->DB and buyerschedule.db.
-  void ExpectDemoBuyer() {
-    ASSERT_EQ(mv->nbuyer, 1);
-    auto buyer = Rows("buyer", "BuyerNum = 1");
-    EXPECT_EQ(mv->buynam[1], buyer->FieldByName("BUYCODE").AsString());
-    EXPECT_EQ(mv->buyfil[1], "not yet assigned");
-    EXPECT_EQ(mv->p2cl[1], buyer->FieldByName("FATCLASSES").AsInteger());
-    EXPECT_DOUBLE_EQ(mv->dresfc[1], buyer->FieldByName("CARCYIELD").AsFloat());
-    EXPECT_DOUBLE_EQ(mv->mcpps[1], 8.0);
-    auto grid = Rows("buyerschedule", "BuyerNum = 1");
-    ASSERT_EQ(mv->wtcl[1], grid->RecordCount());
-    const double base = buyer->FieldByName("BASEPRICE").AsFloat();
-    int w = 0;
-    for (grid->First(); !grid->Eof(); grid->Next()) {
-      ++w;
-      EXPECT_DOUBLE_EQ(mv->wtclwt[1][w], grid->FieldByName("WEIGHTLIM").AsFloat()) << w;
-      for (int f = 1; f <= 12; ++f) {
-        const std::string n = std::to_string(f);
-        EXPECT_DOUBLE_EQ(mv->fatclasslimit[1][w][f], grid->FieldByName("FC" + n).AsFloat()) << w << "," << f;
-        EXPECT_DOUBLE_EQ(mv->gridprice[1][w][f], base + grid->FieldByName("ADD" + n).AsFloat()) << w << "," << f;
+  // The data set's demo buyers in order (buyer numbers 1, 2 ...) with their grids, from buyer.DB and
+  // buyerschedule.db.
+  void ExpectDemoBuyers(int count) {
+    ASSERT_EQ(mv->nbuyer, count);
+    for (int b = 1; b <= count; ++b) {
+      const std::string number = std::to_string(b);
+      auto buyer = Rows("buyer", "BuyerNum = " + number);
+      EXPECT_EQ(mv->buynam[b], buyer->FieldByName("BUYCODE").AsString());
+      EXPECT_EQ(mv->buyfil[b], "not yet assigned");
+      EXPECT_EQ(mv->p2cl[b], buyer->FieldByName("FATCLASSES").AsInteger());
+      EXPECT_DOUBLE_EQ(mv->dresfc[b], buyer->FieldByName("CARCYIELD").AsFloat());
+      EXPECT_DOUBLE_EQ(mv->mcpps[b], 8.0);
+      auto grid = Rows("buyerschedule", "BuyerNum = " + number);
+      ASSERT_EQ(mv->wtcl[b], grid->RecordCount());
+      // A base-plus-addition schedule adds to the base price; a price-per-class one gives the price.
+      const double base =
+          buyer->FieldByName("TYPESCHED").AsString() == "PR" ? 0.0 : buyer->FieldByName("BASEPRICE").AsFloat();
+      int w = 0;
+      for (grid->First(); !grid->Eof(); grid->Next()) {
+        ++w;
+        EXPECT_DOUBLE_EQ(mv->wtclwt[b][w], grid->FieldByName("WEIGHTLIM").AsFloat()) << w;
+        for (int f = 1; f <= 12; ++f) {
+          const std::string n = std::to_string(f);
+          EXPECT_DOUBLE_EQ(mv->fatclasslimit[b][w][f], grid->FieldByName("FC" + n).AsFloat()) << w << "," << f;
+          EXPECT_DOUBLE_EQ(mv->gridprice[b][w][f], base + grid->FieldByName("ADD" + n).AsFloat()) << w << "," << f;
+        }
       }
     }
   }
@@ -122,8 +128,8 @@ TEST_F(DataSetReader, DemoGrowerReachesTheRecord) {
   EXPECT_EQ(mv->payleannfac, 1.0);
 
   ASSERT_EQ(mv->maxsal, 3);
-  EXPECT_EQ(mv->salev[1], 100);
-  EXPECT_EQ(mv->salev[3], 110);
+  EXPECT_EQ(mv->salev[1], 70);
+  EXPECT_EQ(mv->salev[3], 82);
 
   ExpectFactors(1, "F");
   ExpectParentParameters(1, "F");
@@ -151,7 +157,7 @@ TEST_F(DataSetReader, DemoGrowerReachesTheRecord) {
   EXPECT_EQ(mv->ewpaw, "W");
   EXPECT_EQ(mv->ewpval, 50);
 
-  ExpectDemoBuyer();
+  ExpectDemoBuyers(2);
 
   const auto& p2 = database::P2Relationships();
   EXPECT_DOUBLE_EQ(mv->ap2pma[1], p2[0].a);
@@ -201,7 +207,7 @@ TEST_F(DataSetReader, DemoSowReachesTheRecord) {
   EXPECT_EQ(mv->ewpaw, "A");
   EXPECT_EQ(mv->ewpval, 0);
 
-  ExpectDemoBuyer();
+  ExpectDemoBuyers(1);
 }
 
 // Edge cases: the demo rows edited in code, one reading step at a time.
@@ -483,10 +489,12 @@ TEST_F(DataSetReaderCase, FatClassLimitsMustNotFall) {
   Set(dm->BuyersChedTbl, {{"FC1", 10.0}, {"FC2", 8.0}});
   for (const auto& c : cases) {
     Fresh();
+    ASSERT_TRUE(dm->BuyersTbl.Locate("BuyerNum", {int64_t(1)}));
     Set(dm->BuyersTbl, {{"FATCLASSES", c.fatclasses}});
     ReadBuyers();
     EXPECT_EQ(Logged("ERROR - the upper limit of a class must not be less than for a previous class"), c.refused);
-    EXPECT_EQ(mv->nbuyer, c.refused ? 0 : 1) << c.fatclasses;
+    // The first buyer's refusal ends the reading; otherwise the grower's two buyers are read.
+    EXPECT_EQ(mv->nbuyer, c.refused ? 0 : 2) << c.fatclasses;
     EXPECT_EQ(mv->trmnat, c.refused) << c.fatclasses;
     EXPECT_EQ(messages.rows, std::vector<std::string>(c.refused ? 1 : 0, "FATAL : No buyer file read successfully."));
     if (!c.refused) {
@@ -516,7 +524,9 @@ TEST_F(DataSetReaderCase, DroppedBuyersTakeNoneOfTheirValuesAlong) {
   const int64_t empty = dm->BuyersTbl.FieldByName("BuyerNum").AsInteger();
   dm->AltBuyersTbl.First();
   Set(dm->AltBuyersTbl, {{"BuyerNum", int64_t(99)}, {"MARKCOST", 5.0}});
-  const struct { int64_t buyer; double cost, yield; } more[] = {{empty, 6.0, 1.0}, {1, 8.0, 0.9}, {1, 9.0, 1.0}};
+  dm->AltBuyersTbl.Next();
+  Set(dm->AltBuyersTbl, {{"BuyerNum", empty}, {"MARKCOST", 6.0}, {"CARCYIELD", 1.0}, {"UP2SLA", 0.6}});
+  const struct { int64_t buyer; double cost, yield; } more[] = {{1, 8.0, 0.9}, {1, 9.0, 1.0}};
   for (const auto& r : more) {
     dm->AltBuyersTbl.Append();
     dm->AltBuyersTbl.FieldByName("BuyerNum").SetAsInteger(r.buyer);
