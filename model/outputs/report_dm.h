@@ -3,16 +3,17 @@
 // that the program keeps. Every post of its tables reaches the database at once (outside a batch),
 // so the front end, another process, sees each row.
 
+#include "model/core/groruns.h"
 #include "platform/db/dataset.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 
 namespace sidra {
 
-class TReportDMFM {
+class TReportDMFM : public TModelRunsTable {
 public:
-  TReportDMFM();   // FormCreate
-  ~TReportDMFM();  // FormDestroy
+  TReportDMFM();            // FormCreate
+  ~TReportDMFM() override;  // FormDestroy
   TReportDMFM(const TReportDMFM&) = delete;
   TReportDMFM& operator=(const TReportDMFM&) = delete;
 
@@ -23,6 +24,10 @@ public:
   // A report item "table:title" is listed only when that table of pxwdata holds rows of the current
   // simulation (a missing table leaves it listed); an item without ":" is always listed.
   void RBItemQryFilterRecord(db::Dataset& dataset, bool& accept);
+
+  // One rule run into runs (ModelRunsTbl); a row that cannot be stored is reported and the run goes
+  // on.
+  void WriteRun(const TRunRow& row) override;
 
   db::Table currSimulationTbl;  // pxwdata
   db::DataSource currSimulationDS{&currSimulationTbl};

@@ -32,6 +32,7 @@ void TModelDataModules::Create(TModelVar& mv, TfrmPleaseWait* pleaseWait) {
   report_ = std::make_unique<TReportDMFM>();
   g2wtp2matrix_ = std::make_unique<Tg2wtp2matrixDM>(report_.get());
   mv.DataModules.g2wtp2matrixdm = g2wtp2matrix_.get();
+  mv.DataModules.runstable = report_.get();
   pglded_ = std::make_unique<TpgldeadDM>(report_.get());
   mv.DataModules.pgldeadfm = pglded_.get();
   addDelField_ = std::make_unique<TEngineAddDelFieldFM>();

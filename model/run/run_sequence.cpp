@@ -51,7 +51,7 @@ struct RunState {
 // run's objects are freed and the log file is closed.
 void EndRun(TModelVar& mv, RunState& state, bool traced) {
   if (traced) Trace(mv, "closefiles");
-  if (state.groRuns) FreeGroRuns();
+  if (state.groRuns) FreeGroRuns(mv);
   state.groRuns = false;
   RunContext(mv).DietList.reset();
   if (traced) Trace(mv, "done prepares");
@@ -138,7 +138,7 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     TRunContext& run = RunContext(mv);
     run.DietList = std::make_shared<TPxDietList>();
     ReadPXdietsintoArray(*run.DietList, run.ncdmfm);
-    CreateGroRuns();
+    CreateGroRuns(mv);
     state.groRuns = true;
     Trace(mv, "initmodel");
     const bool stopped = initmodel(mv);

@@ -1,5 +1,6 @@
-// Whole demo runs read back for their sales and disease: the weight x P2 rows of every day and buyer,
-// the sale-day rows, and the growth of the disease data set against the healthy grower's.
+// Whole demo runs read back for their sales, rule runs and disease: the weight x P2 rows of every day
+// and buyer, the sale-day rows, the runs rows, and the growth of the disease data set against the
+// healthy grower's.
 
 #include <algorithm>
 #include <map>
@@ -120,6 +121,17 @@ TEST_F(DemoSales, EveryDayHasTheGridRowsOfEachBuyerAndTheSaleDaysTheirRows) {
   }
   EXPECT_EQ(Rows("g2buyer2", simnum)->RecordCount(), 4);
   EXPECT_EQ(Rows("g2es", simnum)->RecordCount(), 4);
+
+  // The rule runs: the grower's runs of each diet, the last closed on the last day.
+  auto runs = Rows("runs", simnum);
+  ASSERT_GT(runs->RecordCount(), 3);
+  bool lastDay = false;
+  for (runs->First(); !runs->Eof(); runs->Next()) {
+    EXPECT_LT(runs->FieldByName("RunType").AsInteger(), 95);
+    EXPECT_LE(runs->FieldByName("Row1").AsInteger(), runs->FieldByName("Row2").AsInteger());
+    lastDay |= runs->FieldByName("Row2").AsInteger() == days.back().rrnday;
+  }
+  EXPECT_TRUE(lastDay);
 }
 
 TEST_F(DemoSales, TheDiseaseDataSetGrowsLessDuringTheDisease) {
