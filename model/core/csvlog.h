@@ -9,11 +9,18 @@ namespace sidra {
 
 struct TModelVar;
 
+// The text forms of the columns: fixed-point with 6 decimals of the value rounded to 8 significant
+// digits (exponent form beyond 8 integer digits), and day number n as the day and month of
+// 1 January 2001 + n - 1 without leading zeros ("1/2" for 32).
+std::string CsvFixedText(double value);
+std::string DayMonthText(int dayNumber);
+
 // The file of a dump set, in the program's current folder ("Porvexlog.csv" for an unknown set). Path
 // separators in the simulation code become '_', so the file stays in that folder.
 std::string CsvLogFileName(int dumpSet, const TModelVar& mv);
 
-// Reads mv.Services->LogDumpSet, the chosen dump set.
+// Reads mv.Services->LogDumpSet, the chosen dump set, the developer switch OutputHourly and the
+// values of the set's columns, as the units that compute them leave them.
 
 // When LogToFile is on: creates the file of the chosen dump set anew as the run's RunLogFile;
 // rtl::EInOutError when it cannot be created.
@@ -21,9 +28,13 @@ void OpenCsvLog(TModelVar& mv);
 // Closes RunLogFile when it is open.
 void CloseCsvLog(TModelVar& mv);
 
+// The line of dump set `set` for a label: the label and the set's columns, each after a comma, with
+// a comma after the last value in the sets that end so. A column's index outside its array gives 0.
+std::string CsvLogLine(const std::string& label, const TModelVar& mv, int set);
+
 // One line for the chosen dump set: onlySet 0 writes for every set, another value only when it is
 // the chosen one. An out-of-range pigtypeindex or ibrd is set to 1 first, even with LogToFile off.
-// A failed write is not raised.
+// A failed write raises rtl::EInOutError, which ends the run with its report.
 void WriteCsvLogLine(const std::string& label, TModelVar& mv, int onlySet = 0);
 
 }  // namespace sidra

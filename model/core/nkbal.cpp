@@ -342,7 +342,7 @@ void nkbal(TModelVar& mv) {
                        "(pigmod.nkbal) " +
                        label);
   }
-  WriteCsvLogLine("post pigmod.NKBAL", mv);
+  WriteCsvLogLine("post pigmod.NKBAL", mv, 1);
 }
 
 void bodkbal(TModelVar& mv) {

@@ -1,0 +1,105 @@
+// The developer dump lines of every dump set on the demo grower, compared with a stored golden file:
+// the first line and the lines of the first two simulated days. After a deliberate change of the
+// model, the dump columns or the shipped data, rewrite it with PORVEX_WRITE_REFERENCE=1.
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "database/porvexdmbase.h"
+#include "model/core/csvlog.h"
+#include "model/core/modelvar.h"
+#include "model/run/data_modules.h"
+#include "model/run/run_sequence.h"
+#include "tests/model/run/demo_run.h"
+
+namespace sidra {
+namespace {
+
+const std::filesystem::path kGolden = std::filesystem::path(PORVEX_SOURCE_DIR) / "tests/model/run/reference/demo_grower_dumps.txt";
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> cells;
+  std::stringstream in(line);
+  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+  if (!line.empty() && line.back() == ',') cells.emplace_back();
+  return cells;
+}
+
+bool Number(const std::string& text, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size();
+}
+
+class DumpSets : public testing::DemoRun {
+protected:
+  // The dump file of a run of the demo grower with the set chosen: its first line and the lines of
+  // loop days 11 and 12, each day's lines ending with its "zzsiml.Simulate".
+  std::vector<std::string> Dump(int set) {
+    auto mv = std::make_unique<TModelVar>();
+    TModelDataModules modules;
+    modules.Create(*mv);
+    EXPECT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {int64_t(1)}));
+    mv->LogToFile = true;
+    mv->Services->LogDumpSet = set;
+    EXPECT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
+    const std::vector<std::string> all = ReadLines(RunFolder() / CsvLogFileName(set, *mv));
+    std::vector<std::string> kept;
+    if (all.empty()) return kept;
+    kept.push_back(all.front());
+    int days = 0;
+    for (const std::string& line : all) {
+      if (days >= 10 && days < 12) kept.push_back(line);
+      if (line == "zzsiml.Simulate" || line.rfind("zzsiml.Simulate,", 0) == 0) ++days;
+    }
+    return kept;
+  }
+};
+
+TEST_F(DumpSets, EverySetOnTheDemoGrowerMatchesItsGoldenLines) {
+  std::vector<std::string> got;
+  for (int set = 0; set <= 16; ++set) {
+    const std::vector<std::string> lines = Dump(set);
+    ASSERT_GT(lines.size(), 10u) << set;
+    got.push_back("## set " + std::to_string(set));
+    got.insert(got.end(), lines.begin(), lines.end());
+  }
+  if (std::getenv("PORVEX_WRITE_REFERENCE")) {
+    std::ofstream out(kGolden);
+    for (const auto& line : got) out << line << "\n";
+    GTEST_SKIP() << "wrote " << kGolden;
+  }
+  const std::vector<std::string> want = ReadLines(kGolden);
+  ASSERT_EQ(got.size(), want.size()) << "the number of lines differs";
+  std::string set;
+  for (size_t i = 0; i < want.size(); ++i) {
+    if (want[i].rfind("## ", 0) == 0) set = want[i];
+    const auto a = Split(got[i]), b = Split(want[i]);
+    ASSERT_EQ(a.size(), b.size()) << set << " line " << i << ": " << got[i];
+    for (size_t c = 0; c < b.size(); ++c) {
+      double x = 0, y = 0;
+      // Six decimals are written: a last-digit change is within tolerance.
+      if (Number(a[c], x) && Number(b[c], y))
+        EXPECT_LE(std::fabs(x - y), std::max(2e-6, 1e-9 * std::fabs(y))) << set << " line " << i << " column " << c;
+      else
+        EXPECT_EQ(a[c], b[c]) << set << " line " << i << " column " << c;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sidra
