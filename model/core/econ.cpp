@@ -68,10 +68,12 @@ void CalcBuyerEconomics(TModelVar& mv) {
 }
 
 void CalcGridEconomics(TModelVar& mv) {
-  auto sold = std::make_unique<TPigsSold>();
+  // The tables are the run's, kept from day to day.
+  if (!mv.PigsSold) mv.PigsSold = std::make_shared<TPigsSold>();
+  TPigsSold& sold = *mv.PigsSold;
   for (int b = 1; b <= mv.nbuyer; ++b) {
-    CalcPigsSold(mv, b, *sold);
-    SummariseSalesGrid(mv, b, *sold);
+    CalcPigsSold(mv, b, sold);
+    SummariseSalesGrid(mv, b, sold);
     CalcProfit(mv, b, mv.carcasevalueperpig[b],
                {mv.profitperpig[b], mv.profitperpigperday[b], mv.profitperm2perday[b]});
   }

@@ -1,7 +1,6 @@
 #include "model/core/pigssold.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "foundation/tools/tools.h"
 #include "model/core/econ.h"
@@ -18,16 +17,6 @@ namespace {
 
 // The coefficient of variation of carcass weight within a batch; the same for every sex.
 constexpr double kWeightCv = 0.13542146;
-
-void CheckPoint(int i) {
-  if (i < 1 || i > kMaxWeightPoints)
-    throw rtl::ERangeError("weight point " + std::to_string(i) + " outside 1.." + std::to_string(kMaxWeightPoints));
-}
-
-void CheckFatClass(int f) {
-  if (f < 1 || f > kMaxGridFatClasses)
-    throw rtl::ERangeError("fat class " + std::to_string(f) + " outside 1.." + std::to_string(kMaxGridFatClasses));
-}
 
 bool Within(double s, double lo, double hi) { return s >= lo && s <= hi; }
 
@@ -78,9 +67,10 @@ void BuildP2Distribution(const TModelVar& mv, int b, TPigsSold& sold) {
     const int w = WeightClassOf(mv, b, p.weight);
     const double m = P2AtWeight(mv, b, p.weight);
     p.meanp2[b] = m;
+    p.weightclass = w;
     if (classes > 1) {
       double previous = 0;
-      for (int f = 1; f <= classes; ++f) {
+      for (int f = 1; f < classes; ++f) {
         auto& c = sold.cell(i, f);
         c.weight = p.weight;
         c.limit = mv.fatclasslimit[b][w][f];
@@ -88,8 +78,11 @@ void BuildP2Distribution(const TModelVar& mv, int b, TPigsSold& sold) {
         c.ppn = f == 1 ? c.cumppn : c.cumppn - previous;
         previous = c.cumppn;
       }
+      // The last class takes the rest.
       auto& last = sold.cell(i, classes);
-      last.ppn = 1 - sold.cell(i, classes - 1).cumppn;
+      last.weight = p.weight;
+      last.limit = mv.fatclasslimit[b][w][classes];
+      last.ppn = 1 - previous;
       last.cumppn = 1.0;
     } else {
       auto& c = sold.cell(i, 1);
@@ -101,10 +94,11 @@ void BuildP2Distribution(const TModelVar& mv, int b, TPigsSold& sold) {
   }
 }
 
-void CheckCellShares(const TPigsSold& sold) {
+// Over the classes in use: the others hold 0.
+void CheckCellShares(const TPigsSold& sold, int classes) {
   double s = 0;
   for (int i = 1; i <= sold.npoints(); ++i)
-    for (int f = 1; f <= kMaxGridFatClasses; ++f) s += sold.getcellppn(i, f);
+    for (int f = 1; f <= classes; ++f) s += sold.getcellppn(i, f);
   if (Within(s, 0.999999, 1.00001)) return;
   if (sold.npoints() >= 16) {
     const int i = 16, f = 3;
@@ -131,33 +125,17 @@ void CheckSalesGridPercent(const TModelVar& mv, int b) {
 }  // namespace
 
 void TPigsSold::Clear() {
-  npoints_ = 0;
-  points_.fill(Point{});
-  for (auto& row : cells_) row.fill(Cell{});
-}
-
-const TPigsSold::Point& TPigsSold::point(int i) const {
-  CheckPoint(i);
-  return points_[i];
-}
-TPigsSold::Point& TPigsSold::point(int i) {
-  CheckPoint(i);
-  return points_[i];
-}
-const TPigsSold::Cell& TPigsSold::cell(int i, int f) const {
-  CheckPoint(i);
-  CheckFatClass(f);
-  return cells_[i][f];
-}
-TPigsSold::Cell& TPigsSold::cell(int i, int f) {
-  CheckPoint(i);
-  CheckFatClass(f);
-  return cells_[i][f];
+  for (int i = 1; i <= used_; ++i) {
+    points_[i] = Point{};
+    cells_[i].fill(Cell{});
+  }
+  npoints_ = used_ = 0;
 }
 
 void TPigsSold::AddPoint(double weight, double cumppn) {
   Point& p = point(npoints_ + 1);
   ++npoints_;
+  used_ = std::max(used_, npoints_);
   p.weight = weight;
   p.cumppn = cumppn;
   p.ppn = npoints_ == 1 ? cumppn : cumppn - points_[npoints_ - 1].cumppn;
@@ -172,7 +150,7 @@ void CalcPigsSold(TModelVar& mv, int b, TPigsSold& sold) {
   BuildWeightDistribution(mv, b, sold);
   CheckWeightShares(sold);
   BuildP2Distribution(mv, b, sold);
-  CheckCellShares(sold);
+  CheckCellShares(sold, std::clamp(mv.p2cl[b], 1, kMaxGridFatClasses));
 }
 
 void SummariseSalesGrid(TModelVar& mv, int b, const TPigsSold& sold) {
@@ -188,11 +166,9 @@ void SummariseSalesGrid(TModelVar& mv, int b, const TPigsSold& sold) {
   // The class of each point, and each class's share of the batch and its share-weighted P2, summed
   // once in point order.
   const int n = sold.npoints();
-  std::vector<int> classOf(n + 1);
   Arr<double, 50> share, p2sum;
   for (int i = 1; i <= n; ++i) {
-    const int w = WeightClassOf(mv, b, sold.point(i).weight);
-    classOf[i] = w;
+    const int w = sold.point(i).weightclass;
     share[w] += sold.getwtppn(i);
     p2sum[w] += sold.point(i).meanp2[b] * sold.getwtppn(i);
   }
@@ -203,7 +179,7 @@ void SummariseSalesGrid(TModelVar& mv, int b, const TPigsSold& sold) {
   }
 
   for (int i = 1; i <= n; ++i) {
-    const int w = classOf[i];
+    const int w = sold.point(i).weightclass;
     const double q = sold.getwtppn(i);
     const double x = sold.point(i).weight;
     const double inClass = share[w] == 0 ? 0 : q / share[w];

@@ -12,7 +12,10 @@
 //   leanmeatyield [%], carcasevalueperkg [$/kg], carcasevalueperpig [$], carcaseyield
 // The share checks show plain message boxes and the run goes on.
 
+#include <string>
+
 #include "model/core/arr.h"
+#include "platform/rtl/exceptions.h"
 
 namespace sidra {
 
@@ -29,6 +32,7 @@ public:
     double cumppn = 0;   // share of the batch at or below it
     double ppn = 0;      // share at the point
     Arr<double, 3> meanp2;  // mean P2 at the weight for each buyer [mm]
+    int weightclass = 0;    // the buyer's weight class of the weight
   };
   struct Cell {
     double weight = 0;  // the point's carcass weight [kg]
@@ -37,13 +41,14 @@ public:
     double ppn = 0;     // share of the point's carcasses in the class
   };
 
+  // Empties the table: the points used so far and their cells back to 0.
   void Clear();
   int npoints() const { return npoints_; }
   // Indices 1..200 and 1..12; others are an rtl::ERangeError.
-  const Point& point(int i) const;
-  Point& point(int i);
-  const Cell& cell(int i, int f) const;
-  Cell& cell(int i, int f);
+  const Point& point(int i) const { return points_[Checked(i, kMaxWeightPoints)]; }
+  Point& point(int i) { return points_[Checked(i, kMaxWeightPoints)]; }
+  const Cell& cell(int i, int f) const { return cells_[Checked(i, kMaxWeightPoints)][Checked(f, kMaxGridFatClasses)]; }
+  Cell& cell(int i, int f) { return cells_[Checked(i, kMaxWeightPoints)][Checked(f, kMaxGridFatClasses)]; }
   void AddPoint(double weight, double cumppn);
 
   double getwtppn(int i) const { return point(i).ppn; }
@@ -51,7 +56,13 @@ public:
   double getcellppn(int i, int f) const { return getwtppn(i) * getppnp2(i, f); }
 
 private:
+  static int Checked(int i, int upper) {
+    if (i < 1 || i > upper)
+      throw rtl::ERangeError("sales grid index " + std::to_string(i) + " outside 1.." + std::to_string(upper));
+    return i;
+  }
   int npoints_ = 0;
+  int used_ = 0;  // points written since the table was last emptied
   Arr<Point, kMaxWeightPoints> points_;
   Arr<Arr<Cell, kMaxGridFatClasses>, kMaxWeightPoints> cells_;
 };

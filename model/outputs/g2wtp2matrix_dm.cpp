@@ -12,6 +12,15 @@ namespace {
 
 constexpr const char* kTableName = "g2wtp2matrix.DB";
 
+std::vector<std::string> RowFields() {
+  std::vector<std::string> names{"Simnum", "Rrnday", "Buynam", "Wtclwt", "Dresswt"};
+  for (int f = 1; f <= 12; ++f) names.push_back("Wtp2_percent_" + std::to_string(f));
+  for (const char* n :
+       {"ProportionofSales", "Carcasep2_wt", "Leanmeatyield_wt", "Carcasevalueperkg_wt", "Carcasevalueperpig_wt"})
+    names.push_back(n);
+  return names;
+}
+
 }  // namespace
 
 Tg2wtp2matrixDM::Tg2wtp2matrixDM(TReportDMFM* report) {
@@ -37,7 +46,7 @@ Tg2wtp2matrixDM::Tg2wtp2matrixDM(TReportDMFM* report) {
       g2wtp2matrixTbl.IndexDefs_ = def->indexes;
       g2wtp2matrixTbl.CreateTable();
     }
-    g2wtp2matrixTbl.Open();
+    Open();
   } catch (const std::exception& e) {
     dialogs::ShowMessage(std::string("g2wtp2matrixdmfm.DataModuleCreate : Error : ") + e.what() +
                          "  Hint: Have you assigned SIDRA1.exe to be \"Run as Administrator?\"");
@@ -46,22 +55,27 @@ Tg2wtp2matrixDM::Tg2wtp2matrixDM(TReportDMFM* report) {
 
 Tg2wtp2matrixDM::~Tg2wtp2matrixDM() { g2wtp2matrixTbl.Close(); }
 
+void Tg2wtp2matrixDM::Open() {
+  fields_.clear();
+  g2wtp2matrixTbl.Open();
+  for (const std::string& name : RowFields()) fields_.push_back(&g2wtp2matrixTbl.FieldByName(name));
+}
+
 void Tg2wtp2matrixDM::AppendRow(const TG2Wtp2Row& row) {
   db::Table& t = g2wtp2matrixTbl;
-  if (!t.Active()) t.Open();
+  if (!t.Active()) Open();
   try {
     t.Append();
-    t.FieldByName("Simnum").SetAsInteger(row.Simnum);
-    t.FieldByName("Rrnday").SetAsInteger(row.Rrnday);
-    t.FieldByName("Buynam").SetAsString(row.Buynam);
-    t.FieldByName("Wtclwt").SetAsFloat(row.Wtclwt);
-    t.FieldByName("Dresswt").SetAsFloat(row.Dresswt);
-    for (int f = 1; f <= 12; ++f) t.FieldByName("Wtp2_percent_" + std::to_string(f)).SetAsFloat(row.Wtp2_percent[f]);
-    t.FieldByName("ProportionofSales").SetAsFloat(row.ProportionofSales);
-    t.FieldByName("Carcasep2_wt").SetAsFloat(row.Carcasep2_wt);
-    t.FieldByName("Leanmeatyield_wt").SetAsFloat(row.Leanmeatyield_wt);
-    t.FieldByName("Carcasevalueperkg_wt").SetAsFloat(row.Carcasevalueperkg_wt);
-    t.FieldByName("Carcasevalueperpig_wt").SetAsFloat(row.Carcasevalueperpig_wt);
+    size_t i = 0;
+    fields_[i++]->SetAsInteger(row.Simnum);
+    fields_[i++]->SetAsInteger(row.Rrnday);
+    fields_[i++]->SetAsString(row.Buynam);
+    fields_[i++]->SetAsFloat(row.Wtclwt);
+    fields_[i++]->SetAsFloat(row.Dresswt);
+    for (int f = 1; f <= 12; ++f) fields_[i++]->SetAsFloat(row.Wtp2_percent[f]);
+    for (double v : {row.ProportionofSales, row.Carcasep2_wt, row.Leanmeatyield_wt, row.Carcasevalueperkg_wt,
+                     row.Carcasevalueperpig_wt})
+      fields_[i++]->SetAsFloat(v);
     t.Post();
   } catch (...) {
     if (t.State() == db::dsInsert) t.Cancel();

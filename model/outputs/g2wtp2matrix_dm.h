@@ -3,6 +3,8 @@
 // module's current simulation when one is given. The table's definitions are kept with the module
 // (the schema catalogue's), so a missing table is made.
 
+#include <vector>
+
 #include "model/core/g2wtp2matrix.h"
 #include "platform/db/table.h"
 
@@ -25,6 +27,10 @@ public:
 
   db::Table g2wtp2matrixTbl;
   db::DataSource g2wtp2matrixDS{&g2wtp2matrixTbl};
+
+private:
+  void Open();
+  std::vector<db::Field*> fields_;  // the row's fields in TG2Wtp2Row order, found once an open
 };
 
 }  // namespace sidra

@@ -224,6 +224,7 @@ void SetRunClient(TModelVar& mv, const TRunTables& t) {
 void FreeRunObjects(TModelVar& mv) {
   CloseRationixDietTables();
   FreeDiseaseStates(mv.DiseaseStates);
+  mv.PigsSold.reset();
   mv.PhosphorusPool.reset();
   mv.SodiumPool.reset();
   mv.PotassiumPool.reset();

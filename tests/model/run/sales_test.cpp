@@ -11,6 +11,7 @@
 
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
+#include "model/outputs/run_summary.h"
 #include "model/run/data_modules.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/table.h"
@@ -121,6 +122,24 @@ TEST_F(DemoSales, EveryDayHasTheGridRowsOfEachBuyerAndTheSaleDaysTheirRows) {
   }
   EXPECT_EQ(Rows("g2buyer2", simnum)->RecordCount(), 4);
   EXPECT_EQ(Rows("g2es", simnum)->RecordCount(), 4);
+
+  // What the demo prints: each sale day's price from both buyers, the better one marked; the lean
+  // premium buyer pays more for the two lighter sales only.
+  const auto summary = SummariseGrowerRun(simnum);
+  ASSERT_TRUE(summary);
+  ASSERT_EQ(summary->sales.size(), 8u);
+  for (size_t k = 0; k < 8; k += 2) {
+    const SaleSummary& a = summary->sales[k];
+    const SaleSummary& b = summary->sales[k + 1];
+    EXPECT_EQ(a.day, b.day);
+    EXPECT_EQ(a.buyer, "DEMO PROCESSOR");
+    EXPECT_EQ(b.buyer, "LEAN PREMIUM");
+    EXPECT_NE(a.best, b.best);
+    EXPECT_EQ(b.best, k <= 2) << a.day;
+    EXPECT_GT(a.marginOverFeed, 150);
+    EXPECT_LT(a.marginOverFeed, a.valuePerPig);
+  }
+  EXPECT_NE(FormatGrowerSummary(*summary).find("LEAN PREMIUM *"), std::string::npos);
 
   // The rule runs: the grower's runs of each diet, the last closed on the last day.
   auto runs = Rows("runs", simnum);
