@@ -2,11 +2,9 @@
 // the first line and the lines of the first two simulated days. After a deliberate change of the
 // model, the dump columns or the shipped data, rewrite it with PORVEX_WRITE_REFERENCE=1.
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "model/run/data_modules.h"
 #include "model/run/run_sequence.h"
 #include "tests/model/run/demo_run.h"
+#include "tests/model/run/reference_text.h"
 
 namespace sidra {
 namespace {
@@ -29,20 +28,6 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-std::vector<std::string> Split(const std::string& line) {
-  std::vector<std::string> cells;
-  std::stringstream in(line);
-  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
-  if (!line.empty() && line.back() == ',') cells.emplace_back();
-  return cells;
-}
-
-bool Number(const std::string& text, double& value) {
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size();
 }
 
 class DumpSets : public testing::DemoRun {
@@ -88,16 +73,9 @@ TEST_F(DumpSets, EverySetOnTheDemoGrowerMatchesItsGoldenLines) {
   std::string set;
   for (size_t i = 0; i < want.size(); ++i) {
     if (want[i].rfind("## ", 0) == 0) set = want[i];
-    const auto a = Split(got[i]), b = Split(want[i]);
-    ASSERT_EQ(a.size(), b.size()) << set << " line " << i << ": " << got[i];
-    for (size_t c = 0; c < b.size(); ++c) {
-      double x = 0, y = 0;
-      // Six decimals are written: a last-digit change is within tolerance.
-      if (Number(a[c], x) && Number(b[c], y))
-        EXPECT_LE(std::fabs(x - y), std::max(2e-6, 1e-9 * std::fabs(y))) << set << " line " << i << " column " << c;
-      else
-        EXPECT_EQ(a[c], b[c]) << set << " line " << i << " column " << c;
-    }
+    // Six decimals are written: a last-digit change is within tolerance.
+    testing::ExpectSameCells(testing::SplitCsv(got[i]), testing::SplitCsv(want[i]), 2e-6, 1e-9,
+                             set + " line " + std::to_string(i));
   }
 }
 

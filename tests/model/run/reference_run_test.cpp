@@ -20,22 +20,17 @@
 #include "model/run/run_sequence.h"
 #include "platform/db/table.h"
 #include "tests/model/run/demo_run.h"
+#include "tests/model/run/reference_text.h"
 
 namespace sidra {
 namespace {
+
+using testing::SplitCsv;
 
 using Table = std::vector<std::vector<std::string>>;  // a header row, then the data rows
 
 std::filesystem::path ReferenceFile(const std::string& name) {
   return std::filesystem::path(PORVEX_SOURCE_DIR) / "tests/model/run/reference" / (name + ".csv");
-}
-
-std::vector<std::string> SplitCsv(const std::string& line) {
-  std::vector<std::string> cells;
-  std::stringstream in(line);
-  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
-  if (!line.empty() && line.back() == ',') cells.emplace_back();
-  return cells;
 }
 
 Table ReadCsv(const std::filesystem::path& file) {
@@ -51,12 +46,6 @@ void WriteCsv(const std::filesystem::path& file, const Table& rows) {
     for (size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << row[i];
     out << "\n";
   }
-}
-
-bool Number(const std::string& text, double& value) {
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size();
 }
 
 class ReferenceRun : public testing::DemoRun {
@@ -100,18 +89,9 @@ protected:
     ASSERT_FALSE(want.empty()) << "no reference " << file;
     ASSERT_EQ(got[0], want[0]) << "the columns differ";
     ASSERT_EQ(got.size(), want.size()) << "the number of days differs";
-    for (size_t r = 1; r < want.size(); ++r) {
-      ASSERT_EQ(got[r].size(), want[r].size()) << "row " << r;
-      for (size_t c = 0; c < want[r].size(); ++c) {
-        double a = 0, b = 0;
-        // Values are stored to four decimals: a last-digit change is within tolerance.
-        if (Number(want[r][c], b) && Number(got[r][c], a))
-          EXPECT_LE(std::fabs(a - b), std::max(1e-4, 1e-6 * std::fabs(b)))
-              << name << " row " << r << " " << want[0][c] << ": " << got[r][c] << " vs " << want[r][c];
-        else
-          EXPECT_EQ(got[r][c], want[r][c]) << name << " row " << r << " " << want[0][c];
-      }
-    }
+    // Values are stored to four decimals: a last-digit change is within tolerance.
+    for (size_t r = 1; r < want.size(); ++r)
+      testing::ExpectSameCells(got[r], want[r], 1e-4, 1e-6, name + " row " + std::to_string(r), want[0]);
   }
 
   std::unique_ptr<TModelVar> mv = std::make_unique<TModelVar>();
