@@ -210,7 +210,8 @@ void InitDiseaseStates(std::shared_ptr<tdiseasestatearray>& list, std::vector<TD
   int n = 0;
   for (auto& row : history) {
     ++n;
-    if (row.Mode == kAcute && !(row.Severity * row.ChronicSevFacA > 0)) {
+    // A disease the catalogue lacks is reported when it strikes and has no effect.
+    if (row.DiseaseFound && row.Mode == kAcute && !(row.Severity * row.ChronicSevFacA > 0)) {
       dialogs::ShowMessage("Disease history row " + rtl::IntToStr(n) + " (" + row.DiseaseID +
                            ") is left out: an acute disease needs a severity and a chronic severity factor above 0, "
                            "since its decline after the peak is measured against its chronic level.");
