@@ -17,7 +17,6 @@ class Tncdmfm;
 
 namespace setup {
 
-class TPleaseWait;
 
 struct TSetupContext {
   TSetupContext(std::vector<std::string> params);
@@ -36,7 +35,7 @@ struct TSetupContext {
 
   // Set by the main window.
   std::function<void()> UpdateNCMenus;
-  TPleaseWait* PleaseWait = nullptr;
+  TPleaseWaitView* PleaseWait = nullptr;
 
 private:
   std::unique_ptr<TMiniModvarDMFM> mini_;

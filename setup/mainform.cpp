@@ -5,10 +5,17 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "platform/ui/field_link.h"
+
 #include "setup/aboutform.h"
 #include "setup/clearingforms.h"
 #include "setup/datafolderform.h"
+#include "setup/modvarforms.h"
+#include "setup/outputforms.h"
 #include "setup/pleasewait.h"
+#include "setup/rationixform.h"
+#include "setup/unitsforms.h"
+#include "setup/uservarforms.h"
 
 namespace setup {
 
@@ -24,8 +31,27 @@ TMainFM::TMainFM(TSetupContext& context, QWidget* parent) : QMainWindow(parent),
   ctx_.PleaseWait = pleaseWait_.get();
   ctx_.UpdateNCMenus = [this] { UpdateNCMenus(); };
 
+  // In the original's order of creation; the standard editor and the units summary come on first use.
+  userVarsListFM_ = new TUserVariablesList(ctx_);
+  AddChild(userVarsListFM_);
+  allFieldsFM_ = new TModelVariablesAllfields(ctx_);
+  AddChild(allFieldsFM_);
+  unitsSingleFM_ = new TBaseUnitsSingleFM(ctx_);
+  AddChild(unitsSingleFM_);
+  userVarsFM_ = new TUserVariables(ctx_);
+  AddChild(userVarsFM_);
+  outputTableAFM_ = new TOutputTableAFM(ctx_);
+  AddChild(outputTableAFM_);
+  outputTableListFM_ = new TOutputTableListFM(ctx_);
+  outputTableListFM_->OpenStandardEditor = [this] { OpenStandardEditor(); };
+  AddChild(outputTableListFM_);
   setupfm_ = new TSetupfm(ctx_);
   AddChild(setupfm_);
+  namesFM_ = new TModVarNamesAndDescriptions(ctx_);
+  AddChild(namesFM_);
+  rationixFM_ = new TPXRNNutFM(ctx_);
+  AddChild(rationixFM_);
+  connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { ChildActivated(w); });
   clearing_ = new TClearingTablesFM();
   AddChild(clearing_);
   form1_ = new TForm1();
@@ -38,11 +64,13 @@ TMainFM::TMainFM(TSetupContext& context, QWidget* parent) : QMainWindow(parent),
 
   QMenu* report = bar->addMenu("Report");
   QMenu* outputs = report->addMenu("&Output Tables");
-  AddCommand(outputs, "Define - &Standard", "Edit2Click", {}, "Select variables to be output by the Porvex Model");
-  AddCommand(outputs, "List", "ListClick", {});
-  AddCommand(outputs, "Define - &Non Standard Variables", "NonStandardVariables1Click", {},
+  AddCommand(outputs, "Define - &Standard", "Edit2Click", [this] { OpenStandardEditor(); }, "Select variables to be output by the Porvex Model");
+  AddCommand(outputs, "List", "ListClick", [this] { ShowChild(outputTableListFM_); });
+  AddCommand(outputs, "Define - &Non Standard Variables", "NonStandardVariables1Click",
+             [this] { ShowChild(outputTableAFM_); },
              "For user who prefer to select arrays rather than individual variables");
-  AddCommand(outputs, "Generate Updated List for Model", "GenerateList1Click", {});
+  AddCommand(outputs, "Generate Updated List for Model", "GenerateList1Click",
+             [this] { ui::ShowingErrors([this] { GenerateList(ctx_); }); });
   AddCommand(outputs, "&Empty All Porvex Report Tables  ", "EmptyAllPorvexreporttables1Click",
              [this] { EmptyAllPorvexReportTablesCommand(ctx_, *clearing_); });
   AddCommand(outputs, "Empty all &Tarvix Report Tables", "EmptyallTarvixReporttables1Click",
@@ -51,20 +79,20 @@ TMainFM::TMainFM(TSetupContext& context, QWidget* parent) : QMainWindow(parent),
              [this] { ShowChild(form1_); });
   QMenu* individual = report->addMenu("&Individual variables ");
   individual->setToolTip("Individual variables available to end users");
-  AddCommand(individual, "&Edit-One Per Form", "EditOnePerForm1Click", {});
-  AddCommand(individual, "Edit-In &List Form", "EditInListForm1Click", {});
+  AddCommand(individual, "&Edit-One Per Form", "EditOnePerForm1Click", [this] { ShowChild(userVarsFM_); });
+  AddCommand(individual, "Edit-In &List Form", "EditInListForm1Click", [this] { ShowChild(userVarsListFM_); });
   QMenu* arrays = report->addMenu("&Model Arrays");
   arrays->setToolTip("Define the arrays which are used inside the model");
-  AddCommand(arrays, "&Enter Names and Descriptions", "NamesandDescriptions1Click", {},
+  AddCommand(arrays, "&Enter Names and Descriptions", "NamesandDescriptions1Click", [this] { ShowChild(namesFM_); },
              "Edit names, description, display label and assigned unit class");
-  AddCommand(arrays, "&All Columns", "EditAllColumnsClick", {},
+  AddCommand(arrays, "&All Columns", "EditAllColumnsClick", [this] { ShowChild(allFieldsFM_); },
              "Grid form, shows more columns, including selected userunits");
   QMenu* units = report->addMenu("&Units");
   units->setToolTip("Specify or view the units used in the PORVEX model");
-  AddCommand(units, "&Edit", "Edit1Click", {});
-  AddCommand(units, "&Summary", "Summary1Click", {});
+  AddCommand(units, "&Edit", "Edit1Click", [this] { ShowChild(unitsSingleFM_); });
+  AddCommand(units, "&Summary", "Summary1Click", [this] { OpenUnitsSummary(); });
   QMenu* rationix = bar->addMenu("&Porvex-Rationix Interface : Map Nutrient Names");
-  AddCommand(rationix, "Edit", "showrationixform", {});
+  AddCommand(rationix, "Edit", "showrationixform", [this] { ShowChild(rationixFM_); });
   NCMenu = bar->addMenu("NC");
   NCMenu->setObjectName("NC");
   AddCommand(NCMenu, "&PORVEX-NC Setup", "PORVEXNCSetup2Click", {});
@@ -151,6 +179,30 @@ void TMainFM::UpdateNCMenus() {
 
 void TMainFM::selectdatadirectorymenu() { ShowChild(setupfm_, true); }
 
+void TMainFM::OpenStandardEditor() {
+  if (!outputTableFM_) {
+    outputTableFM_ = new TOutputTableFM(ctx_);
+    AddChild(outputTableFM_);
+  }
+  ShowChild(outputTableFM_);
+}
+
+void TMainFM::OpenUnitsSummary() {
+  if (!unitsFM_) {
+    unitsFM_ = new TBaseUnitsFM(ctx_);
+    AddChild(unitsFM_);
+  }
+  ShowChild(unitsFM_, true);
+}
+
+void TMainFM::ChildActivated(QMdiSubWindow* window) {
+  auto* screen = window ? dynamic_cast<TSetupScreen*>(window->widget()) : nullptr;
+  if (screen == activeScreen_) return;
+  if (activeScreen_) activeScreen_->FormDeactivate();
+  activeScreen_ = screen;
+  if (screen) screen->FormActivate();
+}
+
 void TMainFM::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shownOnce_) return;
@@ -165,6 +217,7 @@ void TMainFM::changeEvent(QEvent* event) {
 }
 
 void TMainFM::closeEvent(QCloseEvent* event) {
+  if (unitsFM_) unitsFM_->close();
   setupfm_->PostOptions();
   QMainWindow::closeEvent(event);
 }

@@ -19,6 +19,17 @@
 namespace setup {
 
 class TSetupfm;
+class TSetupScreen;
+class TOutputTableFM;
+class TOutputTableAFM;
+class TOutputTableListFM;
+class TModVarNamesAndDescriptions;
+class TModelVariablesAllfields;
+class TBaseUnitsSingleFM;
+class TBaseUnitsFM;
+class TUserVariables;
+class TUserVariablesList;
+class TPXRNNutFM;
 class TClearingTablesFM;
 class TForm1;
 class TfrmAboutSETUP;
@@ -38,6 +49,17 @@ public:
   TClearingTablesFM* ClearingTablesFM() const { return clearing_; }
   TForm1* Form1() const { return form1_; }
   TfrmAboutSETUP* About() const { return about_; }
+  // The standard editor and the units summary are made on first use (null before).
+  TOutputTableFM* OutputTableFM() const { return outputTableFM_; }
+  TOutputTableAFM* OutputTableAFM() const { return outputTableAFM_; }
+  TOutputTableListFM* OutputTableListFM() const { return outputTableListFM_; }
+  TModVarNamesAndDescriptions* ModVarNamesAndDescriptions() const { return namesFM_; }
+  TModelVariablesAllfields* ModelVariablesAllfields() const { return allFieldsFM_; }
+  TBaseUnitsSingleFM* BaseUnitsSingleFM() const { return unitsSingleFM_; }
+  TBaseUnitsFM* BaseUnitsFM() const { return unitsFM_; }
+  TUserVariables* UserVariables() const { return userVarsFM_; }
+  TUserVariablesList* UserVariablesList() const { return userVarsListFM_; }
+  TPXRNNutFM* PXRNNutFM() const { return rationixFM_; }
 
   void UpdateNCMenus();
   // Shows a child screen: a minimised one maximised first, then shown and brought to the front.
@@ -56,6 +78,11 @@ private:
   QAction* AddCommand(QMenu* menu, const char* caption, const char* handler, std::function<void()> run,
                       const char* hint = nullptr);
   QMdiSubWindow* AddChild(QWidget* screen);
+  void OpenStandardEditor();
+  void OpenUnitsSummary();
+  // The screen of the child window that took the front gets FormActivate, the one that lost it
+  // FormDeactivate.
+  void ChildActivated(QMdiSubWindow* window);
   TSetupContext& ctx_;
   std::map<std::string, QAction*> actions_;
   std::map<QWidget*, QMdiSubWindow*> children_;
@@ -63,6 +90,17 @@ private:
   TClearingTablesFM* clearing_ = nullptr;
   TForm1* form1_ = nullptr;
   TfrmAboutSETUP* about_ = nullptr;
+  TOutputTableFM* outputTableFM_ = nullptr;
+  TOutputTableAFM* outputTableAFM_ = nullptr;
+  TOutputTableListFM* outputTableListFM_ = nullptr;
+  TModVarNamesAndDescriptions* namesFM_ = nullptr;
+  TModelVariablesAllfields* allFieldsFM_ = nullptr;
+  TBaseUnitsSingleFM* unitsSingleFM_ = nullptr;
+  TBaseUnitsFM* unitsFM_ = nullptr;
+  TUserVariables* userVarsFM_ = nullptr;
+  TUserVariablesList* userVarsListFM_ = nullptr;
+  TPXRNNutFM* rationixFM_ = nullptr;
+  TSetupScreen* activeScreen_ = nullptr;
   std::unique_ptr<TPleaseWait> pleaseWait_;
   bool shownOnce_ = false;
 };

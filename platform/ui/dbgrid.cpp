@@ -1,6 +1,7 @@
 #include "platform/ui/dbgrid.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -320,8 +321,15 @@ void TDBGrid::SelectCurrent() {
   int row = model_->CurrentRow();
   if (row < 0 || row >= model_->rowCount() || currentIndex().row() == row) return;
   moving_ = true;
+  // The view submits its model whenever the current row changes: a record being inserted or edited
+  // (its row shown while the dataset moved there itself) must not be posted by that.
+  db::Dataset* ds = DataSet();
+  std::optional<QSignalBlocker> quiet;
+  if (ds && (ds->State() == db::dsInsert || ds->State() == db::dsEdit)) quiet.emplace(selectionModel());
   if (multiSelect_) selectionModel()->setCurrentIndex(view_->index(row, 0), QItemSelectionModel::NoUpdate);
   else setCurrentIndex(view_->index(row, 0));
+  quiet.reset();
+  if (ds && (ds->State() == db::dsInsert || ds->State() == db::dsEdit)) viewport()->update();
   moving_ = false;
 }
 

@@ -11,6 +11,15 @@ namespace setuptest {
 
 class DefinitionsTest : public SetupTest {
 protected:
+  // The class's user unit, as the units editor sets it.
+  static void SetUserUnits(const std::string& unitClass, const std::string& units) {
+    db::Table bu("pxwreportsetup", "baseunits.db");
+    bu.Open();
+    ASSERT_TRUE(bu.Locate("UnitClassName", {db::Variant(unitClass)}));
+    bu.Edit();
+    bu.FieldByName("UserUnits").SetAsString(units);
+    bu.Post();
+  }
   // A new output table; its OutputTableNum.
   static int AddTable(const std::string& name, bool standard, bool enabled = true, const std::string& units = "Standard",
                       bool dictionary = true, const std::string& alias = "") {

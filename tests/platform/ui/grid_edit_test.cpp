@@ -179,3 +179,21 @@ TEST_F(GridEditTest, EnterOpensTheCellsEditorAndStaysInTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridEditTest, ARecordInsertedOrEditedOutsideTheGridIsNotPostedByIt) {
+  grid.show();
+  const int rows = pig.RecordCount();
+  pig.Append();
+  EXPECT_EQ(pig.State(), db::dsInsert);
+  pig.FieldByName("Name").SetAsString("Added");
+  pig.Cancel();
+  EXPECT_EQ(pig.RecordCount(), rows) << "no empty record was posted";
+  pig.First();
+  pig.Edit();
+  EXPECT_EQ(pig.State(), db::dsEdit);
+  pig.Cancel();
+}
+
+}  // namespace

@@ -16,12 +16,9 @@ namespace {
 using DefinitionsTest = setuptest::DefinitionsTest;
 
 TEST_F(DefinitionsTest, TheUsersUnitsGoToTheDataFolderWithAColumnForANewClass) {
+  SetUserUnits("kg", "lb");
   db::Table bu("pxwreportsetup", "baseunits.db");
   bu.Open();
-  ASSERT_TRUE(bu.Locate("UnitClassName", {db::Variant("kg")}));
-  bu.Edit();
-  bu.FieldByName("UserUnits").SetAsString("lb");
-  bu.Post();
   bu.Append();
   bu.FieldByName("UnitClassName").SetAsString("furlongs");
   bu.FieldByName("UnitFieldName").SetAsString("Furlongs");

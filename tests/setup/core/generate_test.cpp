@@ -31,12 +31,9 @@ TEST_F(GenerateTest, OnAFreshCollectionItChangesNoPreparedField) {
 
 TEST_F(GenerateTest, UnitsFollowTheClassAndTheTablesUnitsOfOutput) {
   // kg is shown in lb: kg's two decimals, the amount of lb.
+  SetUserUnits("kg", "lb");
   db::Table bu("pxwreportsetup", "baseunits.db");
   bu.Open();
-  ASSERT_TRUE(bu.Locate("UnitClassName", {db::Variant("kg")}));
-  bu.Edit();
-  bu.FieldByName("UserUnits").SetAsString("lb");
-  bu.Post();
   for (const char* cls : {"string", "integer"}) {
     bu.Append();
     bu.FieldByName("UnitClassName").SetAsString(cls);
