@@ -9,6 +9,7 @@
 #include "model/outputs/request_list.h"
 #include "model/outputs/triggers.h"
 #include "model/outputs/write_batch.h"
+#include "platform/db/appender.h"
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
 #include "platform/db/structure.h"
@@ -132,11 +133,6 @@ void RestructureInPart(const TRequestList& list, TAddDelFieldFM* form, const std
   }
 }
 
-// The text of a real value with the item's decimals, as the table takes it; the same in any locale.
-std::string RealText(double value, int decimals) {
-  return rtl::FormatFloat("0." + std::string(std::size_t(std::clamp(decimals, 0, kMaxDecimals)), '0'), value);
-}
-
 }  // namespace
 
 bool IsReportIdentifier(const std::string& name, std::size_t maxLength) {
@@ -220,6 +216,7 @@ bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait,
     if (list.table) dialogs::ShowMessage("PREPARBASE.CreateTable top : TABLE NOT NIL TO START" + list.tablename);
     list.table.reset();
     list.itemfields.clear();
+    list.sowparity.clear();
     // A table that serves the list as it is needs no lock. Anything else is decided again and done
     // under the folder's write lock, so that runs starting together never replace each other's table.
     if (!db::TableExists(alias, name) || fstructurematches(list, alias).action != 0) {
@@ -250,12 +247,8 @@ bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait,
     }
     step = 1;
     if (!db::TableExists(alias, name)) dialogs::ShowMessage("cant open " + name + " : doesnt exist ");
-    auto table = std::make_unique<db::Table>(alias, name);
-    // The run only appends: no row of the table is read into memory.
-    table->SetFilter("recnum < 0");
-    table->SetFiltered(true);
-    table->Open();
-    list.table = std::move(table);
+    // The run only appends: the table's insert is prepared, no row of it is read.
+    list.table = std::make_unique<db::TableAppender>(alias, name);
     list.alias = alias;
   } catch (const rtl::Exception& e) {
     dialogs::MessageDlg("CreateTable " + std::to_string(step) + " :Error creating table " + name +
@@ -266,42 +259,63 @@ bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait,
   return true;
 }
 
+namespace {
+
+// Where simnum, rrnday and each item go in the table's rows.
+void ResolveFields(TRequestList& list) {
+  db::TableAppender& t = *list.table;
+  list.keyfields[0] = t.FieldIndex("SIMNUM");
+  list.keyfields[1] = t.FieldIndex("RRNDAY");
+  const bool factorTable = rtl::LowerCase(list.tablename) == "factor";
+  list.itemfields.clear();
+  list.sowparity.clear();
+  for (const TRequestItem& item : list.items) {
+    const int f = t.FieldIndex(item.FieldName());
+    list.itemfields.push_back(f);
+    list.sowparity.push_back(factorTable && item.datatype != mvReal && rtl::SameText(t.Def(f).name, "parity"));
+  }
+}
+
+}  // namespace
+
 void outputtotable(TRequestList& list, int16_t runday, char allp6p, int32_t simnum, int32_t pigtypeindex,
                    const Arr<double, 2>& lwt, const Arr<int32_t, 2>& aged) {
-  db::Table* t = list.table.get();
+  db::TableAppender* t = list.table.get();
   try {
     if (t == nullptr) throw rtl::Exception("Table " + list.tablename + " is not open");
-    if (list.itemfields.size() != list.items.size()) {
-      list.itemfields.clear();
-      for (const TRequestItem& item : list.items) list.itemfields.push_back(&t->FieldByName(item.FieldName()));
-    }
-    const bool factorTable = rtl::LowerCase(list.tablename) == "factor";
-    t->Append();
-    t->FieldByName("SIMNUM").SetAsInteger(simnum);
-    t->FieldByName("RRNDAY").SetAsInteger(runday);
+    if (list.itemfields.size() != list.items.size()) ResolveFields(list);
+    t->SetInteger(list.keyfields[0], simnum);
+    t->SetInteger(list.keyfields[1], runday);
     for (std::size_t i = 0; i < list.items.size(); ++i) {
       const TRequestItem& item = list.items[i];
-      db::Field& f = *list.itemfields[i];
+      const int f = list.itemfields[i];
+      const db::Variant v = item.value();
       if (item.datatype == mvReal) {
-        const db::Variant v = item.value();
-        if (const double* d = std::get_if<double>(&v)) f.SetAsString(RealText(*d * item.factor, item.decimals));
+        // A real goes in as the text of its value with the column's decimals reads back: worked out on
+        // the number for a number field.
+        if (const double* d = std::get_if<double>(&v)) {
+          const int decimals = std::clamp(int(item.decimals), 0, kMaxDecimals);
+          if (t->Def(f).type == db::FieldType::Number)
+            t->SetValue(f, rtl::RoundToDecimals(*d * item.factor, decimals));
+          else
+            t->SetValue(f, rtl::FormatFloat("0." + std::string(std::size_t(decimals), '0'), *d * item.factor));
+        }
         continue;
       }
-      const db::Variant v = item.value();
       if (item.datatype == mvByte && !db::VarIsNull(v))
-        f.SetValue(std::string(1, char(std::get<int64_t>(v))));  // the byte itself
+        t->SetValue(f, std::string(1, char(std::get<int64_t>(v))));  // the byte itself
       else
-        f.SetValue(v);
-      if (factorTable && rtl::SameText(f.FieldName(), "parity") && allp6p == 'S') f.SetAsInteger(6);
+        t->SetValue(f, v);
+      if (list.sowparity[i] && allp6p == 'S') t->SetInteger(f, 6);
     }
-    t->Post();
+    t->Append();
     if (pigtypeindex != 1 && pigtypeindex != 2)
       throw rtl::ERangeError("pigtypeindex " + std::to_string(pigtypeindex) + " outside 1..2");
     list.lastbasisvalue = list.basis == "days" ? double(aged[pigtypeindex]) : lwt[pigtypeindex];
     list.lastoutputday = runday;
   } catch (const std::exception& e) {
-    // A row left half made would be posted with the next one.
-    if (t != nullptr && (t->State() == db::dsInsert || t->State() == db::dsEdit)) t->Cancel();
+    // A row left half made would be written with the next one.
+    if (t != nullptr) t->Clear();
     // A row the folder cannot take (its lock, its disk) is the whole day's failure, not this row's.
     if (IsStorageFailure(e)) throw;
     dialogs::ShowMessage(std::string("PreparBase.outputtotable : Error : ") + e.what());

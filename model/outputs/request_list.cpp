@@ -2,7 +2,7 @@
 
 #include "model/core/modelvar.h"
 #include "model/outputs/address_table.h"
-#include "platform/db/table.h"
+#include "platform/db/appender.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace sidra {

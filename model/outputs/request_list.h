@@ -12,8 +12,7 @@
 #include "platform/db/value.h"
 
 namespace db {
-class Field;
-class Table;
+class TableAppender;
 }  // namespace db
 
 namespace sidra {
@@ -61,11 +60,14 @@ public:
   double lastbasisvalue = 0;  // age or live weight when the last row was written
   std::vector<TRequestItem> items;
 
-  // The open report table (CreateTable) and its alias; the fields of the items once a row was
-  // written.
-  std::unique_ptr<db::Table> table;
+  // The report table's prepared insert (CreateTable) and its alias; once a row was written, the
+  // positions of simnum, rrnday and each item's field in it, and whether an item is the factor
+  // table's parity (which a sow's row sets to 6).
+  std::unique_ptr<db::TableAppender> table;
   std::string alias;
-  std::vector<db::Field*> itemfields;
+  int keyfields[2] = {-1, -1};
+  std::vector<int> itemfields;
+  std::vector<bool> sowparity;
 };
 
 class TPXRequestList : public TRequestList {

@@ -45,6 +45,11 @@ EValueRange::EValueRange(const std::string& v, long long low, long long high)
       lo(low),
       hi(high) {}
 
+void FieldRangeError(const EValueRange& e, const std::string& label) {
+  throw rtl::ERangeError(e.value + " is not a valid value for field '" + label + "'. The allowed range is " +
+                         std::to_string(e.lo) + " to " + std::to_string(e.hi));
+}
+
 namespace {
 
 // The range of an integer kind; false for the other kinds.

@@ -20,6 +20,8 @@ public:
   std::string value;
   long long lo, hi;
 };
+// The range error again, naming the field.
+[[noreturn]] void FieldRangeError(const EValueRange& e, const std::string& fieldLabel);
 
 // The stored form of a value for a field kind: text for alpha, memo, bytes and blobs (alpha cut to its
 // size), whole numbers for short, long, word, auto-increment and logical (0/1), reals for number,

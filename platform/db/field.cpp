@@ -11,15 +11,6 @@ namespace db {
 
 using namespace detail;
 
-namespace {
-
-[[noreturn]] void FieldRangeError(const EValueRange& e, const std::string& label) {
-  throw rtl::ERangeError(e.value + " is not a valid value for field '" + label + "'. The allowed range is " +
-                         std::to_string(e.lo) + " to " + std::to_string(e.hi));
-}
-
-}  // namespace
-
 Field::Field(Dataset& dataset, std::string name, FieldType type, int size, FieldKind kind)
     : ds_(&dataset), name_(std::move(name)), type_(type), size_(size), kind_(kind) {}
 

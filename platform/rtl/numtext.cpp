@@ -245,6 +245,30 @@ double StrToFloatDef(const std::string& s, double def) {
   return TryStrToFloat(s, value) ? value : def;
 }
 
+double RoundToDecimals(double value, int decimals) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+                                       1e14, 1e15};
+  // Zero, of either sign, is written "0.00", which reads back as +0.
+  if (value == 0) return 0.0;
+  const double a = std::fabs(value);
+  if (decimals >= 0 && decimals < int(std::size(kPowers)) && std::isfinite(a)) {
+    const double p = kPowers[decimals];
+    const double y = a * p;
+    if (y < 0x1p52) {
+      // y is within half an ulp of a x 10^decimals, and the text's 18 digits stray less: beyond twice
+      // that from a half, rounding half away from zero on y is what the digits decide.
+      const double whole = std::floor(y);
+      const double frac = y - whole;
+      if (std::fabs(frac - 0.5) > y * 0x1p-51) {
+        // Both exact below 2^53, so the quotient is the double nearest the text's decimal value.
+        const double r = (frac > 0.5 ? whole + 1 : whole) / p;
+        return value < 0 ? -r : r;
+      }
+    }
+  }
+  return StrToFloat(FormatFloat("0." + std::string(std::size_t(std::max(decimals, 0)), '0'), value));
+}
+
 std::int64_t Round(double x) {
   if (std::isnan(x)) InvalidOp();
   double lower = std::floor(x);

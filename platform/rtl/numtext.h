@@ -48,6 +48,11 @@ double StrToFloat(const std::string& s);
 bool TryStrToFloat(const std::string& s, double& value);
 double StrToFloatDef(const std::string& s, double def);
 
+// The value that StrToFloat(FormatFloat("0." followed by `decimals` zeros, value)) gives, worked out
+// on the number wherever that is certain (the scaled value below 2^52 and not within rounding error
+// of a half) and through the text elsewhere; so the same EConvertError for a value that is not finite.
+double RoundToDecimals(double value, int decimals);
+
 // Round is the class library's: a half goes to the even neighbour (Round(2.5) = 2). Round and Trunc
 // raise EMathError for a value outside 64 bits or not a number.
 std::int64_t Round(double x);

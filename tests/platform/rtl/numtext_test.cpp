@@ -1,7 +1,10 @@
 #include "platform/rtl/numtext.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -244,4 +247,30 @@ TEST(NumText, RoundIsBankersTruncIntFrac) {
   EXPECT_THROW(Round(1e19), EMathError);
   EXPECT_THROW(Trunc(-inf), EMathError);
   EXPECT_EQ(IntToStr(-42), "-42");
+}
+
+// RoundToDecimals must give, bit for bit, what the text of FormatFloat reads back as.
+TEST(NumText, RoundToDecimalsIsWhatTheFormattedTextReadsBackAs) {
+  auto viaText = [](double v, int decimals) {
+    return StrToFloat(FormatFloat("0." + std::string(std::size_t(decimals), '0'), v));
+  };
+  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  // Halves in decimal and in binary, values just either side of them, signs, zeros, tiny and large.
+  const double edges[] = {0.0,     -0.0,   2.675,   2.5,      0.5,        -0.5,      12.345,  1.0 / 3,
+                          0.005,   0.015,  -0.004,  -0.0049,  1e-300,     -1e-300,   1.4999,  123456.785,
+                          4.5e15,  1e17,   1e20,    -1e20,    0x1p52,     0x1p53,    9.995,   99.995,
+                          1e-5,    0.125,  0.375,   1.0005,   2.0000000000000004};
+  for (double v : edges)
+    for (int d = 0; d <= 13; ++d)
+      EXPECT_TRUE(same(RoundToDecimals(v, d), viaText(v, d))) << v << " with " << d;
+  std::mt19937_64 random(20240518);
+  std::uniform_real_distribution<double> exponent(-8, 16), mantissa(-1, 1);
+  for (int i = 0; i < 200000; ++i) {
+    const int d = int(random() % 14);
+    double v = mantissa(random) * std::pow(10.0, exponent(random));
+    if (i % 3 == 0) v = std::round(v * std::pow(10.0, d) * 2) / 2 / std::pow(10.0, d);  // near a half
+    ASSERT_TRUE(same(RoundToDecimals(v, d), viaText(v, d))) << std::hexfloat << v << " with " << d;
+  }
+  EXPECT_THROW(RoundToDecimals(std::nan(""), 2), EConvertError);
+  EXPECT_THROW(RoundToDecimals(inf, 2), EConvertError);
 }
