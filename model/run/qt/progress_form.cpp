@@ -39,6 +39,9 @@ W* Named(W* w, const char* name) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The loop updates the form's values every day; painting and event handling keep to this interval.
+constexpr qint64 kScreenIntervalMs = 50;
+
 }  // namespace
 
 // The please-wait window the output set-up shows while it works on the report tables.
@@ -237,6 +240,7 @@ void TSidraProgressFm::RunModel() {
   } catch (...) {
     Failed("unknown exception");
   }
+  if (paintPending_) PaintAnimal();
   DBgrdDataSet->setEnabled(true);
   RunModelBtn->setEnabled(true);
   if (closeAfterRun_ || controller_.EndsProgram()) close();
@@ -291,12 +295,29 @@ void TSidraProgressFm::SetParityVisible(bool visible) {
   ParityLabel->setVisible(visible);
   ParityEdit->setVisible(visible);
 }
-// The animal's edits and the parity label, not the whole form: the loop repaints them every day.
-void TSidraProgressFm::Repaint() {
+bool TSidraProgressFm::Due(QElapsedTimer& last) {
+  if (last.isValid() && last.elapsed() < kScreenIntervalMs) return false;
+  last.start();
+  return true;
+}
+
+// The animal's edits and the parity label, not the whole form.
+void TSidraProgressFm::PaintAnimal() {
+  paintPending_ = false;
   for (QWidget* w : std::initializer_list<QWidget*>{Age, LiveWeight, ParityLabel, ParityEdit})
     if (w->isVisible()) w->repaint();
 }
-void TSidraProgressFm::ProcessMessages() { QApplication::processEvents(); }
+
+void TSidraProgressFm::Repaint() {
+  if (Due(lastPaint_))
+    PaintAnimal();
+  else
+    paintPending_ = true;
+}
+
+void TSidraProgressFm::ProcessMessages() {
+  if (Due(lastEvents_)) QApplication::processEvents();
+}
 
 void TSidraProgressFm::WaitBegins(const std::string& folder) {
   stopWaiting_ = closeAfterRun_;

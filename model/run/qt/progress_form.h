@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "model/core/progress_view.h"
@@ -77,6 +78,10 @@ private:
   void BuildControls();
   TRunSwitches Switches() const;
   void Failed(const std::string& message);
+  // What the loop asks for every day happens at most once in a screen interval; the last values are
+  // painted when the run ends.
+  bool Due(QElapsedTimer& last);
+  void PaintAnimal();
 
   TPleaseWaitFm* pleaseWait_ = nullptr;
   TSidraProgressController controller_;
@@ -85,6 +90,8 @@ private:
   bool failed_ = false;
   bool stopWaiting_ = false;
   db::WaitObserver* previousObserver_ = nullptr;
+  QElapsedTimer lastPaint_, lastEvents_;
+  bool paintPending_ = false;
 
   QLabel* labHeading = nullptr;
   QLabel* labOptions = nullptr;

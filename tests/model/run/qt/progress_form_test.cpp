@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,50 @@ TEST_F(ProgressForm, CloseDuringARunWaitsForItsEnd) {
   Control<QPushButton>(form, "RunModelBtn")->click();
   EXPECT_TRUE(openDuring);
   EXPECT_FALSE(form.isVisible());
+}
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The values follow every day, but the form is painted and events handled at most once a screen
+// interval (50 ms), and the last day's values are painted when the run ends.
+TEST_F(ProgressForm, TheAnimalIsShownDailyButPaintedAtScreenRate) {
+  TSidraProgressFm form({"developer"});
+  auto* age = Control<QLineEdit>(form, "Age");
+  PaintCounter counter;
+  age->installEventFilter(&counter);
+  form.show();
+  QApplication::processEvents();
+  int days = 0, eventsSeen = 0;
+  std::string shownOnTheDay;
+  QTimer ticker;  // an event that a processing of events delivers
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++eventsSeen; });
+  ticker.start(0);
+  form.Controller().ModelVar().Services->DayBiology = [&](TModelVar& m) {
+    shownOnTheDay = age->text().toStdString();
+    if (shownOnTheDay != std::to_string(m.aged[m.pigtypeindex])) days = -1000000;
+    ++days;
+    ModelDayBiology(m);
+  };
+  counter.paints = 0;
+  QElapsedTimer t;
+  t.start();
+  Control<QPushButton>(form, "RunModelBtn")->click();
+  const qint64 ms = t.elapsed();
+  ticker.stop();
+  ASSERT_GT(days, 100);  // every day's age was in the edit when its biology ran
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_LE(counter.paints, ms / 50 + 2) << ms << " ms";
+  EXPECT_LE(eventsSeen, ms / 50 + 2) << ms << " ms";
+  EXPECT_EQ(age->text().toStdString(), shownOnTheDay);
+  form.close();
 }
 
 TEST_F(ProgressForm, LogDumpSetList) {
