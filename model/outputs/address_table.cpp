@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include <unordered_map>
+
 #include "platform/db/aliases.h"
+#include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
@@ -374,13 +377,46 @@ void AddressTable::RestampModvar(const std::string& stamp) {
   }
 }
 
+namespace {
+
+// A variable's key in modvars.db as a search without case finds it (the engine folds A to Z only).
+std::string CaselessKey(const std::string& sourceUnit, const std::string& name) {
+  std::string key = sourceUnit + '\0' + name;
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return key;
+}
+
+struct TModVarSizes {
+  int64_t memoryIndex;
+  int64_t fieldSize;
+};
+
+// Every row's memory index and field size by its key, read in one statement; the first row of a key
+// in the table's order, as a search finds it.
+std::unordered_map<std::string, TModVarSizes> ReadModVarSizes(const std::string& alias, const std::string& table) {
+  db::Query q(alias);
+  q.SQL.Add("select SourceUnit, Name, MemoryIndex, FieldSize from \"" + table + "\" order by SourceUnit, Name");
+  q.Open();
+  std::unordered_map<std::string, TModVarSizes> sizes;
+  for (q.First(); !q.Eof(); q.Next()) {
+    if (q.Fields[0].IsNull() || q.Fields[1].IsNull()) continue;
+    sizes.try_emplace(CaselessKey(q.Fields[0].AsString(), q.Fields[1].AsString()),
+                      TModVarSizes{q.Fields[2].AsInteger(), q.Fields[3].AsInteger()});
+  }
+  return sizes;
+}
+
+}  // namespace
+
 void AddressTable::readstringlengthsfrommodvartable() {
   const int saved = current_;
-  db::Table& t = *modvars_;
+  const auto sizes = ReadModVarSizes(kModVarsAlias, kModVarsTable);
   for (int i = 1; i <= count_; ++i) {
     TVariableDescriptor& row = rows_[i];
     if (row.dataType != mvText) continue;
-    if (!t.Locate("SOURCEUNIT;NAME", {row.sourceUnit, row.name}, db::loCaseInsensitive)) {
+    const auto found = sizes.find(CaselessKey(row.sourceUnit, row.name));
+    if (found == sizes.end()) {
       dialogs::MessageDlg("AddressTbl.IncludeFileToMemoryTable Variable " + row.sourceUnit + ":" +
                               row.name + " cannot be found in modvar.db " +
                               ModVarsAdvice("It is also possible that you are running the model with an "
@@ -388,7 +424,7 @@ void AddressTable::readstringlengthsfrommodvartable() {
                           dialogs::mtWarning, dialogs::mbOK);
       continue;
     }
-    const int64_t memoryIndex = t.FieldByName("MemoryIndex").AsInteger();
+    const int64_t memoryIndex = found->second.memoryIndex;
     if (memoryIndex != i)
       dialogs::MessageDlg("AddressTbl.readstringlengthsfrommodvartable Variable " + row.sourceUnit + ":" +
                               row.name + "Index from prepar " + std::to_string(i) +
@@ -396,7 +432,7 @@ void AddressTable::readstringlengthsfrommodvartable() {
                               ModVarsAdvice("It is also possible that you are running the model with "
                                             "incompatible setup files in the "),
                           dialogs::mtWarning, dialogs::mbOK);
-    row.size = static_cast<int>(t.FieldByName("FIELDSIZE").AsInteger());
+    row.size = static_cast<int>(found->second.fieldSize);
   }
   current_ = saved;
 }

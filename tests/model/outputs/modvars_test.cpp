@@ -194,4 +194,21 @@ TEST_F(ModVarsTest, AMemoryIndexThatDiffersIsReportedAndTheLengthStillRead) {
   EXPECT_EQ(TextSize("select"), 30);
 }
 
+// Lengths are found without regard to case, as a search without case finds them; a text variable
+// that modvars.db lacks is reported and keeps its length.
+TEST_F(ModVarsTest, TextLengthsAreFoundWithoutCaseAndAMissingOneIsReported) {
+  BuildAgreeing();
+  SetField("diet", "select", "FieldSize", int64_t{25});
+  SetField("diet", "select", "SourceUnit", std::string("DIET"));
+  EXPECT_TRUE(Build());
+  EXPECT_EQ(TextSize("select"), 25);
+  SetField("DIET", "select", "Name", std::string("selected"));
+  dialogs_.ExpectMessage();
+  EXPECT_TRUE(Build());
+  EXPECT_EQ(dialogs_.MessageTexts().back().rfind("AddressTbl.IncludeFileToMemoryTable Variable diet:select cannot be "
+                                                 "found in modvar.db ", 0),
+            0u)
+      << dialogs_.MessageTexts().back();
+}
+
 }  // namespace
