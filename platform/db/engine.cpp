@@ -146,12 +146,21 @@ std::string CanonicalFolder(const std::string& folder) {
 }  // namespace
 
 Connection& Connection::ForFolder(const std::string& folder) {
+  // Every table opened asks; an absolute folder's canonical form is worked out once per spelling.
+  static std::map<std::string, Connection*> known;
+  const bool absolute = !folder.empty() && folder[0] == '/';
+  if (auto k = known.find(folder); absolute && k != known.end()) return *k->second;
   std::string key = CanonicalFolder(folder);
   auto& pool = Pool();
   auto it = pool.find(key);
-  if (it != pool.end()) return *it->second;
-  auto* c = new Connection(key, false);
-  pool.emplace(key, std::unique_ptr<Connection>(c));
+  Connection* c = nullptr;
+  if (it != pool.end()) {
+    c = it->second.get();
+  } else {
+    c = new Connection(key, false);
+    pool.emplace(key, std::unique_ptr<Connection>(c));
+  }
+  if (absolute) known.emplace(folder, c);
   return *c;
 }
 
@@ -188,6 +197,14 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
   Exec("PRAGMA foreign_keys=OFF");
   // LIKE compares case-sensitively, as the original's local SQL did.
   Exec("PRAGMA case_sensitive_like=ON");
+  // The engine's own tables, made when the file lacks them; one look when it has them all.
+  {
+    Stmt s(*this, "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
+                  "('_px_tables', '_px_fields', '_px_indexes')) = 3 AND "
+                  "EXISTS (SELECT 1 FROM pragma_table_info('_px_tables') WHERE name = 'stamp')");
+    s.Step();
+    if (std::get<int64_t>(s.Column(0)) == 1) return;
+  }
   Exec("CREATE TABLE IF NOT EXISTS _px_tables(name TEXT PRIMARY KEY, changed REAL, stamp INTEGER NOT NULL DEFAULT 0)");
   {
     // Files made before tables had change stamps get the column once.
