@@ -5,7 +5,6 @@
 // front end starts it, the demo sow also in a hot climate.
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,18 +15,15 @@
 #include <utility>
 #include <vector>
 
+#include "bench/model/row_writers.h"
 #include "database/collection.h"
 #include "database/porvexdmbase.h"
 #include "model/core/climat_detail.h"
 #include "model/core/modelvar.h"
-#include "model/outputs/address_table.h"
-#include "model/outputs/report_tables.h"
-#include "model/outputs/request_list.h"
 #include "model/run/daily_loop.h"
 #include "model/run/data_modules.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/aliases.h"
-#include "platform/db/structure.h"
 #include "platform/dialogs/batch.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/process/process.h"
@@ -204,80 +200,24 @@ void BM_GrowerRunProcess(benchmark::State& state) { WholeRunProcess(state, kGrow
 void BM_SowRunProcess(benchmark::State& state) { WholeRunProcess(state, kSow); }
 void BM_HotSowRunProcess(benchmark::State& state) { WholeRunProcess(state, kHotSow); }
 
-// One output row as the run writes it, against a prepared SQLite insert of the same columns: simnum,
-// rrnday, the auto-increment recnum and kItems reals (the widest shipped table has 62 columns), with
-// kRowsADay rows committed together as a day's rows are.
-constexpr int kItems = 59;
-constexpr int kRowsADay = 13;
-
-void BM_OutputRow(benchmark::State& state) {
-  Demo::Get();
-  static double values[kItems];
-  sidra::TRequestList list;
-  list.tablename = "benchrow";
-  list.basis = "days";
-  for (int i = 0; i < kItems; ++i) {
-    sidra::TRequestItem item;
-    item.name = "v" + std::to_string(i);
-    item.datatype = sidra::mvReal;
-    item.address = &values[i];
-    item.size = int16_t(sidra::AddressTable::getmemsize(sidra::mvReal));
-    item.decimals = uint8_t(i % 5);
-    list.items.push_back(item);
-    values[i] = 1000.0 / (i + 3);
-  }
-  if (!sidra::CreateTable(list, nullptr, nullptr, "pxwreports")) throw std::runtime_error("no bench table");
-  sidra::Arr<double, 2> lwt{};
-  sidra::Arr<int32_t, 2> aged{};
-  int16_t day = 0;
-  for (auto _ : state) {
-    db::BatchScope day_rows("pxwreports");
-    for (int r = 0; r < kRowsADay; ++r) {
-      values[r % kItems] += 0.001;
-      sidra::outputtotable(list, ++day, 'G', 1, 1, lwt, aged);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * kRowsADay);
-  state.counters["per_row"] = benchmark::Counter(double(state.iterations() * kRowsADay),
+// One output row as the run writes it, against a prepared SQLite insert of the same columns
+// (row_writers.h); per_row is the time of one row, its day's commit shared.
+void RowsADay(benchmark::State& state, auto& writer) {
+  for (auto _ : state) writer.Day();
+  state.SetItemsProcessed(state.iterations() * benchrows::kRowsADay);
+  state.counters["per_row"] = benchmark::Counter(double(state.iterations() * benchrows::kRowsADay),
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void BM_OutputRow(benchmark::State& state) {
+  Demo::Get();
+  benchrows::OutputRows rows("pxwreports");
+  RowsADay(state, rows);
+}
+
 void BM_RawPreparedInsertRow(benchmark::State& state) {
-  const fs::path file = Demo::Get().DataFolder() / "rawrow.sqlite";
-  fs::remove(file);
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-  std::string create = "CREATE TABLE benchrow (simnum INTEGER, rrnday INTEGER, recnum INTEGER PRIMARY KEY AUTOINCREMENT";
-  std::string insert = "INSERT INTO benchrow VALUES (?, ?, NULL", marks;
-  for (int i = 0; i < kItems; ++i) {
-    create += ", v" + std::to_string(i) + " REAL";
-    insert += ", ?";
-  }
-  sqlite3_exec(db, (create + "); CREATE UNIQUE INDEX benchrow_primary ON benchrow (simnum, rrnday, recnum)").c_str(),
-               nullptr, nullptr, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, (insert + ")").c_str(), -1, &stmt, nullptr);
-  double values[kItems];
-  for (int i = 0; i < kItems; ++i) values[i] = 1000.0 / (i + 3);
-  int day = 0;
-  for (auto _ : state) {
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (int r = 0; r < kRowsADay; ++r) {
-      values[r % kItems] += 0.001;
-      sqlite3_bind_int64(stmt, 1, 1);
-      sqlite3_bind_int64(stmt, 2, ++day);
-      for (int i = 0; i < kItems; ++i) sqlite3_bind_double(stmt, i + 3, values[i]);
-      if (sqlite3_step(stmt) != SQLITE_DONE) state.SkipWithError("raw insert failed");
-      sqlite3_reset(stmt);
-    }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  }
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  state.SetItemsProcessed(state.iterations() * kRowsADay);
-  state.counters["per_row"] = benchmark::Counter(double(state.iterations() * kRowsADay),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  benchrows::RawRows rows((Demo::Get().DataFolder() / "rawrow.sqlite").string());
+  RowsADay(state, rows);
 }
 
 }  // namespace

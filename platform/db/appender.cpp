@@ -5,6 +5,7 @@
 #include "platform/db/convert.h"
 #include "platform/db/engine.h"
 #include "platform/db/errors.h"
+#include "platform/db/inuse.h"
 #include "platform/db/names.h"
 
 namespace db {
@@ -15,6 +16,7 @@ TableAppender::TableAppender(const std::string& alias, const std::string& tableN
   Connection& c = Connection::ForTable(alias, tableName);
   const TableMeta* m = c.Meta(TableKey(tableName));
   if (!m) DatabaseError("Table does not exist: " + tableName, errNoSuchTable);
+  use_ = std::make_unique<SharedUse>(c.folder(), TableKey(tableName));
   conn_ = &c;
   key_ = m->name;
   defs_ = m->fields;

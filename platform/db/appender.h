@@ -5,8 +5,9 @@
 // setters and Post would store (the same conversions, alpha values cut to size, an empty text null,
 // whole numbers kept to their kind's range, the auto-increment numbered by the table); the change is
 // committed at once, or with the batch scope in hand, and the table's datasets in this process are
-// told of it then.
+// told of it then. While it lives the table is in use, as an open table is (inuse.h).
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace db {
 
 namespace detail {
 class Connection;
-}
+class SharedUse;
+}  // namespace detail
 
 class TableAppender {
 public:
@@ -53,6 +55,7 @@ private:
   int autoInc_ = -1;
   sqlite3_stmt* stmt_ = nullptr;
   std::vector<bool> set_;
+  std::unique_ptr<detail::SharedUse> use_;
 };
 
 }  // namespace db

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/errors.h"
+#include "platform/db/inuse.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_fixture.h"
 
@@ -56,9 +57,12 @@ TEST_F(AppenderTest, RowsAreStoredAsADatasetStoresThemAndOpenDatasetsSeeThem) {
 }
 
 // A value its field cannot take is refused with the field's name; a required field left null, or an
-// insert that fails, drops the row in hand, and the next row starts empty.
+// insert that fails, drops the row in hand, and the next row starts empty. While an appender lives
+// its table is in use.
 TEST_F(AppenderTest, RefusedValuesAndFailedRowsLeaveNothingBehind) {
+  EXPECT_FALSE(db::TableInUse("pxwdata", "rows"));
   db::TableAppender a("pxwdata", "rows");
+  EXPECT_TRUE(db::TableInUse("pxwdata", "rows"));  // as an open table is
   const int small = a.FieldIndex("small"), needed = a.FieldIndex("needed");
   try {
     a.SetInteger(small, 40000);

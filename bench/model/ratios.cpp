@@ -1,0 +1,251 @@
+// Sidra1 against the speed of its database, printed side by side. Each ratio is the median of paired
+// runs (the two sides in turn, their order swapped every pair, so that a drift of the machine's speed
+// touches both):
+// - the whole sidra1 process on the demo grower and sow, as the front end starts it, against the floor:
+//   the sqlite3 program, started as a process, creating tables with the same numbers of columns as the
+//   enabled report tables and inserting the same numbers of rows as the run writes, in one
+//   transaction (WAL);
+// - one output row as the run writes it against a raw prepared insert of the same columns;
+// - 15 grower runs started together on one collection against one run.
+// Usage: bench_sidra1_ratios [pairs] (default 9). Needs the sqlite3 program on PATH.
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/model/row_writers.h"
+#include "database/collection.h"
+#include "platform/db/aliases.h"
+#include "platform/process/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int64_t kGrower = 1, kSow = 2;
+constexpr int kTogether = 15;
+
+double Seconds(const std::function<void()>& f) {
+  const auto start = Clock::now();
+  f();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Paired {
+  double a = 0, b = 0, ratio = 0;  // medians: A's seconds, B's seconds, A/B pair by pair
+};
+
+Paired Pair(int pairs, const std::function<void()>& a, const std::function<void()>& b) {
+  a();  // one of each first, not counted
+  b();
+  std::vector<double> as, bs, ratios;
+  for (int i = 0; i < pairs; ++i) {
+    double ta = 0, tb = 0;
+    if (i % 2 == 0) {
+      ta = Seconds(a);
+      tb = Seconds(b);
+    } else {
+      tb = Seconds(b);
+      ta = Seconds(a);
+    }
+    as.push_back(ta);
+    bs.push_back(tb);
+    ratios.push_back(ta / tb);
+  }
+  return {Median(as), Median(bs), Median(ratios)};
+}
+
+void Check(const process::Result& r, const std::string& what) {
+  if (!r.started || r.exitCode != 0) throw std::runtime_error(what + " failed (exit " + std::to_string(r.exitCode) + ")");
+}
+
+// A statement's single whole number.
+int64_t Number(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+  int64_t n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+  sqlite3_finalize(s);
+  return n;
+}
+
+std::vector<std::string> Texts(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+  std::vector<std::string> out;
+  while (sqlite3_step(s) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  sqlite3_finalize(s);
+  return out;
+}
+
+struct ReportTable {
+  std::string name;
+  int64_t columns = 0;
+  int64_t rows = 0;  // of one run
+};
+
+class Bench {
+public:
+  Bench() {
+    home_ = fs::temp_directory_path() / ("porvex-ratios-" + std::to_string(getpid()));
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    setenv("PORVEX_HOME", home_.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    database::CreateCollection((home_ / "collection").string());
+    data_ = db::AliasPath("pxwdata");
+    sidra1_ = std::string(PORVEX_BIN_DIR) + "/sidra1";
+  }
+  ~Bench() {
+    std::error_code ec;
+    fs::remove_all(home_, ec);
+  }
+
+  void UseDataSet(int64_t dsnum) { std::ofstream(fs::path(data_) / "porvex.pos") << dsnum << "\n"; }
+  void RunOnce() { Check(process::RunAndWait(sidra1_, {"porvex"}, data_), "sidra1"); }
+  // Runs that ended with a failure are counted (runs of one data set started together can meet on
+  // its row).
+  void RunTogether(int n) {
+    std::vector<process::Child> runs;
+    for (int i = 0; i < n; ++i) runs.push_back(process::Child::Start(sidra1_, {"porvex"}, data_));
+    for (auto& r : runs) {
+      const process::Result result = r.Wait();
+      if (!result.started) throw std::runtime_error("sidra1 did not start");
+      failedTogether_ += result.exitCode != 0;
+    }
+  }
+  int failedTogether_ = 0;
+
+  // The enabled report tables and the rows the last run of the data set wrote into each.
+  std::vector<ReportTable> Shape(int64_t dsnum) {
+    sqlite3* setup = Open(db::AliasPath("pxwreportsetup"));
+    sqlite3* reports = Open(db::AliasPath("pxwreports"));
+    sqlite3* runs = Open(data_);
+    const int64_t simnum = Number(runs, "select max(Simnum) from simulations where DSNum = " + std::to_string(dsnum));
+    std::vector<ReportTable> tables;
+    for (const auto& name : Texts(setup, "select OutputTableName from outputtable where Enabled order by OutputTableNum")) {
+      ReportTable t{name};
+      t.columns = Number(reports, "select count(*) from pragma_table_info('" + name + "')");
+      t.rows = Number(reports, "select count(*) from \"" + name + "\" where simnum = " + std::to_string(simnum));
+      tables.push_back(t);
+    }
+    for (sqlite3* db : {setup, reports, runs}) sqlite3_close(db);
+    return tables;
+  }
+
+  // The floor's script: the tables made anew and the rows inserted, in one transaction.
+  std::string FloorScript(const std::string& name, const std::vector<ReportTable>& tables) {
+    const fs::path file = home_ / (name + ".sql");
+    std::ofstream out(file);
+    out << "PRAGMA journal_mode=WAL;\nPRAGMA synchronous=NORMAL;\nBEGIN IMMEDIATE;\n";
+    for (const auto& t : tables) {
+      const std::string table = "floor_" + t.name;
+      out << "DROP TABLE IF EXISTS " << table << ";\nCREATE TABLE " << table
+          << " (simnum INTEGER, rrnday INTEGER, recnum INTEGER PRIMARY KEY AUTOINCREMENT";
+      for (int64_t c = 3; c < t.columns; ++c) out << ", c" << c << " REAL";
+      out << ");\nCREATE UNIQUE INDEX " << table << "_primary ON " << table << " (simnum, rrnday, recnum);\n";
+      for (int64_t r = 0; r < t.rows; ++r) {
+        out << "INSERT INTO " << table << " VALUES (1, " << r << ", NULL";
+        for (int64_t c = 3; c < t.columns; ++c) out << ", " << double(r) * 0.5 + double(c) + 0.125;
+        out << ");\n";
+      }
+    }
+    out << "COMMIT;\n";
+    return file.string();
+  }
+  void Floor(const std::string& script) {
+    Check(process::RunAndWait("sqlite3", {(home_ / "floor.sqlite").string(), ".output /dev/null", ".read " + script}),
+          "sqlite3");
+  }
+  const fs::path& Home() const { return home_; }
+
+private:
+  static sqlite3* Open(const std::string& folder) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((fs::path(folder) / "porvex.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+      throw std::runtime_error("cannot read " + folder);
+    return db;
+  }
+  fs::path home_;
+  std::string data_, sidra1_;
+};
+
+int64_t Sum(const std::vector<ReportTable>& tables, int64_t ReportTable::*member) {
+  int64_t n = 0;
+  for (const auto& t : tables) n += t.*member;
+  return n;
+}
+
+void Line(const std::string& what, const Paired& p, double target, double scale = 1e3) {
+  std::printf("%-64s %10.3f %10.3f %8.2f %8.1f\n", what.c_str(), p.a * scale, p.b * scale, p.ratio, target);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    // Options meant for the other benchmarks (--benchmark_...) are not ours.
+    const int pairs = argc > 1 && argv[1][0] != '-' ? std::max(1, std::atoi(argv[1])) : 9;
+    Bench bench;
+    std::vector<ReportTable> shape[3];
+    std::string scripts[3];
+    for (int64_t ds : {kGrower, kSow}) {
+      bench.UseDataSet(ds);
+      bench.RunOnce();
+      shape[ds] = bench.Shape(ds);
+      scripts[ds] = bench.FloorScript(ds == kGrower ? "grower" : "sow", shape[ds]);
+    }
+    std::printf("%zu enabled report tables; rows a run: grower %lld, sow %lld; %d pairs each, medians\n",
+                shape[kGrower].size(), static_cast<long long>(Sum(shape[kGrower], &ReportTable::rows)),
+                static_cast<long long>(Sum(shape[kSow], &ReportTable::rows)), pairs);
+    std::printf("%-64s %10s %10s %8s %8s\n", "A / B", "A", "B", "A/B", "target");
+
+    Paired p[4];
+    bench.UseDataSet(kGrower);
+    p[0] = Pair(pairs, [&] { bench.RunOnce(); }, [&] { bench.Floor(scripts[kGrower]); });
+    Line("grower run (ms) / floor: sqlite3 process, same tables and rows", p[0], 4);
+    bench.UseDataSet(kSow);
+    p[1] = Pair(pairs, [&] { bench.RunOnce(); }, [&] { bench.Floor(scripts[kSow]); });
+    Line("sow run (ms) / floor: sqlite3 process, same tables and rows", p[1], 3);
+
+    {
+      db::AddAlias({"benchrows", "STANDARD", bench.Home().string(), ""});
+      benchrows::OutputRows ours("benchrows");
+      benchrows::RawRows raw((bench.Home() / "rawrows.sqlite").string());
+      constexpr int kDays = 200;
+      p[2] = Pair(pairs, [&] { for (int d = 0; d < kDays; ++d) ours.Day(); },
+                  [&] { for (int d = 0; d < kDays; ++d) raw.Day(); });
+      const double rows = double(kDays) * benchrows::kRowsADay;
+      p[2].a /= rows;
+      p[2].b /= rows;
+      Line("output row (us) / raw prepared insert, " + std::to_string(benchrows::kRowItems + 3) + " columns", p[2], 3,
+           1e6);
+    }
+
+    bench.UseDataSet(kGrower);
+    p[3] = Pair(std::max(3, pairs / 2), [&] { bench.RunTogether(kTogether); }, [&] { bench.RunOnce(); });
+    Line(std::to_string(kTogether) + " grower runs together on one collection (ms) / one run", p[3], 2.5);
+    if (bench.failedTogether_ > 0)
+      std::printf("  (%d of the runs started together ended with a failure)\n", bench.failedTogether_);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "bench_sidra1_ratios: " << e.what() << "\n";
+    return 1;
+  }
+}
