@@ -16,6 +16,7 @@ std::vector<ReferenceTable> ReferenceTables(const CollectionSettings& settings) 
   detail::AddDemoRows(out);
   detail::AddDemoPiggeryRows(out);
   detail::AddOutputRows(out);
+  detail::AddInputErrorRows(out);
   return out;
 }
 

@@ -149,6 +149,7 @@ void AddClimateRows(std::vector<ReferenceTable>& out);
 void AddDemoRows(std::vector<ReferenceTable>& out);
 void AddDemoPiggeryRows(std::vector<ReferenceTable>& out);
 void AddOutputRows(std::vector<ReferenceTable>& out);
+void AddInputErrorRows(std::vector<ReferenceTable>& out);
 
 // The model nutrients mapped to NC in a new collection, with their NC codes and units.
 struct NCMappedNutrient {

@@ -134,13 +134,15 @@ const std::vector<std::string> kPigFields{
     "PayleanDoseAmount1", "PayleanDoseAt2", "PayleanDoseAmount2", "PayleanDoseAt3", "PayleanDoseAmount3"};
 
 // A pig of the lean genotype; a breeding female takes the breeding sow's factors (genotype 2) from the
-// age of her first mating on.
+// age of her first mating on, to an age past the end of her run (the change must end after it starts).
+constexpr I kGenotypeChangeEnd = 3000;
 std::vector<Cell> PigRow(I dsnum, I age, double weight, double value, const char* reproduce, I endParity,
                          I firstMatingAge = 0) {
   const bool breeding = firstMatingAge > 0;
   return {dsnum, dsnum, S("Female"), I(1), age, 0.0, weight, value, S(reproduce), I(0), S(""), I(0), S("Mixed"),
           endParity, S("kg"), S("All"), I(24), breeding ? firstMatingAge / 7 : I(31), S("N"), S("W"), 0.0, 0.0, 0.0,
-          0.0, S(breeding ? "Y" : "N"), I(breeding ? 2 : 0), breeding ? firstMatingAge : I(0), I(0), S("N"), S("A"),
+          0.0, S(breeding ? "Y" : "N"), I(breeding ? 2 : 0), breeding ? firstMatingAge : I(0),
+          I(breeding ? kGenotypeChangeEnd : 0), S("N"), S("A"),
           1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 }
 

@@ -76,7 +76,7 @@ void AddReportSetupTables(std::vector<TableDef>& out) {
                  {Primary("TableName1;TableName2")}});
 
   // The wording of the data-set validation messages, by message key.
-  out.push_back({"inputerrors", r, Fields{Alpha("screenID", 40), Memo("richtext")}, {Primary("screenID")}});
+  out.push_back({"inputerrors", r, Fields{Alpha("screenID", 60), Memo("richtext")}, {Primary("screenID")}});
 
   // Field dictionary of the optimiser result graphs.
   out.push_back({"tvfield", r,

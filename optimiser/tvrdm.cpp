@@ -78,7 +78,8 @@ void TtvrDMFM::setCapitalValue(double value) {
 
 int TtvrDMFM::LoanID() const {
   const std::string t = rtl::UpperCase(LoanType());
-  if (t == "PRINC. & INT.") return 1;
+  // The loan-type list stores the principal-and-interest type spelt out.
+  if (t == "PRINC. & INT." || t == "PRINC. AND INT.") return 1;
   if (t == "INT. ONLY") return 2;
   return 0;
 }

@@ -46,7 +46,7 @@ public:
   int Repayments() const;
   std::string LoanType() const;
   void setCapitalValue(double value);
-  int LoanID() const;  // "AMORTISED" 0, "PRINC. & INT." 1, "INT. ONLY" 2, any other 0
+  int LoanID() const;  // "AMORTISED" 0, "PRINC. & INT." or "PRINC. AND INT." 1, "INT. ONLY" 2, any other 0
 };
 
 // Writes the run and its groups, buyers and sale options (groups 1..NGG in use); returns the run's

@@ -1,0 +1,469 @@
+#include "frontend/shell/data/checkds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/ranges/rcdm.h"
+#include "frontend/shell/data/dsfacts.h"
+#include "frontend/shell/data/errreport.h"
+#include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/data/runprotocol.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/numtext.h"
+#include "platform/rtl/strutils.h"
+
+namespace shell {
+
+namespace {
+
+using facts::FirstLetter;
+using facts::Upper;
+
+const char* const kIntakeOptions[] = {"CONST", "DECNST", "MXLEAN", "SPCADG", "INCRT",
+                                      "INCRW", "INCRDE", "XMAINT", "ADLIB"};
+
+// Rounded to the nearest whole number, halves to even.
+long long RoundEven(double x) { return std::llrint(std::nearbyint(x)); }
+
+std::string Whole(long long n) { return std::to_string(n); }
+
+// The rows of one data set in a table of the data folder, through a cursor of the check's own.
+std::unique_ptr<db::Table> RowsOf(const std::string& table, int64_t dsnum, const std::string& order) {
+  auto t = std::make_unique<db::Table>("pxwdata", table);
+  t->SetIndexFieldNames(order);
+  t->Open();
+  t->SetRange({db::Variant(dsnum)}, {db::Variant(dsnum)});
+  return t;
+}
+
+bool Editing(const db::Dataset& t) { return t.State() == db::dsEdit || t.State() == db::dsInsert; }
+
+void EditRow(db::Dataset& t) {
+  if (!Editing(t)) t.Edit();
+}
+
+void PostRow(db::Dataset& t) {
+  if (Editing(t)) t.Post();
+}
+
+// A pen and its periods as the checks read them.
+struct TPenExit {
+  bool found = false;
+  char when = 'A';  // first letter of the last period's ExitEnvWhen, upper case
+  double at = 0;    // its ChangeEnvAt
+};
+
+class TDataSetCheck {
+public:
+  TDataSetCheck(TPORVEXDMFM& m) : m_(m), ds_(m.PorvexDataSet), pig_(m.PigTbl) {
+    dsnum_ = ds_.FieldByName("DSNum").AsInteger();
+    report_.ClientCode = m.ClientTbl.FieldByName("ClientCode").AsString();
+    report_.DataSetName = ds_.FieldByName("DATASET").AsString();
+  }
+
+  uint8_t Run() {
+    mated_ = facts::IsMatedSow(m_);
+    sow_ = facts::IsSowSimulation(m_);
+    if (!mated_) {
+      CheckStartAge();
+      CheckStartWeight();
+    }
+    CheckStartFat();
+    CheckChangeGenotypeAges();
+    CheckGrowthHormoneAges();
+    CheckGenotype(pig_.FieldByName("GenotypeNum").AsInteger(),
+                  "Genotype does not exist! Select a Genotype on Pig Descriptions Screen.");
+    if (pig_.FieldByName("CHGENANS").AsString() == "Y")
+      CheckGenotype(pig_.FieldByName("CHGenotypeNum").AsInteger(),
+                    "Genotype does not exist! Select a CHANGE Genotype on Pig Descriptions Screen.");
+    CheckAlternativeBuyers();
+    CheckSowStart();
+    CheckOutputFrequencyUnits();
+    if (!CheckGFeed()) return Stopped();
+    if (mated_ && !CheckBFeed()) return Stopped();
+    CheckGrowerHousing();
+    if (sow_) CheckBreederHousing();
+    const uint8_t result = Status();
+    if (result != kCheckClean) ShowErrorReport(report_);
+    return result;
+  }
+
+private:
+  uint8_t Status() const { return uint8_t((error_ ? 2 : 0) + (warning_ ? 1 : 0)); }
+  // A validation stopped silently: the error flag is set and the run is not started.
+  uint8_t Stopped() {
+    error_ = true;
+    return Status();
+  }
+
+  void Error(const char* key, const std::vector<std::string>& values = {}) {
+    error_ = true;
+    Keyed(key, values);
+  }
+  void Warning(const char* key, const std::vector<std::string>& values = {}) {
+    warning_ = true;
+    Keyed(key, values);
+  }
+  void Keyed(const char* key, const std::vector<std::string>& values) {
+    report_.MessageKey = key;
+    if (values.empty())
+      report_.PrintPureRt();
+    else
+      report_.PrintOpenArr(values);
+  }
+  void PlainError(const std::string& text) {
+    error_ = true;
+    report_.AddErrorLine(text);
+  }
+
+  double PigNum(const char* f) const { return pig_.FieldByName(f).AsFloat(); }
+  std::string DsText(const char* f) const { return ds_.FieldByName(f).AsString(); }
+
+  // The last pen of the data set (by its order) and the exit of its last period; without a pen or a
+  // period there is no exit to compare with (the housing check reports the missing rows).
+  TPenExit LastPen() {
+    TPenExit exit;
+    exit.when = '\0';
+    auto pens = RowsOf("ghouse.db", dsnum_, "DSNum;PENNNUMBER");
+    if (pens->IsEmpty()) return exit;
+    pens->Last();
+    return PeriodExit(pens->FieldByName("HNum").AsInteger(), '\0');
+  }
+  // The pen marked as the last weaner pen; none: exit by age at 0.
+  TPenExit WeanerPen() {
+    auto pens = RowsOf("ghouse.db", dsnum_, "DSNum;PENNNUMBER");
+    for (pens->First(); !pens->Eof(); pens->Next())
+      if (Upper(pens->FieldByName("LastWeanerPen").AsString()) == "Y")
+        return PeriodExit(pens->FieldByName("HNum").AsInteger());
+    return {};
+  }
+  TPenExit PeriodExit(int64_t hnum, char none = 'A') {
+    TPenExit exit;
+    exit.when = none;
+    auto periods = std::make_unique<db::Table>("pxwdata", "gclimate.db");
+    periods->SetIndexFieldNames("DSNum;HNum;CLIMATEREC");
+    periods->Open();
+    periods->SetRange({db::Variant(dsnum_), db::Variant(hnum)}, {db::Variant(dsnum_), db::Variant(hnum)});
+    if (periods->IsEmpty()) return exit;
+    periods->Last();
+    exit.found = true;
+    exit.when = FirstLetter(periods->FieldByName("ExitEnvWhen").AsString());
+    exit.at = periods->FieldByName("ChangeEnvAt").AsFloat();
+    return exit;
+  }
+
+  void CheckStartAge() {
+    const double start = PigNum("STRTAGE");
+    if (facts::IsTransferDataToTarvix(m_)) {
+      const double wean = PigNum("AGEWEAN");
+      if (start != wean + 1)
+        Error("AsoutputtoTarvixisrequestedagemustequalageatweaningplus1", {rtl::FloatToStr(wean + 1), "days"});
+      const TPenExit weaner = WeanerPen();
+      if (weaner.when == 'A' && double(RoundEven(weaner.at)) < start)
+        Error("Startingagemustlessthanageatendofweanerperiod", {Whole(RoundEven(weaner.at)), "days"});
+    } else if (facts::IsHousingSimulated(m_)) {
+      const TPenExit last = LastPen();
+      if (last.when == 'A' && !(start < double(RoundEven(last.at))))
+        Error("Startingagemustbelessthanageatendoflastpen", {Whole(RoundEven(last.at)), "days"});
+    }
+  }
+
+  // An exit weight in the user's weight unit when the pig's start weight has a ranges row and "kg"
+  // a user unit; otherwise in kg.
+  std::vector<std::string> WeightValues(double kg) {
+    std::string unit = UserUnitsOf("kg");
+    double value = kg;
+    auto* rc = ranges::RCDMFm;
+    if (rc && !unit.empty() && rc->findfieldinfo("PIG.DB", "STRTWEIGHT"))
+      value = rc->rangesstandardtouser(kg);
+    else
+      unit = "kg";
+    return {rtl::FloatToStr(value), unit};
+  }
+  std::string UserUnitsOf(const std::string& unitClass) {
+    db::Table units("pxwreportsetup", "baseunits.db");
+    units.Open();
+    return units.Locate("UnitClassName", {db::Variant(unitClass)}) ? units.FieldByName("UserUnits").AsString() : "";
+  }
+
+  void CheckStartWeight() {
+    const double start = PigNum("STRTWEIGHT");
+    if (facts::IsTransferDataToTarvix(m_)) {
+      const TPenExit weaner = WeanerPen();
+      if (weaner.when == 'W' && weaner.at < start)
+        Error("Startingweightmustbelessthanweightatendofweanerperiod", WeightValues(weaner.at));
+    } else if (facts::IsHousingSimulated(m_)) {
+      const TPenExit last = LastPen();
+      if (last.when == 'W' && !(last.at > start))
+        Error("Startingweightmustbelessthanweightatendoflastpen", WeightValues(last.at));
+    }
+  }
+
+  void CheckStartFat() {
+    if (rtl::LowerCase(pig_.FieldByName("KGorP2").AsString()) == "k" && PigNum("StartFat") > PigNum("STRTWEIGHT") / 2)
+      Error("bodyfattoolargeinrelationtoliveweight");
+  }
+
+  void CheckChangeGenotypeAges() {
+    if (facts::ChangesGenotype(m_) && !(PigNum("CHGENEND") > PigNum("CHGENDAYS")))
+      Error("Startingagemustlessthanageatendforchangegenotypevariable");
+  }
+
+  void CheckGrowthHormoneAges() {
+    if (facts::UsesGrowthHormone(m_) && !(PigNum("GHFinish") > PigNum("GHStart")))
+      Error("StartingagemustlessthanageatendforPSTtreatment");
+  }
+
+  void CheckGenotype(int64_t genotypeNum, const std::string& missingLine) {
+    db::Table genotypes("pxwdata", "genotype.db");
+    genotypes.Open();
+    if (!genotypes.Locate("GenotypeNum", {db::Variant(genotypeNum)})) {
+      PlainError(missingLine);
+      return;
+    }
+    db::Table parents("pxwsystem", "PGenotype.DB");
+    parents.Open();
+    if (!parents.Locate("ParentGenotype", {genotypes.FieldByName("ParentGenotypeNum").Value()}))
+      Error("ParentGenotypedoesnotexist");
+  }
+
+  void CheckAlternativeBuyers() {
+    auto rows = RowsOf("alternativebuyers.db", dsnum_, "DSNum;AltBuyerNum");
+    db::Table buyers("pxwdata", "buyer.DB");
+    buyers.Open();
+    for (rows->First(); !rows->Eof(); rows->Next())
+      if (!buyers.Locate("BuyerNum", {rows->FieldByName("BuyerNum").Value()})) Error("Buyerdoesnotexist");
+  }
+
+  void CheckSowStart() {
+    if (mated_) {
+      if (PigNum("STRTAGE") < 7 * PigNum("AGEFIRSTM")) Error("Agetoolowforreproductivestatus");
+      if (PigNum("ENDPARITY") < PigNum("STRTPARITY")) Error("Parityatendofrunislessthanstartingparity");
+    }
+    if (!sow_) return;
+    int64_t parity = pig_.FieldByName("STRTPARITY").AsInteger();
+    if (parity == 0) parity = 1;
+    // All rows of the data set: never a screen's parity filter.
+    db::Table feeding("pxwdata", "bfeed.db");
+    feeding.Open();
+    if (!feeding.Locate("DSNUM;Parity;DietNr",
+                        {pig_.FieldByName("DSNum").Value(), db::Variant(parity), db::Variant(2.0)}))
+      Error("Missingorincompletefeedingregimeforsowsstartingparity");
+  }
+
+  void CheckOutputFrequencyUnits() {
+    const std::string units = DsText("OutputFreqUnits");
+    const char first = FirstLetter(units);
+    if (units.empty() || units == " " || (first != 'A' && first != 'W')) {
+      Warning("missingoutputfrqunit");
+      EditRow(ds_);
+      ds_.FieldByName("OutputFreqUnits").SetAsString("A");
+      ds_.Post();
+    }
+  }
+
+  // The diet source of the setup's feed formulation package; false when it cannot be opened (told,
+  // and the check stops).
+  bool OpenDietSource() {
+    pkg_ = facts::GetFeedFormPkg(m_.pxSetupTbl);
+    if (pkg_ == 0) {
+      ncNames_.clear();
+      ncChecked_ = bool(FeedServices().NCDietNames);
+      if (ncChecked_) ncNames_ = FeedServices().NCDietNames();
+      ncFormulae_ = NCDietsFromFormulae();
+    } else if (pkg_ == 2) {
+      diets_ = std::make_unique<db::Table>("feeddata", "diet.db");
+      try {
+        diets_->Open();
+      } catch (const rtl::Exception&) {
+        diets_.reset();
+        dialogs::MessageDlg("Error opening diet table, function checkds.CheckGFeed", dialogs::mtError, dialogs::mbOK);
+        return false;
+      }
+    } else if (!m_.PXDietsTbl.Active()) {
+      m_.PXDietsTbl.Open();
+    }
+    return true;
+  }
+  void CloseDietSource() { diets_.reset(); }
+  static bool NCDietsFromFormulae() {
+    db::Table cfg("pxwsetup", "nccfg.db");
+    cfg.Open();
+    cfg.First();
+    return !cfg.IsEmpty() && Upper(cfg.FieldByName("GetDietsFrom").AsString()) == "FORMULAE";
+  }
+  void CheckDietExists(const std::string& code) {
+    if (pkg_ == 0) {
+      if (!ncChecked_) return;
+      const std::string want = Upper(code);
+      const bool found = std::any_of(ncNames_.begin(), ncNames_.end(), [&](const std::string& n) { return Upper(n) == want; });
+      if (!found) Error(ncFormulae_ ? "Formulaemissingheader" : "Productsmissingheader", {code});
+    } else if (pkg_ == 2) {
+      if (!diets_->Locate("ClientCode;DietCode", {db::Variant(report_.ClientCode), db::Variant(code)},
+                          db::loCaseInsensitive))
+        Error("RationixDietsmissingheader", {code});
+    }
+  }
+  // The intake option fixed to CONST when it is none of the known ones; true when changed.
+  bool CheckIntakeOption(db::Dataset& row) {
+    const std::string option = Upper(row.FieldByName("INTOPT").AsString());
+    if (std::find(std::begin(kIntakeOptions), std::end(kIntakeOptions), option) != std::end(kIntakeOptions))
+      return false;
+    Warning("IntakeOptionMissing", {option});
+    EditRow(row);
+    row.FieldByName("INTOPT").SetAsString("CONST");
+    return true;
+  }
+
+  // Both feeding checks keep the diet source open for their rows and close it whatever happens.
+  template <class Fn>
+  bool WithDietSource(Fn fn) {
+    if (!OpenDietSource()) return false;
+    try {
+      fn();
+    } catch (...) {
+      CloseDietSource();
+      throw;
+    }
+    CloseDietSource();
+    return true;
+  }
+
+  bool CheckGFeed() {
+    auto rows = RowsOf("gfeed.db", dsnum_, "DSNUM;DietNr");
+    if (rows->IsEmpty()) {
+      Warning("Nogrowerfeedingregimesfound");
+      return true;
+    }
+    return WithDietSource([&] {
+      for (rows->First(); !rows->Eof(); rows->Next()) {
+        CheckDietExists(rows->FieldByName("DIETCODE").AsString());
+        if (CheckIntakeOption(*rows)) rows->Post();
+      }
+    });
+  }
+
+  bool CheckBFeed() {
+    auto rows = RowsOf("bfeed.db", dsnum_, "DSNUM;Parity;DietNr");
+    if (rows->IsEmpty()) {
+      Warning("Nobreederfeedingregimesfound");
+      return true;
+    }
+    return WithDietSource([&] {
+      for (rows->First(); !rows->Eof(); rows->Next()) {
+        CheckDietExists(rows->FieldByName("DIETCODE").AsString());
+        CheckIntakeOption(*rows);
+        const std::string stage = Upper(rows->FieldByName("Ageorwgt").AsString());
+        const char first = FirstLetter(stage);
+        if (stage.empty() || (first != 'A' && first != 'B' && first != 'L' && first != 'P')) {
+          Warning("InvalidBreederFeedingRegime", {stage});
+          EditRow(*rows);
+          rows->FieldByName("Ageorwgt").SetAsString("P");
+        }
+        PostRow(*rows);
+      }
+    });
+  }
+
+  bool InClimateList(const db::Field& climRecNum) {
+    if (!climates_) {
+      climates_ = std::make_unique<db::Table>("pxwdata", "climlist.db");
+      climates_->Open();
+    }
+    return !climRecNum.IsNull() && climates_->Locate("ClimateRecNum", {climRecNum.Value()});
+  }
+
+  void Fix(db::Dataset& row, const char* field, const char* value, const char* key) {
+    Warning(key);
+    EditRow(row);
+    row.FieldByName(field).SetAsString(value);
+  }
+
+  void CheckGrowerHousing() {
+    auto pens = RowsOf("ghouse.db", dsnum_, "DSNum;PENNNUMBER");
+    if (pens->IsEmpty()) {
+      Error("Nogrowerhousingpens");
+      return;
+    }
+    const bool climate = facts::IsClimateSimulated(m_), fromFile = facts::IsClimateFromFile(m_);
+    for (pens->First(); !pens->Eof(); pens->Next()) {
+      const std::string code = pens->FieldByName("PENTYPCODE").AsString();
+      const int64_t hnum = pens->FieldByName("HNum").AsInteger();
+      db::Table periods("pxwdata", "gclimate.db");
+      periods.SetIndexFieldNames("DSNum;HNum;CLIMATEREC");
+      periods.Open();
+      periods.SetRange({db::Variant(dsnum_), db::Variant(hnum)}, {db::Variant(dsnum_), db::Variant(hnum)});
+      if (periods.IsEmpty()) {
+        Error("NoClimaticEnvFound", {code});
+        continue;
+      }
+      for (periods.First(); !periods.Eof(); periods.Next()) {
+        const char when = FirstLetter(periods.FieldByName("ExitEnvWhen").AsString());
+        if (when != 'A' && when != 'W') Fix(periods, "ExitEnvWhen", "A", "InvalidChangeEnvAt");
+        bool stop = false;
+        if (climate) {
+          const std::string spray = periods.FieldByName("SprayCool").AsString();
+          if (spray != "Y" && spray != "N") Fix(periods, "SprayCool", "Y", "InvalidSprayCool");
+          const std::string floorTemp = periods.FieldByName("FloorTempOption").AsString();
+          if (floorTemp != "C" && floorTemp != "D") Fix(periods, "FloorTempOption", "D", "InvalidFloorTempOption");
+          const std::string material = Upper(periods.FieldByName("FloorMaterial").AsString());
+          if (material != "C" && material != "S" && material != "W" && material != "T")
+            Fix(periods, "FloorMaterial", "C", "InvalidFloorMaterial");
+          if (periods.FieldByName("WETSKINMAX").AsFloat() < periods.FieldByName("WETSKINMIN").AsFloat())
+            Error("InvalidWetSkin", {code});
+          if (fromFile && !InClimateList(periods.FieldByName("CLIMRECNUM"))) {
+            Error("Climatefilenotselectedinanenvironmentinpen", {code});
+            stop = true;
+          }
+        }
+        PostRow(periods);
+        if (stop) break;
+      }
+    }
+  }
+
+  void CheckBreederHousing() {
+    auto pens = RowsOf("bhouse.db", dsnum_, "DSNum;PENNNUMBER");
+    if (pens->IsEmpty()) {
+      Error("Nobreederhousingpens");
+      return;
+    }
+    if (!facts::IsClimateFromFile(m_)) return;
+    for (pens->First(); !pens->Eof(); pens->Next()) {
+      const int64_t hnum = pens->FieldByName("HNum").AsInteger();
+      db::Table periods("pxwdata", "bclimate.db");
+      periods.SetIndexFieldNames("DSNum;HNum;CLIMATEREC");
+      periods.Open();
+      periods.SetRange({db::Variant(dsnum_), db::Variant(hnum)}, {db::Variant(dsnum_), db::Variant(hnum)});
+      for (periods.First(); !periods.Eof(); periods.Next())
+        if (!InClimateList(periods.FieldByName("CLIMRECNUM")))
+          Error("Climatefilenotselected", {facts::ReproStageToCode(pens->FieldByName("PENTYPCODE").AsString())});
+    }
+  }
+
+  TPORVEXDMFM& m_;
+  db::Table& ds_;
+  db::Table& pig_;
+  int64_t dsnum_ = 0;
+  TGenErrReport report_;
+  bool error_ = false, warning_ = false;
+  bool mated_ = false, sow_ = false;
+  int pkg_ = 1;
+  bool ncChecked_ = false, ncFormulae_ = false;
+  std::vector<std::string> ncNames_;
+  std::unique_ptr<db::Table> diets_;
+  std::unique_ptr<db::Table> climates_;
+};
+
+}  // namespace
+
+uint8_t CheckDataSet(TPORVEXDMFM& m, int64_t /*dsnum*/) {
+  TDataSetCheck check(m);
+  return check.Run();
+}
+
+}  // namespace shell

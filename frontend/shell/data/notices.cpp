@@ -1,0 +1,10 @@
+#include "frontend/shell/data/notices.h"
+
+namespace shell {
+
+TMainWindowNotices& MainWindowNotices() {
+  static TMainWindowNotices notices;
+  return notices;
+}
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+#pragma once
+// What the data modules tell the main window: the pig row or the data set changed (the sow
+// commands), the current simulation or optimiser run changed (the wizard print commands), the
+// optimiser expert details changed (its Precision command), a comparison list gained or lost rows (the
+// Graphs Edit commands). The main window sets the handlers while it exists; before it exists, and
+// after it has gone, nothing is told.
+
+#include <functional>
+
+namespace shell {
+
+struct TMainWindowNotices {
+  std::function<void()> UpdateSowMenuItems;
+  std::function<void()> PorvexDisablePrintMenuItems;
+  std::function<void()> TVXDisablePrintMenuItems;
+  std::function<void()> UpdateTarvixESCheckPrecision;
+  // Whether the growth-model, respectively optimiser, comparison list has rows.
+  std::function<void(bool hasRows)> UpdateGraphMenu;
+  std::function<void(bool hasRows)> UpdateTvxGraphMenu;
+};
+
+TMainWindowNotices& MainWindowNotices();
+
+// Calls a handler when it is set.
+inline void Tell(const std::function<void()>& handler) {
+  if (handler) handler();
+}
+inline void Tell(const std::function<void(bool)>& handler, bool value) {
+  if (handler) handler(value);
+}
+
+}  // namespace shell

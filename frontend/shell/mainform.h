@@ -1,0 +1,163 @@
+#pragma once
+// TpxwMainForm: the front end's main window, a frame in which every screen opens as a child window.
+// It offers the modules (clients, the growth model, the feeds, the optimiser, NC) by swapping its whole
+// menu bar, holds the tool bar and the run commands, follows what the data modules tell it, and asks
+// before the program ends. Every command first saves the pending edits of all tables.
+//
+// Controls are named for tests: the menu bars PorvexModelMenu, TarVixMenu, ClientMenu, PXDietsMenu,
+// NCMenu and the pop-up RunMenu; each item by its bar's prefix (px, tv, cl, fd, nc), its menu's and
+// its own caption without "&" and blanks ("pxEditDataSetList", "tvReportsAllReports",
+// "pxModuleTarvix", "RunPorvex"); the tool buttons tbClients, tbPorvex, tbTarvix, tbFeeds, tbRun,
+// tbPorvexReports, tbTarvixReports, tbPorvexGraphs, tbTarvixGraphs.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "frontend/shell/data/runprotocol.h"
+#include "frontend/shell/runviews.h"
+#include "frontend/shell/screens.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+class QStackedWidget;
+class QToolButton;
+
+namespace shell {
+
+enum class TModule { Clients, PorvexModel, Tarvix, PXDiets, NC };
+
+class TpxwMainForm : public QMainWindow {
+public:
+  explicit TpxwMainForm(const TRunModules& modules, QWidget* parent = nullptr);
+  ~TpxwMainForm() override;
+
+  // The modules: the caption and menu bar of each, after saving all tables.
+  void selectclientmenu();
+  void selectporvexmodelmenu();
+  void selecttarvixmenu();
+  void selectPXDietsMenu();
+  void selectNCMenu();
+  TModule Module() const { return module_; }
+  QMenuBar* MenuBarOf(TModule module) const;
+
+  // Opens a registered screen, or brings its open window to the front; null when it is not registered.
+  QWidget* OpenScreen(const std::string& className);
+  // The open window of a screen; null when it is closed.
+  QWidget* ScreenWindow(const std::string& className) const;
+  QMdiArea* MdiArea() const { return mdi_; }
+
+  // The report selection, re-activated when asked; the optimiser report (0 all, 1 to 8 one).
+  void DisplayReportsScreen(bool reactivate);
+  void ShowTarvixReport(int report);
+
+  // The run commands.
+  TRunResult RunPig();
+  bool TryModelRun(int64_t& newRun, bool prune);
+  TRunResult RunTarvix();
+  // The Run tool button: the model under the Porvex model menu, the optimiser under Tarvix.
+  void RunButtonClick();
+
+  // The commands of the modules' Module menus.
+  void ClientsCommand();
+  void PorvexCommand();
+  void TarvixCommand();
+  void FeedsCommand();
+  void ExitCommand();
+
+  // The data-set pages' chain: each saves, closes its page when open and opens the next.
+  void datasetListToOptions();
+  void OptionsToHousing();
+  void HousingToPig();
+  void PigToGrowerFeeding();
+  void GrowerFeedingToMarketing();
+  void MarketingToDisease();
+  void DiseaseToExecute();
+
+  // What the data modules tell the window.
+  void UpdateSowMenuItems();
+  void TVXDisablePrintMenuItems();
+  void PorvexDisablePrintMenuItems();
+  void UpdateTarvixESCheckPrecision();
+  void InitSowMenuItems();
+  // Whether the sow expert can analyse a run; with a sender the user is told when not.
+  bool CheckSowRunValid(bool asked);
+
+  // Re-reads which commands have their screens and services.
+  void UpdateCommands();
+
+  // An item by its name (see above); null when there is none.
+  QAction* Item(const std::string& name) const;
+
+  // The percentage of weaned pigs dying before sale that the optimiser's grower page shows.
+  std::string AutoDeathTotal;
+
+  const TRunModules& Modules() const { return modules_; }
+  // The error report window the last check showed; null when none is open.
+  TGenErrReportfm* LastErrorReport() const { return runViews_->LastReport(); }
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  QMenuBar* NewBar(const char* name, const char* prefix, TModule module);
+  QMenu* NewMenu(QMenuBar* bar, const char* title);
+  QAction* AddItem(QMenu* menu, const char* caption, const char* shortcut, std::function<void()> command);
+  // An item that opens a screen: enabled while the screen is registered and rule (when given) holds.
+  QAction* AddScreen(QMenu* menu, const char* caption, const char* shortcut, const std::string& screen,
+                     std::function<bool()> rule = {});
+  void StepItem(QMenu* menu, const char* caption, const char* shortcut, TWizard kind, TWizardStep step);
+  void PrintItemOf(QMenu* menu, const char* caption, TWizard kind, TWizardStep step);
+  void AddModuleMenu(QMenuBar* bar, TModule module);
+  void AddWindowAndHelp(QMenuBar* bar, bool cleanup);
+  void BuildPorvexModelMenu();
+  void BuildTarvixMenu();
+  void BuildOtherMenus();
+  void BuildToolBar();
+  void Select(TModule module);
+  void ChainStep(const std::string& closing, const std::string& opening);
+  void WizardStep(TWizard wizard, TWizardStep step);
+  void WizardPrint(TWizard wizard, TWizardStep step);
+  QAction* PrintItem(TWizard wizard, TWizardStep step) const;
+  void FirstShow();
+  bool AnyChildWindow() const;
+
+  TRunModules modules_;
+  TRunView view_;
+  std::unique_ptr<TRunViewsScope> runViews_;
+  QMdiArea* mdi_;
+  QStackedWidget* bars_;
+  std::map<TModule, QMenuBar*> barOf_;
+  std::map<QMenuBar*, std::string> prefixOf_;
+  std::map<std::string, QAction*> items_;
+  // Items whose enabled state a rule decides, re-read by UpdateCommands.
+  std::vector<std::pair<QAction*, std::function<bool()>>> rules_;
+  std::map<std::string, QPointer<QWidget>> windows_;
+  std::map<std::pair<TWizard, TWizardStep>, QAction*> printItems_;
+  std::map<std::pair<TWizard, TWizardStep>, QAction*> stepItems_;
+  std::vector<QMenu*> sowMenus_;
+  QMenu* runMenu_ = nullptr;
+  std::map<std::string, QToolButton*> buttons_;
+  TModule module_ = TModule::PorvexModel;
+  QMenu* building_ = nullptr;  // the menu whose items are being added, and its items' name prefix
+  std::string buildingPrefix_;
+  bool diseaseEnabled_ = false;
+  bool sowSimulation_ = false;
+  bool sowCommandsEnabled_ = false;
+  bool tvxPrecisionEnabled_ = true;
+  bool compareHasRows_ = false;
+  bool tvxCompareHasRows_ = false;
+  bool shown_ = false;
+};
+
+extern TpxwMainForm* pxwMainForm;
+
+}  // namespace shell
