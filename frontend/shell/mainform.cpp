@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -89,7 +91,9 @@ const char* const kTvxDataSets = "TTVXDataSetfm";
 
 }  // namespace
 
-TpxwMainForm::TpxwMainForm(const TRunModules& modules, QWidget* parent) : QMainWindow(parent), modules_(modules) {
+TpxwMainForm::TpxwMainForm(const TRunModules& modules, QWidget* parent) : TpxwMainForm(parent) { SetModules(modules); }
+
+TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("pxwMainForm");
   setWindowTitle("Porvex Model");
   mdi_ = new QMdiArea(this);
@@ -137,12 +141,17 @@ TpxwMainForm::TpxwMainForm(const TRunModules& modules, QWidget* parent) : QMainW
     tvxCompareHasRows_ = hasRows;
     UpdateCommands();
   };
+  UpdateCommands();
+  if (!pxwMainForm) pxwMainForm = this;
+}
+
+void TpxwMainForm::SetModules(const TRunModules& modules) {
+  modules_ = modules;
   if (modules_.graph) {
     compareHasRows_ = modules_.graph->CompareTbl.Active() && !modules_.graph->CompareTbl.IsEmpty();
     tvxCompareHasRows_ = modules_.graph->TvxCompareTbl.Active() && !modules_.graph->TvxCompareTbl.IsEmpty();
   }
   UpdateCommands();
-  if (!pxwMainForm) pxwMainForm = this;
 }
 
 TpxwMainForm::~TpxwMainForm() {
@@ -282,7 +291,7 @@ void TpxwMainForm::BuildPorvexModelMenu() {
   AddItem(r, "&Diet Specifications", nullptr, [this] {
     SaveAllTables();
     const auto& feeds = FeedServices();
-    if (facts::GetFeedFormPkg(modules_.main->pxSetupTbl) == 0 && !(feeds.NCSetupValid && feeds.NCSetupValid())) {
+    if (modules_.main && facts::GetFeedFormPkg(modules_.main->pxSetupTbl) == 0 && !(feeds.NCSetupValid && feeds.NCSetupValid())) {
       dialogs::MessageDlg("Paths to NC program and/or data files are not correctly set up \r\nPlease go to Porvex-NC "
                           "setup to check that all required information has been entered",
                           dialogs::mtError, dialogs::mbOK);
@@ -541,6 +550,26 @@ QWidget* TpxwMainForm::OpenScreen(const std::string& className) {
   return w;
 }
 
+bool TpxwMainForm::RunModal(const std::string& className) {
+  SaveAllTables();
+  const TScreenFactory* factory = FindScreen(className);
+  if (!factory) return false;
+  QWidget* w = (*factory)(*this);
+  if (!w) return false;
+  if (auto* dialog = qobject_cast<QDialog*>(w)) {
+    dialog->exec();
+    delete dialog;
+    return true;
+  }
+  QEventLoop loop;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setWindowModality(Qt::ApplicationModal);
+  connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+  w->show();
+  loop.exec();
+  return true;
+}
+
 bool TpxwMainForm::AnyChildWindow() const { return !mdi_->subWindowList().isEmpty(); }
 
 void TpxwMainForm::DisplayReportsScreen(bool reactivate) {
@@ -577,14 +606,18 @@ void TpxwMainForm::ShowTarvixReport(int report) {
 
 TRunResult TpxwMainForm::RunPig() {
   TRunResult result;
+  if (!modules_.main || !modules_.report) return result;
   Guarded([&] { result = shell::RunPig(modules_, view_); });
   return result;
 }
 
-bool TpxwMainForm::TryModelRun(int64_t& newRun, bool prune) { return shell::TryModelRun(modules_, newRun, prune); }
+bool TpxwMainForm::TryModelRun(int64_t& newRun, bool prune) {
+  return modules_.main && modules_.report && shell::TryModelRun(modules_, newRun, prune);
+}
 
 TRunResult TpxwMainForm::RunTarvix() {
   TRunResult result;
+  if (!modules_.main) return result;
   Guarded([&] { result = shell::RunTarvix(modules_, view_); });
   return result;
 }
@@ -621,6 +654,7 @@ void TpxwMainForm::TarvixCommand() {
 void TpxwMainForm::FeedsCommand() {
   SaveAllTables();
   SaveClientTable();
+  if (!modules_.main) return;
   const auto& feeds = FeedServices();
   switch (facts::GetFeedFormPkg(modules_.main->pxSetupTbl)) {
     case 1:
@@ -751,6 +785,7 @@ void TpxwMainForm::FirstShow() {
   InitSowMenuItems();
   items_["pxReportsMultipleSimulationsReport"]->setVisible(true);
   EnableTableSaving();
+  if (OnFirstShown) OnFirstShown();
 }
 
 void TpxwMainForm::showEvent(QShowEvent* event) {

@@ -35,8 +35,13 @@ enum class TModule { Clients, PorvexModel, Tarvix, PXDiets, NC };
 
 class TpxwMainForm : public QMainWindow {
 public:
-  explicit TpxwMainForm(const TRunModules& modules, QWidget* parent = nullptr);
+  // The window is made before the data modules (the start makes it first); SetModules gives it them.
+  explicit TpxwMainForm(QWidget* parent = nullptr);
+  TpxwMainForm(const TRunModules& modules, QWidget* parent = nullptr);
   ~TpxwMainForm() override;
+  void SetModules(const TRunModules& modules);
+  // Called at the end of the first show (the start hides its splash there).
+  std::function<void()> OnFirstShown;
 
   // The modules: the caption and menu bar of each, after saving all tables.
   void selectclientmenu();
@@ -52,6 +57,9 @@ public:
   // The open window of a screen; null when it is closed.
   QWidget* ScreenWindow(const std::string& className) const;
   QMdiArea* MdiArea() const { return mdi_; }
+  // Runs a registered dialog modally (a window that is no dialog is shown modal until it closes);
+  // false when the screen is not registered.
+  bool RunModal(const std::string& className);
 
   // The report selection, re-activated when asked; the optimiser report (0 all, 1 to 8 one).
   void DisplayReportsScreen(bool reactivate);

@@ -96,7 +96,8 @@ void TDBComboBox::SetEditable(bool editable) {
 
 void TDBComboBox::Choose(int index) {
   if (loading_ || index < 0 || index >= choices_.Items.size()) return;
-  if (!link_.WriteText(choices_.ValueAt(index).toStdString())) Load();
+  const QString written = WriteItemText ? choices_.Items[index] : choices_.ValueAt(index);
+  if (!link_.WriteText(written.toStdString())) Load();
 }
 
 void TDBComboBox::WriteTyped() {

@@ -77,6 +77,9 @@ public:
   void SetEditable(bool editable);
   // Chooses an item as the user does.
   void Choose(int index);
+  // Writes the chosen item's text rather than its value, for a field whose own text rule turns the
+  // texts into the stored codes; the value still finds the item to show.
+  bool WriteItemText = false;
 
 protected:
   void focusOutEvent(QFocusEvent* event) override;

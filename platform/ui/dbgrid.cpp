@@ -418,17 +418,21 @@ void TDBGrid::ShowSelection() {
   selecting_ = true;
   QItemSelection sel;
   if (ds && ds->Active() && !selected_.empty()) {
-    std::vector<db::Bookmark> kept;
+    std::vector<db::Bookmark> inView;
     for (int r = 0; r < model_->rowCount(); ++r) {
       int recNo = model_->RecNoOfRow(r);
       if (recNo < 1) continue;
       db::Bookmark b = ds->BookmarkAt(recNo);
       if (IsSelected(b)) {
         sel.select(view_->index(r, 0), view_->index(r, std::max(0, model_->columnCount() - 1)));
-        kept.push_back(b);
+        inView.push_back(b);
       }
     }
-    selected_ = kept;  // rows gone from the view are no longer selected
+    // Rows gone from the view are no longer selected; the others keep the order they were selected in.
+    std::vector<db::Bookmark> kept;
+    for (db::Bookmark b : selected_)
+      if (std::find(inView.begin(), inView.end(), b) != inView.end()) kept.push_back(b);
+    selected_ = kept;
   } else {
     selected_.clear();
   }

@@ -96,8 +96,16 @@ TRunResult ValidateStampAndRun(const TRunModules& modules, const TRunView* view,
     return {};
   }
   if (view && view->CloseSimulateCurrent) view->CloseSimulateCurrent();
-  StampRun(main.PorvexDataSet);
   before = SimulationsCounter(*modules.report);
+  return StampAndRunModel(modules);
+}
+
+}  // namespace
+
+TRunResult StampAndRunModel(const TRunModules& modules) {
+  TPORVEXDMFM& main = *modules.main;
+  StampRun(main.PorvexDataSet);
+  const int64_t before = SimulationsCounter(*modules.report);
   const process::Result result = RunGrowthModel(main);
   if (!ReportedOutcome(kModelProgram, result)) return {OutcomeOf(result), 0};
   // The model's commits are read afresh: the counter, then the simulations table.
@@ -106,7 +114,12 @@ TRunResult ValidateStampAndRun(const TRunModules& modules, const TRunView* view,
   return {TRunOutcome::NewRun, after};
 }
 
-}  // namespace
+void MakeCurrentSimulation(const TRunModules& modules, int64_t run) {
+  TReportDMFM& report = *modules.report;
+  report.SimulationsTbl.Refresh();
+  if (report.SimulationsTbl.Locate("Simnum", {db::Variant(run)}))
+    SetCurrentSimulation(report.SimulationsTbl, report.currSimulationTbl);
+}
 
 TFeedServices& FeedServices() {
   static TFeedServices services;
@@ -186,9 +199,7 @@ TRunResult RunPig(const TRunModules& modules, const TRunView& view) {
     run = ValidateStampAndRun(modules, &view, before);
     if (run.outcome != TRunOutcome::NewRun) return run;
     TReportDMFM& report = *modules.report;
-    report.SimulationsTbl.Refresh();
-    if (report.SimulationsTbl.Locate("Simnum", {db::Variant(run.run)}))
-      SetCurrentSimulation(report.SimulationsTbl, report.currSimulationTbl);
+    MakeCurrentSimulation(modules, run.run);
     if (!report.RBItemQry.Active()) report.RBItemQry.Open();
     const bool reportGone = FillReportList(report.currSimulationTbl, report.RBItemQry);
     ArchiveInputReport();
@@ -199,6 +210,64 @@ TRunResult RunPig(const TRunModules& modules, const TRunView& view) {
   }
   SaveAllTables();
   return run;
+}
+
+std::vector<int64_t> RunMultiple(const TRunModules& modules, const std::vector<int64_t>& bookmarks) {
+  TPORVEXDMFM& main = *modules.main;
+  db::Table& ds = main.PorvexDataSet;
+  if (bookmarks.empty()) {
+    dialogs::MessageBeep();
+    dialogs::MessageDlg("Nothing to do !", dialogs::mtError, dialogs::mbOK);
+    return {};
+  }
+  dialogs::HourglassCursor wait;
+  if (ds.State() == db::dsEdit || ds.State() == db::dsInsert) ds.Post();
+  const db::Bookmark here = ds.GetBookmark();
+  std::vector<int64_t> runs(bookmarks.size(), 0);
+  int made = 0;
+  // The data-set table goes back to its row however the runs end.
+  struct Back {
+    db::Table& ds;
+    db::Bookmark here;
+    ~Back() {
+      try {
+        if (ds.BookmarkValid(here)) ds.GotoBookmark(here);
+      } catch (const rtl::Exception&) {
+      }
+    }
+  } back{ds, here};
+  for (std::size_t i = 0; i < bookmarks.size(); ++i) {
+    if (!ds.BookmarkValid(bookmarks[i])) continue;
+    ds.GotoBookmark(bookmarks[i]);
+    const uint8_t check = CheckDataSet(main, ds.FieldByName("DSNum").AsInteger());
+    if (check == 2 || check == 3) {
+      dialogs::MessageBeep();
+      dialogs::MessageDlg(FatalErrorsText(main.ClientTbl.FieldByName("ClientCode").AsString(),
+                                          ds.FieldByName("DATASET").AsString()) +
+                              "\n\r" + "All errors need to be corrected before you do a run",
+                          dialogs::mtError, dialogs::mbCancel);
+      continue;
+    }
+    const TRunResult run = StampAndRunModel(modules);
+    if (run.outcome != TRunOutcome::NewRun) continue;
+    ++made;
+    runs[i] = run.run;
+    MakeCurrentSimulation(modules, run.run);
+    ArchiveInputReport();
+  }
+  if (made == 0) return runs;
+  CleanUpSimulations();
+  if (modules.graph && facts::IsAutoGraph()) {
+    try {
+      for (int64_t run : runs)
+        if (run != 0 && !facts::SimNotInReportTable(run)) AddToCompareList(*modules.graph, run);
+    } catch (const rtl::EDatabaseError& e) {
+      // The comparison list is left as it is; the runs themselves are made.
+      dialogs::MessageDlg("The new runs could not be added to the comparison list: " + e.Message(), dialogs::mtError,
+                          dialogs::mbOK);
+    }
+  }
+  return runs;
 }
 
 bool TryModelRun(const TRunModules& modules, int64_t& newRun, bool prune) {

@@ -101,6 +101,18 @@ bool TryModelRun(const TRunModules& modules, int64_t& newRun, bool prune);
 // tvlp, and for a new run: pruning, the runs query read again, the comparison list, the reports.
 TRunResult RunTarvix(const TRunModules& modules, const TRunView& view);
 
+// The steps the multiple-run screen shares: the current data set stamped and the model run for it
+// (its failure reported); a new run made the current simulation.
+TRunResult StampAndRunModel(const TRunModules& modules);
+void MakeCurrentSimulation(const TRunModules& modules, int64_t run);
+
+// The multiple run over the data sets at the bookmarks of the data-set table, in their order: each
+// checked (errors skip it with a message) and run; each new run made current and its input report
+// archived; then old runs pruned and, with automatic graphs, every new run with report rows put on the
+// comparison list; the data-set table back on its row. The new runs' numbers, 0 for a data set that
+// gave none; an empty selection says "Nothing to do !".
+std::vector<int64_t> RunMultiple(const TRunModules& modules, const std::vector<int64_t>& bookmarks);
+
 // The message the run gives when the data set has fatal errors.
 std::string FatalErrorsText(const std::string& clientCode, const std::string& dataSet);
 

@@ -140,6 +140,13 @@ TEST_F(GridEditTest, MultiSelectKeepsBookmarksAndHonoursTheVeto) {
   EXPECT_TRUE(grid.selectionModel()->isRowSelected(0, {}));
 }
 
+TEST_F(GridEditTest, SelectedRowsKeepTheOrderTheyWereSelectedIn) {
+  grid.SetMultiSelect(true);
+  for (int row : {1, 0})
+    grid.selectionModel()->select(grid.model()->index(row, 0), QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+  EXPECT_EQ(grid.SelectedList(), (std::vector<db::Bookmark>{pig.BookmarkAt(2), pig.BookmarkAt(1)}));
+}
+
 TEST_F(GridEditTest, FootersShowUnderTheirColumns) {
   grid.show();
   grid.SetColumnFooter(1, "50.00");

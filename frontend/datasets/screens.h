@@ -1,0 +1,38 @@
+#pragma once
+// The data-set editors' screens in the main window's registry, and what joins a page to the main
+// window: the page chain's commands are the window's menu items, saving is the window's.
+
+#include <string>
+
+#include "frontend/datasets/pagechain.h"
+#include "platform/ui/dbgrid.h"
+
+namespace shell {
+class TpxwMainForm;
+}
+
+namespace datasets {
+
+class TDataSetPage;
+
+// The class name a page is registered under ("TDataSetListfm", "TSimOptfm", ...), and the main
+// window's item that opens it ("pxEditDataSetList", ...).
+std::string PageScreenName(TDataSetPageKind kind);
+std::string PageItemName(TDataSetPageKind kind);
+
+// The page's Previous, Next and F6 through the main window's items, its saving through the window.
+void JoinMainWindow(TDataSetPage& page, shell::TpxwMainForm& main);
+
+// Registers the data set list, the simulate-current dialog, the simulation options page and the
+// multiple-run screen.
+void RegisterDataSetScreens();
+
+// A grid column of a field with its title and width in characters.
+ui::TGridColumn GridColumn(const std::string& field, const std::string& title, int width);
+
+// The ranges unit of a field ("days" for PIG.DB STRTAGE); empty when the pair has no ranges row.
+std::string FieldUnitName(const std::string& table, const std::string& field);
+// The user's unit of the unit class "kg".
+std::string UserWeightUnit();
+
+}  // namespace datasets
