@@ -18,6 +18,7 @@
 
 #include <cctype>
 
+#include "frontend/shell/contexthelp.h"
 #include "frontend/shell/data/dsfacts.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/notices.h"
@@ -117,6 +118,7 @@ TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
   Select(TModule::PorvexModel);
   statusBar()->setObjectName("StatusBar");
   runViews_ = std::make_unique<TRunViewsScope>(this, statusBar());
+  InstallContextHelpKey(this);
 
   view_.CloseSimulateCurrent = [this] {
     if (QWidget* w = ScreenWindow(kSimulateCurrent)) w->close();
@@ -241,10 +243,8 @@ void TpxwMainForm::AddWindowAndHelp(QMenuBar* bar, bool cleanup) {
   AddItem(h, "&About", nullptr, [] {
     if (MainServices().ShowAbout) MainServices().ShowAbout();
   });
-  QAction* help = AddItem(h, "&Help", "F1", [this] {
-    if (MainServices().ShowHelp) MainServices().ShowHelp(QApplication::activeWindow());
-  });
-  help->setVisible(false);
+  // F1 anywhere shows the active window's help (the context-help key); the item stays hidden.
+  AddItem(h, "&Help", nullptr, [] { ShowHelpForActiveForm(); })->setVisible(false);
   if (cleanup)
     rules_.push_back({AddItem(h, "Cleanup", nullptr,
                               [] {
@@ -809,14 +809,6 @@ void TpxwMainForm::closeEvent(QCloseEvent* event) {
   });
   CloseLog();
   event->accept();
-}
-
-void TpxwMainForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && MainServices().ShowHelp) {
-    MainServices().ShowHelp(QApplication::activeWindow());
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace shell

@@ -113,7 +113,6 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   QMenuBar* NewBar(const char* name, const char* prefix, TModule module);

@@ -54,9 +54,8 @@ struct TMainServices {
   // feeding page's diet names rebuilt.
   std::function<void()> DietSpecClose, DietSpecOpen;
   std::function<void(QWidget* page)> RebuildDietNames;
-  // Shows the about box; the cleanup window; the help topic of a window.
+  // Shows the about box; the cleanup window.
   std::function<void()> ShowAbout, ShowCleanup;
-  std::function<void(QWidget* window)> ShowHelp;
 };
 TMainServices& MainServices();
 

@@ -11,21 +11,6 @@
 
 namespace shell {
 
-TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
-  setObjectName("pxwMainForm");
-  setWindowTitle("Porvex for Windows");
-  resize(1024, 720);
-  setCentralWidget(new QWidget(this));
-  InstallContextHelpKey(this);
-}
-
-void TpxwMainForm::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  if (OnFirstShown) OnFirstShown();
-}
-
 TfrmSplash::TfrmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("frmSplash");
   setWindowTitle("Porvex for Windows version 4");

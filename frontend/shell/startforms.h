@@ -1,6 +1,6 @@
 #pragma once
-// The windows the start makes before the data: the main window (empty until its modules and menus
-// are added), the splash, the table cleanup and the hidden run list.
+// The windows the start makes before the data besides the main window (mainform.h): the splash, the
+// table cleanup and the hidden run list.
 
 #include <QLabel>
 #include <QMainWindow>
@@ -8,25 +8,12 @@
 #include <QWidget>
 #include <functional>
 
+#include "frontend/shell/mainform.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/ui/dbgrid.h"
 
 namespace shell {
-
-// The main window "Porvex for Windows" (pxwMainForm). Its first show ends with OnFirstShown (the
-// start hides the splash and turns table saving on there); F1 shows the active window's help.
-class TpxwMainForm : public QMainWindow {
-public:
-  explicit TpxwMainForm(QWidget* parent = nullptr);
-  std::function<void()> OnFirstShown;
-
-protected:
-  void showEvent(QShowEvent* event) override;
-
-private:
-  bool shown_ = false;
-};
 
 // The splash: borderless, 582 by 383, centred, "Porvex for Windows version 4".
 class TfrmSplash : public QWidget {

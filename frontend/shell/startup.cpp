@@ -8,6 +8,7 @@
 #include "foundation/ranges/rcdm.h"
 #include "frontend/feeds/nc/ncdm.h"
 #include "frontend/shell/data/engine_settings.h"
+#include "frontend/shell/mainparts.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/nutnames.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -150,6 +151,7 @@ bool PorvexStartup::Start() {
 }
 
 void PorvexStartup::ShowMainWindow() {
+  mainForm_->SetModules(RunModulesOf(*this));
   mainForm_->OnFirstShown = [this] {
     if (splash_) splash_->hide();
     EnableTableSaving();

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "frontend/datasets/screens.h"
 #include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/mainparts.h"
 #include "frontend/shell/startup.h"
 #include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
   help::HelpWindow helpWindow;
   help::HelpServiceScope helpScope(helpWindow);
 
+  shell::RegisterRunModuleMakers();
+  datasets::RegisterDataSetScreens();
   int code = 0;
   {
     shell::PorvexStartup start;
