@@ -21,28 +21,7 @@ namespace datasets {
 
 namespace {
 
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(name);
-  return w;
-}
-
-ui::TDBText* Text(QWidget* parent, const char* name, db::DataSource& source, const char* field) {
-  auto* t = Named(new ui::TDBText(parent), name);
-  t->SetDataSource(&source);
-  t->SetDataField(field);
-  t->setFrameShape(QFrame::StyledPanel);
-  t->setMinimumWidth(60);
-  return t;
-}
-
-ui::TDBCheckBox* Check(QWidget* parent, const char* name, const char* caption, db::DataSource& source,
-                       const char* field, const char* on, const char* off) {
-  auto* c = Named(new ui::TDBCheckBox(parent), name);
-  c->setText(caption);
-  c->SetDataSource(&source);
-  c->SetDataField(field);
-  c->SetValues(on, off);
+ui::TDBCheckBox* ReadOnly(ui::TDBCheckBox* c) {
   c->SetReadOnly(true);
   return c;
 }
@@ -52,13 +31,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
   b->setToolTip(hint);
   b->setAutoDefault(false);
   return b;
-}
-
-QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
-  auto* row = new QHBoxLayout;
-  for (QWidget* w : widgets) row->addWidget(w);
-  row->addStretch();
-  return row;
 }
 
 }  // namespace
@@ -96,20 +68,21 @@ TDataSetListfm::TDataSetListfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
 
   auto* summary = Named(new QGroupBox("Data Set Summary", area), "SummaryPanel");
   auto* form = new QFormLayout(summary);
-  SexTxt = Text(summary, "SexTxt", dm.PigDS, "PigSex");
-  GenotypeTxt = Text(summary, "GenotypeTxt", dm.PigDS, "GenotypeCodeLkp");
-  StartAgeTxt = Text(summary, "StartAgeTxt", dm.PigDS, "STRTAGE");
-  StartWeightTxt = Text(summary, "StartWeightTxt", dm.PigDS, "STRTWEIGHT");
+  SexTxt = FieldText(summary, "SexTxt", dm.PigDS, "PigSex");
+  GenotypeTxt = FieldText(summary, "GenotypeTxt", dm.PigDS, "GenotypeCodeLkp");
+  StartAgeTxt = FieldText(summary, "StartAgeTxt", dm.PigDS, "STRTAGE");
+  StartWeightTxt = FieldText(summary, "StartWeightTxt", dm.PigDS, "STRTWEIGHT");
   AgeUnitLbl = Named(new QLabel(summary), "AgeUnitLbl");
   WeightUnitLbl = Named(new QLabel(summary), "WeightUnitLbl");
-  RunEndsTextTxt = Text(summary, "RunEndsTextTxt", dm.DataSourcePX, "RunEndsText");
-  RunEndsTxt = Text(summary, "RunEndsTxt", dm.DataSourcePX, "RunEnds");
-  RunEndsUnitTxt = Text(summary, "RunEndsUnitTxt", dm.DataSourcePX, "RunEndsUnit");
-  SellByTxt = Text(summary, "SellByTxt", dm.DataSourcePX, "SellByText");
-  HousingTxt = Text(summary, "HousingTxt", dm.DataSourcePX, "GHousOptText");
-  ClimateTxt = Text(summary, "ClimateTxt", dm.DataSourcePX, "SimClimateText");
-  TarvixChk = Check(summary, "TarvixChk", "Transfer data to TARVIX", dm.DataSourcePX, "TransferDataToTarvix", "Y", "N");
-  PSTChk = Check(summary, "PSTChk", "pST treatment", dm.PigDS, "GrowthHormone", "Yes", "No");
+  RunEndsTextTxt = FieldText(summary, "RunEndsTextTxt", dm.DataSourcePX, "RunEndsText");
+  RunEndsTxt = FieldText(summary, "RunEndsTxt", dm.DataSourcePX, "RunEnds");
+  RunEndsUnitTxt = FieldText(summary, "RunEndsUnitTxt", dm.DataSourcePX, "RunEndsUnit");
+  SellByTxt = FieldText(summary, "SellByTxt", dm.DataSourcePX, "SellByText");
+  HousingTxt = FieldText(summary, "HousingTxt", dm.DataSourcePX, "GHousOptText");
+  ClimateTxt = FieldText(summary, "ClimateTxt", dm.DataSourcePX, "SimClimateText");
+  TarvixChk = ReadOnly(
+      FieldCheck(summary, "TarvixChk", "Transfer data to TARVIX", dm.DataSourcePX, "TransferDataToTarvix", "Y", "N"));
+  PSTChk = ReadOnly(FieldCheck(summary, "PSTChk", "pST treatment", dm.PigDS, "GrowthHormone", "Yes", "No"));
   form->addRow("Sex", SexTxt);
   form->addRow("Genotype", GenotypeTxt);
   form->addRow("Start at ", Row({StartAgeTxt, AgeUnitLbl, new QLabel("and", summary), StartWeightTxt, WeightUnitLbl}));
@@ -214,26 +187,27 @@ TSimulateCurrentDSfm::TSimulateCurrentDSfm(shell::TPORVEXDMFM& dm, shell::TpxwMa
 
   QWidget* area = ClientArea();
   auto* form = new QFormLayout(area);
-  DataSetTxt = Text(area, "DataSetTxt", dm.DataSourcePX, "DATASET");
-  DescriptionTxt = Text(area, "DescriptionTxt", dm.DataSourcePX, "Description");
-  SexTxt = Text(area, "SexTxt", dm.PigDS, "PigSex");
-  GenotypeTxt = Text(area, "GenotypeTxt", dm.PigDS, "GenotypeCodeLkp");
-  StartWeightTxt = Text(area, "StartWeightTxt", dm.PigDS, "STRTWEIGHT");
-  StartAgeTxt = Text(area, "StartAgeTxt", dm.PigDS, "STRTAGE");
+  DataSetTxt = FieldText(area, "DataSetTxt", dm.DataSourcePX, "DATASET");
+  DescriptionTxt = FieldText(area, "DescriptionTxt", dm.DataSourcePX, "Description");
+  SexTxt = FieldText(area, "SexTxt", dm.PigDS, "PigSex");
+  GenotypeTxt = FieldText(area, "GenotypeTxt", dm.PigDS, "GenotypeCodeLkp");
+  StartWeightTxt = FieldText(area, "StartWeightTxt", dm.PigDS, "STRTWEIGHT");
+  StartAgeTxt = FieldText(area, "StartAgeTxt", dm.PigDS, "STRTAGE");
   StartWeightUnitLbl = Named(new QLabel(area), "StartWeightUnitLbl");
   StartAgeUnitLbl = Named(new QLabel(area), "StartAgeUnitLbl");
   auto* runEnds = new QWidget(area);
   runEnds->setMinimumHeight(24);
   RunEndsLbl = Named(new QLabel(runEnds), "RunEndsLbl");
-  RunEndsTextTxt = Text(runEnds, "RunEndsTextTxt", dm.DataSourcePX, "RunEndsText");
-  RunEndsTxt = Text(runEnds, "RunEndsTxt", dm.DataSourcePX, "RunEnds");
-  RunEndsUnitTxt = Text(runEnds, "RunEndsUnitTxt", dm.DataSourcePX, "RunEndsUnit");
-  SellByTxt = Text(area, "SellByTxt", dm.DataSourcePX, "SELLBY");
-  HousingTxt = Text(area, "HousingTxt", dm.DataSourcePX, "GHousOptText");
-  ClimateTxt = Text(area, "ClimateTxt", dm.DataSourcePX, "SimClimateText");
-  TarvixChk = Check(area, "TarvixChk", "Transfer grower data to TARVIX:", dm.DataSourcePX, "TransferDataToTarvix", "Y", "N");
+  RunEndsTextTxt = FieldText(runEnds, "RunEndsTextTxt", dm.DataSourcePX, "RunEndsText");
+  RunEndsTxt = FieldText(runEnds, "RunEndsTxt", dm.DataSourcePX, "RunEnds");
+  RunEndsUnitTxt = FieldText(runEnds, "RunEndsUnitTxt", dm.DataSourcePX, "RunEndsUnit");
+  SellByTxt = FieldText(area, "SellByTxt", dm.DataSourcePX, "SELLBY");
+  HousingTxt = FieldText(area, "HousingTxt", dm.DataSourcePX, "GHousOptText");
+  ClimateTxt = FieldText(area, "ClimateTxt", dm.DataSourcePX, "SimClimateText");
+  TarvixChk = ReadOnly(FieldCheck(area, "TarvixChk", "Transfer grower data to TARVIX:", dm.DataSourcePX,
+                                  "TransferDataToTarvix", "Y", "N"));
   TarvixChk->setEnabled(false);
-  OutFrqTxt = Text(area, "OutFrqTxt", dm.DataSourcePX, "OUTFRQ");
+  OutFrqTxt = FieldText(area, "OutFrqTxt", dm.DataSourcePX, "OUTFRQ");
   OutFrqUnitLbl = Named(new QLabel(area), "OutFrqUnitLbl");
   BuyersGrid = Named(new ui::TDBGrid(area), "BuyersGrid");
   BuyersGrid->AddColumn(GridColumn("AltByerLookup", "Buyers", 30));

@@ -1,6 +1,7 @@
 #include "frontend/datasets/screens.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 
 #include "foundation/ranges/rcdm.h"
 #include "frontend/datasets/dslist.h"
@@ -70,6 +71,32 @@ void RegisterDataSetScreens() {
   shell::RegisterScreen("TSimMultfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm() ? new TSimMultfm(*dm(), main) : nullptr;
   });
+}
+
+ui::TDBText* FieldText(QWidget* parent, const char* name, db::DataSource& source, const char* field) {
+  auto* t = Named(new ui::TDBText(parent), name);
+  t->SetDataSource(&source);
+  t->SetDataField(field);
+  t->setFrameShape(QFrame::StyledPanel);
+  t->setMinimumWidth(60);
+  return t;
+}
+
+ui::TDBCheckBox* FieldCheck(QWidget* parent, const char* name, const char* caption, db::DataSource& source,
+                            const char* field, const char* on, const char* off) {
+  auto* c = Named(new ui::TDBCheckBox(parent), name);
+  c->setText(caption);
+  c->SetDataSource(&source);
+  c->SetDataField(field);
+  c->SetValues(on, off);
+  return c;
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* w : widgets) row->addWidget(w);
+  row->addStretch();
+  return row;
 }
 
 ui::TGridColumn GridColumn(const std::string& field, const std::string& title, int width) {

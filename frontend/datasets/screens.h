@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include <initializer_list>
+
 #include "frontend/datasets/pagechain.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+
+class QHBoxLayout;
 
 namespace shell {
 class TpxwMainForm;
@@ -26,6 +31,18 @@ void JoinMainWindow(TDataSetPage& page, shell::TpxwMainForm& main);
 // Registers the data set list, the simulate-current dialog, the simulation options page and the
 // multiple-run screen.
 void RegisterDataSetScreens();
+
+// The pages' small controls: a widget given its control name; a read-only framed text of a field; a
+// check box of a text field storing on and off; a row of widgets, left-aligned.
+template <class W>
+W* Named(W* w, const char* name) {
+  w->setObjectName(name);
+  return w;
+}
+ui::TDBText* FieldText(QWidget* parent, const char* name, db::DataSource& source, const char* field);
+ui::TDBCheckBox* FieldCheck(QWidget* parent, const char* name, const char* caption, db::DataSource& source,
+                            const char* field, const char* on, const char* off);
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets);
 
 // A grid column of a field with its title and width in characters.
 ui::TGridColumn GridColumn(const std::string& field, const std::string& title, int width);

@@ -19,12 +19,6 @@ std::function<void()> TSimOptfm::UpdateSaleRanges;
 
 namespace {
 
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(name);
-  return w;
-}
-
 ui::TChoices Choices(QStringList items, QStringList values) { return ui::TChoices{std::move(items), std::move(values)}; }
 
 ranges::TqvDBEdit* Edit(QWidget* parent, const char* name, db::DataSource& source, const char* field, int chars = 0) {
@@ -33,30 +27,6 @@ ranges::TqvDBEdit* Edit(QWidget* parent, const char* name, db::DataSource& sourc
   e->SetDataField(field);
   if (chars) e->setMaximumWidth(chars * 10 + 16);
   return e;
-}
-
-ui::TDBText* Text(QWidget* parent, const char* name, db::DataSource& source, const char* field) {
-  auto* t = Named(new ui::TDBText(parent), name);
-  t->SetDataSource(&source);
-  t->SetDataField(field);
-  t->setFrameShape(QFrame::StyledPanel);
-  return t;
-}
-
-ui::TDBCheckBox* Check(QWidget* parent, const char* name, const char* caption, db::DataSource& source, const char* field) {
-  auto* c = Named(new ui::TDBCheckBox(parent), name);
-  c->setText(caption);
-  c->SetDataSource(&source);
-  c->SetDataField(field);
-  c->SetValues("Y", "N");
-  return c;
-}
-
-QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
-  auto* row = new QHBoxLayout;
-  for (QWidget* w : widgets) row->addWidget(w);
-  row->addStretch();
-  return row;
 }
 
 void EditIfBrowsing(db::Dataset& t) {
@@ -106,11 +76,11 @@ TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget*
   auto* sales = Named(new QGroupBox("Sales", area), "SalesPanel");
   auto* salesLayout = new QVBoxLayout(sales);
   SellByCmb = Combo("SellByCmb", px, "SELLBY", Choices({"age", "dressed weight"}, {"A", "W"}));
-  LastChangeTxt = Text(sales, "LastChangeTxt", px, "LASTCHANGE");
-  LastChgValTxt = Text(sales, "LastChgValTxt", px, "LASTCHGVAL");
-  LastTextTxt = Text(sales, "LastTextTxt", px, "LastText");
-  LstPenCodeTxt = Text(sales, "LstPenCodeTxt", px, "LSTPENCODE");
-  SellByTextTxt = Text(sales, "SellByTextTxt", px, "SellByText");
+  LastChangeTxt = FieldText(sales, "LastChangeTxt", px, "LASTCHANGE");
+  LastChgValTxt = FieldText(sales, "LastChgValTxt", px, "LASTCHGVAL");
+  LastTextTxt = FieldText(sales, "LastTextTxt", px, "LastText");
+  LstPenCodeTxt = FieldText(sales, "LstPenCodeTxt", px, "LSTPENCODE");
+  SellByTextTxt = FieldText(sales, "SellByTextTxt", px, "SellByText");
   salesLayout->addLayout(Row({new QLabel("Sell by:", sales), SellByCmb}));
   salesLayout->addLayout(Row({LastChangeTxt, new QLabel("is at", sales), LastChgValTxt, LastTextTxt}));
   salesLayout->addLayout(Row({new QLabel("Set by housing pen type:", sales), LstPenCodeTxt, SellByTextTxt}));
@@ -164,7 +134,7 @@ TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget*
   ProteinLossLbl =
       new QLabel("max. body protein loss at current/minimum DEI  without limiting reproduction", housing);
   h->addRow(SowSpecsLbl, Row({SBDeposEdt, SBDeposPcntLbl, ProteinLossLbl}));
-  TarvixChk = Check(housing, "TarvixChk", "Transfer data to TARVIX:", px, "TransferDataToTarvix");
+  TarvixChk = FieldCheck(housing, "TarvixChk", "Transfer data to TARVIX:", px, "TransferDataToTarvix", "Y", "N");
   h->addRow(TarvixChk);
   layout->addWidget(housing, 0, 1, 2, 1);
 
@@ -180,9 +150,9 @@ TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget*
   auto* anti = Named(new QGroupBox("Antinutritional factors", area), "AntiNutPanel");
   auto* a = new QFormLayout(anti);
   SimAntiNutCmb = Combo("SimAntiNutCmb", px, "SimAntiNut", Choices({"yes", "no"}, {"yes", "no"}));
-  SatUnsatChk = Check(anti, "SatUnsatChk", "Saturated - unsaturated fats", px, "SimAntiNutSatUnsat");
-  TanninChk = Check(anti, "TanninChk", "Tannins", px, "SimAntiNutTannin");
-  TIAChk = Check(anti, "TIAChk", "Trypsin inhibitors", px, "SimAntiNutTIA");
+  SatUnsatChk = FieldCheck(anti, "SatUnsatChk", "Saturated - unsaturated fats", px, "SimAntiNutSatUnsat", "Y", "N");
+  TanninChk = FieldCheck(anti, "TanninChk", "Tannins", px, "SimAntiNutTannin", "Y", "N");
+  TIAChk = FieldCheck(anti, "TIAChk", "Trypsin inhibitors", px, "SimAntiNutTIA", "Y", "N");
   a->addRow("Simulate antinutritional factor effects:", SimAntiNutCmb);
   a->addRow(Row({SatUnsatChk, TanninChk, TIAChk}));
   layout->addWidget(anti, 2, 1);

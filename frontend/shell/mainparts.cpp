@@ -1,9 +1,11 @@
 #include "frontend/shell/mainparts.h"
 
+#include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/graphdm.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/reportdm.h"
 #include "frontend/shell/startup.h"
+#include "optimiser/estvxdm.h"
 #include "optimiser/tvrdm.h"
 
 namespace shell {
@@ -14,6 +16,21 @@ void RegisterRunModuleMakers() {
   });
   RegisterStartupMaker("TReportDMFM", [] { return std::shared_ptr<void>(std::make_shared<TReportDMFM>()); });
   RegisterStartupMaker("TtvrDMFM", [] { return std::shared_ptr<void>(std::make_shared<tvlp::TtvrDMFM>()); });
+  RegisterStartupMaker("Tesdmfm", [] {
+    return ReportDMFM ? std::shared_ptr<void>(std::make_shared<Tesdmfm>(*ReportDMFM)) : nullptr;
+  });
+  RegisterStartupMaker("Testvxdmfm", [] {
+    auto* es = new tvlp::Testvxdmfm;
+    // The optimiser expert's runs follow the report list of optimiser runs while both live.
+    if (ReportDMFM)
+      ReportDMFM->TVRunsQryAfterScroll = [es](db::Dataset& run) {
+        if (es->tvrTbl.Active()) es->tvrTbl.Locate("DateLast", {run.FieldByName("DateLast").Value()});
+      };
+    return std::shared_ptr<void>(es, [](void* p) {
+      if (ReportDMFM) ReportDMFM->TVRunsQryAfterScroll = nullptr;
+      delete static_cast<tvlp::Testvxdmfm*>(p);
+    });
+  });
 }
 
 TRunModules RunModulesOf(const PorvexStartup& start) {

@@ -1,6 +1,7 @@
 #pragma once
-// The run's data modules in the start: the report data module, the graph comparison data module and
-// the optimiser's run data module made in their start-up places, and handed to the main window.
+// The run's data modules in the start: the report, graph comparison, optimiser-run and both
+// expert-system data modules made in their start-up places; the run's modules handed to the main
+// window.
 
 #include "frontend/shell/data/runprotocol.h"
 
@@ -8,7 +9,7 @@ namespace shell {
 
 class PorvexStartup;
 
-// Registers the makers of TReportDMFM, TPorvexGraphDM and TtvrDMFM.
+// Registers the makers of TReportDMFM, TPorvexGraphDM, TtvrDMFM, Tesdmfm and Testvxdmfm.
 void RegisterRunModuleMakers();
 // The modules the start made (null for one not made).
 TRunModules RunModulesOf(const PorvexStartup& start);

@@ -4,32 +4,20 @@
 #include <string>
 
 #include "database/porvexdmbase.h"
+#include "database/report_tables.h"
 #include "frontend/shell/data/dsfacts.h"
 #include "frontend/shell/data/notices.h"
+#include "frontend/shell/data/saveall.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
 
 namespace shell {
 
+using database::OpenIfClosed;
+
 TPorvexGraphDM* PorvexGraphDM = nullptr;
 
 namespace {
-
-void Place(db::Table& t, const char* name, const char* table) {
-  t.Name = name;
-  t.DatabaseName = "pxwdata";
-  t.TableName = table;
-}
-
-void Lines(db::Query& q, const char* name, std::initializer_list<const char*> lines) {
-  q.Name = name;
-  q.DatabaseName = "pxwdata";
-  for (const char* l : lines) q.SQL.Add(l);
-}
-
-void OpenIfClosed(db::Dataset& t) {
-  if (!t.Active()) t.Open();
-}
 
 // An empty run number is no entry: the post ends silently.
 void SimNumValidate(db::Field& field) {
@@ -54,7 +42,7 @@ const char* const kCompareNums[] = {"CompareNum1", "CompareNum2", "CompareNum3",
 }  // namespace
 
 TPorvexGraphDM::TPorvexGraphDM(database::Tporvexdmfmbase& main) {
-  Place(CompareTbl, "CompareTbl", "Compare.DB");
+  database::PlaceTable(CompareTbl, "CompareTbl", "pxwdata", "Compare.DB");
   CompareTbl.AddField("SimNum").Required = true;
   CompareTbl.AddLookupField("Dataset", db::FieldType::Alpha, 10, "SimNum", &main.SimulationsTbl, "Simnum", "DataSet")
       .DisplayLabel = "Data Set";
@@ -74,15 +62,15 @@ TPorvexGraphDM::TPorvexGraphDM(database::Tporvexdmfmbase& main) {
   CompareTbl.BeforeDelete = [this](db::Dataset& d) { CompareTblBeforeDelete(d); };
   CompareTbl.AfterOpen = CompareTbl.AfterPost = CompareTbl.AfterDelete = [this](db::Dataset&) { UpdateGraphMenu(); };
 
-  Place(TmpCompareTbl, "TmpCompareTbl", "Compare.DB");
+  database::PlaceTable(TmpCompareTbl, "TmpCompareTbl", "pxwdata", "Compare.DB");
   TmpCompareTbl.OnNewRecord = [](db::Dataset& d) { d.FieldByName("NewSimFlag").SetAsBoolean(facts::IsAutoGraph()); };
   TmpCompareTbl.OnPostError = CompareTblPostError;
   TmpCompareTbl.AfterPost = [this](db::Dataset&) { UpdateGraphMenu(); };
 
-  Place(TvRunsTbl, "TvRunsTbl", "tvruns.DB");
-  Place(RGrowerTbl, "RGrowerTbl", "rgrower.DB");
+  database::PlaceTable(TvRunsTbl, "TvRunsTbl", "pxwdata", "tvruns.DB");
+  database::PlaceTable(RGrowerTbl, "RGrowerTbl", "pxwdata", "rgrower.DB");
 
-  Place(TvxCompareTbl, "TvxCompareTbl", "tvxcompare.DB");
+  database::PlaceTable(TvxCompareTbl, "TvxCompareTbl", "pxwdata", "tvxcompare.DB");
   TvxCompareTbl.AddField("SimNum").Required = true;
   auto& code = TvxCompareTbl.AddLookupField("DataSet", db::FieldType::Alpha, 18, "SimNum", &TvRunsTbl, "Simnum", "Code");
   code.DisplayLabel = "Data Set";
@@ -103,20 +91,24 @@ TPorvexGraphDM::TPorvexGraphDM(database::Tporvexdmfmbase& main) {
     UpdateTvxGraphMenu();
   };
 
-  Place(Graph1Tbl, "Graph1Tbl", "graph.DB");
+  database::PlaceTable(Graph1Tbl, "Graph1Tbl", "pxwdata", "graph.DB");
 
-  Lines(CompareQry, "CompareQry",
+  database::PlaceQuery(CompareQry, "CompareQry", "pxwdata",
         {"Select SimNum, Dataset, LastRunStamp", "From simulations", "Order by LastRunStamp desc"});
-  Lines(TvxCompareQry, "TvxCompareQry", {"Select simnum, code, DateLast", "From tvruns", "Order by DateLast desc"});
-  Lines(NewSimQry, "NewSimQry", {"Select * from Compare", "where newsimflag = true"});
-  Lines(OutOfDateQry, "OutOfDateQry", {"Select Min(SimNum) as OutOfDate", "From Compare"});
-  Lines(TvxOutOfDateQry, "TvxOutOfDateQry", {"Select Min(SimNum) as OutOfDate", "From TvxCompare"});
+  database::PlaceQuery(TvxCompareQry, "TvxCompareQry", "pxwdata",
+                       {"Select simnum, code, DateLast", "From tvruns", "Order by DateLast desc"});
+  database::PlaceQuery(NewSimQry, "NewSimQry", "pxwdata", {"Select * from Compare", "where newsimflag = true"});
+  database::PlaceQuery(OutOfDateQry, "OutOfDateQry", "pxwdata", {"Select Min(SimNum) as OutOfDate", "From Compare"});
+  database::PlaceQuery(TvxOutOfDateQry, "TvxOutOfDateQry", "pxwdata",
+                       {"Select Min(SimNum) as OutOfDate", "From TvxCompare"});
 
   DataModuleCreate();
   if (!PorvexGraphDM) PorvexGraphDM = this;
+  SetSaveGroup(SaveGroup::Graph, [this] { return SaveTables(); });
 }
 
 TPorvexGraphDM::~TPorvexGraphDM() {
+  ClearSaveGroup(SaveGroup::Graph);
   if (PorvexGraphDM == this) PorvexGraphDM = nullptr;
   DataModuleDestroy();
 }
