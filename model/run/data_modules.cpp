@@ -50,6 +50,25 @@ void TModelDataModules::Create(TModelVar& mv, TfrmPleaseWait* pleaseWait) {
   mv.nbefc2 = 0;
 }
 
+void TModelDataModules::ClearRecord(TModelVar& mv) {
+  const std::shared_ptr<TRunServices> services = mv.Services;
+  const std::shared_ptr<TOutputContext> outputs = mv.Outputs;
+  const std::shared_ptr<TRunContext> run = mv.Run;
+  const TDataModules modules = mv.DataModules;
+  const bool autoMode = mv.AutoMode;
+  // The record is large: the fresh one is made on the heap.
+  static_cast<tSimVar&>(mv) = std::move(*std::make_unique<tSimVar>());
+  mv.Services = services;
+  mv.Services->RunStep = "";
+  mv.Outputs = outputs;
+  mv.Run = run;
+  if (mv.Run) mv.Run->DietList.reset();
+  mv.DataModules = modules;
+  mv.AutoMode = autoMode;
+  mv.CurrentHour = 1;
+  mv.nbefc2 = 0;
+}
+
 TRunEnvironment TModelDataModules::Environment() const {
   TRunEnvironment env;
   env.Records.DataSet = &base_->PorvexDataSet;

@@ -33,6 +33,10 @@ public:
   // exception when a table cannot be opened. pleaseWait: the form's please-wait window (not owned;
   // none without a screen).
   void Create(TModelVar& mv, TfrmPleaseWait* pleaseWait = nullptr);
+  // The record as new for the next run, as the model assumes every member starts a run: only its
+  // references to these modules and the program's services stay, with CurrentHour and nbefc2 set as
+  // Create sets them.
+  static void ClearRecord(TModelVar& mv);
 
   database::Tporvexdmfmbase& Base() const { return *base_; }
   // The tables a run writes through: the data set and the client of the shared module, the run

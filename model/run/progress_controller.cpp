@@ -43,6 +43,7 @@ bool TSidraProgressController::RunModel(ProgressView* view, const TRunSwitches& 
   if (running_) return false;
   running_ = true;
   TModelVar& mv = *mv_;
+  TModelDataModules::ClearRecord(mv);
   if (view != nullptr) view->ClearLines();
   mv.Progress = view;
   mv.TraceProgress = switches.TraceProgress;

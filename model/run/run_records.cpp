@@ -144,9 +144,12 @@ void currsimulationbase(TModelVar& mv, const TRunTables& t) {
     cur.FieldByName("SimNum").Assign(sims.FieldByName("Simnum"));
     cur.FieldByName("CltNum").Assign(sims.FieldByName("CltNum"));
     const int64_t cltnum = sims.FieldByName("CltNum").AsInteger();
+    // Looked up, not located: moving the client table would move its data sets, and the developer's
+    // next run would take the first data set of the client.
+    const db::Variant code = t.Client->Lookup("CLTNUM", {db::Variant(cltnum)}, "ClientCode");
     std::string clientCode;
-    if (t.Client->Locate("CLTNUM", {db::Variant(cltnum)}))
-      clientCode = t.Client->FieldByName("ClientCode").AsString();
+    if (!db::VarIsNull(code))
+      clientCode = std::get<std::string>(code);
     else
       dialogs::ShowMessage("currsimulationbase : cant find related client given CltNum=" + std::to_string(cltnum));
     cur.FieldByName("ClientCode").SetAsString(clientCode);

@@ -12,6 +12,7 @@
 #include "model/outputs/output_context.h"
 #include "model/run/daily_loop.h"
 #include "model/run/run_context.h"
+#include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/registry/registry.h"
@@ -142,6 +143,49 @@ TEST_F(Controller, AbortAnswerLeavesTheCloseToTheTimer) {
   EXPECT_EQ(controller.LastEnd(), TRunEnd::Aborted);
   EXPECT_FALSE(controller.CloseAfterRun());
   EXPECT_TRUE(controller.TimerCloses());
+}
+
+// Every row of the report tables that run simnum wrote, as texts without the run's own keys.
+std::vector<std::string> RunRows(int64_t simnum) {
+  std::vector<std::string> rows;
+  for (const std::string& name : db::TableNames("pxwreports")) {
+    const db::FieldDefs defs = db::ReadFieldDefs("pxwreports", name);
+    if (defs.size() < 3 || defs[0].name != "simnum" || defs[2].name != "recnum") continue;
+    db::Table t("pxwreports", name);
+    t.SetFilter("simnum = " + std::to_string(simnum));
+    t.SetFiltered(true);
+    t.Open();
+    for (t.First(); !t.Eof(); t.Next()) {
+      std::string row = name;
+      for (std::size_t f = 3; f < defs.size(); ++f) row += "|" + t.FieldByName(defs[f].name).AsString();
+      rows.push_back(row + "|" + t.FieldByName("rrnday").AsString());
+    }
+  }
+  return rows;
+}
+
+// A second run on the same form starts from a record as new: the demo grower and the demo sow each
+// write the same rows twice.
+TEST_F(Controller, ASecondRunOnTheSameFormWritesTheSameRows) {
+  TSidraProgressController controller({"developer"});
+  controller.FormCreate(nullptr);
+  TRunSwitches switches;
+  switches.LogToFile = false;
+  switches.SilentRun = true;
+  for (int64_t dsnum : {1, 2}) {
+    SCOPED_TRACE(dsnum);
+    ASSERT_TRUE(controller.DataModules().Base().PorvexDataSet.Locate("DSNum", {dsnum}));
+    ASSERT_TRUE(controller.RunModel(nullptr, switches));
+    ASSERT_EQ(controller.LastEnd(), TRunEnd::Completed);
+    const int64_t first = controller.ModelVar().simnum;
+    EXPECT_EQ(controller.DataModules().Base().PorvexDataSet.FieldByName("DSNum").AsInteger(), dsnum);
+    ASSERT_TRUE(controller.RunModel(nullptr, switches));
+    ASSERT_EQ(controller.LastEnd(), TRunEnd::Completed);
+    ASSERT_EQ(controller.ModelVar().simnum, first + 1);
+    const auto rows = RunRows(first);
+    EXPECT_GT(rows.size(), 100u);
+    EXPECT_EQ(RunRows(first + 1), rows);
+  }
 }
 
 }  // namespace
