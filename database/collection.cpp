@@ -68,16 +68,6 @@ public:
   WorkAliases& operator=(const WorkAliases&) = delete;
 };
 
-void PointAlias(const std::string& alias, const std::string& folder) {
-  const db::AliasInfo info{alias, "STANDARD", folder, ""};
-  try {
-    db::ModifyAlias(info);
-  } catch (const rtl::EDatabaseError& e) {
-    if (e.ErrorCode() != db::errUnknownAlias) throw;
-    db::AddAlias(info);
-  }
-}
-
 }  // namespace
 
 void LoadReferenceTable(const std::string& alias, const ReferenceTable& rows) {
@@ -106,6 +96,9 @@ void LoadReferenceTable(const std::string& alias, const ReferenceTable& rows) {
 
 CollectionFolders CreateCollection(const std::string& top, const CollectionOptions& options) {
   const CollectionFolders folders = CollectionLayout(top);
+  std::vector<db::AliasInfo> aliases;
+  for (const auto& a : AliasNames()) aliases.push_back({a, "STANDARD", folders.Of(a), ""});
+  db::CheckAliases(aliases);
   WorkAliases work(folders);
 
   // Refuse before anything is written.
@@ -134,7 +127,8 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
   WriteDemoNCInstallation(folders.ncPlantTable, folders.ncPlant, folders.pxwsystem);
   WriteHelpPages((fs::path(folders.pxwsystem) / "Help").string());
 
-  for (const auto& a : AliasNames()) PointAlias(a, folders.Of(a));
+  // All six aliases in one replace of the alias file: a kill never leaves them naming two collections.
+  db::SetAliases(aliases);
   return folders;
 }
 

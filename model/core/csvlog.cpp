@@ -239,7 +239,9 @@ std::string CsvLogFileName(int dumpSet, const TModelVar& mv) {
 
 void OpenCsvLog(TModelVar& mv) {
   if (!mv.LogToFile) return;
-  const std::string name = CsvLogFileName(mv.Services->LogDumpSet, mv);
+  const std::string& folder = mv.Services->LogFolder;
+  const std::string name =
+      (folder.empty() ? "" : folder + "/") + CsvLogFileName(mv.Services->LogDumpSet, mv);
   auto file = std::make_shared<std::ofstream>(name, std::ios::out | std::ios::trunc);
   if (!file->is_open()) throw rtl::EInOutError("Cannot create file " + name);
   mv.RunLogFile = std::move(file);

@@ -15,8 +15,9 @@ struct TModelVar;
 std::string CsvFixedText(double value);
 std::string DayMonthText(int dayNumber);
 
-// The file of a dump set, in the program's current folder ("Porvexlog.csv" for an unknown set). Path
-// separators in the simulation code become '_', so the file stays in that folder.
+// The file of a dump set ("Porvexlog.csv" for an unknown set), made in the run's log folder
+// (mv.Services->LogFolder). Path separators in the simulation code become '_', so the file stays in
+// that folder.
 std::string CsvLogFileName(int dumpSet, const TModelVar& mv);
 
 // Reads mv.Services->LogDumpSet, the chosen dump set, the developer switch OutputHourly and the

@@ -5,6 +5,7 @@
 // members it calls. A record starts with its own empty services: nothing wired, every hook neutral.
 
 #include <functional>
+#include <string>
 
 #include "model/core/developer_switches.h"
 
@@ -34,6 +35,9 @@ struct TRunServices {
   const char* RunStep = "";
   // csvlog: the item index of the form's "Log file dump set:" list; 0 until a choice is made.
   int LogDumpSet = 0;
+  // csvlog: the folder the run's log file is made in, set by the run control for each run (a folder
+  // of the run's own under the data folder). Empty only in a bare test: the current folder.
+  std::string LogFolder;
   // The progress form's developer check boxes that a step reads directly.
   TDeveloperSwitches Developer;
 };

@@ -4,6 +4,7 @@
 #include "model/core/modelvar.h"
 #include "model/core/progress_view.h"
 #include "model/run/startup.h"
+#include "platform/db/dataset.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace sidra {
@@ -18,16 +19,22 @@ void TSidraProgressController::FormCreate(ProgressView* memo, TfrmPleaseWait* pl
   mv_->TraceMemo = memo;
   autoMode_ = IsAutoMode(params_);
   mv_->AutoMode = autoMode_;
+  db::Dataset& dataSets = modules_.Base().PorvexDataSet;
+  db::Dataset& clients = modules_.Base().ClientTbl;
   if (!HasDataSetParams(params_)) {
-    try {
-      SelectDataSetFromPosFile(modules_.Base().PorvexDataSet, modules_.Base().ClientTbl);
-    } catch (const rtl::EInOutError& e) {
-      // The platform's own report of a position file that is not a number; the data set stays first.
-      dialogs::ShowMessage(e.Message());
+    const TPosFileSelection s = SelectDataSetFromPosFile(dataSets, clients);
+    // The front end waits for the run of one data set: without it there is no run, and it is told.
+    // A developer sees the grid and keeps the first data set.
+    if (!s.problem.empty() && autoMode_) {
+      startupFailure_ = "Porvex did not simulate: " + s.problem + ".";
+      dialogs::ShowMessage(startupFailure_);
+    } else if (s.shown) {
+      dialogs::ShowMessage(s.problem);
     }
   } else {
     dialogs::ShowMessage(DataSetParamsNotice(params_));
     selectdataset(params_);
+    if (!autoMode_) PositionDeveloperGrids(params_, dataSets, clients);
   }
 }
 
@@ -40,7 +47,7 @@ std::string TSidraProgressController::Caption(const std::string& caption) const 
 }
 
 bool TSidraProgressController::RunModel(ProgressView* view, const TRunSwitches& switches) {
-  if (running_) return false;
+  if (running_ || !startupFailure_.empty()) return false;
   running_ = true;
   TModelVar& mv = *mv_;
   TModelDataModules::ClearRecord(mv);
@@ -71,6 +78,7 @@ bool TSidraProgressController::CloseAfterRun() const {
 bool TSidraProgressController::TimerCloses() const { return autoMode_ && mv_->UserAborted; }
 
 int TSidraProgressController::ExitCode() const {
+  if (!startupFailure_.empty()) return 1;
   switch (lastEnd_) {
     case TRunEnd::Completed:
     case TRunEnd::Aborted: return 0;

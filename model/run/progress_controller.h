@@ -44,7 +44,8 @@ public:
   std::string Caption(const std::string& caption) const;  // caption + " " + the options text
 
   // RunModel: one run on the selected data set with the form's switches; false (and nothing done)
-  // while a run is in progress, since the loop lets window messages through.
+  // while a run is in progress, since the loop lets window messages through, and in automatic mode
+  // when the position file named no data set to run (StartupFailure).
   bool RunModel(ProgressView* view, const TRunSwitches& switches);
   bool Running() const { return running_; }
 
@@ -55,8 +56,11 @@ public:
   bool TimerCloses() const;
   // The output tables could not be set up: the program ends at once, in either mode.
   bool EndsProgram() const { return hasRun_ && lastEnd_ == TRunEnd::SetupFailed; }
-  // What the program returns: 0, or 1 when the last run failed or could not start.
+  // What the program returns: 0 after a normal end or a person's Abort answer, 1 when the last run
+  // ended on a fault or a failure, or could not start.
   int ExitCode() const;
+  // Why an automatic run cannot start (the position file); empty when it can.
+  const std::string& StartupFailure() const { return startupFailure_; }
   TRunEnd LastEnd() const { return lastEnd_; }
   bool HasRun() const { return hasRun_; }
 
@@ -72,6 +76,7 @@ private:
   bool running_ = false;
   bool hasRun_ = false;
   TRunEnd lastEnd_ = TRunEnd::Completed;
+  std::string startupFailure_;
 };
 
 }  // namespace sidra

@@ -28,8 +28,10 @@
 #include "model/run/readdiets.h"
 #include "model/run/run_context.h"
 #include "model/run/run_inputs.h"
+#include "model/run/startup.h"
 #include "platform/db/dataset.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
 
 namespace sidra {
 
@@ -65,10 +67,14 @@ void EndRun(TModelVar& mv, RunState& state, bool traced) {
 // The run's log file; a file that cannot be made only costs the log, noted in the messages table.
 void OpenRunLog(TModelVar& mv, RunMessageSink& sink, RunState& state) {
   try {
+    // A folder of the run's own under the data folder: runs started together never share a file.
+    mv.Services->LogFolder = RunLogFolder(mv.simnum);
+    if (!rtl::ForceDirectories(mv.Services->LogFolder))
+      throw rtl::EInOutError("Cannot create folder " + mv.Services->LogFolder);
     OpenCsvLog(mv);
     state.logOpen = true;
     sink.FlushHeldLines();
-  } catch (const rtl::EInOutError& e) {
+  } catch (const rtl::Exception& e) {
     sink.DropHeldLines();
     ModelMessage(mv, e.Message());
   }

@@ -76,10 +76,56 @@ void LoadCurrentClient(db::Dataset& clients) { database::LoadCurrentClient(clien
 int32_t ReadPosFile(const std::string& path) { return database::ReadPosFile(path); }
 std::string PosFilePath() { return database::PosFilePath(); }
 
-void SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients) {
+TPosFileSelection SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients) {
   LoadCurrentClient(clients);
-  const int32_t dsnum = ReadPosFile(PosFilePath());
-  if (!dataSets.Locate("DSNum", {db::Variant(int64_t{dsnum})})) dataSets.First();
+  TPosFileSelection s;
+  std::string path;
+  try {
+    path = PosFilePath();
+    const int32_t dsnum = ReadPosFile(path);
+    if (dsnum == -1 && !rtl::FileExists(path))
+      s.problem = "the position file " + path + " does not exist";
+    else if (!dataSets.Locate("DSNum", {db::Variant(int64_t{dsnum})}))
+      s.problem = "the position file " + path + " names data set " + std::to_string(dsnum) + ", which does not exist";
+  } catch (const rtl::EInOutError& e) {
+    s.problem = "the position file " + path + " does not start with a data-set number (" + e.Message() + ")";
+    s.shown = true;
+  } catch (const rtl::EDatabaseError& e) {
+    s.problem = e.Message();
+    s.shown = true;
+  }
+  if (!s.problem.empty()) dataSets.First();
+  return s;
+}
+
+void PositionDeveloperGrids(const std::vector<std::string>& params, db::Dataset& dataSets, db::Dataset& clients) {
+  int32_t client = 0, dataSet = 0;
+  const bool numbers = params.size() >= 3 && rtl::TryStrToInt(params[1], client) && rtl::TryStrToInt(params[2], dataSet);
+  // The data sets are the client's: a client that does not exist names none of them.
+  const bool clientFound = numbers && clients.Locate("CLTNUM", {db::Variant(int64_t{client})});
+  if (!clientFound) clients.First();
+  if (!clientFound || !dataSets.Locate("DSNum", {db::Variant(int64_t{dataSet})})) dataSets.First();
+}
+
+std::string ProgramLogFolder() { return tools::JoinPath(tools::DataAliasDirectory(), "logs"); }
+
+std::string RunLogFolder(int32_t simnum) { return tools::JoinPath(ProgramLogFolder(), std::to_string(simnum)); }
+
+bool InitialiseStartupLog() {
+  const std::string setting =
+      registry::ReadRegistryString(registry::RootKey::CurrentUser, "\\Porvex", "LogToFileSetting");
+  if (!rtl::SameText(rtl::Trim(setting), "Yes")) return false;
+  std::string path = "PorvexLogger.txt";
+  try {
+    const std::string folder = ProgramLogFolder();
+    path = tools::JoinPath(folder, path);
+    if (!rtl::ForceDirectories(folder)) throw rtl::EInOutError("Cannot create folder " + folder);
+    rtl::SaveFileText(path, "");
+    return true;
+  } catch (const std::exception&) {
+    dialogs::ShowMessage("Unable to Initialise Log File " + path);
+    return false;
+  }
 }
 
 }  // namespace sidra

@@ -49,8 +49,30 @@ int32_t ReadPosFile(const std::string& path);
 // The path of porvex.pos in the pxwdata folder.
 std::string PosFilePath();
 
-// LoadCurrentClient, then the data set of the position file made current in dataSets (the first data
-// set when the file is missing or names none).
-void SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients);
+// LoadCurrentClient, then the data set of the position file made current in dataSets. When the file is
+// missing, holds no number, names no data set or cannot be found (its alias names no folder), the
+// first data set is made current and problem says what was wrong; shown tells whether the platform
+// reports it by itself (a first line that is not a number), the others being silent in developer mode.
+struct TPosFileSelection {
+  std::string problem;  // empty: the data set of the file is current
+  bool shown = false;
+};
+TPosFileSelection SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients);
+
+// Developer mode with three or more parameters: the client grid on client number parameter 2 and the
+// data-set grid on data-set number parameter 3 of that client; each grid on its first row when its
+// number is not an integer or names none that exists.
+void PositionDeveloperGrids(const std::vector<std::string>& params, db::Dataset& dataSets, db::Dataset& clients);
+
+// The model program's log folder: "logs" in the data folder (pxwdata). The start-up log lies in it,
+// and each run's log file in a folder of the run's own, named by its simulation number.
+std::string ProgramLogFolder();
+std::string RunLogFolder(int32_t simnum);
+
+// The start-up log: when the registry value LogToFileSetting (key Porvex of the current user) is on
+// ("Yes"), PorvexLogger.txt is created anew in the log folder; the program writes nothing else into
+// it. A file that cannot be created shows "Unable to Initialise Log File" with its path and logging
+// stays off. Gives whether the log is on.
+bool InitialiseStartupLog();
 
 }  // namespace sidra

@@ -1,6 +1,7 @@
 #include "platform/db/aliases.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -78,7 +79,9 @@ void CheckText(const AliasInfo& a) {
 void Save(AliasStore& st) {
   std::string file = AliasFile();
   fs::create_directories(fs::path(file).parent_path());
-  std::string tmp = file + ".tmp";
+  // A file of this writer's own, renamed over the old one: a reader, or a writer killed meanwhile,
+  // leaves the aliases all old or all new.
+  std::string tmp = file + "." + std::to_string(getpid()) + ".tmp";
   {
     std::ofstream out(tmp, std::ios::trunc);
     for (const auto& a : st.persistent) {
@@ -86,7 +89,12 @@ void Save(AliasStore& st) {
       if (!a.serverName.empty()) out << "SERVER NAME=" << a.serverName << '\n';
       out << '\n';
     }
-    if (!out) DatabaseError("Cannot write the alias file " + file, errIo);
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(tmp);
+      DatabaseError("Cannot write the alias file " + file, errIo);
+    }
   }
   fs::rename(tmp, file);
   st.loadedFile.clear();  // read back on next use, so the stamp is the file's own
@@ -183,6 +191,34 @@ void ModifyAliases(const std::vector<AliasInfo>& aliases) {
     a->name = name;
     if (a->driver.empty()) a->driver = "STANDARD";
   }
+  st.persistent = std::move(changed);
+  Save(st);
+}
+
+void CheckAliases(const std::vector<AliasInfo>& aliases) {
+  for (const AliasInfo& a : aliases) {
+    CheckText(a);
+    if (a.name.find_first_not_of(' ') == std::string::npos) DatabaseError("An alias needs a name.", errIo);
+  }
+}
+
+void SetAliases(const std::vector<AliasInfo>& aliases) {
+  CheckAliases(aliases);
+  auto& st = Store();
+  Reload(st);
+  std::vector<AliasInfo> changed = st.persistent;
+  for (const AliasInfo& alias : aliases) {
+    AliasInfo* a = FindIn(changed, alias.name);
+    if (a == nullptr) {
+      changed.push_back(alias);
+    } else {
+      const std::string name = a->name;
+      *a = alias;
+      a->name = name;
+    }
+  }
+  for (AliasInfo& a : changed)
+    if (a.driver.empty()) a.driver = "STANDARD";
   st.persistent = std::move(changed);
   Save(st);
 }

@@ -28,6 +28,11 @@ void ModifyAlias(const AliasInfo& alias);  // EDatabaseError when the alias does
 // or none of it; nothing is written when one of them does not exist. A path or server name holding a
 // line break or another control character is refused (EDatabaseError) by every write.
 void ModifyAliases(const std::vector<AliasInfo>& aliases);
+// Adds or re-points every alias of the list in one write of the alias file (porvex-init's six): all
+// of them or none, with the same refusals.
+void SetAliases(const std::vector<AliasInfo>& aliases);
+// What SetAliases would refuse, refused without writing anything.
+void CheckAliases(const std::vector<AliasInfo>& aliases);
 void DeleteAlias(const std::string& name);
 
 void AddSessionAlias(const std::string& name, const std::string& path);  // adds or re-points

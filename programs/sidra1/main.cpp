@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include "model/run/qt/progress_form.h"
+#include "model/run/startup.h"
 #include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   else
     service = std::make_unique<dialogs::QtDialogs>();
   dialogs::DialogServiceScope scope(*service);
+  sidra::InitialiseStartupLog();
 
   std::unique_ptr<sidra::TSidraProgressFm> form;
   try {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "database/schema.h"
@@ -38,4 +40,12 @@ TEST_F(PorvexInit, ACollectionForNCDiets) {
   db::Table cfg(database::Alias::pxwsetup, "nccfg");
   cfg.Open();
   EXPECT_EQ(cfg.FieldByName("CodeDir").AsString(), std::string(PORVEX_BIN_DIR) + "/nc");
+}
+
+// A folder whose name holds a line break would forge a line of the alias file: refused, nothing made.
+TEST_F(PorvexInit, AFolderNameWithALineBreakIsRefused) {
+  const std::string folder = (home.path() / "c\n[pxwsystem]\nPATH=/forged").string();
+  EXPECT_EQ(Run({folder}).exitCode, 1);
+  EXPECT_FALSE(db::AliasExists(database::Alias::pxwdata));
+  EXPECT_FALSE(std::filesystem::exists(folder));
 }

@@ -27,3 +27,26 @@ TEST_F(AliasDirectoryTest, UnknownAliasRaisesTheEnginesError) {
 }
 
 }  // namespace
+
+namespace {
+
+class AliasFolderTest : public testsupport::HomeTest {};
+
+// The folders programs keep files in: an alias of another driver names none, and says so by name.
+TEST_F(AliasFolderTest, AnAliasThatIsNotAFolderIsAnErrorNamingIt) {
+  db::AddAlias({"pxwdata", "INTRBASE", home.folder("data").string(), ""});
+  db::AddAlias({"pxwsystem", "PARADOX7", "", ""});
+  for (auto folder : {tools::DataAliasDirectory, tools::SystemAliasDirectory}) {
+    try {
+      folder();
+      ADD_FAILURE() << "no error";
+    } catch (const rtl::EDatabaseError& e) {
+      const std::string text = e.Message();
+      EXPECT_TRUE(text.find("PxwData has the driver INTRBASE") != std::string::npos ||
+                  text.find("pxwsystem has the driver PARADOX7") != std::string::npos)
+          << text;
+    }
+  }
+}
+
+}  // namespace

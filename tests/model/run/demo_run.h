@@ -1,7 +1,7 @@
 #pragma once
-// Whole runs in a test: the demo collection in the test's own home, the program's current folder
-// (where a run's log file goes) in that home too, and every box answered as the test chose (others
-// with their default). A test that replaces the day's biology does so in its own record's services.
+// Whole runs in a test: the demo collection in the test's own home, the program's current folder in
+// that home too (nothing is to go there), and every box answered as the test chose (others with the
+// batch service's answer: Ignore where a box offers it, else its default). A test that replaces the day's biology does so in its own record's services.
 
 #include <filesystem>
 
@@ -54,6 +54,10 @@ protected:
     return t.RecordCount();
   }
   std::filesystem::path RunFolder() const { return home.path() / "run"; }
+  // Where run simnum's log files are: a folder of its own in the data folder's log folder.
+  std::filesystem::path RunLogs(int simnum) const {
+    return std::filesystem::path(folders.pxwdata) / "logs" / std::to_string(simnum);
+  }
 
   database::CollectionFolders folders;
   AnsweringDialogs answers;

@@ -42,7 +42,7 @@ protected:
     mv->LogToFile = true;
     mv->Services->LogDumpSet = set;
     EXPECT_EQ(RunPorvexModel(*mv, modules.Environment()), TRunEnd::Completed);
-    const std::vector<std::string> all = ReadLines(RunFolder() / CsvLogFileName(set, *mv));
+    const std::vector<std::string> all = ReadLines(RunLogs(mv->simnum) / CsvLogFileName(set, *mv));
     std::vector<std::string> kept;
     if (all.empty()) return kept;
     kept.push_back(all.front());

@@ -1,5 +1,6 @@
 #include "model/run/progress_controller.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -12,6 +13,8 @@
 #include "model/outputs/output_context.h"
 #include "model/run/daily_loop.h"
 #include "model/run/run_context.h"
+#include "model/run/startup.h"
+#include "platform/db/aliases.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
@@ -132,6 +135,7 @@ TEST_F(Controller, NoRunInsideARun) {
 }
 
 TEST_F(Controller, AbortAnswerLeavesTheCloseToTheTimer) {
+  WritePosFile("1\n");
   TSidraProgressController controller({});
   controller.FormCreate(nullptr);
   controller.ModelVar().numshp = 1;
@@ -186,6 +190,98 @@ TEST_F(Controller, ASecondRunOnTheSameFormWritesTheSameRows) {
     EXPECT_GT(rows.size(), 100u);
     EXPECT_EQ(RunRows(first + 1), rows);
   }
+}
+
+// The front end waits for the run of the data set it named: in automatic mode a position file that
+// names none ends the program with a message and exit code 1, and nothing is simulated. A developer
+// sees the grid and gets the first data set, told only of a file that is not a number.
+TEST_F(Controller, PositionFileThatNamesNoDataSet) {
+  const std::string pos = folders.pxwdata + "/porvex.pos";
+  struct Case {
+    const char* content;  // nullptr: no file
+    std::string problem;  // after "Porvex did not simulate: "
+    bool developerTold;
+  };
+  const Case cases[] = {
+      {nullptr, "the position file " + pos + " does not exist", false},
+      {"99\n", "the position file " + pos + " names data set 99, which does not exist", false},
+      {"", "the position file " + pos + " names data set 0, which does not exist", false},
+      {"two\n", "the position file " + pos + " does not start with a data-set number (Invalid numeric input)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content ? c.content : "(no file)");
+    std::filesystem::remove(pos);
+    if (c.content != nullptr) WritePosFile(c.content);
+    answers.texts.clear();
+    TSidraProgressController automatic({"porvex"});
+    automatic.FormCreate(nullptr);
+    EXPECT_EQ(automatic.StartupFailure(), "Porvex did not simulate: " + c.problem + ".");
+    EXPECT_EQ(answers.texts, std::vector<std::string>{automatic.StartupFailure()});
+    EXPECT_FALSE(automatic.RunModel(nullptr, {}));
+    EXPECT_FALSE(automatic.HasRun());
+    EXPECT_TRUE(automatic.CloseAfterRun());
+    EXPECT_EQ(automatic.ExitCode(), 1);
+    EXPECT_EQ(Rows("simulations"), 0);
+
+    answers.texts.clear();
+    TSidraProgressController developer({"developer"});
+    developer.FormCreate(nullptr);
+    EXPECT_EQ(developer.StartupFailure(), "");
+    EXPECT_EQ(answers.texts.size(), c.developerTold ? 1u : 0u);
+    EXPECT_EQ(developer.DataModules().Base().PorvexDataSet.FieldByName("DSNum").AsInteger(), 1);
+  }
+  // An alias of the data folder that names no folder: said by name, never the current folder.
+  WritePosFile("1\n");
+  db::ModifyAlias({"pxwdata", "INTRBASE", folders.pxwdata, ""});
+  TSidraProgressController automatic({"porvex"});
+  automatic.FormCreate(nullptr);
+  EXPECT_NE(automatic.StartupFailure().find("The database alias PxwData has the driver INTRBASE"), std::string::npos)
+      << automatic.StartupFailure();
+  EXPECT_EQ(automatic.ExitCode(), 1);
+}
+
+// The start-up log of the logging setting: made anew in the log folder of the data folder, and when it
+// cannot be made, the message names it and logging stays off.
+TEST_F(Controller, StartupLogFile) {
+  const std::filesystem::path logs = std::filesystem::path(folders.pxwdata) / "logs";
+  const std::filesystem::path file = logs / "PorvexLogger.txt";
+  struct Case {
+    const char* setting;  // nullptr: no value
+    bool blockFolder;     // a file where the log folder would be
+    bool on;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"Yes", false, true, {}},
+      {"yes", false, true, {}},
+      {"No", false, false, {}},
+      {nullptr, false, false, {}},
+      {"Yes", true, false, {"Unable to Initialise Log File " + file.string()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.setting ? c.setting : "(none)") + (c.blockFolder ? " blocked" : ""));
+    std::filesystem::remove_all(logs);
+    if (c.setting != nullptr) {
+      registry::WriteRegistryString(registry::RootKey::CurrentUser, "\\Porvex", "LogToFileSetting", c.setting);
+    } else {
+      registry::TRegistry reg(registry::RootKey::CurrentUser);
+      if (reg.OpenKey("\\Porvex", true)) reg.DeleteValue("LogToFileSetting");
+    }
+    if (c.blockFolder) std::ofstream(logs.string()) << "not a folder";
+    // A log of an earlier start is emptied.
+    if (!c.blockFolder && c.on) {
+      std::filesystem::create_directories(logs);
+      std::ofstream(file.string()) << "earlier start\n";
+    }
+    answers.texts.clear();
+    EXPECT_EQ(InitialiseStartupLog(), c.on);
+    EXPECT_EQ(answers.texts, c.shown);
+    EXPECT_EQ(std::filesystem::is_regular_file(file), c.on);
+    if (c.on) {
+      EXPECT_EQ(std::filesystem::file_size(file), 0u);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(RunFolder() / "PorvexLogger.txt"));
 }
 
 }  // namespace

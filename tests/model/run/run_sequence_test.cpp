@@ -34,7 +34,7 @@ protected:
     mv->LogToFile = true;
   }
   std::vector<std::string> LogLines() {
-    std::ifstream in(RunFolder() / "Porvexlog.csv");
+    std::ifstream in(RunLogs(mv->simnum) / "Porvexlog.csv");
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
@@ -84,6 +84,8 @@ TEST_F(RunSequence, CompletedRun) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "Before Simulation");
   EXPECT_EQ(lines.back(), "zzsiml.Simulate");
+  // Nothing of the run goes to the process's current folder.
+  EXPECT_TRUE(std::filesystem::is_empty(RunFolder()));
 }
 
 TEST_F(RunSequence, AbortAnswerEndsTheRunAndFreesIt) {

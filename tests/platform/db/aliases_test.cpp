@@ -67,3 +67,30 @@ TEST_F(AliasTest, SessionAliasLivesOnlyInTheProcessAndOverrides) {
   EXPECT_FALSE(AliasExists("tempdb12"));
   EXPECT_EQ(AliasPath("pxwdata"), "/one");
 }
+
+// Several aliases go in as one replace of the file, and a value that would forge a line of it is
+// refused with nothing written.
+TEST_F(AliasTest, SetAliasesWritesAllAtOnceAndRefusesLineBreaks) {
+  AddAlias({"pxwdata", "STANDARD", "/old", ""});
+  SetAliases({{"PXWDATA", "STANDARD", "/new/data", ""}, {"feeddata", "", "/new/feed", ""}});
+  EXPECT_EQ(AliasPath("pxwdata"), "/new/data");
+  EXPECT_EQ(AliasParam("feeddata", "DRIVER"), "STANDARD");
+  EXPECT_EQ(Aliases().size(), 2u);
+
+  const AliasInfo refused[] = {
+      {"pxwdata", "STANDARD", "/x\n[pxwsystem]\nPATH=/forged", ""},
+      {"a\nb", "STANDARD", "/x", ""},
+      {"pxwdata", "STANDARD\r", "/x", ""},
+      {"pxwdata", "INTRBASE", "", "srv\n"},
+  };
+  for (const AliasInfo& a : refused) {
+    EXPECT_THROW(SetAliases({{"feeddata", "STANDARD", "/changed", ""}, a}), rtl::EDatabaseError) << a.path;
+    EXPECT_THROW(AddAlias(a), rtl::EDatabaseError) << a.path;
+  }
+  EXPECT_THROW(ModifyAlias(refused[0]), rtl::EDatabaseError);
+  EXPECT_THROW(SetAliases({{"  ", "STANDARD", "/x", ""}}), rtl::EDatabaseError);
+  EXPECT_EQ(AliasPath("pxwdata"), "/new/data");
+  EXPECT_EQ(AliasPath("feeddata"), "/new/feed");
+  EXPECT_FALSE(AliasExists("pxwsystem"));
+  EXPECT_EQ(Aliases().size(), 2u);
+}

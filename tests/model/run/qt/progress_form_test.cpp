@@ -1,5 +1,7 @@
 #include "model/run/qt/progress_form.h"
 
+#include <fstream>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
 #include "model/core/run_flags.h"
 #include "model/run/daily_loop.h"
@@ -40,6 +43,7 @@ protected:
 };
 
 TEST_F(ProgressForm, AutomaticModeRunsOnceAndCloses) {
+  std::ofstream(folders.pxwdata + "/porvex.pos") << "1\n";
   TSidraProgressFm form({"porvex"});
   form.Controller().ModelVar().Services->DayBiology = [](TModelVar& m) { AbortRun(m); };
   EXPECT_FALSE(Control<QPushButton>(form, "RunModelBtn")->isVisibleTo(&form));
@@ -183,6 +187,34 @@ TEST_F(ProgressForm, AWaitForTheWriteLockIsShownInTheFormAndCanBeStopped) {
   form.WaitBegins("/data/pxdata");
   EXPECT_TRUE(form.KeepWaiting());  // a new wait starts afresh
   form.WaitEnds();
+}
+
+// A developer's client and data-set numbers put the grids on them; numbers that name none leave each
+// grid on its first row.
+TEST_F(ProgressForm, DeveloperParametersPositionTheGrids) {
+  struct Case {
+    std::vector<std::string> params;
+    int64_t client;
+    int64_t dataSet;
+  };
+  const Case cases[] = {
+      {{"developer", "1", "2"}, 1, 2},   {{"developer", "1", "5"}, 1, 5}, {{"developer", "1", "99"}, 1, 1},
+      {{"developer", "7", "2"}, 1, 1},   {{"developer", "1", "x"}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.params[1] + "/" + c.params[2]);
+    TSidraProgressFm form(c.params);
+    auto* dataSets = Control<QTableView>(form, "DBgrdDataSet");
+    auto* clients = Control<QTableView>(form, "dbgrdClient");
+    database::Tporvexdmfmbase& base = form.Controller().DataModules().Base();
+    EXPECT_EQ(base.ClientTbl.FieldByName("CLTNUM").AsInteger(), c.client);
+    EXPECT_EQ(base.PorvexDataSet.FieldByName("DSNum").AsInteger(), c.dataSet);
+    // The grids show the rows the tables stand on.
+    EXPECT_EQ(clients->currentIndex().row(), base.ClientTbl.RecNo() - 1);
+    EXPECT_EQ(dataSets->currentIndex().row(), base.PorvexDataSet.RecNo() - 1);
+    EXPECT_EQ(dataSets->model()->data(dataSets->model()->index(dataSets->currentIndex().row(), 0)).toString().toStdString(),
+              base.PorvexDataSet.FieldByName("DATASET").AsString());
+  }
 }
 
 }  // namespace
