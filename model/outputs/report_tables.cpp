@@ -11,6 +11,7 @@
 #include "model/outputs/write_batch.h"
 #include "platform/db/appender.h"
 #include "platform/db/errors.h"
+#include "platform/db/inuse.h"
 #include "platform/db/names.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -162,7 +163,7 @@ bool checkexclusive(const std::string& alias, const std::string& tableName) {
     return false;
   }
   try {
-    return db::CanGetExclusiveAccess(alias, tableName);
+    return db::CanUseExclusively(alias, tableName);
   } catch (const rtl::Exception& e) {
     dialogs::ShowMessage("dbtools.checkexclusive  : error table.create when checking table=" + tableName + " " +
                          e.Message());
@@ -220,22 +221,32 @@ bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait,
     // A table that serves the list as it is needs no lock. Anything else is decided again and done
     // under the folder's write lock, so that runs starting together never replace each other's table.
     if (!db::TableExists(alias, name) || fstructurematches(list, alias).action != 0) {
-      std::unique_ptr<db::BatchScope> exclusive;
+      const std::string noExclusiveAccess =
+          " CreateTable : Need to restructure table and cant obtain exclusive access, please close any windows "
+          "which access the table " +
+          name + " and try again";
+      std::unique_ptr<db::BatchScope> writeLock;
       try {
-        exclusive = std::make_unique<db::BatchScope>(alias);
+        writeLock = std::make_unique<db::BatchScope>(alias);
       } catch (const rtl::EDatabaseError& e) {
         if (e.ErrorCode() != db::errTableBusy) throw;
-        dialogs::ShowMessage(" CreateTable : Need to restructure table and cant obtain exclusive access, please "
-                             "close any windows which access the table " +
-                             name + " and try again");
+        dialogs::ShowMessage(noExclusiveAccess);
         return false;
       }
       const bool exists = db::TableExists(alias, name);
+      // An existing table is changed only while no program has it open.
+      std::unique_ptr<db::ExclusiveUse> use;
       if (exists) {
         match = fstructurematches(list, alias);
-        if (match.action == 1 || match.action == 2)
+        if (match.action == 1 || match.action == 2) {
+          use = std::make_unique<db::ExclusiveUse>(alias, name);
+          if (!use->Held()) {
+            dialogs::ShowMessage(noExclusiveAccess);
+            return false;
+          }
           if (wait) wait->Display("Restructuring Porvex report table " + name +
                                   " due to changes in the fields requested in Porvex Setup...");
+        }
       } else {
         match.action = 2;
         if (wait) wait->Display("Creating new Porvex report table " + name + " due to changes in Porvex Setup...");
@@ -243,7 +254,7 @@ bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait,
       step = 1;
       if (match.action == 2) CreateInFull(list, alias, exists);
       if (match.action == 1) RestructureInPart(list, form, alias, match);
-      exclusive->Commit();
+      writeLock->Commit();
     }
     step = 1;
     if (!db::TableExists(alias, name)) dialogs::ShowMessage("cant open " + name + " : doesnt exist ");

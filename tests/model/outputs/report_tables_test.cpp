@@ -188,6 +188,27 @@ TEST_F(ReportTablesTest, ARestructureWithoutExclusiveAccessFailsAndLeavesTheTabl
   EXPECT_EQ(RowCount("g2"), 1);
 }
 
+// A restructure waits for no one: while another dataset has the table open, the run is told to close
+// it, and the table and its rows stay as they were.
+TEST_F(ReportTablesTest, ARestructureWhileTheTableIsOpenFailsAndLeavesTheTable) {
+  MakeTable("g3", {{"lwt_1", FieldType::Number, 0, false}});
+  auto reader = std::make_unique<db::Table>("pxwreports", "g3.db");
+  reader->Open();
+  auto l = List("g3", {"lwt_1", "aged_2"});
+  Expect();
+  EXPECT_FALSE(Create(*l));
+  EXPECT_EQ(Texts(), std::vector<std::string>{" CreateTable : Need to restructure table and cant obtain exclusive "
+                                              "access, please close any windows which access the table g3.db and try "
+                                              "again"});
+  EXPECT_FALSE(sidra::checkexclusive("pxwreports", "g3.db"));
+  reader.reset();
+  EXPECT_EQ(FieldNames("g3"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1"}));
+  EXPECT_EQ(RowCount("g3"), 1);
+  EXPECT_TRUE(Create(*l));
+  EXPECT_EQ(FieldNames("g3"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1", "aged_2"}));
+  EXPECT_EQ(RowCount("g3"), 1);
+}
+
 TEST_F(ReportTablesTest, TableNamesThatAreNotIdentifiersAreRefused) {
   for (const char* name : {"../g1", "/tmp/g1", "g 1", "g1;drop", "", "abcdefghijklmnopqrstu"}) {
     SCOPED_TRACE(name);
@@ -212,7 +233,8 @@ TEST_F(ReportTablesTest, AFieldRequestedTwiceIsDefinedOnce) {
   EXPECT_EQ(Texts(), std::vector<std::string>{"Basic error trap :  Field # 1 lwt_1 requested more than once or already "
                                               "in table g3 : ignoring "});
 
-  // In a restructure in part the same.
+  // In a restructure in part the same, once the first list has let its table go.
+  l->table.reset();
   auto r = List("g3", {"lwt_1", "aged_2"});
   r->items.push_back(r->items[0]);
   Expect();
