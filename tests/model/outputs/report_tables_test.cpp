@@ -6,6 +6,7 @@
 #include <clocale>
 #include <filesystem>
 
+#include "platform/db/appender.h"
 #include "platform/db/engine.h"
 #include "tests/model/outputs/output_fixture.h"
 
