@@ -7,7 +7,8 @@
 //   transaction (WAL);
 // - one output row as the run writes it against a raw prepared insert of the same columns;
 // - 15 grower runs started together on one collection against one run.
-// Usage: bench_sidra1_ratios [pairs] (default 9). Needs the sqlite3 program on PATH.
+// Usage: bench_sidra1_ratios [pairs] (default 9). Needs the sqlite3 program on PATH; PORVEX_SIDRA1
+// names another build's sidra1 to measure instead of the one built beside this.
 
 #include <sqlite3.h>
 
@@ -110,7 +111,8 @@ public:
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     database::CreateCollection((home_ / "collection").string());
     data_ = db::AliasPath("pxwdata");
-    sidra1_ = std::string(PORVEX_BIN_DIR) + "/sidra1";
+    const char* other = std::getenv("PORVEX_SIDRA1");
+    sidra1_ = other && *other ? other : std::string(PORVEX_BIN_DIR) + "/sidra1";
   }
   ~Bench() {
     std::error_code ec;
