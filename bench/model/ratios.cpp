@@ -121,8 +121,7 @@ public:
 
   void UseDataSet(int64_t dsnum) { std::ofstream(fs::path(data_) / "porvex.pos") << dsnum << "\n"; }
   void RunOnce() { Check(process::RunAndWait(sidra1_, {"porvex"}, data_), "sidra1"); }
-  // Runs that ended with a failure are counted (runs of one data set started together can meet on
-  // its row).
+  // Runs that ended with a failure are counted: runs started together meet on shared rows.
   void RunTogether(int n) {
     std::vector<process::Child> runs;
     for (int i = 0; i < n; ++i) runs.push_back(process::Child::Start(sidra1_, {"porvex"}, data_));
