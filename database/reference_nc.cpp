@@ -56,20 +56,17 @@ std::vector<std::string> Formulae() {
 
 }  // namespace
 
-void WriteDemoNCInstallation(const std::string& plantTableFolder, const std::string& plantFolder,
-                             const std::string& systemFolder) {
-  const fs::path plant(plantFolder);
+namespace {
+
+// One plant: its definition files and its data files.
+void WritePlant(const fs::path& plant, const std::string& name) {
   const fs::path data = plant / "data";
-  if (!rtl::ForceDirectories(data.string()) || !rtl::ForceDirectories(plantTableFolder))
-    throw rtl::EInOutError("Cannot create the NC folder " + data.string());
-
-  Save(fs::path(plantTableFolder) / "$PLANT.TBL", {" 1,   1," + plantFolder});
-
+  if (!rtl::ForceDirectories(data.string())) throw rtl::EInOutError("Cannot create the NC folder " + data.string());
   std::vector<std::string> system{"FORMAT NC SYSTEM DEFINITIONS", "DEMONSTRATION INSTALLATION", "UNITS METRIC",
                                   "CURRENCY AU$", "WEIGHT KG", "BATCH 1000", "PRINTER NONE", "DATE DD/MM/YYYY",
                                   "DECIMALS 4", "LANGUAGE ENGLISH", "SCREEN COLOUR", "BACKUP NONE", "USERS 1",
                                   "NETWORK NO", "LICENCE DEMO", "SERIAL 0000", "OPTIONS NONE", "$END",
-                                  "DEMO PLANT", "DATA\\NUTRIENT.NE /SHARE", "$END"};
+                                  name, "DATA\\NUTRIENT.NE /SHARE", "$END"};
   Save(plant / "$SYSTEM.DEF", system);
   Save(plant / "$SGLMIX.DEF", {"SGLMIX DEFINITIONS", "DATA\\RAWMAT.RM /SHARE", "DATA\\FORMULA.LP",
                                "DATA\\FORMULA.FM", "DATA\\PRODUCT.PR", "DATA\\TEMPLATE.NT", "$END"});
@@ -84,10 +81,26 @@ void WriteDemoNCInstallation(const std::string& plantTableFolder, const std::str
                               "2," + Q("[VOLUME]") + ","});
   Save(data / "rawmat.rm", {Q("RAW MATERIALS") + ","});
   Save(data / "formula.lp", {Q("LP SPECIFICATIONS") + ","});
+}
+
+}  // namespace
+
+void WriteDemoNCInstallation(const std::string& plantTableFolder, const std::string& plantFolder,
+                             const std::string& systemFolder) {
+  if (!rtl::ForceDirectories(plantTableFolder)) throw rtl::EInOutError("Cannot create the NC folder " + plantTableFolder);
+  // Two plants: the demonstration plant, NC's current one, and a second for choosing another.
+  const fs::path second = fs::path(plantTableFolder) / "SECOND";
+  Save(fs::path(plantTableFolder) / "$PLANT.TBL", {" 1,   1," + plantFolder, " 0,   2," + second.string()});
+  WritePlant(plantFolder, "DEMO PLANT");
+  WritePlant(second, "SECOND PLANT");
 
   Save(fs::path(systemFolder) / "FMNAMES.PRO", {Q("PROFILE") + "," + Q("NAMES") + ",", Q("NAME,DESCRIPTION,SELL,COST,MARGIN") + ","});
   Save(fs::path(systemFolder) / "FMNUTS.PRO",
        {Q("PROFILE") + "," + Q("NUTRIENTS") + ",", Q("HEADER,NUTRIENT LINES OF THE FORMULA'S TEMPLATE") + ","});
+  // The raw-material import of a Feed Exchange file: 1,code,name,cost per raw material, then
+  // 2,code,number,value,nutrient per value, the nutrient an NC code.
+  Save(fs::path(systemFolder) / "RMNUTS.PRO",
+       {Q("PROFILE") + "," + Q("RMNUTRIENTS") + ",", Q("1 CODE NAME COST / 2 CODE NUMBER VALUE NUTRIENT") + ","});
 }
 
 }  // namespace database

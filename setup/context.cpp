@@ -1,6 +1,7 @@
 #include "setup/context.h"
 
 #include "frontend/feeds/nc/ncdm.h"
+#include "frontend/feeds/nc/templates.h"
 #include "platform/rtl/strutils.h"
 #include "setup/core/datafolders.h"
 
@@ -11,6 +12,7 @@ TSetupContext::TSetupContext(std::vector<std::string> params) : Params(std::move
   for (db::Table* t : ModVarDM->Tables()) Session().AddModuleTable(*t);
   MiniDM();
   nc_ = std::make_unique<nc::Tncdmfm>();
+  nc_->Templates = nc::StartingTemplateLists();
   for (db::Table* t : {&nc_->NCNutrntTbl, &nc_->NCCfgTbl, &nc_->ncparamstbl}) Session().AddModuleTable(*t);
 }
 

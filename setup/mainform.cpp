@@ -5,12 +5,14 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "frontend/feeds/nc/nutnames.h"
 #include "platform/ui/field_link.h"
 
 #include "setup/aboutform.h"
 #include "setup/clearingforms.h"
 #include "setup/datafolderform.h"
 #include "setup/modvarforms.h"
+#include "setup/ncforms.h"
 #include "setup/outputforms.h"
 #include "setup/pleasewait.h"
 #include "setup/rationixform.h"
@@ -51,6 +53,16 @@ TMainFM::TMainFM(TSetupContext& context, QWidget* parent) : QMainWindow(parent),
   AddChild(namesFM_);
   rationixFM_ = new TPXRNNutFM(ctx_);
   AddChild(rationixFM_);
+  ncCfgFM_ = new TNCCfgEditFm(ctx_);
+  ncCfgFM_->OpenNutrientMapping = [this] {
+    ncNutrntFM_->NutrientFormEventsEnabled = true;
+    ShowChild(ncNutrntFM_);
+  };
+  AddChild(ncCfgFM_);
+  ncNutrntFM_ = new TNCNutrntEditFM(ctx_);
+  AddChild(ncNutrntFM_);
+  feedExchangeFM_ = new TfrmFeedExchangeToNC(ctx_);
+  AddChild(feedExchangeFM_);
   connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { ChildActivated(w); });
   clearing_ = new TClearingTablesFM();
   AddChild(clearing_);
@@ -95,9 +107,13 @@ TMainFM::TMainFM(TSetupContext& context, QWidget* parent) : QMainWindow(parent),
   AddCommand(rationix, "Edit", "showrationixform", [this] { ShowChild(rationixFM_); });
   NCMenu = bar->addMenu("NC");
   NCMenu->setObjectName("NC");
-  AddCommand(NCMenu, "&PORVEX-NC Setup", "PORVEXNCSetup2Click", {});
-  AddCommand(NCMenu, "&PORVEX-NC Nutrient Mapping", "PORVEXNCNutrientMapping1Click", {});
-  AddCommand(NCMenu, "Import Feed Exchange RM into NC", "ImportFeedExchangeintoNC1Click", {});
+  AddCommand(NCMenu, "&PORVEX-NC Setup", "PORVEXNCSetup2Click", [this] {
+    ncCfgFM_->SuppressNotes = false;
+    ShowChild(ncCfgFM_, true);
+  });
+  AddCommand(NCMenu, "&PORVEX-NC Nutrient Mapping", "PORVEXNCNutrientMapping1Click", [this] { editnutmappings(); });
+  AddCommand(NCMenu, "Import Feed Exchange RM into NC", "ImportFeedExchangeintoNC1Click",
+             [this] { ShowChild(feedExchangeFM_, true); });
   QAction* about = bar->addAction("About");
   about->setObjectName("About1Click");
   actions_["About1Click"] = about;
@@ -179,6 +195,12 @@ void TMainFM::UpdateNCMenus() {
 
 void TMainFM::selectdatadirectorymenu() { ShowChild(setupfm_, true); }
 
+void TMainFM::editnutmappings() {
+  ui::ShowingErrors([this] { nc::RefreshNutNames(ctx_.NCDM()); });
+  ncNutrntFM_->NutrientFormEventsEnabled = true;
+  ShowChild(ncNutrntFM_);
+}
+
 void TMainFM::OpenStandardEditor() {
   if (!outputTableFM_) {
     outputTableFM_ = new TOutputTableFM(ctx_);
@@ -218,6 +240,7 @@ void TMainFM::changeEvent(QEvent* event) {
 
 void TMainFM::closeEvent(QCloseEvent* event) {
   if (unitsFM_) unitsFM_->close();
+  feedExchangeFM_->SaveMapFile();
   setupfm_->PostOptions();
   QMainWindow::closeEvent(event);
 }

@@ -31,6 +31,9 @@ class TUserVariables;
 class TUserVariablesList;
 class TPXRNNutFM;
 class TClearingTablesFM;
+class TNCCfgEditFm;
+class TNCNutrntEditFM;
+class TfrmFeedExchangeToNC;
 class TForm1;
 class TfrmAboutSETUP;
 class TPleaseWait;
@@ -60,6 +63,11 @@ public:
   TUserVariables* UserVariables() const { return userVarsFM_; }
   TUserVariablesList* UserVariablesList() const { return userVarsListFM_; }
   TPXRNNutFM* PXRNNutFM() const { return rationixFM_; }
+  TNCCfgEditFm* NCCfgEditFm() const { return ncCfgFM_; }
+  TNCNutrntEditFM* NCNutrntEditFM() const { return ncNutrntFM_; }
+  TfrmFeedExchangeToNC* FeedExchangeToNC() const { return feedExchangeFM_; }
+  // "&PORVEX-NC Nutrient Mapping": NC's names exported again when out of date, then the mapping.
+  void editnutmappings();
 
   void UpdateNCMenus();
   // Shows a child screen: a minimised one maximised first, then shown and brought to the front.
@@ -100,6 +108,9 @@ private:
   TUserVariables* userVarsFM_ = nullptr;
   TUserVariablesList* userVarsListFM_ = nullptr;
   TPXRNNutFM* rationixFM_ = nullptr;
+  TNCCfgEditFm* ncCfgFM_ = nullptr;
+  TNCNutrntEditFM* ncNutrntFM_ = nullptr;
+  TfrmFeedExchangeToNC* feedExchangeFM_ = nullptr;
   TSetupScreen* activeScreen_ = nullptr;
   std::unique_ptr<TPleaseWait> pleaseWait_;
   bool shownOnce_ = false;

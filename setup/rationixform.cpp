@@ -2,14 +2,6 @@
 
 namespace setup {
 
-namespace {
-QStringList Items(const std::vector<std::string>& v) {
-  QStringList out;
-  for (const auto& s : v) out << QString::fromStdString(s);
-  return out;
-}
-}  // namespace
-
 TPXRNNutFM::TPXRNNutFM(TSetupContext& context)
     : TSetupScreen(context, "PXRNNutFM", "Porvex-Rationix Setup : Map nutrient names : READONLY REMOVED") {
   OwnTable(PXNutrntTbl);

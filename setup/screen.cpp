@@ -128,6 +128,12 @@ ui::TGridColumn Col(const char* field, const char* title, int width, bool readOn
   return c;
 }
 
+QStringList Items(const std::vector<std::string>& texts) {
+  QStringList out;
+  for (const auto& s : texts) out << QString::fromStdString(s);
+  return out;
+}
+
 QStringList FieldItems(db::Dataset& table, const char* field, bool emptyFirst) {
   QStringList items;
   if (emptyFirst) items << "";

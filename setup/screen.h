@@ -60,6 +60,9 @@ public:
 // A grid column of a field, its title and width in characters.
 ui::TGridColumn Col(const char* field, const char* title, int width, bool readOnly = false);
 
+// Texts as the items of a drop-down.
+QStringList Items(const std::vector<std::string>& texts);
+
 // Items of a drop-down from a table's field, in table order (an empty first item when asked).
 QStringList FieldItems(db::Dataset& table, const char* field, bool emptyFirst = false);
 

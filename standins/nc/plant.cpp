@@ -57,6 +57,7 @@ Plant::Plant(const std::string& folder) : folder_(folder) {
   nutrientFile_ = DefLinePath(folder, nutrientLine);
   const auto sglmix = ReadLines(InFolder(folder, "$SGLMIX.DEF"));
   if (sglmix.size() < 6) throw NCError{"$SGLMIX.DEF of " + folder + " names fewer than five files"};
+  rawMaterialFile_ = DefLinePath(folder, sglmix[1]);
   formulaFile_ = DefLinePath(folder, sglmix[3]);
   productFile_ = DefLinePath(folder, sglmix[4]);
   templateFile_ = DefLinePath(folder, sglmix[5]);
@@ -67,6 +68,7 @@ Plant::Plant(const std::string& folder) : folder_(folder) {
     if (f.size() >= 3) nutrients_.push_back({f[0], f[1], f[2]});
   }
   formulae_ = ReadDiets(formulaFile_);
+  rawMaterials_ = ReadDiets(rawMaterialFile_);
   products_ = ReadDiets(productFile_);
   const auto templates = ReadLines(templateFile_);
   for (std::size_t k = 1; k < templates.size(); ++k) {
@@ -78,7 +80,9 @@ Plant::Plant(const std::string& folder) : folder_(folder) {
   }
 }
 
-std::vector<Diet>& Plant::Diets(const std::string& kind) { return kind == "PR" ? products_ : formulae_; }
+std::vector<Diet>& Plant::Diets(const std::string& kind) {
+  return kind == "PR" ? products_ : kind == "RM" ? rawMaterials_ : formulae_;
+}
 
 Diet* Plant::FindDiet(const std::string& kind, const std::string& name) {
   for (Diet& d : Diets(kind))
@@ -95,6 +99,8 @@ Template* Plant::FindTemplate(const std::string& name) {
 void Plant::SaveDiets(const std::string& kind) {
   if (kind == "PR")
     WriteDiets(productFile_, "PRODUCTS", products_);
+  else if (kind == "RM")
+    WriteDiets(rawMaterialFile_, "RAW MATERIALS", rawMaterials_);
   else
     WriteDiets(formulaFile_, "FORMULAE", formulae_);
 }

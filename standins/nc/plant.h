@@ -10,6 +10,7 @@
 //   formulae    1,"NAME","DESCRIPTION",cost,sell,margin,"TEMPLATE"   then  2,"CODE",value  per nutrient
 //   products    as formulae
 //   templates   1,"NAME","DESCRIPTION"   then  2,"CODE"  per nutrient, [VOLUME] first
+//   raw materials  as formulae: 1,"CODE","NAME",cost,0,0,"" then 2,"CODE",value per nutrient
 
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ public:
 
   const std::string& Name() const { return name_; }
   const std::vector<Nutrient>& Nutrients() const { return nutrients_; }
-  // The formulae (kind "FM") or products ("PR").
+  // The formulae (kind "FM"), products ("PR") or raw materials ("RM": the code as name, the name as
+  // description).
   std::vector<Diet>& Diets(const std::string& kind);
   Diet* FindDiet(const std::string& kind, const std::string& name);  // name without regard to case
   std::vector<Template>& Templates() { return templates_; }
@@ -50,9 +52,9 @@ public:
 
 private:
   std::string folder_, name_;
-  std::string nutrientFile_, formulaFile_, productFile_, templateFile_;
+  std::string nutrientFile_, rawMaterialFile_, formulaFile_, productFile_, templateFile_;
   std::vector<Nutrient> nutrients_;
-  std::vector<Diet> formulae_, products_;
+  std::vector<Diet> formulae_, products_, rawMaterials_;
   std::vector<Template> templates_;
 };
 

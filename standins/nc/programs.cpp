@@ -207,11 +207,61 @@ void ImportTemplate(Session& s) {
   s.plant.SaveTemplates();
 }
 
+// A raw-material import: every kind (*), the import profile, then the file. A Feed Exchange file has a
+// line 1,code,name,cost per raw material and a line 2,code,number,value,nutrient per nutrient value;
+// a raw material not yet in NC is added.
+void ImportRawMaterials(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  const Token& kinds = m.Next();
+  if (kinds.kind != Token::Kind::Text || kinds.text != "*") m.Refuse(kinds, "only the import of every kind (*) is offered");
+  const std::string profile = m.OkText();
+  m.Key("<ok>");
+  m.Key("<down>");
+  const std::string file = m.Text();
+  m.Key("<ok>");
+  if (m.PeekKey("<cancel>")) m.Next();
+  m.Key("<alt_f>");
+  const Token& exit = m.Next();
+  if (exit.kind != Token::Kind::Text || Upper(exit.text) != "X") m.Refuse(exit, "expected x to leave the screen");
+  m.Key("<ok>");
+  if (ProfileKind(profile) != "RMNUTRIENTS") throw NCError{profile + " is not a raw-material import profile"};
+  const auto lines = ReadLines(file);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto f = Fields(lines[i]);
+    if (f.empty() || (f.size() == 1 && f[0].empty())) continue;
+    if (f[0] == "1" && f.size() >= 3) {
+      Diet* rm = s.plant.FindDiet("RM", f[1]);
+      if (rm == nullptr) {
+        s.plant.Diets("RM").push_back({f[1], f[2], 0, 0, 0, "", {}});
+        rm = &s.plant.Diets("RM").back();
+      }
+      rm->description = f[2];
+      if (f.size() >= 4 && !f[3].empty()) rm->cost = ToNumber(f[3]);
+    } else if (f[0] == "2" && f.size() >= 5) {
+      Diet* rm = s.plant.FindDiet("RM", f[1]);
+      if (rm == nullptr) throw NCError{file + " line " + std::to_string(i + 1) + ": no raw material " + f[1]};
+      const double value = ToNumber(f[3]);
+      bool set = false;
+      for (auto& [code, v] : rm->values)
+        if (code == f[4]) {
+          v = value;
+          set = true;
+        }
+      if (!set) rm->values.emplace_back(f[4], value);
+    } else {
+      throw NCError{file + " line " + std::to_string(i + 1) + " is not a raw-material or nutrient line"};
+    }
+  }
+  s.plant.SaveDiets("RM");
+}
+
 const std::map<std::string, Program>& Programs() {
   static const std::map<std::string, Program> programs{
       {"smedit", {"NE", {{"NE", {{"XEXP", ExportNutrientNames}}}}}},
       {"expimp", {"", {{"FM", {{"EAME", AssignTemplate}, {"XEXP", Export}}},
-                       {"PR", {{"EAME", AssignTemplate}, {"XEXP", Export}}}}}},
+                       {"PR", {{"EAME", AssignTemplate}, {"XEXP", Export}}},
+                       {"RM", {{"XIMP", ImportRawMaterials}}}}}},
       {"sglmix",
        {"NT", {{"NT", {{"EDEL", DeleteTemplate}, {"EDUP", DuplicateTemplate}, {"EADD", AddTemplate},
                        {"XIMP", ImportTemplate}}}}}},

@@ -271,9 +271,11 @@ TEST(CollectionNCTest, TheDietSourceAndTheNCInstallationAsAsked) {
   EXPECT_EQ(cfg.FieldByName("DataDir").AsString(), f.ncPlant);
   EXPECT_EQ(cfg.FieldByName("PlantTblDir").AsString(), f.ncPlantTable);
   EXPECT_EQ(cfg.FieldByName("ProgramToRun").AsString(), "sglmix");
-  EXPECT_EQ(rtl::LoadFileText(f.ncPlantTable + "/$PLANT.TBL"), " 1,   1," + f.ncPlant + "\r\n");
+  EXPECT_EQ(rtl::LoadFileText(f.ncPlantTable + "/$PLANT.TBL"),
+            " 1,   1," + f.ncPlant + "\r\n 0,   2," + f.ncPlantTable + "/SECOND\r\n");
+  EXPECT_TRUE(rtl::FileExists(f.ncPlantTable + "/SECOND/$SYSTEM.DEF"));
   for (const char* file : {"$SYSTEM.DEF", "$SGLMIX.DEF", "data/nutrient.ne", "data/formula.fm", "data/template.nt"})
     EXPECT_TRUE(rtl::FileExists(f.ncPlant + "/" + file)) << file;
-  for (const char* profile : {"FMNAMES.PRO", "FMNUTS.PRO"})
+  for (const char* profile : {"FMNAMES.PRO", "FMNUTS.PRO", "RMNUTS.PRO"})
     EXPECT_TRUE(rtl::FileExists(f.pxwsystem + "/" + profile)) << profile;
 }

@@ -20,6 +20,7 @@ void CreatePlants(Tncdmfm& m) {
 
 void TPlants::readplants(Tncdmfm& m) {
   items_.clear();
+  lines_.clear();
   selected_ = 0;
   read_ = false;
   TNCTextReader in;
@@ -36,6 +37,10 @@ void TPlants::readplants(Tncdmfm& m) {
     if (ReadSystemDef(m, r.folder, r.name)) {
       items_.push_back(r);
       selected_ = static_cast<int>(items_.size()) - 1;
+      lines_.emplace_back(selected_, std::string());
+    } else {
+      // A plant whose definitions cannot be read now is still NC's: its line stays in the table.
+      lines_.emplace_back(-1, line);
     }
   }
   if (items_.empty()) {
@@ -82,10 +87,14 @@ void TPlants::WritePlants(Tncdmfm& m) {
     return;
   }
   std::string text;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    const TPlantRec& r = items_[i];
+  for (const auto& [index, kept] : lines_) {
+    if (index < 0) {
+      text += kept + "\r\n";
+      continue;
+    }
+    const TPlantRec& r = items_[std::size_t(index)];
     text += " " + std::to_string(r.current) + ",   " + std::to_string(r.number) + "," + r.folder + "\r\n";
-    selected_ = static_cast<int>(i);
+    selected_ = index;
   }
   const std::string file = PlantTblFile(m);
   try {
@@ -126,9 +135,15 @@ bool TPlants::SyncCurrentPlant(Tncdmfm& m) {
   }
   dialogs::ShowMessage("Please note : The PORVEX selected plant " + dataDir +
                        " is not a valid plant, using current plant in NC");
-  // With no current plant in NC there is nothing to take over: the configured folder stays.
+  // With no current plant in NC there is nothing to take over: the configured folder and the files
+  // exported from its plant stay.
   const std::string current = CurrentPlantDir();
-  if (!current.empty()) SetNCDataDir(m, current);
+  if (current.empty()) {
+    dialogs::ShowMessage("Please note : NC has no current plant; the PORVEX selected plant " + dataDir +
+                         " is kept");
+    return true;
+  }
+  SetNCDataDir(m, current);
   DeleteNutNamesAndTemplateTrf();
   return true;
 }

@@ -25,7 +25,8 @@ class TPlants {
 public:
   // Reads $PLANT.TBL afresh: every plant whose folder has a readable $SYSTEM.DEF, the last one
   // selected; then keeps nccfg DataDir and NC's current plant the same and reads the current plant's
-  // definition files. An unreadable file leaves the list unread; a file with no plant says so.
+  // definition files. An unreadable file leaves the list unread; a file with no plant says so. The
+  // lines of plants whose $SYSTEM.DEF could not be read are kept, and written back as they were.
   void readplants(Tncdmfm& m);
   bool FindPlant(const std::string& folder);  // selects it
   bool FindCurrent();                         // selects the first plant flagged current
@@ -42,6 +43,8 @@ public:
 
 private:
   std::vector<TPlantRec> items_;
+  // $PLANT.TBL's lines in order: a plant of items_ (its index), or a line kept as it was (-1).
+  std::vector<std::pair<int, std::string>> lines_;
   int selected_ = 0;
   bool read_ = false;
 };

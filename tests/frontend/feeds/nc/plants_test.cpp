@@ -85,3 +85,35 @@ TEST_F(Plants, AMissingNCProgramFailsTheSetupBeforeThePlantListIsRead) {
 
 }  // namespace
 }  // namespace nc::testing
+
+namespace nc::testing {
+namespace {
+
+TEST_F(Plants, APlantWhoseDefinitionsCannotBeReadIsKeptWhenTheTableIsRewritten) {
+  const std::string second = AddSecondPlant();
+  const std::string broken = folders.ncPlantTable + "/Broken";
+  fs::create_directories(broken);  // no $SYSTEM.DEF
+  Write(folders.ncPlantTable + "/$PLANT.TBL",
+        " 1,   1," + folders.ncPlant + "\r\n0,7, " + broken + "\r\n0,2, " + second + "\r\n");
+  Config({{"DataDir", second}});
+  EXPECT_TRUE(NCPlantValid(*ncdm));
+  ASSERT_EQ(ncdm->Plants->Items().size(), 2u);
+  EXPECT_EQ(Text(folders.ncPlantTable + "/$PLANT.TBL"),
+            " 0,   1," + folders.ncPlant + "\r\n0,7, " + broken + "\r\n 1,   2," + second + "\r\n");
+}
+
+TEST_F(Plants, WithoutACurrentPlantInNCTheConfiguredFolderAndItsFilesStay) {
+  Write(folders.ncPlantTable + "/$PLANT.TBL", " 0,   1," + folders.ncPlant + "\r\n");
+  Write(Macro(kNutNamesTrf), "x");
+  Write(Macro(kPvexTmplTrf), "x");
+  Config({{"DataDir", folders.top}});
+  CreatePlants(*ncdm);
+  ncdm->Plants->readplants(*ncdm);
+  EXPECT_EQ(GetNCDataDir(*ncdm), folders.top);
+  EXPECT_TRUE(rtl::FileExists(Macro(kNutNamesTrf)));
+  EXPECT_TRUE(rtl::FileExists(Macro(kPvexTmplTrf)));
+  EXPECT_TRUE(Shown("Please note : NC has no current plant; the PORVEX selected plant " + folders.top + " is kept"));
+}
+
+}  // namespace
+}  // namespace nc::testing
