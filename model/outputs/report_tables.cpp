@@ -227,7 +227,7 @@ bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait,
           name + " and try again";
       std::unique_ptr<db::BatchScope> writeLock;
       try {
-        writeLock = std::make_unique<db::BatchScope>(alias);
+        writeLock = BeginLongBatch(alias);
       } catch (const rtl::EDatabaseError& e) {
         if (e.ErrorCode() != db::errTableBusy) throw;
         dialogs::ShowMessage(noExclusiveAccess);

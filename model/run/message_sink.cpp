@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "model/core/modelvar.h"
+#include "model/outputs/write_batch.h"
 #include "platform/db/dataset.h"
+#include "platform/db/table.h"
 
 namespace sidra {
 
@@ -25,7 +27,11 @@ void RunMessageSink::AddMessageRow(int simnum, const std::string& text) {
   try {
     errors_->FieldByName("SIMNUM").SetAsInteger(simnum);
     errors_->FieldByName("ErrorText").SetAsString(text);
+    // Another program writing to the folder is waited for as long as a day's rows are.
+    const auto* table = dynamic_cast<const db::Table*>(errors_);
+    const auto batch = table != nullptr ? BeginLongBatch(table->DatabaseName) : nullptr;
     errors_->Post();
+    if (batch) batch->Commit();
   } catch (...) {
     // The failed row must not stay pending and be posted again by the next message.
     if (errors_->State() == db::dsInsert) errors_->Cancel();

@@ -46,7 +46,10 @@ bool CreateEntryInSimulationsTable(TModelVar& mv, const TRunTables& t) {
     sims.FieldByName("Description").SetAsString(ds.FieldByName("Description").AsString());
     sims.FieldByName("LastRunStamp").SetAsDateTime(rtl::Now());
     sims.FieldByName("LastEditedStamp").Assign(ds.FieldByName("LastEditedStamp"));
+    // Another program writing to the folder is waited for as long as a day's rows are.
+    const auto batch = BeginLongBatch("pxwdata");
     sims.Post();
+    batch->Commit();
     mv.simnum = static_cast<int32_t>(sims.FieldByName("Simnum").AsInteger());
     if (mv.simnum <= 0) throw rtl::EDatabaseError("the new row has no simulation number");
     return true;

@@ -8,6 +8,7 @@
 
 #include "platform/db/appender.h"
 #include "platform/db/engine.h"
+#include "platform/db/wait.h"
 #include "tests/model/outputs/output_fixture.h"
 
 namespace {
@@ -167,12 +168,16 @@ TEST_F(ReportTablesTest, ATableWithoutThePredefinedFieldsIsRecreated) {
 
 TEST_F(ReportTablesTest, ARestructureWithoutExclusiveAccessFailsAndLeavesTheTable) {
   MakeTable("g2", {{"lwt_1", FieldType::Number, 0, false}});
-  // Another program holds the folder's write lock; our wait for it is cut short.
+  // Another program holds the folder's write lock; the user stops our wait for it once it shows.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open((std::filesystem::path(reports_) / db::detail::kDatabaseFile).c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3* ours = db::detail::Connection::ForAlias("pxwreports").handle();
-  sqlite3_busy_timeout(ours, 20);
+  struct StopAtOnce : db::WaitObserver {
+    void WaitBegins(const std::string&) override {}
+    bool KeepWaiting() override { return false; }
+    void WaitEnds() override {}
+  } stop;
+  db::WaitObserver* previous = db::SetWaitObserver(&stop);
 
   auto l = List("g2", {"lwt_1", "aged_2"});
   Expect();
@@ -182,9 +187,9 @@ TEST_F(ReportTablesTest, ARestructureWithoutExclusiveAccessFailsAndLeavesTheTabl
                                               "again"});
   EXPECT_EQ(l->table, nullptr);
 
+  db::SetWaitObserver(previous);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  sqlite3_busy_timeout(ours, db::detail::kBusyTimeoutMs);
   EXPECT_EQ(FieldNames("g2"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1"}));
   EXPECT_EQ(RowCount("g2"), 1);
 }
