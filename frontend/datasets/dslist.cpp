@@ -10,11 +10,14 @@
 #include <QVBoxLayout>
 
 #include "foundation/ranges/rcdm.h"
+#include "frontend/datasets/dslistrpt.h"
 #include "frontend/datasets/screens.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
 #include "frontend/shell/data/utils.h"
 #include "frontend/shell/mainform.h"
+#include "platform/report/qt/output.h"
+#include "platform/report/qt/preview.h"
 #include "platform/ui/field_link.h"
 
 namespace datasets {
@@ -109,7 +112,7 @@ TDataSetListfm::TDataSetListfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
     const char* screen;
   };
   for (const Dialog& d : {Dialog{CopyBtn, "TCopyDataSetDlg"}, Dialog{ImportBtn, "TImportDataSetsDlg"},
-                          Dialog{ExportBtn, "TExportDataSetsDlg"}, Dialog{PrintBtn, "TDataSetsRpt"}})
+                          Dialog{ExportBtn, "TExportDataSetsDlg"}})
     d.button->setEnabled(shell::IsScreenRegistered(d.screen));
   connect(CopyBtn, &QPushButton::clicked, this, [this] { main_.RunModal("TCopyDataSetDlg"); });
   connect(ImportBtn, &QPushButton::clicked, this, [this] {
@@ -124,16 +127,7 @@ TDataSetListfm::TDataSetListfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
     main_.RunModal("TExportDataSetsDlg");
     if (dm_.PorvexDataSet.BookmarkValid(here)) dm_.PorvexDataSet.GotoBookmark(here);
   });
-  connect(PrintBtn, &QPushButton::clicked, this, [this] {
-    dm_.PorvexDataSet.DisableControls();
-    try {
-      main_.RunModal("TDataSetsRpt");
-    } catch (...) {
-      dm_.PorvexDataSet.EnableControls();
-      throw;
-    }
-    dm_.PorvexDataSet.EnableControls();
-  });
+  connect(PrintBtn, &QPushButton::clicked, this, [this] { ui::ShowingErrors([this] { PrintClick(); }); });
 
   FormCreate();
   showFields();
@@ -159,6 +153,26 @@ void TDataSetListfm::SearchChanged(const QString& text) {
   db::Table& ds = dm_.PorvexDataSet;
   ui::ShowingErrors(
       [&] { ds.FindNearest({dm_.ClientTbl.FieldByName("CltNum").Value(), db::Variant(text.toStdString())}); });
+}
+
+void TDataSetListfm::PrintClick() {
+  db::Table& ds = dm_.PorvexDataSet;
+  ds.DisableControls();
+  report::Pages pages;
+  try {
+    pages = DataSetsRptPages(ds, dm_.ClientTbl.FieldByName("ClientCode").AsString());
+  } catch (...) {
+    ds.EnableControls();
+    throw;
+  }
+  ds.EnableControls();
+  static report::QtPrintDialog printer;
+  auto* preview = new report::PreviewWindow(std::move(pages), &printer, this);
+  preview->setObjectName("DataSetsRptPreview");
+  preview->setAttribute(Qt::WA_DeleteOnClose);
+  preview->setWindowFlag(Qt::Window);
+  LastPreview = preview;
+  preview->ShowMaximisedAtPageWidth();
 }
 
 void TDataSetListfm::DeleteClick() {

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "frontend/datasets/datasetpage.h"
@@ -38,6 +39,9 @@ public:
   // none does).
   void SearchChanged(const QString& text);
   void DeleteClick();
+  // The printed list previewed (the data-set controls still while it is made).
+  void PrintClick();
+  QPointer<QWidget> LastPreview;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

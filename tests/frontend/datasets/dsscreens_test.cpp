@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 
 #include "frontend/datasets/dslist.h"
+#include "frontend/datasets/dslistrpt.h"
 #include "frontend/datasets/screens.h"
 #include "frontend/datasets/simmult.h"
 #include "frontend/datasets/simopt.h"
@@ -85,6 +86,24 @@ TEST_F(DataSetScreensTest, TheListShowsTheClientsDataSetsAndChoosesTheCurrentOne
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->ScreenWindow("TDataSetListfm"), nullptr);
   EXPECT_NE(Screen<datasets::TSimOptfm>("TSimOptfm"), nullptr);
+}
+
+TEST_F(DataSetScreensTest, ThePrintedListHasOneRuledLinePerDataSet) {
+  auto* list = OpenList();
+  list->PrintBtn->click();
+  ASSERT_NE(list->LastPreview, nullptr);
+  const report::Pages pages = datasets::DataSetsRptPages(dm->PorvexDataSet, "DEMO");
+  ASSERT_EQ(pages.pages.size(), 1u);
+  std::vector<std::string> texts;
+  int lines = 0;
+  for (const auto& item : pages.pages[0].items) {
+    if (item.kind == report::ItemKind::Text) texts.push_back(item.text);
+    if (item.kind == report::ItemKind::Line) ++lines;
+  }
+  for (const char* t : {"PORVEX MODEL DATA SET REPORT", "Code", "Description", "GROWER", "SOW", "Client: DEMO"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+  EXPECT_EQ(lines, dm->PorvexDataSet.RecordCount() + 1);
+  Picture(list->LastPreview, "data_set_list_printed");
 }
 
 TEST_F(DataSetScreensTest, SearchJumpsToTheFirstCodeAtOrAfterTheText) {
