@@ -20,6 +20,7 @@
 #include "model/core/state.h"
 #include "model/run/field_values.h"
 #include "model/run/genotypefactors.h"
+#include "model/run/input_values.h"
 #include "model/run/readdiets.h"
 #include "model/run/run_context.h"
 #include "model/run/run_inputs.h"
@@ -41,13 +42,16 @@ constexpr int kMaxFatClasses = 12;
 constexpr int kMaxEnvironments = 23;
 constexpr int kMaxP2Lines = 20;
 
-using fields::Real;
 using fields::Text;
-int32_t Whole(const db::Dataset& t, const char* field) {
-  return static_cast<int32_t>(t.FieldByName(field).AsInteger());
+// Every number goes through the checks of input_values.h: what the run cannot take stops it.
+double Real(const db::Dataset& t, const char* field, TSense sense = TSense::Any) { return InputReal(t, field, sense); }
+int32_t Whole(const db::Dataset& t, const char* field, TSense sense = TSense::Any) {
+  return InputWhole(t, field, sense);
 }
 std::string Numbered(const char* prefix, int i) { return prefix + std::to_string(i); }
-double Real(const db::Dataset& t, const char* prefix, int i) { return t.FieldByName(Numbered(prefix, i)).AsFloat(); }
+double Real(const db::Dataset& t, const char* prefix, int i, TSense sense = TSense::Any) {
+  return InputReal(t, Numbered(prefix, i), sense);
+}
 
 // The first letter of a text; an empty text reads as a blank, which no rule of the model takes for
 // one of its letters.
@@ -132,12 +136,12 @@ void Paylean(TModelVar& mv, const db::Dataset& pig) {
   mv.payleanon = Text(pig, "PayLeanOn") == "Y";
   const std::string basis = Text(pig, "PayleanAgeOrWeight");
   mv.payleanbasis = basis.empty() ? 'A' : Upper(basis[0]);
-  mv.payleanstart = mv.payleanstartage = Rounded(Real(pig, "PayleanDoseAt1"));
+  mv.payleanstart = mv.payleanstartage = Rounded(Real(pig, "PayleanDoseAt1", TSense::NotNegative));
   mv.payleandoseday[1] = 0;
-  mv.payleandoseday[2] = Rounded(Real(pig, "PayleanDoseAt2"));
-  mv.payleandoseday[3] = Rounded(Real(pig, "PayleanDoseAt3"));
-  for (int j = 1; j <= 3; ++j) mv.payleandose[j] = Real(pig, "PayleanDoseAmount", j);
-  mv.payleaneffec = Real(pig, "PayleanEffec");
+  mv.payleandoseday[2] = Rounded(Real(pig, "PayleanDoseAt2", TSense::NotNegative));
+  mv.payleandoseday[3] = Rounded(Real(pig, "PayleanDoseAt3", TSense::NotNegative));
+  for (int j = 1; j <= 3; ++j) mv.payleandose[j] = Real(pig, "PayleanDoseAmount", j, TSense::NotNegative);
+  mv.payleaneffec = Real(pig, "PayleanEffec", TSense::NotNegative);
   mv.payleanndose = 3;
   for (int j = 3; j >= 2; --j)
     if (mv.payleandoseday[j] == 0) mv.payleanndose = j - 1;
@@ -148,13 +152,13 @@ void Paylean(TModelVar& mv, const db::Dataset& pig) {
 }
 
 void StoreReproductionRow(TModelVar& mv, const db::Dataset& r, int p) {
-  mv.acnwtf[p] = Real(r, "BWEIGHT");
-  mv.alacfc[p] = Real(r, "MPROD");
-  mv.amiscn[p] = Real(r, "RETURNS");
-  mv.alsiz[p] = Real(r, "LITTERSIZE");
-  mv.asbrth[p] = Real(r, "MORTSTB");
-  mv.apwmrt[p] = Real(r, "MORTLIVE");
-  mv.awean[p] = Real(r, "WAGE");
+  mv.acnwtf[p] = Real(r, "BWEIGHT", TSense::NotNegative);
+  mv.alacfc[p] = Real(r, "MPROD", TSense::NotNegative);
+  mv.amiscn[p] = Real(r, "RETURNS", TSense::NotNegative);
+  mv.alsiz[p] = Real(r, "LITTERSIZE", TSense::NotNegative);
+  mv.asbrth[p] = Real(r, "MORTSTB", TSense::NotNegative);
+  mv.apwmrt[p] = Real(r, "MORTLIVE", TSense::NotNegative);
+  mv.awean[p] = Real(r, "WAGE", TSense::NotNegative);
   mv.awtcnf[p] = double(r.FieldByName("WMINTERV").AsInteger());
 }
 
@@ -173,12 +177,12 @@ int FloorType(char c) {
 void StoreEnvironment(TModelVar& mv, int s, const db::Dataset& pen, const db::Dataset& c, const char* recordedName,
                       bool breeder) {
   mv.pencod[s] = Text(pen, "PENTYPCODE");
-  mv.numpen[s] = Whole(pen, "NUMPENSTYP");
-  mv.penara[s] = Real(pen, "PENAREA");
-  mv.npigs[s] = Whole(pen, "PIGSPERPEN");
-  mv.sdfac[s] = Real(pen, "STOCKDENS") * 0.035;
+  mv.numpen[s] = Whole(pen, "NUMPENSTYP", TSense::NotNegative);
+  mv.penara[s] = Real(pen, "PENAREA", TSense::NotNegative);
+  mv.npigs[s] = Whole(pen, "PIGSPERPEN", TSense::NotNegative);
+  mv.sdfac[s] = Real(pen, "STOCKDENS", TSense::NotNegative) * 0.035;
   mv.envct[s] = Text(c, "ExitEnvWhen");
-  mv.envcv[s] = Real(c, "ChangeEnvAt");
+  mv.envcv[s] = Real(c, "ChangeEnvAt", TSense::NotNegative);
   mv.nfloor[s] = FloorType(First(c, "FloorMaterial"));
   mv.radsup[s] = Real(c, "RADHEAT");
   const std::string spray = Text(c, "SprayCool");
@@ -187,8 +191,8 @@ void StoreEnvironment(TModelVar& mv, int s, const db::Dataset& pen, const db::Da
   mv.amoist[s][5] = Real(c, "AMSCOOL");
   mv.afltmd[s] = Text(c, "FloorTempOption");
   mv.aflrt[s] = Real(c, "FLOORTMP");
-  mv.awsmin[s] = Real(c, "WETSKINMIN");
-  mv.awsmax[s] = Real(c, "WETSKINMAX");
+  mv.awsmin[s] = Real(c, "WETSKINMIN", TSense::Percent);
+  mv.awsmax[s] = Real(c, "WETSKINMAX", TSense::Percent);
   if (mv.usetape) mv.climcode[s] = Text(c, recordedName);
   // The seasonal values are read with a recorded climate too: the piglets' climate is always the
   // seasonal one.
@@ -246,7 +250,7 @@ TScheduleRead ReadSchedule(TModelVar& mv, database::Tporvexdmfmbase& dm, int b) 
       break;
     }
     ++w;
-    mv.wtclwt[b][w] = Real(schedule, "WEIGHTLIM");
+    mv.wtclwt[b][w] = Real(schedule, "WEIGHTLIM", TSense::NotNegative);
     for (int f = 1; f <= kMaxFatClasses; ++f) {
       mv.gridprice[b][w][f] =
           calculateprice(mv, typesched, baseprice, Real(schedule, "ADD", f), Real(schedule, "MULTI", f));
@@ -279,7 +283,7 @@ void readdatasetrow(TModelVar& mv, database::Tporvexdmfmbase& dm) {
   mv.simcod = Text(ds, "DATASET");
   mv.runame = Text(ds, "Description");
   mv.lastrunstamp = ds.FieldByName("LastRunStamp").AsDateTime();
-  const rtl::TDateTime start = ds.FieldByName("STARTDATE").AsDateTime();
+  const rtl::TDateTime start = InputDate(ds, "STARTDATE");
   mv.cldate = rtl::DateToStr(start);
   mv.datnow = start;
   mv.simantinut = Text(ds, "SimAntiNut") == "yes";
@@ -299,11 +303,11 @@ void readdatasetrow(TModelVar& mv, database::Tporvexdmfmbase& dm) {
   mv.doy = DayOfYear(mv.cldate);
   mv.doync = mv.doy;
   mv.housg = std::string(1, First(ds, "GHOUSOPT"));
-  mv.bchint = Whole(ds, "BATCHINT");
-  mv.bchsiz = Whole(ds, "BATCHSIZE");
+  mv.bchint = Whole(ds, "BATCHINT", TSense::NotNegative);
+  mv.bchsiz = Whole(ds, "BATCHSIZE", TSense::NotNegative);
   mv.tvgan = Text(ds, "TransferDataToTarvix");
   mv.saleaw = Text(ds, "SELLBY");
-  for (int k = 1; k <= 14; ++k) mv.salepoints[k] = Real(ds, "SALE", k);
+  for (int k = 1; k <= 14; ++k) mv.salepoints[k] = Real(ds, "SALE", k, TSense::NotNegative);
   ProteinDepositionTargets(mv, Real(ds, "BPPcntSatisfied"), Real(ds, "BPDEPOS"), Real(ds, "SBDEPOS"));
   mv.ewpaw = GetWeanerPenExitWhen(dm);
   mv.ewpval = GetWeanerPenExitAt(dm);
@@ -316,7 +320,7 @@ int readpig(TModelVar& mv, database::Tporvexdmfmbase& dm) {
     Fatal(mv, "the data set " + mv.simcod + " has no pig description");
     return 0;
   }
-  mv.pigvc = Real(pig, "VarCost");
+  mv.pigvc = Real(pig, "VarCost", TSense::NotNegative);
   mv.sex[1] = First(pig, "PigSex");
   mv.sex[2] = First(pig, "PgltSex");
   mv.initialgenotypenum = mv.currentgenotypenum = static_cast<int16_t>(Whole(pig, "GenotypeNum"));
@@ -326,31 +330,32 @@ int readpig(TModelVar& mv, database::Tporvexdmfmbase& dm) {
   mv.chgenans = Text(pig, "CHGENANS");
   const bool change = mv.chgenans == "Y";
   mv.chgenotypenum = change ? static_cast<int16_t>(Whole(pig, "CHGenotypeNum")) : 0;
-  mv.chgendays = change ? static_cast<int16_t>(Whole(pig, "CHGENDAYS")) : 0;
-  mv.chgenend = change ? static_cast<int16_t>(Whole(pig, "CHGENEND")) : 0;
+  mv.chgendays = change ? static_cast<int16_t>(Whole(pig, "CHGENDAYS", TSense::NotNegative)) : 0;
+  mv.chgenend = change ? static_cast<int16_t>(Whole(pig, "CHGENEND", TSense::NotNegative)) : 0;
   mv.ghrmn = First(pig, "GrowthHormone");
   mv.ghaorw = First(pig, "GHAgeorWeight");
   if (mv.ghaorw == 'W') {
-    mv.ghlwts = Real(pig, "GHStart");
-    mv.ghlwtf = Real(pig, "GHFinish");
+    mv.ghlwts = Real(pig, "GHStart", TSense::NotNegative);
+    mv.ghlwtf = Real(pig, "GHFinish", TSense::NotNegative);
   } else {
-    mv.ghages = Rounded(Real(pig, "GHStart"));
-    mv.ghagef = Rounded(Real(pig, "GHFinish"));
+    mv.ghages = Rounded(Real(pig, "GHStart", TSense::NotNegative));
+    mv.ghagef = Rounded(Real(pig, "GHFinish", TSense::NotNegative));
   }
-  mv.ghefic = Real(pig, "GHEFFEC");
+  mv.ghefic = Real(pig, "GHEFFEC", TSense::NotNegative);
   mv.creprod = First(pig, "Reproduce");
-  mv.wean = Whole(pig, "AGEWEAN");
-  mv.aged[1] = Whole(pig, "STRTAGE");
-  mv.lwt[1] = Real(pig, "STRTWEIGHT");
+  // Above 0 for a sow, whose litter's weaning the model times by it.
+  mv.wean = Whole(pig, "AGEWEAN", mv.creprod == 'Y' ? TSense::Positive : TSense::NotNegative);
+  mv.aged[1] = Whole(pig, "STRTAGE", TSense::Positive);
+  mv.lwt[1] = Real(pig, "STRTWEIGHT", TSense::Positive);
   mv.lwt[2] = 0;
-  const double startFat = Real(pig, "StartFat");
+  const double startFat = Real(pig, "StartFat", TSense::NotNegative);
   const char kgOrP2 = First(pig, "KGorP2");
-  mv.parity = Whole(pig, "STRTPARITY");
+  mv.parity = Whole(pig, "STRTPARITY", TSense::NotNegative);
   mv.repstatus = First(pig, "ReprodStatus");
-  int d = Whole(pig, "STRTSTAGE");
-  mv.ipval = Real(pig, "STRTVAL");
-  mv.agem = Real(pig, "AGEFIRSTM");
-  mv.nparty = Whole(pig, "ENDPARITY") - mv.parity + 1;
+  int d = Whole(pig, "STRTSTAGE", TSense::NotNegative);
+  mv.ipval = Real(pig, "STRTVAL", TSense::NotNegative);
+  mv.agem = Real(pig, "AGEFIRSTM", TSense::NotNegative);
+  mv.nparty = Whole(pig, "ENDPARITY", TSense::NotNegative) - mv.parity + 1;
   mv.allp6p = First(pig, "SINGLEorALL");
   if (mv.creprod == 'Y') {
     if (mv.allp6p == 'S')
@@ -425,7 +430,7 @@ void readsowreprod(TModelVar& mv, database::Tporvexdmfmbase& dm) {
       ModelError(mv, "increase state.maxpar to allow more parities");
       return;
     }
-    if (Whole(r, "PARITY") != p) ModelWarning(mv, "filvar.readsowreprod records not in 1..10 order by parity");
+    if (Whole(r, "PARITY", TSense::NotNegative) != p) ModelWarning(mv, "filvar.readsowreprod records not in 1..10 order by parity");
     StoreReproductionRow(mv, r, p);
   }
 }
@@ -455,8 +460,8 @@ void readalternativebuyers(TModelVar& mv, database::Tporvexdmfmbase& dm) {
     const bool found = !db::VarIsNull(dm.BuyersTbl.Lookup("BuyerNum", {number}, "BuyerNum"));
     if (!found) ModelWarning(mv, "filvar.readalternativebuyers cant find related buyer record for " + mv.buynam[b]);
     const double buyerYield = found ? Number(dm.BuyersTbl.Lookup("BuyerNum", {number}, "CARCYIELD")) : 0.0;
-    mv.dresfc[b] = Real(alt, "CARCYIELD") * buyerYield;
-    mv.mcpps[b] = Real(alt, "MARKCOST");
+    mv.dresfc[b] = Real(alt, "CARCYIELD", TSense::NotNegative) * buyerYield;
+    mv.mcpps[b] = Real(alt, "MARKCOST", TSense::NotNegative);
     mv.up2sla[b] = Real(alt, "UP2SLA");
     mv.up2slb[b] = Real(alt, "UP2SLB");
     ++b;
@@ -612,6 +617,14 @@ void readp2backfat(TModelVar& mv) {
 }
 
 void readdataset(TModelVar& mv) {
+  try {
+    readdatasetvalues(mv);
+  } catch (const EInputValue& e) {
+    FatalModelError(mv, "FATAL : " + e.Message(), e.Message());
+  }
+}
+
+void readdatasetvalues(TModelVar& mv) {
   database::Tporvexdmfmbase* dm = RunContext(mv).porvexdmfmbase;
   if (dm == nullptr) throw rtl::Exception("readdataset: the shared data module is not open");
   readdatasetrow(mv, *dm);

@@ -26,7 +26,10 @@ namespace sidra {
 
 struct TModelVar;
 
+// A value the run cannot take (input_values.h) ends the reading with a fatal input message naming its
+// table and field.
 void readdataset(TModelVar& mv);
+void readdatasetvalues(TModelVar& mv);
 
 // The price of one grid cell by the buyer's schedule type ("BB", "MM", "MB", "PR"; any other is
 // reported and priced as "PR").

@@ -14,6 +14,7 @@
 #include "model/core/modelvar.h"
 #include "model/core/run_flags.h"
 #include "model/run/dietcodes.h"
+#include "model/run/input_values.h"
 #include "model/run/ncdiets.h"
 #include "model/run/pxdiets.h"
 #include "model/run/rndiets.h"
@@ -65,15 +66,15 @@ bool ReadStep(TModelVar& mv, db::Table& row, int k, bool breeder, const char* re
     return false;
   }
   mv.fedct[k] = kind[0];
-  mv.xfedcv[k] = row.FieldByName("Start").AsFloat();
-  mv.xfdwst[k] = row.FieldByName("FEEDWASTE").AsFloat();
-  mv.xntfc5[k] = row.FieldByName("GLIMFACTOR").AsFloat();
+  mv.xfedcv[k] = InputReal(row, "Start", TSense::NotNegative);
+  mv.xfdwst[k] = InputReal(row, "FEEDWASTE", TSense::Percent);
+  mv.xntfc5[k] = InputReal(row, "GLIMFACTOR", TSense::NotNegative);
   mv.xdmio[k] = row.FieldByName("INTOPT").AsString();
-  mv.xfac[k] = row.FieldByName("Amount").AsFloat();
-  mv.xincmt[k] = row.FieldByName("ADDKG").AsFloat();
-  mv.xintrvl[k] = row.FieldByName("Every").AsFloat();
-  mv.xstpat[k] = row.FieldByName("STOPKG").AsFloat();
-  if (breeder) mv.xparty[k] = static_cast<int32_t>(row.FieldByName("Parity").AsInteger());
+  mv.xfac[k] = InputReal(row, "Amount", TSense::NotNegative);
+  mv.xincmt[k] = InputReal(row, "ADDKG", TSense::NotNegative);
+  mv.xintrvl[k] = InputReal(row, "Every", TSense::NotNegative);
+  mv.xstpat[k] = InputReal(row, "STOPKG", TSense::NotNegative);
+  if (breeder) mv.xparty[k] = InputWhole(row, "Parity", TSense::NotNegative);
   return true;
 }
 

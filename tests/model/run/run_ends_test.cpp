@@ -2,6 +2,8 @@
 // before any box), the end, and the program's exit code. Unattended, every box that offers Ignore is
 // answered Ignore, so a warning lets the run go on.
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <functional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "model/core/modelvar.h"
 #include "model/core/run_flags.h"
 #include "model/run/progress_controller.h"
+#include "platform/db/aliases.h"
 #include "platform/db/table.h"
 #include "tests/model/run/demo_run.h"
 
@@ -34,6 +37,16 @@ void SetField(db::Dataset& t, const char* field, const db::Variant& value) {
   t.Post();
 }
 
+// Writes past the engine, as another program may, and lets the table read its rows again.
+void RawUpdate(db::Table& t, const std::string& sql) {
+  sqlite3* raw = nullptr;
+  const std::string file = db::AliasPath(t.DatabaseName) + "/porvex.sqlite";
+  ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+  sqlite3_close(raw);
+  t.Refresh();
+}
+
 const FaultCase kCases[] = {
     {"no pig row", 1,
      [](database::Tporvexdmfmbase& dm) {
@@ -46,6 +59,28 @@ const FaultCase kCases[] = {
     {"an unknown feeding mode", 1,
      [](database::Tporvexdmfmbase& dm) { SetField(dm.GrowerFeeding, "INTOPT", std::string("NONE")); },
      "MODE OF FEEDING (NONE) INVALID : RUN ABORTED.", nullptr, TRunEnd::Faulted, 1},
+    // Values outside their physical sense or their kind's range, and numbers that are none.
+    {"a start age beyond 32 bits", 1,
+     [](database::Tporvexdmfmbase& dm) { RawUpdate(dm.PigTbl, "UPDATE pig SET STRTAGE = 2147483648"); },
+     "FATAL : Invalid input in the data set: STRTAGE of pig.DB cannot be read: ", "STRTAGE of pig.DB",
+     TRunEnd::Faulted, 1},
+    {"an infinite start weight", 1,
+     [](database::Tporvexdmfmbase& dm) { RawUpdate(dm.PigTbl, "UPDATE pig SET STRTWEIGHT = 9e999"); },
+     "FATAL : Invalid input in the data set: STRTWEIGHT of pig.DB is not a finite number", "STRTWEIGHT",
+     TRunEnd::Faulted, 1},
+    {"a start weight of 0", 1, [](database::Tporvexdmfmbase& dm) { SetField(dm.PigTbl, "STRTWEIGHT", 0.0); },
+     "FATAL : Invalid input in the data set: STRTWEIGHT of pig.DB (0) must be above 0", "must be above 0",
+     TRunEnd::Faulted, 1},
+    {"a feed waste of -50 %", 1,
+     [](database::Tporvexdmfmbase& dm) { SetField(dm.GrowerFeeding, "FEEDWASTE", -50.0); },
+     "FATAL : Invalid input in the data set: FEEDWASTE of gfeed (-50) must be between 0 and 100 %", "FEEDWASTE",
+     TRunEnd::Faulted, 1},
+    {"a weaning age of 0", 2, [](database::Tporvexdmfmbase& dm) { SetField(dm.PigTbl, "AGEWEAN", int64_t{0}); },
+     "FATAL : Invalid input in the data set: AGEWEAN of pig.DB (0) must be above 0", "AGEWEAN", TRunEnd::Faulted,
+     1},
+    {"no start date", 1, [](database::Tporvexdmfmbase& dm) { SetField(dm.PorvexDataSet, "STARTDATE", db::Null); },
+     "FATAL : Invalid input in the data set: STARTDATE of dataset.DB has no date", "has no date", TRunEnd::Faulted,
+     1},
     // A warning the run goes on after: the end parity is cut to the most the model simulates.
     {"an end parity beyond 10", 2, [](database::Tporvexdmfmbase& dm) { SetField(dm.PigTbl, "ENDPARITY", int64_t{40}); },
      "parity at end of simulation reset to maximum allowed (10)",
