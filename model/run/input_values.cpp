@@ -36,27 +36,27 @@ void CheckSense(const db::Dataset& t, const std::string& field, double v, TSense
   }
 }
 
-}  // namespace
-
-double InputReal(const db::Dataset& t, const std::string& field, TSense sense) {
-  double v = 0;
+// The field's value as get reads it; the engine's range error (a value beyond its kind) refused.
+template <class Get>
+auto Read(const db::Dataset& t, const std::string& field, Get get) {
   try {
-    v = t.FieldByName(field).AsFloat();
+    return get(t.FieldByName(field));
   } catch (const rtl::ERangeError& e) {
     Refuse(t, field, "cannot be read: " + e.Message());
   }
+}
+
+}  // namespace
+
+double InputReal(const db::Dataset& t, const std::string& field, TSense sense) {
+  const double v = Read(t, field, [](const db::Field& f) { return f.AsFloat(); });
   if (!std::isfinite(v)) Refuse(t, field, "is not a finite number");
   CheckSense(t, field, v, sense);
   return v;
 }
 
 int32_t InputWhole(const db::Dataset& t, const std::string& field, TSense sense) {
-  int64_t v = 0;
-  try {
-    v = t.FieldByName(field).AsInteger();
-  } catch (const rtl::ERangeError& e) {
-    Refuse(t, field, "cannot be read: " + e.Message());
-  }
+  const int64_t v = Read(t, field, [](const db::Field& f) { return f.AsInteger(); });
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
     Refuse(t, field, "(" + std::to_string(v) + ") is beyond the range of a whole number");
   CheckSense(t, field, double(v), sense);
