@@ -97,6 +97,7 @@ public:
   Dataset& operator=(const Dataset&) = delete;
 
   std::string Name;  // the component name, for messages
+  int Tag = 0;       // free for the program's own use, as the component's tag was
   std::string Who() const;  // "Name: " before a message, or nothing
 
   void Open();

@@ -5,6 +5,7 @@
 #include "foundation/ranges/unit_fields.h"
 #include "foundation/tools/tools.h"
 #include "frontend/shell/data/keyviolation.h"
+#include "frontend/shell/data/table_rules.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/numtext.h"
 #include "platform/rtl/strutils.h"
@@ -63,6 +64,7 @@ void TPORVEXDMFM::SetUp() {
 
   Query1.Name = "Query1";
   Query1.DatabaseName = "pxwdata";
+  InstallTableRules(*this);
 }
 
 std::vector<db::Table*> TPORVEXDMFM::ModuleTables() const {
