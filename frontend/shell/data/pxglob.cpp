@@ -560,10 +560,14 @@ void DeleteDirsMatching(const std::string& mask) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::path(mask).parent_path();
   const std::string pattern = fs::path(mask).filename().string();
+  // A mask ending in ".*" also takes names without an extension, as the original's folder search did.
+  const bool anyExtension = pattern.size() > 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0;
+  const std::string bare = anyExtension ? pattern.substr(0, pattern.size() - 2) : pattern;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder.empty() ? fs::path(".") : folder, ec)) {
     if (!entry.is_directory(ec) || entry.is_symlink(ec)) continue;
-    if (rtl::MatchesMask(entry.path().filename().string(), pattern)) fs::remove_all(entry.path(), ec);
+    const std::string name = entry.path().filename().string();
+    if (rtl::MatchesMask(name, pattern) || rtl::MatchesMask(name, bare)) fs::remove_all(entry.path(), ec);
   }
 }
 
