@@ -51,6 +51,13 @@ protected:
     return t.FieldByName(field).Value();
   }
 
+  static std::string StoredText(const std::string& table, const std::string& keyFields,
+                                const std::vector<db::Variant>& key, const std::string& field) {
+    db::Table t("pxwdata", table);
+    t.Open();
+    return t.Locate(keyFields, key) ? t.FieldByName(field).AsString() : "<no row>";
+  }
+
   // A unit class shown in another unit of it.
   static void ShowClassIn(const std::string& unitClass, const std::string& unit, double amountInStandard) {
     db::Table classes("pxwreportsetup", "baseunits.db");
