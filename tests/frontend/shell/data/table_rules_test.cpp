@@ -286,6 +286,7 @@ TEST_F(DeleteTest, AFailurePartWayDeletesNothing) {
     return n;
   };
   const int before = demoRows();
+  const int dataSets = Rows("pxwdata", "dataset", "CltNum = 1");
   // A table the cascade reaches late is gone, so the delete fails after the first tables.
   dm->pHouseClimateTbl.Close();
   db::Query drop("pxwdata");
@@ -293,11 +294,11 @@ TEST_F(DeleteTest, AFailurePartWayDeletesNothing) {
   drop.ExecSQL();
   EXPECT_ANY_THROW(DeleteWithDetails(*dm, dm->ClientTbl));
   EXPECT_EQ(Rows("feeddata", "client", "ClientCode = 'DEMO'"), 1);
-  EXPECT_EQ(Rows("pxwdata", "dataset", "CltNum = 1"), 2);
+  EXPECT_EQ(Rows("pxwdata", "dataset", "CltNum = 1"), dataSets);
   EXPECT_EQ(demoRows(), before);
   EXPECT_GT(Rows("pxwdata", "sales"), 0);
   EXPECT_THROW(DeleteWithDetails(*dm, dm->PorvexDataSet), rtl::Exception);
-  EXPECT_EQ(Rows("pxwdata", "dataset", "CltNum = 1"), 2);
+  EXPECT_EQ(Rows("pxwdata", "dataset", "CltNum = 1"), dataSets);
 }
 
 TEST_F(DeleteTest, DeletingADataSetTakesEveryRowOfItsOwn) {
