@@ -162,6 +162,7 @@ TEST_F(RulesTest, ValuesOfTheDataSetShownByTheirBasis) {
     if (c.conversionOff) ranges::RCDMFm->UnitConversionOff();
     ds.Edit();
     ds.FieldByName("SELLBY").SetAsString(c.sellBy);
+    ds.FieldByName("SALE1").SetAsFloat(100);
     EXPECT_EQ(ds.FieldByName("SALE1").DisplayText(), c.sale1);
     ds.Cancel();
     ranges::RCDMFm->UnitConversionOn();
