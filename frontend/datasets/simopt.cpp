@@ -9,13 +9,12 @@
 
 #include "frontend/datasets/screens.h"
 #include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/data/pxglob.h"
 #include "frontend/shell/data/saveall.h"
 #include "frontend/shell/mainform.h"
 #include "platform/ui/field_link.h"
 
 namespace datasets {
-
-std::function<void()> TSimOptfm::UpdateSaleRanges;
 
 namespace {
 
@@ -265,7 +264,7 @@ void TSimOptfm::UpdateRangeChecks() {
     try {
       PostIfEditing(dm_.PorvexDataSet);
       PostIfEditing(dm_.PigTbl);
-      if (UpdateSaleRanges) UpdateSaleRanges();
+      shell::UpdateSaleRanges(dm_);
       ShowSales();
     } catch (...) {
       EditIfBrowsing(dm_.PorvexDataSet);

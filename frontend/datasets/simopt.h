@@ -9,7 +9,6 @@
 // into codes is given the text, any other the code.
 
 #include <array>
-#include <functional>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,9 +28,6 @@ namespace datasets {
 class TSimOptfm : public TDataSetPage {
 public:
   TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent = nullptr);
-
-  // The allowed sale range written to the ranges table (the shell's data-set helpers set it).
-  static std::function<void()> UpdateSaleRanges;
 
   ui::TDBComboBox *ReproduceCmb, *EndParityCmb, *SellByCmb, *GHousOptCmb, *SimClimatCmb, *HemisphereCmb,
       *OutputFreqCmb, *SimAntiNutCmb;

@@ -28,6 +28,7 @@
 #include "frontend/shell/data/graphdm.h"
 #include "frontend/shell/data/utils.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/ui/hints.h"
 #include "platform/registry/registry.h"
 #include "platform/rtl/exceptions.h"
 
@@ -142,6 +143,10 @@ TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
   notices.UpdateTvxGraphMenu = [this](bool hasRows) {
     tvxCompareHasRows_ = hasRows;
     UpdateCommands();
+  };
+  notices.ShowHintChanged = [](bool showHint) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      for (QWidget* control : window->findChildren<QWidget*>()) ui::SetShowHint(control, showHint);
   };
   UpdateCommands();
   if (!pxwMainForm) pxwMainForm = this;

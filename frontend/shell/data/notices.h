@@ -2,8 +2,9 @@
 // What the data modules tell the main window: the pig row or the data set changed (the sow
 // commands), the current simulation or optimiser run changed (the wizard print commands), the
 // optimiser expert details changed (its Precision command), a comparison list gained or lost rows (the
-// Graphs Edit commands). The main window sets the handlers while it exists; before it exists, and
-// after it has gone, nothing is told.
+// Graphs Edit commands), the program's option to show hints changed (every window's hints). The
+// main window sets the handlers while it exists; before it exists, and after it has gone, nothing is
+// told.
 
 #include <functional>
 
@@ -17,6 +18,8 @@ struct TMainWindowNotices {
   // Whether the growth-model, respectively optimiser, comparison list has rows.
   std::function<void(bool hasRows)> UpdateGraphMenu;
   std::function<void(bool hasRows)> UpdateTvxGraphMenu;
+  // The hint option of pxsetup.DB changed: every control of every window shows hints or stops.
+  std::function<void(bool showHint)> ShowHintChanged;
 };
 
 TMainWindowNotices& MainWindowNotices();

@@ -8,6 +8,7 @@
 #include "foundation/aliases/aliases.h"
 #include "foundation/ranges/rcdm.h"
 #include "foundation/tools/tools.h"
+#include "frontend/shell/data/dsfacts.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/rules_support.h"
@@ -18,6 +19,13 @@
 #include "platform/rtl/strutils.h"
 
 namespace shell {
+
+using facts::FirstLetter;
+using facts::IsDesignHousing;
+using facts::IsExistingHousing;
+using facts::IsMatedSow;
+using facts::IsSowSimulation;
+using facts::IsTransferDataToTarvix;
 
 namespace {
 
@@ -78,27 +86,7 @@ void PutInEdit(db::Dataset& t) {
 
 bool IsReproducingSow(TPORVEXDMFM& dm) { return Upper(dm.PigTbl, "Reproduce") == "Y" && Upper(dm.PigTbl, "PigSex") == "F"; }
 
-bool IsSowSimulation(TPORVEXDMFM& dm) {
-  return FirstLetter(Text(dm.PigTbl, "PigSex")) == 'F' && FirstLetter(Text(dm.PigTbl, "Reproduce")) == 'Y';
-}
-
-bool IsUnmatedGilt(TPORVEXDMFM& dm) {
-  return IsSowSimulation(dm) && dm.PigTbl.FieldByName("STRTPARITY").AsInteger() == 0 &&
-         Number(dm.PigTbl, "StrtAge") < Number(dm.PigTbl, "AGEFIRSTM") * 7;
-}
-
-bool IsMatedSow(TPORVEXDMFM& dm) { return IsSowSimulation(dm) && !IsUnmatedGilt(dm); }
-bool IsExistingHousing(TPORVEXDMFM& dm) { return Upper(dm.PorvexDataSet, "GHousOpt") == "T"; }
-bool IsDesignHousing(TPORVEXDMFM& dm) { return Upper(dm.PorvexDataSet, "GHousOpt") == "D"; }
-bool IsHousingSimulated(TPORVEXDMFM& dm) { return IsExistingHousing(dm) || IsDesignHousing(dm); }
-
-bool IsTransferDataToTarvix(TPORVEXDMFM& dm) {
-  return Upper(dm.PorvexDataSet, "TransferDataToTarvix") == "Y" && IsExistingHousing(dm);
-}
-
 bool IsSellByAge(TPORVEXDMFM& dm) { return Upper(dm.PorvexDataSet, "SellBy") == "A"; }
-bool IsClimateSimulated(TPORVEXDMFM& dm) { return Upper(dm.PorvexDataSet, "SimClimat") != "N"; }
-bool IsClimateFromFile(TPORVEXDMFM& dm) { return Text(dm.PorvexDataSet, "SimClimat") == "T"; }
 
 bool IsSprayCoolValid(TPORVEXDMFM& dm) {
   const std::string s = Text(dm.GClimateTbl, "SprayCool");
@@ -115,14 +103,8 @@ bool IsFloorMaterialValid(TPORVEXDMFM& dm) {
   return s == "C" || s == "S" || s == "W" || s == "T";
 }
 
-bool UsesGrowthHormone(TPORVEXDMFM& dm) { return Text(dm.PigTbl, "GrowthHormone") == "Y"; }
-bool ChangesGenotype(TPORVEXDMFM& dm) { return Upper(dm.PigTbl, "CHGENANS") == "Y"; }
 
 // Letters.
-
-char FirstLetter(const std::string& code) {
-  return code.empty() ? '\0' : char(std::toupper(static_cast<unsigned char>(code[0])));
-}
 
 char GetGrowthHormoneAgeOrWeight(TPORVEXDMFM& dm) { return FirstLetter(Text(dm.PigTbl, "GHAgeorWeight")); }
 
@@ -208,35 +190,15 @@ double GetWeanerPenExitAt(TPORVEXDMFM& dm) {
 
 // Settings.
 
-int GetFeedFormPkg(TPORVEXDMFM& dm) {
-  const std::string package = Text(Setup(dm), "FeedFormPkg");
-  if (package == "NC") return 0;
-  if (package == "PXDIETS") return 1;
-  return 2;
-}
-
-bool FeedFormPkgIsNC(TPORVEXDMFM& dm) { return GetFeedFormPkg(dm) == 0; }
-bool FeedFormPkgIsPXDiets(TPORVEXDMFM& dm) { return GetFeedFormPkg(dm) == 1; }
-bool FeedFormPkgIsRationix(TPORVEXDMFM& dm) { return GetFeedFormPkg(dm) == 2; }
-bool IsAutoGraph(TPORVEXDMFM& dm) { return Setup(dm).FieldByName("AutoGraph").AsBoolean(); }
-bool IsAutoForwardSeries(TPORVEXDMFM& dm) { return IsAutoGraph(dm) && Setup(dm).FieldByName("AutoForwardSeries").AsBoolean(); }
-bool DiseaseEnabled(TPORVEXDMFM& dm) { return Setup(dm).FieldByName("Disease").AsBoolean(); }
+bool FeedFormPkgIsNC(TPORVEXDMFM& dm) { return facts::GetFeedFormPkg(dm.pxSetupTbl) == 0; }
+bool FeedFormPkgIsPXDiets(TPORVEXDMFM& dm) { return facts::GetFeedFormPkg(dm.pxSetupTbl) == 1; }
+bool FeedFormPkgIsRationix(TPORVEXDMFM& dm) { return facts::GetFeedFormPkg(dm.pxSetupTbl) == 2; }
 bool WasteEnabled() { return true; }
 
 bool NCDietsFromFormulae(db::Table& ncConfig) {
   EnsureTableOpen(ncConfig);
   ncConfig.First();
   return rtl::UpperCase(Text(ncConfig, "GetDietsFrom")) == "FORMULAE";
-}
-
-bool SimNotInReportTable(int64_t simnum) {
-  db::Table Tmp(database::Alias::pxwreports, "g1.db");
-  try {
-    Tmp.Open();
-  } catch (const rtl::EDatabaseError&) {
-    rtl::Abort();
-  }
-  return !Tmp.Locate("SimNum", {db::Variant(simnum)});
 }
 
 // Texts.
@@ -325,16 +287,6 @@ std::string InBrackets(const std::string& text) {
   while (b < e && blank(text[b])) ++b;
   while (e > b && blank(text[e - 1])) --e;
   return "(" + text.substr(b, e - b) + ")";
-}
-
-void ReproStageToCode(std::string& text) {
-  switch (text.empty() ? '\0' : text[0]) {
-    case 'A': text = "PreMt"; break;
-    case 'B': text = "Piglt"; break;
-    case 'L': text = "LactS"; break;
-    case 'P': text = "PregS"; break;
-    default: text = "Wrong Reproductive stage";
-  }
 }
 
 std::string GetSaleRowStartText(TPORVEXDMFM& dm) {

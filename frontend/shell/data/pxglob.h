@@ -5,7 +5,9 @@
 // of the main data module's tables; the pens and their climate periods are walked on the working
 // cursors GHouseTmp and GClimateTmp, so the cursors the screens show stay where they are.
 //
-// Letters are the first character of a stored code, upper-cased; '\0' for an empty code.
+// Letters are the first character of a stored code, upper-cased; '\0' for an empty code. What the
+// checks before a run ask as well (a sow simulation, the housing and climate options, the setup
+// options, a run in the first report table, a stage's code) is in dsfacts.h, used here.
 
 #include <string>
 
@@ -18,24 +20,12 @@ class TPORVEXDMFM;
 
 // Predicates.
 bool IsReproducingSow(TPORVEXDMFM& dm);  // Reproduce "Y" and PigSex "F", whole texts, any case
-bool IsSowSimulation(TPORVEXDMFM& dm);   // PigSex and Reproduce start with "F" and "Y"
-bool IsUnmatedGilt(TPORVEXDMFM& dm);     // a sow simulation at parity 0 younger than AGEFIRSTM weeks
-bool IsMatedSow(TPORVEXDMFM& dm);
-bool IsExistingHousing(TPORVEXDMFM& dm);
-bool IsDesignHousing(TPORVEXDMFM& dm);
-bool IsHousingSimulated(TPORVEXDMFM& dm);
-bool IsTransferDataToTarvix(TPORVEXDMFM& dm);
 bool IsSellByAge(TPORVEXDMFM& dm);
-bool IsClimateSimulated(TPORVEXDMFM& dm);
-bool IsClimateFromFile(TPORVEXDMFM& dm);
 bool IsSprayCoolValid(TPORVEXDMFM& dm);
 bool IsFloorTempOptionValid(TPORVEXDMFM& dm);
 bool IsFloorMaterialValid(TPORVEXDMFM& dm);
-bool UsesGrowthHormone(TPORVEXDMFM& dm);
-bool ChangesGenotype(TPORVEXDMFM& dm);
 
 // Letters.
-char FirstLetter(const std::string& code);  // upper-cased; '\0' for an empty code
 char GetGrowthHormoneAgeOrWeight(TPORVEXDMFM& dm);
 char GetPigSexLetter(TPORVEXDMFM& dm);  // 'E' for an empty sex or one starting with a blank
 char GetOutputFreqUnits(TPORVEXDMFM& dm);
@@ -65,20 +55,14 @@ bool WeanerPenExitByAge(TPORVEXDMFM& dm);
 bool WeanerPenExitByWeight(TPORVEXDMFM& dm);
 double GetWeanerPenExitAt(TPORVEXDMFM& dm);
 
-// The program's settings (pxsetup.DB; opened when closed).
-int GetFeedFormPkg(TPORVEXDMFM& dm);  // 0 NC, 1 the program's own diets, 2 the formulation program
+// The feed formulation package of pxsetup.DB (facts::GetFeedFormPkg: 0 NC, 1 the program's own
+// diets, 2 the formulation program).
 bool FeedFormPkgIsNC(TPORVEXDMFM& dm);
 bool FeedFormPkgIsPXDiets(TPORVEXDMFM& dm);
 bool FeedFormPkgIsRationix(TPORVEXDMFM& dm);
-bool IsAutoGraph(TPORVEXDMFM& dm);
-bool IsAutoForwardSeries(TPORVEXDMFM& dm);
-bool DiseaseEnabled(TPORVEXDMFM& dm);
 bool WasteEnabled();
 // GetDietsFrom of the NC configuration's first row (the table opened when closed) is "FORMULAE".
 bool NCDietsFromFormulae(db::Table& ncConfig);
-// No row of the run in the report table g1; rtl::EAbort (the caller's action ends silently) when the
-// table cannot be opened.
-bool SimNotInReportTable(int64_t simnum);
 
 // Texts for screens and reports.
 std::string GetHousingOptionText(TPORVEXDMFM& dm);  // "existing", "designing" or empty
@@ -103,8 +87,6 @@ std::string GetUserUnitsOf(const std::string& unitClass);  // empty when the cla
 // A non-empty number text of a field with a ranges row, rewritten in the user's units and decimals.
 void FormatRangesValue(std::string& text, const std::string& table, const std::string& field);
 std::string InBrackets(const std::string& text);
-// A breeding-stage letter as its code ("PreMt", "Piglt", "LactS", "PregS").
-void ReproStageToCode(std::string& text);
 // The starting weight shown for the current sale period of an optimiser grower group.
 std::string GetSaleRowStartText(TPORVEXDMFM& dm);
 

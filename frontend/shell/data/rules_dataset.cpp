@@ -2,7 +2,7 @@
 
 #include "database/schema.h"
 #include "foundation/ranges/rcdm.h"
-#include "frontend/shell/data/mainform_notices.h"
+#include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/pxglob.h"
 #include "frontend/shell/data/rules_cascade.h"
@@ -163,7 +163,7 @@ void InstallDataSetRules(TPORVEXDMFM& dm) {
   Chain(ds.BeforePost, [](db::Dataset& d) {
     if (d.FieldByName("LastRunStamp").Tag != 1) d.FieldByName("LastEditedStamp").SetAsDateTime(rtl::Now());
   });
-  const auto sowCommands = [](db::Dataset&) { NotifyMainForm(TMainFormNotice::UpdateSowMenuItems); };
+  const auto sowCommands = [](db::Dataset&) { Tell(MainWindowNotices().UpdateSowMenuItems); };
   Chain(ds.AfterPost, sowCommands);
   Chain(ds.AfterScroll, sowCommands);
   Chain(ds.BeforeDelete, [&dm](db::Dataset& d) {

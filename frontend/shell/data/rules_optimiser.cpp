@@ -5,7 +5,7 @@
 #include "foundation/ranges/rcdm.h"
 #include "foundation/ranges/unit_fields.h"
 #include "foundation/tools/tools.h"
-#include "frontend/shell/data/mainform_notices.h"
+#include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/pxglob.h"
 #include "frontend/shell/data/rules_cascade.h"
@@ -218,7 +218,7 @@ void InstallOptimiserRules(TPORVEXDMFM& dm) {
     setup.FieldByName("CalcDaysOrRecords").SetAsString(kept == "D" ? "days" : kept == "R" ? "simulations" : "");
   });
   OnEveryOpen(dm.pxSetupTbl, [](db::Table& t) {
-    t.FieldByName("ShowHint").OnChange = [](db::Field& f) { ApplyShowHint(f.AsBoolean()); };
+    t.FieldByName("ShowHint").OnChange = [](db::Field& f) { Tell(MainWindowNotices().ShowHintChanged, f.AsBoolean()); };
   });
 }
 

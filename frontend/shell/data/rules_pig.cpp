@@ -1,7 +1,7 @@
 // The rules of the pig description (pig.DB) and the genotype list (genotype.db, genotypefactors.db).
 
 #include "foundation/ranges/rcdm.h"
-#include "frontend/shell/data/mainform_notices.h"
+#include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/pxglob.h"
 #include "frontend/shell/data/rules_support.h"
@@ -125,7 +125,7 @@ void InstallPigRules(TPORVEXDMFM& dm) {
   });
   Chain(dm.PigTbl.AfterPost, [&dm](db::Dataset&) {
     UpdateSaleRanges(dm);
-    NotifyMainForm(TMainFormNotice::UpdateSowMenuItems);
+    Tell(MainWindowNotices().UpdateSowMenuItems);
   });
 
   for (db::Table* genotypes : {&dm.GenotypeTbl, &dm.GenotypeTblCodeIdx})

@@ -7,7 +7,6 @@
 #include "database/schema.h"
 #include "foundation/aliases/aliases.h"
 #include "frontend/shell/data/pxglob.h"
-#include "platform/db/query.h"
 #include "platform/rtl/files.h"
 #include "tests/frontend/shell/data/rules_fixture.h"
 
@@ -37,17 +36,11 @@ TEST(DataSetHelpers, DressedWeight) {
   }
 }
 
-TEST(DataSetHelpers, TextsOfStagesBracketsAndFolders) {
+TEST(DataSetHelpers, TextsOfBracketsFloorsAndFolders) {
   struct Case {
     const char* in;
     const char* out;
   };
-  for (const Case& c : {Case{"A", "PreMt"}, {"Bx", "Piglt"}, {"L", "LactS"}, {"P", "PregS"}, {"p", "Wrong Reproductive stage"},
-                        {"", "Wrong Reproductive stage"}}) {
-    std::string s = c.in;
-    ReproStageToCode(s);
-    EXPECT_EQ(s, c.out) << c.in;
-  }
   EXPECT_EQ(InBrackets(" \tkg/d \t"), "(kg/d)");
   EXPECT_EQ(InBrackets(""), "()");
   for (const Case& c : {Case{"/a/b/c", "/a/b"}, {"/a/b/c//", "/a/b"}, {"name", "name"}, {"name/", "name"}, {"/a", "/"}})
@@ -67,16 +60,14 @@ TEST_F(RulesTest, LettersOfThePig) {
     EXPECT_EQ(GetPigSexLetter(*dm), c.letter) << '"' << c.sex << '"';
     dm->PigTbl.Cancel();
   }
-  // The demo pigs' words: a sow simulation by first letters, but not a reproducing sow by whole codes.
+  // The demo sow's words ("Yes", "Female") make a sow simulation by first letters, but not a
+  // reproducing sow by whole codes.
   GoToDataSet(kDemoSow);
-  EXPECT_TRUE(IsSowSimulation(*dm));
   EXPECT_FALSE(IsReproducingSow(*dm));
-  EXPECT_TRUE(IsUnmatedGilt(*dm));  // 161 days, first mating at 31 weeks
   Set(dm->PigTbl, {{"Reproduce", S("y")}, {"PigSex", S("f")}});
   EXPECT_TRUE(IsReproducingSow(*dm));
   EXPECT_DOUBLE_EQ(GetEndOfRunValue(*dm), 3);
   GoToDataSet(kDemoGrower);
-  EXPECT_FALSE(IsSowSimulation(*dm));
   EXPECT_DOUBLE_EQ(GetEndOfRunValue(*dm), 110);
   EXPECT_DOUBLE_EQ(GetMaxStartFat(*dm), 12.5);
 }
@@ -230,12 +221,10 @@ TEST_F(RulesTest, TextsOfTheDataSet) {
   EXPECT_EQ(GetLastPenExitUnits(*dm), "days");
 }
 
-TEST_F(RulesTest, SettingsOfTheProgram) {
+TEST_F(RulesTest, FeedFormulationPackage) {
   EXPECT_TRUE(FeedFormPkgIsPXDiets(*dm));
-  EXPECT_TRUE(DiseaseEnabled(*dm));
-  EXPECT_FALSE(IsAutoForwardSeries(*dm));
   Set(dm->pxSetupTbl, {{"FeedFormPkg", S("NC")}});
-  EXPECT_EQ(GetFeedFormPkg(*dm), 0);
+  EXPECT_TRUE(FeedFormPkgIsNC(*dm));
   Set(dm->pxSetupTbl, {{"FeedFormPkg", S("RN")}});
   EXPECT_TRUE(FeedFormPkgIsRationix(*dm));
 }
@@ -272,18 +261,6 @@ TEST_F(RulesTest, FoldersMatchingAMaskAreDeletedWithTheirFiles) {
   EXPECT_FALSE(std::filesystem::exists(top / "Tmp22"));
   EXPECT_TRUE(std::filesystem::exists(top / "Keep" / "inner"));
   EXPECT_TRUE(std::filesystem::exists(top / "TmpFile"));
-}
-
-TEST_F(RulesTest, RunsInTheFirstReportTable) {
-  EXPECT_THROW(SimNotInReportTable(1), rtl::EAbort);  // no report table yet: the caller's action ends
-  for (const char* sql : {"CREATE TABLE \"g1.db\" (simnum INTEGER, rrnday INTEGER)",
-                          "INSERT INTO \"g1.db\" (simnum, rrnday) VALUES (1, 1)"}) {
-    db::Query q("pxwreports");
-    q.SQL.Add(sql);
-    q.ExecSQL();
-  }
-  EXPECT_FALSE(SimNotInReportTable(1));
-  EXPECT_TRUE(SimNotInReportTable(2));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "frontend/shell/data/mainform_notices.h"
+#include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/pxglob.h"
 #include "frontend/shell/data/reccopy.h"
 #include "frontend/shell/data/table_rules.h"
@@ -214,15 +214,14 @@ TEST_F(RulesTest, AStampedRunIsNotAnEdit) {
 
 TEST_F(RulesTest, TheMainWindowIsToldOfPigPostsAndDataSetMovesOnlyWhenItExists) {
   Set(dm->PigTbl, {{"VarCost", 1.0}});  // no window: nothing to tell, nothing fails
-  std::vector<TMainFormNotice> told;
-  SetMainFormReceiver([&](TMainFormNotice n) { told.push_back(n); });
+  int told = 0;
+  MainWindowNotices().UpdateSowMenuItems = [&] { ++told; };
   Set(dm->PigTbl, {{"VarCost", 2.0}});
+  EXPECT_EQ(told, 1);
   GoToDataSet(kDemoSow);
-  SetMainFormReceiver(nullptr);
+  EXPECT_GE(told, 2);
+  MainWindowNotices() = {};
   GoToDataSet(kDemoGrower);
-  ASSERT_GE(told.size(), 2u);
-  for (auto n : told) EXPECT_EQ(n, TMainFormNotice::UpdateSowMenuItems);
-  EXPECT_FALSE(HasMainForm());
 }
 
 // Rows of the demo client's data sets (1 and 2) in every table a data set owns.
@@ -621,10 +620,10 @@ TEST_F(RulesTest, TheOptimisersExpertAnswersAreAlwaysOneRowInEdit) {
 
 TEST_F(RulesTest, TheHintOptionReachesTheWindows) {
   std::vector<bool> told;
-  SetShowHintReceiver([&](bool on) { told.push_back(on); });
+  MainWindowNotices().ShowHintChanged = [&](bool on) { told.push_back(on); };
   Set(dm->pxSetupTbl, {{"ShowHint", false}});
   Set(dm->pxSetupTbl, {{"ShowHint", true}});
-  SetShowHintReceiver(nullptr);
+  MainWindowNotices() = {};
   EXPECT_EQ(told, (std::vector<bool>{false, true}));
 }
 
