@@ -81,7 +81,7 @@ std::vector<std::string> TablesLeftEditing() {
   for (SaveGroup g : {SaveGroup::DataSet, SaveGroup::DietSpec, SaveGroup::TvxExpert, SaveGroup::Report,
                       SaveGroup::Graph, SaveGroup::Expert})
     for (db::Table* t : SaveGroupTables(g))
-      if (Editing(*t) && std::find(names.begin(), names.end(), t->TableName) == names.end())
+      if (Editing(*t) && t->Modified() && std::find(names.begin(), names.end(), t->TableName) == names.end())
         names.push_back(t->TableName);
   return names;
 }

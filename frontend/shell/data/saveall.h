@@ -31,8 +31,9 @@ std::vector<db::Table*> SaveGroupTables(SaveGroup group);
 void SaveAllTables();
 // The main data module's client table alone.
 void SaveClientTable();
-// The tables of every group still in edit or insert (their names), for a caller that must not go on
-// with unposted data.
+// The tables of every group still holding a changed record in edit or insert (their names), for a
+// caller that must not go on with unposted data. A record put into edit and left unchanged (the
+// optimiser's expert answers are kept so) holds nothing to save.
 std::vector<std::string> TablesLeftEditing();
 
 }  // namespace shell

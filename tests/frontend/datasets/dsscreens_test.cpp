@@ -75,7 +75,7 @@ TEST_F(DataSetScreensTest, TheListShowsTheClientsDataSetsAndChoosesTheCurrentOne
   EXPECT_GE(list->DataSetGrid->Model().rowCount(), 2);
   Select(list, "SOW");
   EXPECT_EQ(dm->PorvexDataSet.FieldByName("DSNum").AsInteger(), kDemoSow);
-  EXPECT_EQ(list->SexTxt->text(), "Female");
+  EXPECT_EQ(list->SexTxt->text(), "female");  // the pig table's word for its stored sex
   Select(list, "GROWER");
   EXPECT_EQ(dm->PorvexDataSet.FieldByName("DATASET").AsString(), "GROWER");
   EXPECT_EQ(list->StartWeightTxt->text().toDouble(), 25);
