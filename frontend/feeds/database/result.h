@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "frontend/feeds/database/lookups.h"
+#include "frontend/feeds/database/stockrec.h"
 #include "platform/rtl/datetime.h"
 
 namespace feeds {
+
+struct TDietSpecification;
 
 // Flags of a result.
 inline constexpr int32_t rfFailed = 1;
@@ -92,5 +96,50 @@ TResultNutrient NewResultNutrient();
 
 // code is an included ingredient (not a group total) or an excluded one.
 bool IngredientInResult(const std::string& code, const TFormulationResult& result);
+
+// The saved diet version of link (diet, dietver and dieting); none when no version has that link.
+TFormulationResultPtr LoadfromTable(double link);
+// Stores the result as a diet version: a new one (the highest plus 1), or with replace the result's
+// own version (its highest when the result has none). The whole save is one write transaction, so a
+// save that fails (a key violation) leaves the stored versions as they were. spec, when given, is
+// the specification the result was formulated from. The result takes its Version, DietLink and
+// VersionDate.
+void SaveDiet(TFormulationResult& result, bool replace, const TDietSpecification* spec);
+// One saved version with its ingredient rows; false (with its message) when no version has link.
+bool DeleteDietVersion(double link);
+
+// Reports; the file is created or overwritten (rtl::EInOutError when it cannot be written).
+void WriteResultText(const std::string& fileName, const TFormulationResult& result);
+void WriteResultCSV(const std::string& fileName, const TFormulationResult& result);
+// The version as the CSV report writes it: 23 characters, " 2.00000000000000E+0000".
+std::string VersionText23(double version);
+
+// Nutrient contents of the included ingredients from their analyses. An empty stock list is loaded
+// for the client (its stock, else every ingredient's analysis) at the price of priceMode ('C'
+// current, otherwise new); an empty group list is loaded. Ingredients without a stock record are
+// named in missing ("A, B, ") and make complete false.
+void CalculateNutrientContent(TFormulationResult& result, TIngredientStockList& stockList, TGroupList& groupList,
+                              std::string& missing, bool& complete, bool dryMatterView, char priceMode);
+// Cost of every entry from its stock record: 'C' StockCost, 'N' NewStockCost, 'S' its SavedCost;
+// on a dry-matter basis divided by the dry-matter share (0 without dry matter).
+void SetIngredientCosts(TFormulationResult& result, char priceMode, const TIngredientStockList& stockList,
+                        bool dryMatterBasis);
+// The bulk ingredient (the largest share when none is chosen) takes 1 less the other shares.
+void BalanceBulkIngredient(TFormulationResult& result);
+// Shares and MixWeight between as-fed and dry-matter bases. Entries without a stock record and group
+// totals keep their shares; an ingredient without dry matter keeps its share, with a note.
+void ConvertToDryMatter(TFormulationResult& result, const TIngredientStockList& stockList);
+void ConvertToAsFed(TFormulationResult& result, const TIngredientStockList& stockList);
+
+// In the nutrient table's sort order; codes it does not hold (groups) after the others.
+void SortNutrientsBySortCode(TFormulationResult& result);
+// In the order of the client's stock rows, by sort code or by ingredient code.
+void SortIncludedByIngredientSort(TFormulationResult& result);
+void SortIncludedByIngredientCode(TFormulationResult& result);
+void SortExcludedByIngredientSort(TFormulationResult& result);
+void SortExcludedByIngredientCode(TFormulationResult& result);
+// Stable, by Fraction (Excluded: InclusionAmount).
+void SortIncludedByAmount(TFormulationResult& result, bool ascending);
+void SortExcludedByAmount(TFormulationResult& result, bool ascending);
 
 }  // namespace feeds
