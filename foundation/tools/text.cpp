@@ -157,4 +157,25 @@ void ShowBoolMessage(const std::string& label, bool b) {
   dialogs::ShowMessage(label + (b ? "=true" : "=false"));
 }
 
+std::vector<std::string> SplitDelimited(const std::string& line, char separator) {
+  std::vector<std::string> out;
+  std::string field;
+  bool outside = true;
+  char previous = 0;
+  auto end = [&] {
+    if (!field.empty() || separator != ' ') out.push_back(field);
+    field.clear();
+  };
+  for (char ch : line) {
+    if (previous == '"') outside = !outside;
+    previous = ch;
+    if (outside && (ch == separator || (separator == ' ' && ch == '\t')))
+      end();
+    else
+      field += ch;
+  }
+  end();
+  return out;
+}
+
 }  // namespace tools

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/tools/sort.h"
 #include "foundation/tools/tokenizer.h"
@@ -89,6 +90,11 @@ std::string StripCopy(const std::string& s);  // (programs)
 std::string AddrtoHexStr(const void* p);      // (package) "$" and at least 6 upper-case hex digits
 // (programs) A message box with label + "=true" or label + "=false".
 void ShowBoolMessage(const std::string& label, bool b);
+// (programs) The line's delimited fields, as the front end's grid helpers and setup's CSV reading
+// split them. A double quote switches quoting from the next character on and stays in the field (a
+// doubled quote is no escape); the separator (a blank also matches a tab) ends a field outside
+// quotes. With a blank separator empty fields are dropped; with any other every field counts.
+std::vector<std::string> SplitDelimited(const std::string& line, char separator);
 
 // ---- Numbers to text, numeric text
 

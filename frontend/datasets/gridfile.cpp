@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "foundation/tools/tools.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/exceptions.h"
@@ -46,24 +47,7 @@ bool ConfirmYesNo(const std::string& message) {
 }
 
 std::vector<std::string> SplitDelimited(const std::string& line, char separator) {
-  std::vector<std::string> out;
-  std::string field;
-  bool outside = true;
-  char previous = 0;
-  auto end = [&] {
-    if (!field.empty() || separator != ' ') out.push_back(field);
-    field.clear();
-  };
-  for (char ch : line) {
-    if (previous == '"') outside = !outside;
-    previous = ch;
-    if (outside && (ch == separator || (separator == ' ' && ch == '\t')))
-      end();
-    else
-      field += ch;
-  }
-  end();
-  return out;
+  return tools::SplitDelimited(line, separator);
 }
 
 std::vector<std::string> SplitCsvLine(const std::string& line) { return SplitDelimited(line, ','); }

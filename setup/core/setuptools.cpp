@@ -31,25 +31,7 @@ bool ConfirmYesNo(const std::string& text) {
 }
 
 std::vector<std::string> SplitDelimited(const std::string& line, char separator) {
-  std::vector<std::string> out;
-  std::string field;
-  bool quoted = false;
-  auto end = [&] {
-    if (!(separator == ' ' && field.empty())) out.push_back(field);
-    field.clear();
-  };
-  for (char ch : line) {
-    if (ch == '"') {
-      quoted = !quoted;
-      field += ch;
-    } else if (!quoted && (ch == separator || (separator == ' ' && ch == '\t'))) {
-      end();
-    } else {
-      field += ch;
-    }
-  }
-  end();
-  return out;
+  return tools::SplitDelimited(line, separator);
 }
 
 std::vector<std::string> SplitCommaLine(const std::string& line) { return SplitDelimited(line, ','); }
