@@ -17,6 +17,7 @@ std::vector<ReferenceTable> ReferenceTables(const CollectionSettings& settings) 
   detail::AddDemoPiggeryRows(out);
   detail::AddOutputRows(out);
   detail::AddInputErrorRows(out);
+  detail::AddReportRows(out);
   return out;
 }
 

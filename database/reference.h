@@ -150,6 +150,15 @@ void AddDemoRows(std::vector<ReferenceTable>& out);
 void AddDemoPiggeryRows(std::vector<ReferenceTable>& out);
 void AddOutputRows(std::vector<ReferenceTable>& out);
 void AddInputErrorRows(std::vector<ReferenceTable>& out);
+void AddReportRows(std::vector<ReferenceTable>& out);
+
+// The starter report layouts (database/reports/*.json, put into the build): each one's name and
+// document.
+struct StarterReport {
+  const char* name;
+  const char* document;
+};
+const std::vector<StarterReport>& StarterReports();
 
 // The model nutrients mapped to NC in a new collection, with their NC codes and units.
 struct NCMappedNutrient {

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "frontend/datasets/screens.h"
+#include "frontend/results/screens.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/mainparts.h"
 #include "frontend/shell/startup.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
 
   shell::RegisterRunModuleMakers();
   datasets::RegisterDataSetScreens();
+  results::RegisterResultsScreens();
   int code = 0;
   {
     shell::PorvexStartup start;

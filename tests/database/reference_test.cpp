@@ -66,7 +66,7 @@ private:
 bool Fits(Cell::Kind kind, FT type) {
   switch (kind) {
     case Cell::Kind::Null: return true;
-    case Cell::Kind::Text: return type == FT::Alpha || type == FT::Memo;
+    case Cell::Kind::Text: return type == FT::Alpha || type == FT::Memo || type == FT::Blob;  // a document's bytes
     case Cell::Kind::Real: return type == FT::Number || type == FT::Money;
     case Cell::Kind::Whole: return type == FT::Short || type == FT::Long || type == FT::AutoInc;
     case Cell::Kind::Logical: return type == FT::Logical;

@@ -1,0 +1,179 @@
+#include "frontend/results/prune.h"
+
+#include <cmath>
+#include <string>
+
+#include "frontend/results/archive.h"
+#include "platform/db/query.h"
+#include "platform/db/structure.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/strutils.h"
+
+namespace results {
+
+namespace {
+
+struct Limits {
+  int n = 0;
+  char rule = 0;  // 'D' or 'R'; 0: no pruning
+};
+
+Limits ReadLimits() {
+  db::Table setup("pxwsystem", "pxsetup.DB");
+  setup.Open();
+  Limits l;
+  if (setup.IsEmpty()) return l;
+  l.n = int(setup.FieldByName("Maxsimulations").AsInteger());
+  const std::string letter = rtl::Trim(setup.FieldByName("DaysOrRecords").AsString());
+  if (letter == "D" || letter == "R") l.rule = letter[0];
+  return l;
+}
+
+int Count(const std::string& alias, const std::string& sql) {
+  db::Query q(alias);
+  q.SQL.Add(sql);
+  q.Open();
+  return int(q.FieldByName("n").AsInteger());
+}
+
+struct Candidate {
+  int64_t simnum;
+  rtl::TDateTime stamp;
+};
+
+std::vector<Candidate> Read(const std::string& sql, const char* number, const char* stamp) {
+  db::Query q("pxwdata");
+  q.SQL.Add(sql);
+  q.Open();
+  std::vector<Candidate> out;
+  for (q.First(); !q.Eof(); q.Next())
+    out.push_back({q.FieldByName(number).AsInteger(), q.FieldByName(stamp).AsDateTime()});
+  return out;
+}
+
+// Whether the oldest of the runs (first) is to go. The first pass of "R" asks for more than five
+// runs over the limit, the passes after it for any over the limit.
+bool Prunes(const Limits& l, const std::vector<Candidate>& runs, const Candidate* oldest, bool first,
+            rtl::TDateTime today) {
+  if (runs.empty() || !oldest) return false;
+  if (l.rule == 'D') return RunAgeInDays(oldest->stamp, today) > l.n;
+  return int(runs.size()) > l.n + (first ? 5 : 0);
+}
+
+bool IsIdentifier(const std::string& s) {
+  if (s.empty() || s.size() > 64 || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+// The report tables a simulation has rows in: outputtable.db's names (its first ".db" off) that
+// exist in pxwreports with a simnum field, and g2wtp2matrix.
+std::vector<std::string> ReportTables() {
+  std::vector<std::string> names;
+  db::Table outputs("pxwreportsetup", "outputtable.db");
+  outputs.Open();
+  for (outputs.First(); !outputs.Eof(); outputs.Next()) {
+    std::string name = rtl::Trim(outputs.FieldByName("OutputTableName").AsString());
+    if (const auto dot = name.find(".db"); dot != std::string::npos) name.erase(dot, 3);
+    if (IsIdentifier(name)) names.push_back(name);
+  }
+  names.push_back("g2wtp2matrix");
+  std::vector<std::string> out;
+  for (const std::string& name : names) {
+    if (!db::TableExists("pxwreports", name)) continue;
+    db::Table t("pxwreports", name);
+    t.Open();
+    if (t.FindField("simnum")) out.push_back(name);
+  }
+  return out;
+}
+
+void Exec(const std::string& alias, const std::string& sql, int64_t simnum) {
+  db::Query q(alias);
+  q.SQL.Add(sql);
+  q.ParamByName("simnum").SetAsInteger(simnum);
+  q.ExecSQL();
+}
+
+// The run's rows everywhere and then its row, all or nothing; then its archive file.
+bool DeleteSimulation(int64_t simnum, const std::vector<std::string>& tables) {
+  try {
+    db::BatchScope batch("pxwdata");
+    for (const std::string& t : tables) Exec("pxwreports", "delete from \"" + t + "\" where simnum = :simnum", simnum);
+    Exec("pxwdata", "delete from simulations where Simnum = :simnum", simnum);
+    batch.Commit();
+  } catch (const rtl::Exception& e) {
+    dialogs::ShowMessage("The simulation " + std::to_string(simnum) + " could not be deleted: " + e.what());
+    return false;
+  }
+  const std::string archive = ArchiveFileOf(simnum);
+  if (rtl::FileExists(archive)) rtl::DeleteFile(archive);
+  return true;
+}
+
+}  // namespace
+
+int RunAgeInDays(rtl::TDateTime run, rtl::TDateTime today) {
+  const int days = int(std::floor(today) - std::floor(run)) + 1;
+  return days < 0 ? 0 : days;
+}
+
+std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today) {
+  std::vector<int64_t> pruned;
+  const Limits limits = ReadLimits();
+  if (limits.n == 0 || !limits.rule) return pruned;
+  const int compared = Count("pxwdata", "select count(*) as n from Compare");
+  const std::string candidates =
+      "select Simnum, LastRunStamp from simulations where (Lock is null) or (Lock <> true) order by LastRunStamp";
+  std::vector<Candidate> runs = Read(candidates, "Simnum", "LastRunStamp");
+  if (!Prunes(limits, runs, runs.empty() ? nullptr : &runs.front(), true, today)) return pruned;
+  dialogs::HourglassCursor wait;
+  const std::vector<std::string> tables = ReportTables();
+  bool first = true;
+  while (Prunes(limits, runs, &runs.front(), first, today) &&
+         Count("pxwdata", "select count(*) as n from simulations") > compared) {
+    first = false;
+    if (!DeleteSimulation(runs.front().simnum, tables)) break;
+    pruned.push_back(runs.front().simnum);
+    runs = Read(candidates, "Simnum", "LastRunStamp");
+  }
+  db::Query stale("pxwdata");
+  stale.SQL.Add("delete from Compare where SimNum not in (select Simnum from simulations)");
+  stale.ExecSQL();
+  return pruned;
+}
+
+std::vector<int64_t> CleanUpTvxRuns(rtl::TDateTime today) {
+  std::vector<int64_t> pruned;
+  const Limits limits = ReadLimits();
+  if (limits.n == 0 || !limits.rule) return pruned;
+  const int compared = Count("pxwdata", "select count(*) as n from tvxcompare");
+  const std::string oldestFirst = "select Simnum, DateLast from tvruns order by DateLast";
+  std::vector<Candidate> runs = Read(oldestFirst, "Simnum", "DateLast");
+  if (!Prunes(limits, runs, runs.empty() ? nullptr : &runs.front(), true, today)) return pruned;
+  dialogs::HourglassCursor wait;
+  bool first = true;
+  while (Prunes(limits, runs, &runs.front(), first, today) && int(runs.size()) > compared) {
+    first = false;
+    Exec("pxwdata", "delete from tvruns where Simnum = :simnum", runs.front().simnum);
+    pruned.push_back(runs.front().simnum);
+    runs = Read(oldestFirst, "Simnum", "DateLast");
+  }
+  for (const char* t : {"tvrunses", "rbuyers", "rbuyerses", "rgrower", "rgroweres", "rsalestobuyer", "stabilityes",
+                        "lastproftvx", "marketstrategyes"}) {
+    if (!db::TableExists("pxwreports", t)) continue;
+    db::Query q("pxwreports");
+    q.SQL.Add(std::string("Delete from ") + t + " where simnum not in ( select simnum from tvruns )");
+    q.ExecSQL();
+  }
+  db::Query stale("pxwdata");
+  stale.SQL.Add("delete from tvxcompare where SimNum not in (select Simnum from tvruns)");
+  stale.ExecSQL();
+  return pruned;
+}
+
+}  // namespace results

@@ -1,0 +1,28 @@
+#pragma once
+// Pruning of old runs after a run, by the setup's Maxsimulations (N; 0: none) and DaysOrRecords
+// ("D": runs more than N days old, counting today; "R": when more than N + 5 unlocked runs, down to
+// N). Locked simulations are never pruned but count towards what remains, and no pruning leaves
+// fewer runs than the comparison list holds.
+//
+// A simulation goes with its rows in every report table of outputtable.db and g2wtp2matrix, and its
+// archived inputs report, in one transaction per run: a failure leaves that run whole and listed
+// and is reported; the runs pruned before it stay pruned.
+
+#include <vector>
+
+#include "platform/rtl/datetime.h"
+
+namespace results {
+
+// The whole days from a run's date to today, today counted (a run of today is 1 day old); never
+// below 0.
+int RunAgeInDays(rtl::TDateTime run, rtl::TDateTime today);
+
+// The runs pruned, oldest first. Comparison entries of runs no longer there are dropped without a
+// question.
+std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today = rtl::Now());
+// Optimiser runs the same way (tvruns, oldest by DateLast), then the rows of the optimiser's result
+// tables that belong to no run left.
+std::vector<int64_t> CleanUpTvxRuns(rtl::TDateTime today = rtl::Now());
+
+}  // namespace results

@@ -1,0 +1,375 @@
+#include "frontend/results/selectreport.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "frontend/results/currsim.h"
+#include "frontend/results/reportshow.h"
+#include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/data/pxglob.h"
+#include "frontend/shell/data/reportdm.h"
+#include "frontend/shell/data/tables.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/report/export.h"
+#include "platform/report/qt/render.h"
+#include "platform/report/store.h"
+#include "platform/rtl/strutils.h"
+
+namespace results {
+
+namespace {
+
+template <class W>
+W* Named(W* w, const char* name) {
+  w->setObjectName(name);
+  return w;
+}
+
+// A drop-down that tells before it opens.
+class DropDownCombo : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+  std::function<void()> OnDropDown;
+  void showPopup() override {
+    if (OnDropDown) OnDropDown();
+    QComboBox::showPopup();
+  }
+};
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && rtl::SameText(s.substr(s.size() - tail.size()), tail);
+}
+
+}  // namespace
+
+TSelectReportFM::TSelectReportFM(shell::TReportDMFM& report, shell::TPORVEXDMFM* dm, QWidget* parent)
+    : shell::TqvForm(dm, parent), report_(report), dm_(dm), store_("pxwreportsetup", "rbItem") {
+  setWindowTitle("Select report to view");
+  auto* top = new QWidget(ClientArea());
+  auto* topRow = new QHBoxLayout(top);
+  LockedCB = Named(new ui::TDBCheckBox(top), "LockedCB");
+  LockedCB->setText("Locked");
+  LockedCB->setStyleSheet("color: purple; font-weight: bold;");
+  LockedCB->SetDataSource(&report_.SimulationsDS);
+  LockedCB->SetDataField("Lock");
+  LockedCB->SetValues("True", "False");
+  RepNamesGrid = Named(new QComboBox(top), "RepNamesGrid");
+  RepNamesGrid->setMinimumContentsLength(60);
+  RepNamesGrid->setMaxVisibleItems(20);
+  auto* simulations = Named(new DropDownCombo(top), "wwDBLookupCombo1");
+  simulations->OnDropDown = [this] { wwDBLookupCombo1DropDown(); };
+  wwDBLookupCombo1 = simulations;
+  wwDBLookupCombo1->setMinimumContentsLength(40);
+  topRow->addWidget(LockedCB);
+  topRow->addWidget(new QLabel("Report:", top));
+  topRow->addWidget(RepNamesGrid, 2);
+  topRow->addWidget(new QLabel("Simulation:", top));
+  topRow->addWidget(wwDBLookupCombo1, 1);
+
+  Viewer = Named(new report::ReportViewer(ClientArea()), "ppViewer1");
+  auto* nav = Named(new QWidget(ClientArea()), "NavigationPanel");
+  auto* navRow = new QHBoxLayout(nav);
+  Controls = new report::PreviewControls(Viewer, nav);
+  PrintBtn = Named(new QPushButton("&Print", nav), "PrintBtn");
+  PrevRepBtn = Named(new QPushButton("Prior Report", nav), "PrevRepBtn");
+  NextRepBtn = Named(new QPushButton("Next Report", nav), "NextRepBtn");
+  ExportReportBtn = Named(new QPushButton("Export to", nav), "ExportReportBtn");
+  ExportHeadingsCB = Named(new QCheckBox("Export with headings", nav), "ExportHeadingsCB");
+  PrintBtn->setEnabled(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{Controls, PrintBtn, PrevRepBtn, NextRepBtn, ExportReportBtn,
+                                                   ExportHeadingsCB})
+    navRow->addWidget(w);
+  navRow->addStretch();
+
+  auto* layout = new QVBoxLayout(ClientArea());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(top);
+  layout->addWidget(nav);
+  layout->addWidget(Viewer, 1);
+
+  connect(RepNamesGrid, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { RepNamesGridCloseUp(i); });
+  connect(wwDBLookupCombo1, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int i) { wwDBLookupCombo1CloseUp(i); });
+  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
+  connect(NextRepBtn, &QPushButton::clicked, this, [this] { NextRepBtnClick(); });
+  connect(PrevRepBtn, &QPushButton::clicked, this, [this] { PrevRepBtnClick(); });
+  connect(ExportReportBtn, &QPushButton::clicked, this, [this] { ExportReportBtnClick(); });
+
+  // FormCreate
+  store_.SetFilter("folderid>=0");
+  store_.SetFiltered(true);
+  store_.Open();
+  report_.RBItemQry.Close();
+  report_.RBItemQry.Open();
+  FormCreate();
+  // The screen opens activated, whether or not its window is on view yet.
+  activated_ = true;
+  FormActivate();
+}
+
+TSelectReportFM::~TSelectReportFM() = default;
+
+void TSelectReportFM::showEvent(QShowEvent* event) {
+  shell::TqvForm::showEvent(event);
+  if (!activated_) {
+    activated_ = true;
+    FormActivate();
+  }
+}
+
+std::string TSelectReportFM::CurrentReportName() const {
+  db::Query& list = report_.RBItemQry;
+  if (!list.Active() || list.IsEmpty()) return "";
+  return list.FieldByName("Name").AsString();
+}
+
+bool TSelectReportFM::LocateReport(const std::string& prefix) {
+  db::Query& list = report_.RBItemQry;
+  if (prefix.empty() || !list.Active()) return false;
+  const db::Bookmark here = list.IsEmpty() ? 0 : list.GetBookmark();
+  for (list.First(); !list.Eof(); list.Next())
+    if (list.FieldByName("Name").AsString().rfind(prefix, 0) == 0) return true;
+  if (here && list.BookmarkValid(here)) list.GotoBookmark(here);
+  return false;
+}
+
+void TSelectReportFM::FillNames() {
+  filling_ = true;
+  RepNamesGrid->clear();
+  db::Query& list = report_.RBItemQry;
+  if (list.Active() && !list.IsEmpty()) {
+    const int at = list.RecNo();
+    for (int i = 1; i <= list.RecordCount(); ++i)
+      list.PeekRecord(i, [&] { RepNamesGrid->addItem(QString::fromStdString(list.FieldByName("Name").AsString())); });
+    RepNamesGrid->setCurrentIndex(at - 1);
+  }
+  filling_ = false;
+}
+
+void TSelectReportFM::FillSimulations() {
+  filling_ = true;
+  wwDBLookupCombo1->clear();
+  db::Table& sims = report_.SimulationsTbl;
+  if (sims.Active()) {
+    for (int i = 1; i <= sims.RecordCount(); ++i)
+      sims.PeekRecord(i, [&] {
+        const auto text = [&](const char* f) { return sims.FieldByName(f).AsString(); };
+        wwDBLookupCombo1->addItem(
+            QString::fromStdString(text("DataSet") + "  " + text("Description") + "  " + text("ClientCode") + "  " +
+                                   text("LastRunStamp")),
+            QVariant::fromValue<qlonglong>(sims.FieldByName("Simnum").AsInteger()));
+      });
+    if (!sims.IsEmpty()) wwDBLookupCombo1->setCurrentIndex(sims.RecNo() - 1);
+  }
+  filling_ = false;
+}
+
+void TSelectReportFM::UpdateReportButtons() {
+  db::Query& list = report_.RBItemQry;
+  PrevRepBtn->setEnabled(!(list.Active() && list.Bof()));
+  NextRepBtn->setEnabled(!(list.Active() && list.Eof()));
+  Controls->Refresh();
+}
+
+void TSelectReportFM::FormActivate() {
+  update();
+  findcurrentsimulation(report_);
+  shell::FillReportList(report_.currSimulationTbl, report_.RBItemQry);
+  // A run the model made as a reproducing sow's opens on the sow's report too, whatever words its
+  // data set's pig row stores.
+  db::Table& current = report_.currSimulationTbl;
+  const bool sowRun = current.Active() && !current.IsEmpty() &&
+                      rtl::UpperCase(rtl::Trim(current.FieldByName("Reprod").AsString())) == "Y";
+  const bool sow = sowRun || (dm_ && dm_->PorvexDataSet.Active() && !dm_->PorvexDataSet.IsEmpty() &&
+                              shell::IsReproducingSow(*dm_));
+  LocateReport(sow ? "B 1" : "G1");
+  FillNames();
+  FillSimulations();
+  if (!report_.currSimulationTbl.IsEmpty())
+    wwDBLookupCombo1->setEditText(QString::fromStdString(report_.currSimulationTbl.FieldByName("DataSet").AsString()));
+  ShowReport();
+  UpdateReportButtons();
+}
+
+double TSelectReportFM::PreviewPageHeight() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || screen->logicalDotsPerInchY() <= 0) return 0;
+  return 0.8 * screen->size().height() / screen->logicalDotsPerInchY() * 25.4;
+}
+
+void TSelectReportFM::SetBusy(bool busy) {
+  for (QWidget* w : std::initializer_list<QWidget*>{PrintBtn, NextRepBtn, PrevRepBtn, Controls->FPageBtn,
+                                                   Controls->PrevBtn, Controls->NextBtn, Controls->LastPBtn})
+    w->setEnabled(!busy);
+}
+
+void TSelectReportFM::ShowReport() {
+  std::string name = CurrentReportName();
+  std::optional<int> folder;
+  if (!name.empty()) {
+    const auto item = report::FindLayout(name);
+    if (!item) return;  // listed but no longer stored: the preview keeps what it shows
+    folder = item->folderId;
+  } else {
+    if (!store_.Active() || store_.IsEmpty()) return;
+    name = store_.FieldByName("Name").AsString();
+    folder = int(store_.FieldByName("FolderId").AsInteger());
+    if (name.empty()) return;
+  }
+  try {
+    template_ = report::LoadLayout(name, folder);
+  } catch (const report::ELayoutError& e) {
+    template_.reset();
+    report::Layout empty;
+    empty.name = name;
+    Viewer->SetPages(PaginateOrExplain(empty, {}));
+    (void)e;
+    return;
+  }
+  {
+    dialogs::HourglassCursor wait;
+    SetBusy(true);
+    struct Again {
+      TSelectReportFM* self;
+      ~Again() {
+        self->SetBusy(false);
+        self->UpdateReportButtons();
+      }
+    } again{this};
+    const report::Layout preview = PreviewLayout(*template_, report_, PreviewPageHeight());
+    Viewer->SetZoomMode(report::ReportViewer::ZoomMode::WholePage);
+    Viewer->SetPages(PaginateOrExplain(preview, RunOfCurrentSimulation(report_)));
+  }
+  Controls->Refresh();
+}
+
+void TSelectReportFM::RepNamesGridCloseUp(int index) {
+  if (filling_ || index < 0) return;
+  db::Query& list = report_.RBItemQry;
+  if (!list.Active() || index >= list.RecordCount()) return;
+  list.SetRecNo(index + 1);
+  ShowReport();
+  UpdateReportButtons();
+}
+
+void TSelectReportFM::SetReportName(const std::string& name) {
+  // The list was filled again for a new run: the names and the preview follow it, so that what is
+  // shown is never of another run than the current one.
+  FillNames();
+  FillSimulations();
+  const int i = RepNamesGrid->findText(QString::fromStdString(name));
+  if (i >= 0) RepNamesGrid->setCurrentIndex(i);
+  ShowReport();
+  UpdateReportButtons();
+}
+
+void TSelectReportFM::NextRepBtnClick() {
+  db::Query& list = report_.RBItemQry;
+  if (!list.Active()) return;
+  list.Next();
+  RepNamesGrid->setCurrentIndex(list.IsEmpty() ? -1 : list.RecNo() - 1);
+  ShowReport();
+  UpdateReportButtons();
+}
+
+void TSelectReportFM::PrevRepBtnClick() {
+  db::Query& list = report_.RBItemQry;
+  if (!list.Active()) return;
+  list.Prior();
+  RepNamesGrid->setCurrentIndex(list.IsEmpty() ? -1 : list.RecNo() - 1);
+  ShowReport();
+  UpdateReportButtons();
+}
+
+void TSelectReportFM::wwDBLookupCombo1DropDown() {
+  // The simulations table keeps this order for every user of it, as it always has; its row is kept.
+  db::Table& sims = report_.SimulationsTbl;
+  const int64_t simnum = sims.Active() && !sims.IsEmpty() ? sims.FieldByName("Simnum").AsInteger() : 0;
+  if (sims.IndexName() != "ByLastRunStampDesc") {
+    sims.SetIndexName("ByLastRunStampDesc");
+    if (simnum) sims.Locate("Simnum", {db::Variant(simnum)});
+  }
+  FillSimulations();
+}
+
+void TSelectReportFM::wwDBLookupCombo1CloseUp(int index) {
+  if (filling_ || index < 0) return;
+  db::Table& sims = report_.SimulationsTbl;
+  const int64_t simnum = wwDBLookupCombo1->itemData(index).toLongLong();
+  if (!sims.Locate("Simnum", {db::Variant(simnum)})) return;
+  UpdateCurrentSimulation(report_);
+  const std::string name = CurrentReportName();
+  report_.RBItemQry.Close();
+  report_.RBItemQry.Open();
+  LocateReport(name);
+  FillNames();
+  ShowReport();
+  UpdateReportButtons();
+}
+
+void TSelectReportFM::PrintBtnClick() {
+  if (!template_) return;
+  report::Layout printed = *template_;
+  report::Pages pages = PaginateOrExplain(printed, RunOfCurrentSimulation(report_));
+  if (!PrintService) {
+    if (!qtPrint_) qtPrint_ = std::make_unique<report::QtPrintDialog>();
+    report::PrintPages(pages, *qtPrint_, this);
+  } else {
+    report::PrintPages(pages, *PrintService, this);
+  }
+  ShowReport();
+}
+
+void TSelectReportFM::ExportReportBtnClick() {
+  if (!template_) return;
+  Viewer->LastPage();
+  report::Layout exported = *template_;
+  if (report::Band* title = TitleBand(exported)) title->visible = false;
+  if (report::Band* footer = TemplateFooter(exported)) footer->visible = false;
+  const bool headings = ExportHeadingsCB->isChecked();
+  if (report::Band* header = exported.FindBand(kHeaderBand))
+    header->visible = headings;
+  else
+    dialogs::ShowMessage("Header Band not assigned. Possible error - please notify Porvex developer.");
+  const auto file = dialogs::SaveFile({"Export to", "Excel files|*.xlsx|CSV files|*.csv", "",
+                                       rtl::Trim(template_->name.substr(0, template_->name.find(':'))), "xlsx"});
+  if (file) {
+    try {
+      const report::Sheet sheet = report::BuildSheet(exported, RunOfCurrentSimulation(report_), {headings});
+      if (EndsWith(*file, ".csv"))
+        report::WriteCsv(sheet, *file);
+      else
+        report::WriteXlsx(sheet, *file);
+    } catch (const rtl::Exception& e) {
+      dialogs::ShowMessage(e.what());
+    }
+  }
+  ShowReport();
+}
+
+void TSelectReportFM::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      Viewer->ScrollKey(event->key());
+      break;
+    case Qt::Key_Left:
+      if (PrevRepBtn->isEnabled()) PrevRepBtnClick();
+      break;
+    case Qt::Key_Right:
+      if (NextRepBtn->isEnabled()) NextRepBtnClick();
+      break;
+    default:
+      shell::TqvForm::keyPressEvent(event);
+      return;
+  }
+  Controls->Refresh();
+}
+
+}  // namespace results

@@ -1,0 +1,134 @@
+// The report selection screen after demo runs of the main window: the run's first report, its pages,
+// printed to PDF, exported to XLSX and CSV, the buttons at the ends of the list, and the report list
+// of a sow run.
+
+#include "tests/frontend/results/results_fixture.h"
+
+#include "platform/db/query.h"
+#include "platform/report/store.h"
+#include "platform/rtl/numtext.h"
+
+namespace resultstest {
+namespace {
+
+// The first row's live weight of a run.
+double FirstLwt(int64_t simnum) {
+  db::Query q("pxwdata");
+  q.SQL.Add("select lwt_1 from g1 where simnum = :s order by rrnday, recnum");
+  q.ParamByName("s").SetAsInteger(simnum);
+  q.Open();
+  return q.FieldByName("lwt_1").AsFloat();
+}
+// As the report shows it.
+std::string FirstWeight(int64_t simnum) { return rtl::FormatFloat("0.00", FirstLwt(simnum)); }
+
+// The row of a sheet whose cells hold the text; -1 when none does.
+int RowWith(const std::vector<std::vector<std::string>>& rows, const std::string& text) {
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (const auto& c : rows[r])
+      if (c == text) return int(r);
+  return -1;
+}
+
+TEST_F(ResultsTest, AGrowerRunOpensOnItsFirstG1ReportThatPrintsAndExports) {
+  Show();
+  const int64_t run = Run(shelltest::kDemoGrower);
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->CurrentReportName().rfind("G1", 0), 0u) << screen->CurrentReportName();
+  EXPECT_EQ(screen->RepNamesGrid->currentText().toStdString(), screen->CurrentReportName());
+  ASSERT_GT(screen->Viewer->PageCount(), 1);
+  EXPECT_TRUE(screen->PrintBtn->isEnabled());
+  screen->Controls->NextBtn->click();
+  EXPECT_EQ(screen->Viewer->CurrentPage(), 2);
+  EXPECT_EQ(screen->Controls->edtCurrentPage->text(), "2");
+  Picture(screen, "select_report");
+
+  PrintToPdf pdf(File("g1.pdf"));
+  screen->PrintService = &pdf;
+  screen->PrintBtn->click();
+  const std::string text = PdfText(File("g1.pdf"));
+  EXPECT_NE(text.find("GROWER"), std::string::npos);
+  EXPECT_NE(text.find(FirstWeight(run)), std::string::npos) << FirstWeight(run);
+  EXPECT_NE(text.find("Daily growth"), std::string::npos);
+  // Printed on the template's paper, the preview afterwards as before.
+  EXPECT_LT(PdfPages(File("g1.pdf")), screen->Viewer->PageCount());
+  EXPECT_EQ(screen->PreviewPages().pages.size(), size_t(screen->Viewer->PageCount()));
+
+  screen->ExportHeadingsCB->setChecked(true);
+  script.ExpectFile(File("g1.xlsx"));
+  screen->ExportReportBtn->click();
+  const auto cells = ReadXlsx(File("g1.xlsx"));
+  const int headings = RowWith(cells, "Live wt (kg)");
+  ASSERT_GE(headings, 0);
+  EXPECT_EQ(RowWith(cells, "Daily growth of the pig"), 0);
+  ASSERT_GT(cells.size(), size_t(headings + 1));
+  ASSERT_GT(cells[size_t(headings + 1)].size(), 1u);
+  EXPECT_NEAR(std::stod(cells[size_t(headings + 1)][1].substr(1)), FirstLwt(run), 1e-9);
+
+  screen->ExportHeadingsCB->setChecked(false);
+  script.ExpectFile(File("g1.csv"));
+  screen->ExportReportBtn->click();
+  const std::string csv = FileText(File("g1.csv"));
+  EXPECT_EQ(csv.find("Live wt"), std::string::npos);
+  EXPECT_NE(csv.find(FirstWeight(run)), std::string::npos);
+  EXPECT_TRUE(script.MessageTexts().empty()) << ::testing::PrintToString(script.MessageTexts());
+}
+
+TEST_F(ResultsTest, APriorOrNextStepPastTheEndsOfTheListDisablesItsButtonAndKey) {
+  Run(shelltest::kDemoGrower);
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  db::Query& list = report->RBItemQry;
+  list.First();
+  screen->ShowReport();
+  const std::string first = screen->CurrentReportName();
+  screen->PrevRepBtnClick();
+  EXPECT_EQ(screen->CurrentReportName(), first);
+  EXPECT_FALSE(screen->PrevRepBtn->isEnabled());
+  QTest::keyClick(screen, Qt::Key_Left);
+  EXPECT_EQ(screen->CurrentReportName(), first);
+  QTest::keyClick(screen, Qt::Key_Right);
+  EXPECT_TRUE(screen->PrevRepBtn->isEnabled());
+  EXPECT_NE(screen->CurrentReportName(), first);
+
+  list.Last();
+  const std::string last = list.FieldByName("Name").AsString();
+  screen->NextRepBtnClick();
+  EXPECT_EQ(screen->CurrentReportName(), last);
+  EXPECT_FALSE(screen->NextRepBtn->isEnabled());
+  QTest::keyClick(screen, Qt::Key_Right);
+  EXPECT_EQ(screen->CurrentReportName(), last);
+}
+
+// The text of a preview's pages.
+std::string PagesText(const report::Pages& pages) {
+  std::string text;
+  for (const auto& page : pages.pages)
+    for (const auto& item : page.items) text += item.text + "\n";
+  return text;
+}
+
+TEST_F(ResultsTest, ASowRunOpensOnB1AndAnOpenScreenFollowsEachNewRun) {
+  Run(shelltest::kDemoGrower);
+  ASSERT_NE(SelectScreen(), nullptr);
+  SelectScreen()->parentWidget()->close();
+  QApplication::processEvents();
+  ASSERT_EQ(SelectScreen(), nullptr);
+  Run(shelltest::kDemoSow);
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->CurrentReportName().rfind("B 1", 0), 0u) << screen->CurrentReportName();
+  // Buyer reports of buyers the sow run does not have are not listed.
+  EXPECT_EQ(screen->RepNamesGrid->findText("g2buyer3:Sales to BUYER 3"), -1);
+  const std::string sow = report->currSimulationTbl.FieldByName("DataSet").AsString();
+  EXPECT_NE(PagesText(screen->PreviewPages()).find(sow + " "), std::string::npos) << sow;
+
+  // A grower run while the screen is open: the preview is of the new run, whichever report it is on.
+  Run(shelltest::kDemoGrower);
+  ASSERT_EQ(SelectScreen(), screen);
+  EXPECT_NE(PagesText(screen->PreviewPages()).find(":GROWER "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace resultstest
