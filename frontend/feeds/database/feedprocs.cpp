@@ -20,6 +20,54 @@ double NumberOr0(const std::vector<std::string>& texts, size_t i) {
 
 }  // namespace
 
+void DeleteSavedDiet(const std::string& clientCode, const std::string& dietCode, bool quiet) {
+  if (!quiet && dialogs::MessageDlg("Delete saved diet " + dietCode + "?", dialogs::mtConfirmation,
+                                    dialogs::mbYes | dialogs::mbNo) != dialogs::mrYes)
+    return;
+  db::BatchScope batch(kFeedAlias);
+  std::vector<double> links;
+  {
+    auto dietver = CreateFeedTable("dietver", "ClientDietCodeIndex");
+    dietver->SetRange({clientCode, dietCode}, {clientCode, dietCode});
+    for (dietver->First(); !dietver->Eof(); dietver->Next()) links.push_back(dietver->FieldByName("DietLink").AsFloat());
+  }
+  for (double link : links) DeleteDietVersion(link);
+  auto diet = CreateFeedTable("diet");
+  if (diet->FindKey({clientCode, dietCode})) diet->Delete();
+}
+
+bool FeedClientExists(const std::string& clientCode) { return CreateFeedTable("client")->FindKey({clientCode}); }
+
+bool CopySavedDiet(const std::string& sourceClient, const std::string& dietCode, const std::string& targetClient,
+                   const std::string& sortCode) {
+  if (!FeedClientExists(targetClient)) {
+    dialogs::MessageDlg("Client not found", dialogs::mtError, dialogs::mbCancel);
+    return false;
+  }
+  double highest = 0, link = 0;
+  {
+    auto dietver = CreateFeedTable("dietver", "ClientDietCodeIndex");
+    dietver->SetRange({sourceClient, dietCode}, {sourceClient, dietCode});
+    for (dietver->First(); !dietver->Eof(); dietver->Next()) {
+      const double v = dietver->FieldByName("Version").AsFloat();
+      if (v > highest) {
+        highest = v;
+        link = dietver->FieldByName("DietLink").AsFloat();
+      }
+    }
+  }
+  TFormulationResultPtr result = link > 0 ? LoadfromTable(link) : nullptr;
+  if (!result) {
+    dialogs::MessageDlg("Saved diet " + dietCode + " of client " + sourceClient + " has no version to copy.",
+                        dialogs::mtWarning, dialogs::mbOK);
+    return false;
+  }
+  result->ClientCode = targetClient;
+  result->DietSortCode = sortCode;
+  SaveDiet(*result, false, nullptr);
+  return true;
+}
+
 void CopyIngredientSupply(const std::string& sourceClient, const std::string& targetClient) {
   struct StockRow {
     std::string ingredient, sortCode, consider;

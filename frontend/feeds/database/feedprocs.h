@@ -11,6 +11,16 @@
 
 namespace feeds {
 
+// A saved diet with every version; unless quiet, "Delete saved diet <code>?" is asked first.
+void DeleteSavedDiet(const std::string& clientCode, const std::string& dietCode, bool quiet);
+// The latest version of a saved diet as a new version of the target client's diet (made when
+// missing, with that sort code). False, with its message, when the target client is missing or the
+// diet has no version.
+bool CopySavedDiet(const std::string& sourceClient, const std::string& dietCode, const std::string& targetClient,
+                   const std::string& sortCode);
+// The client row exists.
+bool FeedClientExists(const std::string& clientCode);
+
 // Stock rows of the source client: an ingredient the target stocks gets the source's amount and
 // WhenToConsider; any other is added with the source's prices, weights and a copy of its analysis.
 void CopyIngredientSupply(const std::string& sourceClient, const std::string& targetClient);

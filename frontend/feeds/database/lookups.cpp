@@ -287,6 +287,10 @@ double NutrientUnitRatio(const std::string& nutrientCode) {
   return UnitRatioOfUnit(unit);
 }
 
+void NutrientGroupUnitCode(const std::string& groupCode, std::string& code) {
+  SubClassUnitCode(FieldOrBlank("nutgroup", "NutGroupCode", groupCode, "NutSubClassCode"), code);
+}
+
 void FeedMessageText(int number, std::string& text) {
   if (number >= 1 && number <= static_cast<int>(std::size(kMessages))) text = kMessages[number - 1];
 }

@@ -67,6 +67,8 @@ void NutrientSubClass(const std::string& nutrientCode, std::string& code);
 void SubClassUnitCode(const std::string& subClassCode, std::string& code);
 void NutrientUnitCode(const std::string& nutrientCode, std::string& code);
 double NutrientUnitRatio(const std::string& nutrientCode);
+// The unit of a nutrient group's sub-class; a single blank when missing.
+void NutrientGroupUnitCode(const std::string& groupCode, std::string& code);
 
 // Numbered message texts 1..17; another number leaves text as it was.
 void FeedMessageText(int number, std::string& text);
