@@ -146,8 +146,8 @@ void AddDemoFeedRows(std::vector<ReferenceTable>& out) {
                   {S("g"), S("Gram per kilogram"), S("PROPORTION"), 0.1, I(1)},
                   {S("MJ/kg"), S("Megajoule per kilogram"), S("ENERGY"), 1.0, I(2)},
                   {S("MJ"), S("Megajoule"), S("ENERGY"), 1.0, I(2)},
-                  {S("kg"), S("Kilogram"), S("WEIGHT"), 1.0, I(1)},
-                  {S("t"), S("Tonne"), S("WEIGHT"), 1000.0, I(3)},
+                  {S("kg"), S("Kilogram"), S("WEIGHT"), 1000.0, I(1)},
+                  {S("t"), S("Tonne"), S("WEIGHT"), 1.0, I(3)},
                   {S("$"), S("Australian dollar"), S("CURRENCY"), 1.0, I(2)}}});
   ReferenceTable nutrients{Alias::feeddata,
                            "nutrient",

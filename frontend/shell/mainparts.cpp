@@ -1,5 +1,6 @@
 #include "frontend/shell/mainparts.h"
 
+#include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/graphdm.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -16,6 +17,9 @@ void RegisterRunModuleMakers() {
   });
   RegisterStartupMaker("TReportDMFM", [] { return std::shared_ptr<void>(std::make_shared<TReportDMFM>()); });
   RegisterStartupMaker("TtvrDMFM", [] { return std::shared_ptr<void>(std::make_shared<tvlp::TtvrDMFM>()); });
+  RegisterStartupMaker("TDietspdmfm", [] {
+    return PORVEXDMFM ? std::shared_ptr<void>(std::make_shared<TDietspdmfm>(PORVEXDMFM->currSimulationTbl)) : nullptr;
+  });
   RegisterStartupMaker("Tesdmfm", [] {
     return ReportDMFM ? std::shared_ptr<void>(std::make_shared<Tesdmfm>(*ReportDMFM)) : nullptr;
   });

@@ -13,8 +13,10 @@
 
 #include "frontend/datasets/screens.h"
 #include "frontend/results/screens.h"
+#include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/mainparts.h"
+#include "frontend/shell/screens.h"
 #include "frontend/shell/startup.h"
 #include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
@@ -60,6 +62,13 @@ int main(int argc, char** argv) {
   shell::RegisterRunModuleMakers();
   datasets::RegisterDataSetScreens();
   results::RegisterResultsScreens();
+  // The specification list is closed while the formulation program runs and opened again after.
+  shell::MainServices().DietSpecClose = [] {
+    if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecClose();
+  };
+  shell::MainServices().DietSpecOpen = [] {
+    if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecOpen();
+  };
   int code = 0;
   {
     shell::PorvexStartup start;
