@@ -57,28 +57,29 @@ Tg2wtp2matrixDM::~Tg2wtp2matrixDM() { g2wtp2matrixTbl.Close(); }
 
 void Tg2wtp2matrixDM::Open() {
   fields_.clear();
+  rows_.reset();
   g2wtp2matrixTbl.Open();
-  for (const std::string& name : RowFields()) fields_.push_back(&g2wtp2matrixTbl.FieldByName(name));
+  rows_ = std::make_unique<db::TableAppender>(g2wtp2matrixTbl.DatabaseName, g2wtp2matrixTbl.TableName);
+  for (const std::string& name : RowFields()) fields_.push_back(rows_->FieldIndex(name));
 }
 
 void Tg2wtp2matrixDM::AppendRow(const TG2Wtp2Row& row) {
-  db::Table& t = g2wtp2matrixTbl;
-  if (!t.Active()) Open();
+  if (!g2wtp2matrixTbl.Active() || !rows_) Open();
+  db::TableAppender& t = *rows_;
   try {
-    t.Append();
     size_t i = 0;
-    fields_[i++]->SetAsInteger(row.Simnum);
-    fields_[i++]->SetAsInteger(row.Rrnday);
-    fields_[i++]->SetAsString(row.Buynam);
-    fields_[i++]->SetAsFloat(row.Wtclwt);
-    fields_[i++]->SetAsFloat(row.Dresswt);
-    for (int f = 1; f <= 12; ++f) fields_[i++]->SetAsFloat(row.Wtp2_percent[f]);
+    t.SetInteger(fields_[i++], row.Simnum);
+    t.SetInteger(fields_[i++], row.Rrnday);
+    t.SetValue(fields_[i++], row.Buynam);
+    t.SetValue(fields_[i++], row.Wtclwt);
+    t.SetValue(fields_[i++], row.Dresswt);
+    for (int f = 1; f <= 12; ++f) t.SetValue(fields_[i++], row.Wtp2_percent[f]);
     for (double v : {row.ProportionofSales, row.Carcasep2_wt, row.Leanmeatyield_wt, row.Carcasevalueperkg_wt,
                      row.Carcasevalueperpig_wt})
-      fields_[i++]->SetAsFloat(v);
-    t.Post();
+      t.SetValue(fields_[i++], v);
+    t.Append();
   } catch (...) {
-    if (t.State() == db::dsInsert) t.Cancel();
+    t.Clear();
     throw;
   }
 }

@@ -3,9 +3,11 @@
 // module's current simulation when one is given. The table's definitions are kept with the module
 // (the schema catalogue's), so a missing table is made.
 
+#include <memory>
 #include <vector>
 
 #include "model/core/g2wtp2matrix.h"
+#include "platform/db/appender.h"
 #include "platform/db/table.h"
 
 namespace sidra {
@@ -21,8 +23,9 @@ public:
   Tg2wtp2matrixDM(const Tg2wtp2matrixDM&) = delete;
   Tg2wtp2matrixDM& operator=(const Tg2wtp2matrixDM&) = delete;
 
-  // Opens the table when it is not open, then appends and posts the row; a failed post is cancelled
-  // and its exception passed on.
+  // Opens the table when it is not open, then appends and posts the row (through a prepared insert
+  // of the table's, storing what the table's Append and Post would); a failed row is dropped and its
+  // exception passed on.
   void AppendRow(const TG2Wtp2Row& row) override;
 
   db::Table g2wtp2matrixTbl;
@@ -30,7 +33,8 @@ public:
 
 private:
   void Open();
-  std::vector<db::Field*> fields_;  // the row's fields in TG2Wtp2Row order, found once an open
+  std::unique_ptr<db::TableAppender> rows_;
+  std::vector<int> fields_;  // the appender's positions of the row's fields in TG2Wtp2Row order
 };
 
 }  // namespace sidra

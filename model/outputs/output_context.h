@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/db/structure.h"
+
 namespace database {
 class Tporvexdmfmbase;
 }
@@ -35,6 +37,9 @@ struct TOutputContext {
   TAddDelFieldFM* AddDelFieldFM = nullptr;      // restructures report tables
   TfrmPleaseWait* frmPleaseWait = nullptr;      // none without a screen
   database::Tporvexdmfmbase* porvexdmfmbase = nullptr;  // the optimiser transfer table
+
+  std::unique_ptr<db::BatchScope> DaysBatch;  // the days written since the last commit (TDayOutputs)
+  int DaysInBatch = 0;
 };
 
 TOutputContext& OutputContext(TModelVar& mv);

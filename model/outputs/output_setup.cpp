@@ -332,9 +332,27 @@ EOutputWriteError DayWriteError(const TModelVar& mv, const std::exception& e) {
 
 }  // namespace
 
-TDayOutputs::TDayOutputs(TModelVar& mv) : mv_(mv) {
-  if (OutputContext(mv).ReportDMFM == nullptr) return;
+namespace {
+
+void CommitDays(TModelVar& mv) {
+  TOutputContext& ctx = OutputContext(mv);
+  auto days = std::move(ctx.DaysBatch);
+  ctx.DaysInBatch = 0;
+  if (!days) return;
   try {
+    days->Commit();
+  } catch (const std::exception& e) {
+    throw DayWriteError(mv, e);
+  }
+}
+
+}  // namespace
+
+TDayOutputs::TDayOutputs(TModelVar& mv) : mv_(mv) {
+  TOutputContext& ctx = OutputContext(mv);
+  if (ctx.ReportDMFM == nullptr) return;
+  try {
+    if (!ctx.DaysBatch) ctx.DaysBatch = BeginLongBatch("pxwreports");
     batch_ = BeginLongBatch("pxwreports");
   } catch (const std::exception& e) {
     throw DayWriteError(mv, e);
@@ -358,7 +376,19 @@ void TDayOutputs::Commit() {
   } catch (const std::exception& e) {
     throw DayWriteError(mv_, e);
   }
+  if (++OutputContext(mv_).DaysInBatch >= kDaysABatch) CommitDays(mv_);
 }
+
+TRunDays::~TRunDays() {
+  if (!OutputContext(mv_).DaysBatch) return;
+  try {
+    CommitDays(mv_);
+  } catch (const std::exception&) {
+    // Leaving by an exception already: that one is reported.
+  }
+}
+
+void TRunDays::Commit() { CommitDays(mv_); }
 
 void DonePrepares(TModelVar& mv) {
   TOutputContext& ctx = OutputContext(mv);

@@ -48,9 +48,12 @@ void OutputReports(TModelVar& mv);
 
 // The day's writes of a run over the program's data modules (its output rows, the weight x P2 sale
 // rows, the rule runs and messages of the day) in one batch on the report alias's database, begun as
-// OutputReports begins its own (waiting for the write lock) and committed by Commit; a scope left
-// without Commit (by an exception) undoes the day. A batch or commit that fails is an
-// EOutputWriteError, which ends the run. A bare record writes nowhere and opens none.
+// OutputReports begins its own (waiting for the write lock) and ended by Commit; a scope left without
+// Commit (by an exception) undoes the day. The days are committed together, kDaysABatch at a time
+// and whenever the run's days end (TRunDays): a run commits its log's pages once for many days, and
+// what is stored after the run ends is what one commit a day would have stored. A batch or commit
+// that fails is an EOutputWriteError, which ends the run. A bare record writes nowhere and opens none.
+inline constexpr int kDaysABatch = 10;
 class TDayOutputs {
 public:
   explicit TDayOutputs(TModelVar& mv);
@@ -62,6 +65,21 @@ public:
 private:
   TModelVar& mv_;
   std::unique_ptr<db::BatchScope> batch_;
+};
+
+// The scope of a run's days: Commit stores the days not yet committed (an EOutputWriteError when it
+// fails); a scope left by an exception stores the days that ended before it (the failing day was
+// undone by its own scope), so a run that fails keeps every day it finished.
+class TRunDays {
+public:
+  explicit TRunDays(TModelVar& mv) : mv_(mv) {}
+  ~TRunDays();
+  TRunDays(const TRunDays&) = delete;
+  TRunDays& operator=(const TRunDays&) = delete;
+  void Commit();
+
+private:
+  TModelVar& mv_;
 };
 
 // Frees the request lists (closing their tables), closes modvars.db and frees the catalogue.

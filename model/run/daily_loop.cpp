@@ -180,8 +180,9 @@ void NextCalendarDay(TModelVar& mv) {
 
 }  // namespace
 
-void Simulate(TModelVar& mv) {
-  Trace(mv, "In Simulate");
+namespace {
+
+void SimulateDays(TModelVar& mv) {
   mv.duplicatebuyernoted = false;
   if (mv.VisualFeedback && mv.Progress != nullptr) {
     mv.Progress->SetAge("");
@@ -208,6 +209,15 @@ void Simulate(TModelVar& mv) {
     }
     if (mv.arnday > 0) NextCalendarDay(mv);
   }
+}
+
+}  // namespace
+
+void Simulate(TModelVar& mv) {
+  Trace(mv, "In Simulate");
+  TRunDays days(mv);
+  SimulateDays(mv);
+  days.Commit();
 }
 
 bool CheckTermination(TModelVar& mv) {

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "platform/db/aliases.h"
+#include "platform/db/checkpoint.h"
+#include "platform/db/checkpointer.h"
 #include "platform/db/convert.h"
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
@@ -197,6 +199,10 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
   Exec("PRAGMA foreign_keys=OFF");
   // LIKE compares case-sensitively, as the original's local SQL did.
   Exec("PRAGMA case_sensitive_like=ON");
+  if (!memory && CheckpointsInBackground()) {
+    checkpointer_ = std::make_unique<Checkpointer>(file);
+    sqlite3_wal_hook(db_, &Checkpointer::AfterCommit, checkpointer_.get());
+  }
   // The engine's own tables, made when the file lacks them; one look when it has them all.
   {
     Stmt s(*this, "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
@@ -221,6 +227,8 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
 Connection::~Connection() {
   Watchers().erase(this);
   for (auto& [sql, s] : cache_) sqlite3_finalize(s.stmt);
+  if (db_ && checkpointer_) sqlite3_wal_hook(db_, nullptr, nullptr);
+  checkpointer_.reset();  // its thread's own connection closed first: the last to close checkpoints
   if (db_) sqlite3_close_v2(db_);
 }
 

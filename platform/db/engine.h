@@ -29,6 +29,7 @@ struct TableMeta {
 };
 
 class Connection;
+class Checkpointer;
 
 // Something that follows the changes made to a table through this process's connection of its folder
 // (an open dataset); told after the transaction that made them has ended.
@@ -98,6 +99,8 @@ public:
   std::string Attach(const std::string& folder);
 
   sqlite3_stmt* TakeCached(const std::string& sql, bool*& busy);
+  // The thread that takes this connection's checkpoints (checkpoint.h); null when they are its own.
+  const Checkpointer* checkpointer() const { return checkpointer_.get(); }
 
 private:
   Connection(const std::string& folder, bool memory);
@@ -110,6 +113,7 @@ private:
   void Tell(const std::map<std::string, Touched>& touched);
 
   sqlite3* db_ = nullptr;
+  std::unique_ptr<Checkpointer> checkpointer_;
   std::string folder_;
   int depth_ = 0;
   struct Cached {

@@ -11,11 +11,14 @@
 
 #include "model/run/qt/progress_form.h"
 #include "model/run/startup.h"
+#include "platform/db/checkpoint.h"
 #include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 
 int main(int argc, char** argv) {
   dialogs::UseOffscreenWithoutDisplay();
+  // A run commits every simulated day: its log's checkpoints are not to hold up the days.
+  db::CheckpointInBackground(true);
   QApplication app(argc, argv);
   app.setApplicationName("sidra1");
 

@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "model/outputs/minimodvar_dm.h"
+#include "model/outputs/output_context.h"
+#include "model/outputs/report_dm.h"
 #include "model/outputs/scan_stamp.h"
 #include "model/outputs/write_batch.h"
 #include "platform/db/engine.h"
@@ -387,6 +390,45 @@ TEST_F(DayWriteFailures, ALockHeldUntilTheWaitIsStoppedEndsTheDays) {
   EXPECT_EQ(RowCount("g1"), 1);
   EXPECT_EQ(WriteDay(3), "");
   EXPECT_EQ(RowCount("g1"), 2);
+}
+
+// A run's days are committed kDaysABatch at a time, so another program sees them by batches; a run
+// ended by a failure keeps every day it finished (the failing day undone), and a run's end commits
+// the rest.
+TEST_F(DayWriteFailures, DaysAreCommittedTogetherAndARunKeepsEveryDayItFinished) {
+  sidra::TReportDMFM report;
+  sidra::OutputContext(*mv).ReportDMFM = &report;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((std::filesystem::path(reports_) / db::detail::kDatabaseFile).c_str(), &other), SQLITE_OK);
+  auto seen = [&] { return Pragma(other, "SELECT count(*) FROM g1"); };
+  auto day = [&](int16_t d, bool fails) {
+    sidra::TDayOutputs outputs(*mv);
+    EXPECT_EQ(WriteDay(d), "");
+    if (fails) throw std::runtime_error("the day failed");
+    outputs.Commit();
+  };
+  int16_t d = 0;
+  try {
+    sidra::TRunDays run(*mv);
+    while (d < sidra::kDaysABatch) day(++d, false);
+    EXPECT_EQ(seen(), sidra::kDaysABatch);
+    day(++d, false);
+    day(++d, false);
+    EXPECT_EQ(seen(), sidra::kDaysABatch);
+    EXPECT_EQ(RowCount("g1"), d);  // the run itself reads its own rows
+    day(++d, true);
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(seen(), d - 1);
+  {
+    sidra::TRunDays run(*mv);
+    day(++d, false);
+    EXPECT_EQ(seen(), d - 2);
+    run.Commit();
+  }
+  EXPECT_EQ(seen(), d - 1);
+  sqlite3_close(other);
+  sidra::OutputContext(*mv).ReportDMFM = nullptr;
 }
 
 }  // namespace

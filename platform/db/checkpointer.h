@@ -1,0 +1,43 @@
+#pragma once
+// The thread that checkpoints one database file's log for a connection (checkpoint.h). Internal to
+// platform/db.
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct sqlite3;
+
+namespace db::detail {
+
+// SQLite's own threshold: a checkpoint is asked for once the log holds this many pages.
+inline constexpr int kCheckpointPages = 1000;
+
+class Checkpointer {
+public:
+  explicit Checkpointer(std::string file) : file_(std::move(file)) {}
+  ~Checkpointer();  // waits for a checkpoint under way
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+  // Installed as the connection's log hook: after a commit that left the log with `pages` pages, a
+  // checkpoint is asked of the thread (started the first time); where the thread has no connection
+  // of its own, the committing connection checkpoints, as it would without this.
+  static int AfterCommit(void* self, sqlite3* db, const char* schema, int pages);
+  // Checkpoints taken on the thread so far.
+  int Taken() const;
+
+private:
+  void Run();
+  std::string file_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::thread thread_;
+  bool asked_ = false;
+  bool stop_ = false;
+  bool failed_ = false;  // the thread could not open the file
+  int taken_ = 0;
+};
+
+}  // namespace db::detail
