@@ -4,6 +4,7 @@
 #include <map>
 
 #include "database/genotype_parameters.h"
+#include "database/reference_screens.h"
 #include "database/schema.h"
 #include "platform/db/aliases.h"
 #include "platform/db/errors.h"
@@ -126,6 +127,7 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
   rtl::SaveFileText((fs::path(folders.pxwsystem) / "P2BFAT.DAT").string(), P2BFatFileText());
   WriteDemoNCInstallation(folders.ncPlantTable, folders.ncPlant, folders.pxwsystem);
   WriteHelpPages((fs::path(folders.pxwsystem) / "Help").string());
+  WriteExpertScreens((fs::path(folders.pxwsystem) / "ES").string());
 
   // All six aliases in one replace of the alias file: a kill never leaves them naming two collections.
   db::SetAliases(aliases);

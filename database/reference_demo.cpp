@@ -390,6 +390,16 @@ void AddDemoRows(std::vector<ReferenceTable>& out) {
 
   // The current simulation holds exactly one row; before any run it names none.
   out.push_back({Alias::pxwdata, "currsimulation", {"DSNum", "SimNum", "CltNum"}, {{I(0), I(0), I(0)}}});
+
+  // The grower expert's answers, for the demo grower as its calibrated run grows it: sold at about
+  // 101 kg live (76 kg carcass) to the demo processor; gain from birth 620 g/d, P2 11.5 mm and FCR 2.10
+  // there, with the tolerances of a farm's own records; half the carcases wanted in the top two fat
+  // classes; the pig-level air of a cooled building.
+  out.push_back({Alias::pxwdata,
+                 "GrowerExpert",
+                 {"NSaleWeight", "LWObserv", "LWToler", "P2Observ", "P2Toler", "FCRObserv", "FCRToler", "BuyNum",
+                  "Grades", "GradesPerc", "MidSumT", "MidWinT", "Observation"},
+                 {{101.0, 620.0, 25.0, 11.5, 1.5, 2.10, 0.10, I(1), I(2), I(45), 22.0, 14.0, false}}});
 }
 
 }  // namespace database::detail

@@ -316,6 +316,21 @@ const std::vector<RangeRow>& RangeRows() {
       {"WASTEDETAIL.DB", "MethaneW", "g/d", 0, 500, "Methane", "Methane from wasted feed per animal a day (#MIN to #MAX)"},
       {"WASTEDETAIL.DB", "WaterW", "g/d", 0, 50000, "Water", "Water in wasted feed per animal a day (#MIN to #MAX)"},
       {"WASTEDETAIL.DB", "CalciumW", "g/d", 0, 100, "Calcium", "Calcium in wasted feed per animal a day (#MIN to #MAX)"},
+
+      // The grower expert system's answers (GrowerExpert.DB): the normal sale, the observed
+      // performance at it with the tolerances the precision check allows, the carcase grade target
+      // and the pig-level air temperatures.
+      {"GROWEREXPERT.DB", "NSALEWEIGHT", "kg1", 20, 300, "Normal sale weight", "Live weight at which the pigs are normally sold (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "LWOBSERV", "g/d", 100, 1500, "Observed gain", "Live-weight gain from birth to the normal sale weight (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "LWTOLER", "g/d", 0, 500, "Gain tolerance", "Difference of gain accepted as correct (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "P2OBSERV", "mm", 1, 50, "Observed P2", "Slaughter P2 back fat at the normal sale weight (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "P2TOLER", "mm", 0, 20, "P2 tolerance", "Difference of P2 accepted as correct (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "FCROBSERV", "ratio", 1, 8, "Observed FCR", "Feed per unit of gain from the start of the simulation (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "FCRTOLER", "ratio", 0, 3, "FCR tolerance", "Difference of FCR accepted as correct (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "GRADES", "", 1, 3, "Top grades", "How many of the top fat classes count as good grades (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "GRADESPERC", "%", 0, 100, "Target in top grades", "Share of carcases wanted in the top grades (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "MIDSUMT", "°C", -10, 55, "Mid-summer maximum", "Mid-summer maximum air temperature at pig level (#MIN to #MAX)"},
+      {"GROWEREXPERT.DB", "MIDWINT", "°C", -40, 40, "Mid-winter minimum", "Mid-winter minimum air temperature at pig level (#MIN to #MAX)"},
   };
   return rows;
 }

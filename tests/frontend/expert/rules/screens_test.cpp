@@ -1,0 +1,135 @@
+// Every grower screen the rules show, filled with sample values from the shipped tables: each code
+// found, no value left over, no blank left unfilled, with weights in kilograms and in pounds; the
+// shipped texts' blanks; and the review file that lists each screen with its rule, its condition and
+// its filled text.
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "database/reference_screens.h"
+#include "foundation/ranges/rcdm.h"
+#include "frontend/expert/rules/growerscreens.h"
+#include "tests/frontend/shell/data/fixture.h"
+
+namespace experttest {
+namespace {
+
+class ScreensTest : public shelltest::CollectionTest {
+protected:
+  void SetUp() override {
+    CollectionTest::SetUp();
+    ranges::initunit();
+  }
+  void TearDown() override { ranges::doneunit(); }
+  // Sample values by parameter: weights of 100 kg, texts of their own name.
+  static std::vector<expert::TArg> Sample(const expert::TScreenProc& p) {
+    std::vector<expert::TArg> args;
+    std::istringstream in(p.params);
+    for (std::string name; in >> name;)
+      if (name[0] == '@') args.emplace_back(name.substr(1) == "Change" ? std::string("12.5") : "T" + name.substr(1));
+      else args.emplace_back(100.0);
+    return args;
+  }
+  // The text one screen shows filled with its sample values.
+  std::string Filled(const expert::TScreenProc& p) {
+    tables.SelectESScreenTbl(p.table);
+    calls.ScreenType = std::string(p.table) == "esg2.db" ? 2 : 0;
+    calls.ScreenSet = expert::kPrecisionSet;  // nothing suppressed
+    display.SetScreen("<p>Before</p>");
+    calls.FillPos = 0;
+    if (std::string(p.code) == "*PRINT HEADER") {
+      calls.DefineReportHeader();
+      return display.PlainText();
+    }
+    expert::ShowGrowerScreen(calls, p.code, Sample(p));
+    return display.PlainText();
+  }
+  expert::TPlainDisplay display;
+  expert::TScreenTables tables;
+  expert::TScreenCalls calls{display, tables};
+};
+
+TEST_F(ScreensTest, EveryScreenTakesExactlyItsValues) {
+  std::filesystem::create_directories(PORVEX_TEST_OUTPUT_DIR);
+  std::ofstream review(std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "expert_grower_screens.txt");
+  for (const auto& p : expert::GrowerScreenProcs()) {
+    const std::string text = Filled(p);
+    EXPECT_EQ(text.find('_'), std::string::npos) << p.code << ": " << text;
+    review << p.table << " " << p.code << "\n  rule: " << p.rule << "\n  when: " << p.condition << "\n  "
+           << std::regex_replace(text, std::regex("\n"), "\n  ") << "\n\n";
+  }
+  // Unexpected messages (a code not found, a value left over) fail the test as they come.
+  EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
+}
+
+TEST_F(ScreensTest, TheShippedTablesHoldExactlyTheScreensOfTheRules) {
+  std::set<std::pair<std::string, std::string>> shipped, used;
+  for (const char* table : {"esg0.db", "esg1.db", "esg2.db"}) {
+    tables.SelectESScreenTbl(table);
+    for (const std::string& code : tables.Codes()) shipped.insert({table, code});
+  }
+  for (const auto& p : expert::GrowerScreenProcs()) used.insert({p.table, p.code});
+  EXPECT_EQ(shipped, used);
+  // Blanks: "__" in sentences (wider only in tables), never first, never taking a point, and no
+  // other "_".
+  const std::regex blank("_[_.]*");
+  for (const auto& s : database::GrowerScreenTexts()) {
+    const std::string plain = expert::PlainOfHtml(s.html);
+    EXPECT_NE(plain.front(), '_') << s.code;
+    for (auto it = std::sregex_iterator(plain.begin(), plain.end(), blank); it != std::sregex_iterator(); ++it) {
+      const std::string b = it->str();
+      EXPECT_EQ(b.find('.'), std::string::npos) << s.code;
+      EXPECT_GE(b.size(), 2u) << s.code;
+      if (std::string(s.html).find("<table") == std::string::npos) {
+        EXPECT_EQ(b, "__") << s.code;
+      }
+    }
+    EXPECT_EQ(expert::SanitiseScreenHtml(s.html), s.html) << s.code;
+  }
+}
+
+TEST_F(ScreensTest, WeightsAreShownInTheUsersUnitsExceptTheDesignScreensRawWeights) {
+  db::Table units("pxwreportsetup", "baseunits");
+  units.Open();
+  ASSERT_TRUE(units.Locate("UnitClassName", {db::Variant(std::string("kg1"))}));
+  units.Edit();
+  units.FieldByName("UserUnits").SetAsString("lb");
+  units.FieldByName("AmountInStandardUnit").SetAsFloat(2.20462262185);
+  units.Post();
+  ranges::doneunit();
+  ranges::initunit();
+  const std::string observed = Filled(*expert::FindGrowerScreenProc("OBS15000"));
+  EXPECT_NE(observed.find("From 220.5 lb to 220.5 lb"), std::string::npos) << observed;
+  const std::string proposal = Filled(*expert::FindGrowerScreenProc("REC90100"));
+  EXPECT_EQ(proposal.find(" kg"), std::string::npos) << proposal;
+  const std::string design = Filled(*expert::FindGrowerScreenProc("OBS11215"));
+  EXPECT_NE(design.find("(live weights in lb"), std::string::npos) << design;
+  EXPECT_NE(design.find("100.00"), std::string::npos) << design;  // the normal sale weight as stored
+}
+
+TEST_F(ScreensTest, StoredTextsKeepNoScriptsOrOutsideReferences) {
+  const struct {
+    const char* html;
+    const char* stored;
+  } cases[] = {
+      {"<p onclick=\"x()\">a</p>", "<p>a</p>"},
+      {"<script>alert(1)</script><b>b</b>", "<b>b</b>"},
+      {"<img src=\"http://x/y.png\">c", "c"},
+      {"<p style=\"color:red\">d</p>", "<p style=\"color:red\">d</p>"},
+      {"<p style=\"background:url(http://x)\">e</p>", "<p>e</p>"},
+      {"<a href=\"javascript:x\">f</a>", "f"},
+      {"<!-- note --><i>g</i>", "<i>g</i>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(expert::SanitiseScreenHtml(c.html), c.stored) << c.html;
+  tables.SelectESScreenTbl("esg1.db");
+  tables.SetScreen("OBS06000", "<p onload=\"x\">Edited __ text</p><script>y</script>");
+  std::string html, nearest;
+  ASSERT_TRUE(tables.Find("OBS06000", html, nearest));
+  EXPECT_EQ(html, "<p>Edited __ text</p>");
+}
+
+}  // namespace
+}  // namespace experttest
