@@ -335,6 +335,12 @@ void TpxwMainForm::BuildPorvexModelMenu() {
     PrintItemOf(m, kind == TWizard::Sow ? "&Print Last Observations" : "Print Last Observations", kind,
                 TWizardStep::Observations);
     PrintItemOf(m, "Print Last Recommendations", kind, TWizardStep::Recommendations);
+    if (kind == TWizard::Grower) {
+      // The expert system's maintenance windows.
+      m->addSeparator();
+      AddScreen(m, "Expert System &Screens Editor", nullptr, "Tesscrgridfm");
+      AddScreen(m, "&View Runs Table", nullptr, "Trunsviewerfm");
+    }
     return m;
   };
   wizard(bar, "Precision Wizard", TWizard::Grower, "Edit simulation precision information", "TGrowerPrecisFm", false);
@@ -354,6 +360,7 @@ void TpxwMainForm::StepItem(QMenu* menu, const char* caption, const char* shortc
   stepItems_[{kind, step}] = a;
   rules_.push_back({a, [this, kind, step] {
                       if (!MainServices().RunWizardStep) return false;
+                      if (MainServices().WizardAvailable && !MainServices().WizardAvailable(kind)) return false;
                       if (kind == TWizard::Sow) return sowCommandsEnabled_;
                       if (kind == TWizard::Tarvix && step == TWizardStep::Precision) return tvxPrecisionEnabled_;
                       return true;

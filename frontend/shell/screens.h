@@ -31,6 +31,8 @@ enum class TWizardStep { Precision, Observations, Recommendations };
 struct TMainServices {
   // Runs a wizard step (the wizard window in its mode, the observation flag as the step needs).
   std::function<void(TWizard, TWizardStep)> RunWizardStep;
+  // Whether a wizard's knowledge base is built (unset: every wizard is).
+  std::function<bool(TWizard)> WizardAvailable;
   // Whether the last result of a step belongs to another run; forgetting it; printing it.
   std::function<bool(TWizard, TWizardStep)> WizardResultStale;
   std::function<void(TWizard, TWizardStep)> ClearWizardResult;

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "frontend/datasets/screens.h"
+#include "frontend/expert/expertsystem.h"
 #include "frontend/results/screens.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   shell::MainServices().DietSpecOpen = [] {
     if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecOpen();
   };
+  expert::RegisterExpertSystem();
   int code = 0;
   {
     shell::PorvexStartup start;

@@ -1,4 +1,5 @@
 #include "frontend/expert/rules/calls.h"
+#include "frontend/expert/rules/text.h"
 
 #include <cmath>
 
@@ -12,12 +13,6 @@ namespace expert {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 bool ReadsAsNumber(const std::string& s) { return tools::IsStrFloat(s) || tools::IsStrInteger(s); }
 
 }  // namespace
@@ -29,6 +24,7 @@ bool TScreenCalls::GetScreen(const std::string& code) {
   if (found) {
     CurrentScreenID = c;
     display_.SetScreen(html);
+    display_.SetScreenID(c);
   } else {
     Missing(c, nearest, false);
   }

@@ -29,6 +29,8 @@ public:
   virtual void AddLineBreak() = 0;
   virtual void SetMode(TFormMode mode) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
+  // The code of the screen loaded last.
+  virtual void SetScreenID(const std::string&) {}
   // Shown modally until the user presses a button.
   virtual TPress Show() = 0;
   // The report being built: emptied, or the display added at its end.

@@ -1,4 +1,5 @@
 #include "frontend/expert/rules/grower.h"
+#include "frontend/expert/rules/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,17 +13,6 @@
 namespace expert {
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string Stripped(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return Upper(s.substr(first, s.find_last_not_of(" \t") - first + 1));
-}
 
 bool Listed(const std::vector<std::string>& list, const std::string& code) {
   return std::any_of(list.begin(), list.end(), [&](const std::string& s) { return Stripped(s) == Stripped(code); });
@@ -45,8 +35,7 @@ TDietSpecService& DietSpecs() {
 }
 
 std::string CapitaliseWord(const std::string& s) {
-  std::string r = s;
-  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
+  std::string r = Lower(s);
   if (r.size() > 1) r[0] = char(std::toupper(static_cast<unsigned char>(r[0])));
   return r;
 }
@@ -184,8 +173,7 @@ void TGrowerExpert::GrowerObservationStep(int n) {
   };
   // Minerals: M names the mineral, m in lower case, Mc capitalised.
   auto mineral = [&](int type, const char* code, const std::string& M, int kind) {
-    std::string m = M;
-    for (char& c : m) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string m = Lower(M);
     Walk(type, true, [&](const TRun& r) {
       const std::string c = code;
       if (c == "OBSMILDDEF") Observe(code, {M, r.LW1, r.LW2, r.Diet1});
@@ -557,8 +545,7 @@ void TGrowerExpert::MineralSteps(int n) {
                                {44, TNaveryhigh, "RECMAJOREXCESS", "SODIUM"}};
   for (const Step& s : steps) {
     if (s.n != n) continue;
-    std::string m = s.mineral ? s.mineral : "";
-    for (char& c : m) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string m = Lower(s.mineral ? s.mineral : "");
     ProposeDiets(facts.Of(s.kind), s.code, "MG", [&](const TDietFact& f) {
       if (!s.mineral) return std::vector<TArg>{f.Diet, f.LW1, f.LW2};
       return std::vector<TArg>{s.mineral, m, f.Diet, f.LW1, f.LW2};

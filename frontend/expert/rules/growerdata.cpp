@@ -1,4 +1,5 @@
 #include "frontend/expert/rules/growerdata.h"
+#include "frontend/expert/rules/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,14 +13,6 @@
 namespace expert {
 
 namespace {
-
-std::string Stripped(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  std::string t = s.substr(first, s.find_last_not_of(" \t") - first + 1);
-  for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return t;
-}
 
 bool SameTextStripped(const std::string& a, const std::string& b) { return Stripped(a) == Stripped(b); }
 

@@ -1,4 +1,5 @@
 #include "frontend/expert/rules/screens.h"
+#include "frontend/expert/rules/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,17 +11,6 @@
 namespace expert {
 
 namespace {
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 }  // namespace
 

@@ -65,6 +65,64 @@ TEST_F(GrowerTest, TheDemoGrowersObservationsAgreeWithItsRun) {
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
 }
 
+// A recommendations wizard runs the observation rules without showing them; they record the same
+// facts as the observations wizard that shows them.
+TEST_F(GrowerTest, SuppressedObservationsStillRecordTheirFacts) {
+  Run(kDemoGrower);
+  calls->ObservationsRequested = true;
+  grower->RunGrowerObservations();
+  std::vector<std::size_t> shownFacts;
+  for (const auto& list : grower->Facts->classed) shownFacts.push_back(list.Facts().size());
+  calls->ObservationsRequested = false;
+  display.shown.clear();
+  grower->PrepareGrowerRuns();
+  grower->RunGrowerObservationPass();
+  EXPECT_TRUE(display.shown.empty());
+  std::vector<std::size_t> silentFacts;
+  for (const auto& list : grower->Facts->classed) silentFacts.push_back(list.Facts().size());
+  EXPECT_EQ(silentFacts, shownFacts);
+  EXPECT_GT(shownFacts[expert::Taaimbalanced], 0u);
+}
+
+// The precision rules over runs given in code: rule 11 is silent once rule 10 showed its screen;
+// rule 10 and rule 23 show theirs for gain high, P2 and FCR low.
+TEST_F(GrowerTest, PrecisionRuleElevenIsSilentAfterRuleTen) {
+  Run(kDemoGrower);
+  Answer({{"LWObserv", db::Variant(400.0)}, {"P2Observ", db::Variant(20.0)}, {"FCRObserv", db::Variant(3.0)}});
+  grower->PrepareGrowerRuns();
+  grower->Runs.Clear();
+  expert::TRun restricted, lowEnergy;
+  restricted.RunType = 4, restricted.Row1 = 10, restricted.Row2 = 40, restricted.Diet1 = "GROW1";
+  lowEnergy.RunType = 1, lowEnergy.Row1 = 10, lowEnergy.Row2 = 40;
+  grower->Runs[4] = {restricted};
+  grower->Runs[1] = {lowEnergy};
+  grower->RunGrowerPrecisionPass();
+  EXPECT_EQ(grower->Comparison.JudgeGain, expert::kHigh);
+  EXPECT_EQ(grower->Comparison.JudgeP2, expert::kLow);
+  EXPECT_EQ(grower->Comparison.JudgeFCR, expert::kLow);
+  EXPECT_EQ(CountContaining("grow faster than yours with less back fat and better feed conversion"), 2);  // 10, 23
+  EXPECT_FALSE(ShownContaining("grow at least as fast as yours"));  // 11
+  EXPECT_TRUE(ShownContaining("The screens above explain the differences"));
+}
+
+// The stocking steps: a pen below the floor space it needs with no day at the limit is passed over;
+// a pen type without days shows "-" for its share of time, never a division by 0.
+TEST_F(GrowerTest, StockingFindingsNeedDaysAtTheLimitAndDivideSafely) {
+  Run(kDemoGrower);
+  es->g13Tbl.First();
+  Set(es->g13Tbl, {{"rsdfac", db::Variant(0.9)}, {"rosdays", db::Variant(int64_t{0})}});
+  es->g13Tbl.Next();
+  Set(es->g13Tbl, {{"rsdfac", db::Variant(0.9)}, {"rosdays", db::Variant(int64_t{5})}, {"rpenday", db::Variant(int64_t{0})}});
+  const std::string first = [&] {
+    es->g13Tbl.First();
+    return es->g13Tbl.FieldByName("rpencod").AsString();
+  }();
+  calls->ObservationsRequested = true;
+  grower->RunGrowerObservations();
+  EXPECT_FALSE(ShownContaining("Pen " + first + " gave the pigs less floor space"));
+  EXPECT_TRUE(ShownContaining("they spent  5 days at the stocking limit,  - % of their time"));
+}
+
 // The demo's answers are the calibrated run's own figures: the precision check judges all three
 // correct and closes with the summary of a data set that describes the pigs well.
 TEST_F(GrowerTest, ThePrecisionCheckOfTheDemoGrowerFindsItCorrect) {
@@ -127,6 +185,11 @@ TEST_F(GrowerTest, ALysinePoorGrowerDietIsFoundShortAndReformulated) {
   EXPECT_EQ(requests[0].base, "GROW2");
   EXPECT_EQ(requests[0].level, "MG");
   EXPECT_NEAR(requests[0].weight, shortOfGrow2.front().LW1, 1e-6);
+  for (const auto& text : ShownIn(TFormMode::Recommend)) {  // nor any other change of the adopted diet
+    if (text.find("GROW2") != std::string::npos) {
+      EXPECT_NE(text.find("short of amino acids"), std::string::npos) << text;
+    }
+  }
   EXPECT_EQ(script.MessageTexts().back(),
             "Control will now pass to the Diet Specifications screen so that the new diets requested can be "
             "generated.");

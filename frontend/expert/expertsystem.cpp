@@ -1,0 +1,134 @@
+#include "frontend/expert/expertsystem.h"
+
+#include "frontend/expert/growerforms.h"
+#include "frontend/expert/maintenance.h"
+#include "frontend/shell/data/esdm.h"
+#include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/data/reportdm.h"
+#include "frontend/shell/startup.h"
+#include "platform/dialogs/dialogs.h"
+
+namespace expert {
+
+namespace {
+
+TExpertSystem* theSystem = nullptr;
+
+TReportKind KindOf(shell::TWizardStep step) {
+  switch (step) {
+    case shell::TWizardStep::Precision: return TReportKind::Precision;
+    case shell::TWizardStep::Observations: return TReportKind::Observations;
+    case shell::TWizardStep::Recommendations: return TReportKind::Recommendations;
+  }
+  return TReportKind::Observations;
+}
+
+}  // namespace
+
+TExpertSystem* ExpertSystem() { return theSystem; }
+
+TExpertSystem::TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report, shell::Tesdmfm& es)
+    : Report(report), Es(es), Dm(dm) {
+  Buyers.Open();
+  Grower = std::make_unique<TGrowerExpert>(
+      Calls,
+      TGrowerTables{report.currSimulationTbl, es.RunsTbl, es.custTbl, es.g2estbl, es.g13Tbl, es.AskGroTbl, es.lastprofgro,
+                    Buyers},
+      Record);
+  if (!theSystem) theSystem = this;
+}
+
+TExpertSystem::~TExpertSystem() {
+  if (theSystem == this) theSystem = nullptr;
+}
+
+void TExpertSystem::RunGrowerStep(shell::TWizardStep step) {
+  Es.openestables();
+  for (db::Table* t : {&Es.RunsTbl, &Es.custTbl, &Es.g2estbl, &Es.g13Tbl, &Es.AskGroTbl, &Es.lastprofgro}) t->Refresh();
+  db::Table& sim = Report.currSimulationTbl;
+  sim.Refresh();
+  Form.Client = sim.IsEmpty() ? "" : sim.FieldByName("ClientCode").AsString();
+  Form.Dataset = sim.IsEmpty() ? "" : sim.FieldByName("DataSet").AsString();
+  Form.Description = sim.IsEmpty() ? "" : sim.FieldByName("Description").AsString();
+  switch (step) {
+    case shell::TWizardStep::Precision: Grower->RunGrowerPrecision(); break;
+    case shell::TWizardStep::Observations:
+      Calls.ObservationsRequested = true;
+      Grower->RunGrowerObservations();
+      Calls.ObservationsRequested = false;
+      break;
+    case shell::TWizardStep::Recommendations: Grower->RunGrowerRecommendations(); break;
+  }
+  Form.hide();
+}
+
+bool TExpertSystem::Stale(shell::TWizardStep step) const {
+  db::Table& sim = Report.currSimulationTbl;
+  const std::int64_t current = sim.Active() && !sim.IsEmpty() ? sim.FieldByName("SimNum").AsInteger() : 0;
+  return Record.Stale(KindOf(step), current, Calls.ExpertKind);
+}
+
+void TExpertSystem::Clear(shell::TWizardStep step) { Record.Clear(KindOf(step)); }
+
+void TExpertSystem::Print(shell::TWizardStep step) { Form.PreviewReport(KindOf(step)); }
+
+void TExpertSystem::ClearHistory() { ClearLastProfGro(Es.lastprofgro); }
+
+void TExpertSystem::PostAnswers() {
+  for (db::Table* t : {&Es.AskGroTbl, &Dm.GrowerExpertTbl})
+    if (t->Active() && (t->State() == db::dsEdit || t->State() == db::dsInsert)) t->Post();
+}
+
+void SetExpertServices(TExpertSystem& expert) {
+  auto& s = shell::MainServices();
+  using shell::TWizard;
+  s.WizardAvailable = [](TWizard w) { return w == TWizard::Grower; };
+  s.RunWizardStep = [&expert](TWizard w, shell::TWizardStep step) {
+    if (w == TWizard::Grower) expert.RunGrowerStep(step);
+  };
+  s.WizardResultStale = [&expert](TWizard w, shell::TWizardStep step) { return w != TWizard::Grower || expert.Stale(step); };
+  s.ClearWizardResult = [&expert](TWizard w, shell::TWizardStep step) {
+    if (w == TWizard::Grower) expert.Clear(step);
+  };
+  s.PrintWizardResult = [&expert](TWizard w, shell::TWizardStep step) {
+    if (w == TWizard::Grower) expert.Print(step);
+  };
+  s.ClearWizardHistory = [&expert](TWizard w) {
+    if (w == TWizard::Grower) expert.ClearHistory();
+  };
+  s.PostWizardAnswers = [&expert](TWizard w) {
+    if (w == TWizard::Grower) expert.PostAnswers();
+  };
+  s.TakeDietSpecsChanged = [] { return DietSpecs().DietsRequested && DietSpecs().DietsRequested(); };
+}
+
+void RegisterExpertScreens() {
+  shell::RegisterScreen("TGrowerPrecisFm", [](shell::TpxwMainForm&) -> QWidget* {
+    TExpertSystem* e = ExpertSystem();
+    return e ? new TGrowerPrecisFm(e->Dm, e->Es.AskGroTbl) : nullptr;
+  });
+  shell::RegisterScreen("TExpPigDetailsFM", [](shell::TpxwMainForm&) -> QWidget* {
+    TExpertSystem* e = ExpertSystem();
+    return e ? new TExpPigDetailsFM(e->Dm, e->Es.AskGroTbl, e->Report.currSimulationTbl) : nullptr;
+  });
+  shell::RegisterScreen("Tesscrgridfm", [](shell::TpxwMainForm&) -> QWidget* {
+    TExpertSystem* e = ExpertSystem();
+    return e ? new Tesscrgridfm(e->Tables) : nullptr;
+  });
+  shell::RegisterScreen("Trunsviewerfm", [](shell::TpxwMainForm&) -> QWidget* {
+    TExpertSystem* e = ExpertSystem();
+    return e ? new Trunsviewerfm(e->Report.currSimulationTbl, e->Es.RunsTbl) : nullptr;
+  });
+}
+
+void RegisterExpertSystem() {
+  shell::RegisterStartupMaker("TBldRepFM", []() -> std::shared_ptr<void> {
+    if (!shell::PORVEXDMFM || !shell::ReportDMFM || !shell::esdmfm) return nullptr;
+    auto system = std::make_shared<TExpertSystem>(*shell::PORVEXDMFM, *shell::ReportDMFM, *shell::esdmfm);
+    SetExpertServices(*system);
+    return system;
+  });
+  RegisterExpertScreens();
+}
+
+}  // namespace expert

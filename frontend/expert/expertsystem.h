@@ -1,0 +1,56 @@
+#pragma once
+// The expert system in the front end: its screen tables, the report form, the screen calls, the
+// record of the last reports and the grower knowledge base over the expert data module's tables; the
+// grower wizards' commands of the main window (run, print the last report unless stale, clear the
+// history, post the answers) and the expert screens in its registry.
+
+#include <memory>
+
+#include "frontend/expert/bldrep.h"
+#include "frontend/expert/rules/grower.h"
+#include "frontend/shell/screens.h"
+
+namespace shell {
+class TPORVEXDMFM;
+class TReportDMFM;
+class Tesdmfm;
+}  // namespace shell
+
+namespace expert {
+
+class TExpertSystem {
+public:
+  TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report, shell::Tesdmfm& es);
+  ~TExpertSystem();
+
+  // A grower wizard's step: the report form's screen type and caption, the observations flag
+  // around the observations, the analysis, its report kept.
+  void RunGrowerStep(shell::TWizardStep step);
+  bool Stale(shell::TWizardStep step) const;
+  void Clear(shell::TWizardStep step);
+  void Print(shell::TWizardStep step);
+  void ClearHistory();
+  void PostAnswers();
+
+  TScreenTables Tables;
+  TBldRepFM Form;
+  TScreenCalls Calls{Form, Tables};
+  TReportRecord Record;
+  db::Table Buyers{"pxwdata", "buyer.db"};
+  shell::TReportDMFM& Report;
+  shell::Tesdmfm& Es;
+  shell::TPORVEXDMFM& Dm;
+  std::unique_ptr<TGrowerExpert> Grower;
+};
+
+// The one expert system of the program (null before the start made it).
+TExpertSystem* ExpertSystem();
+
+// The expert system made in its start-up place once the data modules exist, the main window's
+// services of the grower wizards set, and the expert screens registered.
+void RegisterExpertSystem();
+// The services set for an expert system (for tests that make their own).
+void SetExpertServices(TExpertSystem& expert);
+void RegisterExpertScreens();
+
+}  // namespace expert

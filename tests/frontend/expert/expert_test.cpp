@@ -1,0 +1,185 @@
+// The expert system's windows on the demo collection, driven by control name: a recommendations
+// wizard answered on screen, the two input screens, the screens editor, the runs viewer, and a long
+// report printed to PDF; each window's picture saved for review.
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+
+#include "frontend/expert/expertsystem.h"
+#include "frontend/expert/growerforms.h"
+#include "frontend/expert/maintenance.h"
+#include "frontend/shell/data/esdm.h"
+#include "frontend/shell/data/runprotocol.h"
+#include "tests/frontend/shell/mainwin_fixture.h"
+
+namespace experttest {
+namespace {
+
+using shell::TWizard;
+using shell::TWizardStep;
+
+class ExpertWindowsTest : public mainwintest::MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    es = std::make_unique<shell::Tesdmfm>(*report);
+    expert = std::make_unique<expert::TExpertSystem>(*dm, *report, *es);
+    expert::SetExpertServices(*expert);
+    expert::RegisterExpertScreens();
+    window->UpdateCommands();
+    Show();
+  }
+  void TearDown() override {
+    expert.reset();
+    es.reset();
+    MainWindowTest::TearDown();
+  }
+  // The model run on a demo data set, made current.
+  void Run(int dsnum) {
+    ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{dsnum})}));
+    int64_t run = 0;
+    ASSERT_TRUE(shell::TryModelRun(modules, run, false)) << ::testing::PrintToString(script.MessageTexts());
+    shell::MakeCurrentSimulation(modules, run);
+    report->currSimulationTbl.Refresh();
+  }
+  // While the report form is shown, answer takes each screen's text and clicks a button of it.
+  void AnswerOnScreen(std::function<QPushButton*(expert::TBldRepFM&, const QString&)> answer) {
+    auto* timer = new QTimer(window.get());
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [this, answer] {
+      expert::TBldRepFM& form = expert->Form;
+      if (!form.isVisible()) return;
+      if (!pictured) {
+        Picture(&form, "expert_report_form");
+        pictured = true;
+      }
+      shownTexts.push_back(form.DisplayRichEdit->toPlainText());
+      answer(form, shownTexts.back())->click();
+    });
+    timer->start();
+  }
+  template <class T>
+  T* Screen(const char* className) {
+    window->OpenScreen(className);
+    return dynamic_cast<T*>(window->ScreenWindow(className));
+  }
+  std::unique_ptr<shell::Tesdmfm> es;
+  std::unique_ptr<expert::TExpertSystem> expert;
+  std::vector<QString> shownTexts;
+  bool pictured = false;
+};
+
+TEST_F(ExpertWindowsTest, ARecommendationsWizardIsAnsweredOnScreen) {
+  Run(1);
+  int yes = 0;
+  AnswerOnScreen([&](expert::TBldRepFM& form, const QString& text) {
+    EXPECT_TRUE(form.AcceptBtn->isVisible());
+    EXPECT_FALSE(form.OKBtn->isVisible());
+    if (text.contains("Sell to")) {
+      ++yes;
+      return form.AcceptBtn;
+    }
+    return form.RejectBtn;
+  });
+  shell::MainServices().RunWizardStep(TWizard::Grower, TWizardStep::Recommendations);
+  EXPECT_EQ(yes, 1);
+  EXPECT_GT(shownTexts.size(), 1u);
+  EXPECT_FALSE(expert->Form.isVisible());
+  EXPECT_FALSE(shell::MainServices().WizardResultStale(TWizard::Grower, TWizardStep::Recommendations));
+  EXPECT_TRUE(shell::MainServices().WizardResultStale(TWizard::Grower, TWizardStep::Observations));
+  const std::string kept = expert->Form.KeptReportPlain(expert::TReportKind::Recommendations);
+  EXPECT_EQ(kept.find("Recommendations"), 0u);
+  EXPECT_NE(kept.find("Sell to DEMO PROCESSOR"), std::string::npos);
+  EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
+}
+
+TEST_F(ExpertWindowsTest, ThePiggeryDetailsOfferTheRunsBuyersAndNoTemperaturesForTheSeasonalClimate) {
+  const struct {
+    int dsnum;
+    bool temperatures;
+  } cases[] = {{1, true}, {3, false}};
+  for (const auto& c : cases) {
+    Run(c.dsnum);
+    auto* form = Screen<expert::TExpPigDetailsFM>("TExpPigDetailsFM");
+    ASSERT_NE(form, nullptr);
+    form->FormActivate();
+    EXPECT_EQ(form->TemperatureGrp->isEnabled(), c.temperatures) << c.dsnum;
+    const int buyers = c.dsnum == 1 ? 2 : 1;  // the demo grower sells to two buyers, the summer grower to one
+    EXPECT_EQ(form->BuyerCmb->RowCount(), buyers) << c.dsnum;
+    EXPECT_EQ(form->NSaleWeightUnitLbl->text(), "kg");
+    EXPECT_EQ(form->MidSumTUnitLbl->text(), "°C");
+    Picture(window.get(), c.temperatures ? "expert_piggery_details" : "expert_piggery_details_seasonal");
+    form->CloseFormBtn->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  auto* precision = Screen<expert::TGrowerPrecisFm>("TGrowerPrecisFm");
+  ASSERT_NE(precision, nullptr);
+  EXPECT_EQ(precision->GainGrp->title(), " Liveweight gain from birth to normal sale weight (g/d)");
+  EXPECT_EQ(precision->P2Grp->title(), "Slaughter P2 backfat at normal  sale weight for your current buyer (mm)");
+  EXPECT_EQ(precision->LWObservEdt->text(), "620");
+  Picture(window.get(), "expert_precision_information");
+}
+
+TEST_F(ExpertWindowsTest, TheScreensEditorsTextIsWhatTheNextAnalysisShows) {
+  auto* editor = Screen<expert::Tesscrgridfm>("Tesscrgridfm");
+  ASSERT_NE(editor, nullptr);
+  editor->ComboBox1->setCurrentText("esg1.db");
+  EXPECT_EQ(expert->Tables.SelectedName(), "esg1.db");
+  ASSERT_TRUE(expert->Tables.ScreenTbl.Locate("ScreenID", {db::Variant(std::string("OBS06000"))}));
+  editor->editscreen();
+  EXPECT_TRUE(editor->wwDBRichEdit2->toPlainText().contains("critical temperatures"));
+  editor->wwDBRichEdit2->setHtml("<p>Your pigs' comfort zone is outside your temperatures.</p>");
+  editor->SaveBtn->click();
+  Picture(window.get(), "expert_screens_editor");
+  ASSERT_TRUE(expert->Calls.GetScreen("OBS06000"));
+  EXPECT_NE(expert->Form.PlainText().find("comfort zone is outside"), std::string::npos);
+  // A table that is not there: the engine's error, the table left closed.
+  script.ExpectMessage();
+  editor->ComboBox1->setCurrentText("esg01.db");
+  EXPECT_FALSE(expert->Tables.ScreenTbl.Active());
+}
+
+TEST_F(ExpertWindowsTest, TheRunsViewerListsTheCurrentSimulationsRuns) {
+  Run(1);
+  es->RunsTbl.Refresh();
+  auto* viewer = Screen<expert::Trunsviewerfm>("Trunsviewerfm");
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->SimulationLbl->text(), "GROWER");
+  EXPECT_EQ(viewer->RunsGrid->model()->rowCount(), es->RunsTbl.RecordCount());
+  EXPECT_GT(es->RunsTbl.RecordCount(), 0);
+  Picture(window.get(), "expert_runs_viewer");
+}
+
+TEST_F(ExpertWindowsTest, ALongReportPrintsOnLetterWithItsFooterOnEveryPage) {
+  Run(1);
+  AnswerOnScreen([](expert::TBldRepFM& form, const QString&) { return form.OKBtn; });
+  shell::MainServices().RunWizardStep(TWizard::Grower, TWizardStep::Observations);
+  const std::filesystem::path dir = std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend";
+  std::filesystem::create_directories(dir);
+  const std::string pdf = (dir / "expert_observations.pdf").string();
+  const auto pages = expert->Form.PrintReportToPdf(expert::TReportKind::Observations, pdf);
+  ASSERT_GE(pages.size(), 2u);
+  std::string all;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const std::string n = "page " + std::to_string(i + 1) + " of " + std::to_string(pages.size());
+    EXPECT_NE(pages[i].footer.find(n), std::string::npos) << pages[i].footer;
+    EXPECT_NE(pages[i].footer.find("Client DEMO"), std::string::npos) << pages[i].footer;
+    EXPECT_NE(pages[i].footer.find("Dataset GROWER"), std::string::npos) << pages[i].footer;
+    EXPECT_NE(pages[i].footer.find("Printed on"), std::string::npos);
+    all += pages[i].text;
+  }
+  EXPECT_NE(all.find("DEMO PROCESSOR"), std::string::npos);
+  EXPECT_NE(all.find("diet GROW2"), std::string::npos);
+  QFile file(QString::fromStdString(pdf));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_TRUE(bytes.contains("/MediaBox [0 0 612.000000 792.000000]"));  // Letter, in points
+}
+
+}  // namespace
+}  // namespace experttest
