@@ -18,6 +18,7 @@ std::vector<ReferenceTable> ReferenceTables(const CollectionSettings& settings) 
   detail::AddOutputRows(out);
   detail::AddInputErrorRows(out);
   detail::AddReportRows(out);
+  detail::AddOptimiserFieldRows(out);
   return out;
 }
 

@@ -159,6 +159,7 @@ struct StarterReport {
   const char* document;
 };
 const std::vector<StarterReport>& StarterReports();
+void AddOptimiserFieldRows(std::vector<ReferenceTable>& out);
 
 // The model nutrients mapped to NC in a new collection, with their NC codes and units.
 struct NCMappedNutrient {

@@ -240,7 +240,7 @@ void AddOutputRows(std::vector<ReferenceTable>& out) {
   for (const OutputDef& d : Definitions()) {
     ++tableNum;
     tables.rows.push_back({tableNum, S(d.name), I(d.frequency), S(d.basis), d.enabled, S(d.description), I(30),
-                           S("Standard"), S(d.reportType), false, S(Alias::pxwreports), S("Standard")});
+                           S("Standard"), S(d.reportType), true, S(d.name), S("Standard")});
     I columnNum = 0;
     for (const S& field : d.fields) {
       const Resolved r = Resolve(field);

@@ -81,7 +81,7 @@ void AddReportSetupTables(std::vector<TableDef>& out) {
   // Field dictionary of the optimiser result graphs.
   out.push_back({"tvfield", r,
                  Fields{Alpha("FieldAlias", 60), Alpha("TableName", 20), Alpha("FieldName", 30), Long("Subreport")},
-                 {}});
+                 {Primary("TableName;FieldName;Subreport")}});
   out.push_back({"tvsubreport", r, Fields{Alpha("SubReportName", 100), AutoInc("SubReportNum")},
                  {Primary("SubReportNum")}});
 }

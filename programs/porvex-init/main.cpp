@@ -9,6 +9,7 @@
 #include "platform/db/aliases.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
+#include "setup/dictionary/dictionary.h"
 
 int main(int argc, char** argv) {
   database::CollectionOptions options;
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   if (rtl::DirectoryExists(ncPrograms)) options.ncCodeFolder = ncPrograms;
   try {
     const database::CollectionFolders f = database::CreateCollection(folder, options);
+    // The report data dictionary of the shipped output tables, so the report pick lists have entries.
+    if (!dictionary::GenerateCollectionDictionary()) return 1;
     std::printf("Created a new data collection in %s\n", f.top.c_str());
     std::printf("The aliases in %s now name its folders.\n", db::AliasFile().c_str());
     return 0;

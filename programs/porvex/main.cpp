@@ -13,6 +13,7 @@
 
 #include "frontend/datasets/screens.h"
 #include "frontend/expert/expertsystem.h"
+#include "frontend/results/graphscreens.h"
 #include "frontend/results/screens.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   shell::RegisterRunModuleMakers();
   datasets::RegisterDataSetScreens();
   results::RegisterResultsScreens();
+  results::RegisterGraphScreens();
   // The specification list is closed while the formulation program runs and opened again after.
   shell::MainServices().DietSpecClose = [] {
     if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecClose();

@@ -192,4 +192,17 @@ std::optional<std::vector<std::string>> DictionaryCatalogue::Fields(const std::s
   return names;
 }
 
+bool GenerateCollectionDictionary(const std::string& alias) {
+  db::Table outputTables(alias, "outputtable.db");
+  db::DataSource outputDS(&outputTables);
+  outputTables.SetIndexFieldNames("OutputTableNum");
+  db::Table columns(alias, "columns.db");
+  columns.SetIndexFieldNames("OutputTableNum;ColumnNum;ColID");
+  columns.SetMasterSource(&outputDS);
+  columns.SetMasterFields("OutputTableNum");
+  db::Table rbTable(alias, "rbTable.db");
+  db::Table rbField(alias, "rbField.db");
+  return GenerateDataDictionary({outputTables, columns, rbTable, rbField});
+}
+
 }  // namespace dictionary

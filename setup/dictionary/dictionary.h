@@ -36,6 +36,9 @@ std::string DictionaryDataType(const std::string& modelType);
 // Rebuilds the dictionary. Each step (clear the tables, clear the fields, write the tables, write the
 // fields) runs only when the one before succeeded; a failed step shows its message. True when all did.
 bool GenerateDataDictionary(TDictionaryTables tables);
+// The dictionary of a collection's own definitions (outputtable.db and columns.db of the alias), as a
+// new collection ships it.
+bool GenerateCollectionDictionary(const std::string& alias = "pxwreportsetup");
 
 // What a designer reads.
 struct TDictTable {

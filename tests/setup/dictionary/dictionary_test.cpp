@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "setup/core/generate.h"
 #include "setup/core/minimodvardm.h"
 #include "setup/dictionary/dictionary.h"
@@ -53,6 +55,16 @@ TEST(DictionaryNames, FieldNamesAliasesAndTypes) {
 }
 
 TEST_F(DictionaryTest, EnabledTablesAreEnteredAndLockedRowsSurvive) {
+  // The collection's own output tables, entered besides the test's under their names.
+  std::vector<std::string> shipped;
+  {
+    db::Table defs("pxwreportsetup", "outputtable.db");
+    defs.Open();
+    for (defs.First(); !defs.Eof(); defs.Next())
+      shipped.push_back(defs.FieldByName("OutputTableName").AsString() + ".db|" +
+                        defs.FieldByName("OutputTableName").AsString());
+  }
+  ASSERT_FALSE(shipped.empty());
   const int t = AddTable("growth", true, true, "Standard", true, "GRW");
   AddColumn(t, 1, AddUserVar("lwt", 1, 0, "Live weight"));
   AddColumn(t, 2, AddUserVar("raged", 0, 0, "Age"));
@@ -72,6 +84,10 @@ TEST_F(DictionaryTest, EnabledTablesAreEnteredAndLockedRowsSurvive) {
     ASSERT_TRUE(built);
     std::vector<std::string> tables;
     for (const auto& r : DictionaryTables()) tables.push_back(r.tableName + "|" + r.tableAlias + (r.locked ? "|L" : ""));
+    EXPECT_NE(std::find(tables.begin(), tables.end(), "g1.db|g1"), tables.end()) << round;
+    std::erase_if(tables, [&](const std::string& e) {
+      return std::find(shipped.begin(), shipped.end(), e) != shipped.end();
+    });
     EXPECT_EQ(tables, (std::vector<std::string>{"growth.db|GRW", "kept.db|Mine|L", "plain.db|plain"})) << round;
     auto fields = DictionaryFields("GROWTH");
     ASSERT_EQ(fields.size(), 2u);

@@ -1,0 +1,335 @@
+#include "frontend/results/graphviews.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "platform/chart/looks.h"
+#include "platform/chart/output.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/numtext.h"
+
+namespace results {
+
+namespace {
+
+bool SetupFlag(db::Dataset& t, const char* field) {
+  const db::Field& f = t.FieldByName(field);
+  return !f.IsNull() && f.AsBoolean();
+}
+
+void PrintChart(const chart::Chart& chart, const std::string& title, QWidget* owner, bool colour,
+                const chart::ChartEvents& events, chart::PrintLook look) {
+  chart::Chart shown = colour ? chart : chart::GreyscaleCopy(chart, look);
+  shown.title = title;
+  if (look == chart::PrintLook::Bar) shown.legend.visible = true;
+  // The grey copy belongs to no window, as the screen's chart is not changed by it.
+  chart::ShowPrintPreview(shown, events, colour ? owner : nullptr);
+}
+
+QString Number(double v) { return QString::fromStdString(rtl::FloatToStr(v)); }
+
+}  // namespace
+
+TColourModes ReadColourModes() {
+  db::Table t("pxwsystem", "pxsetup.DB");
+  t.Open();
+  t.First();
+  if (t.IsEmpty()) return {};
+  return {SetupFlag(t, "ColorGraphOnScreen"), SetupFlag(t, "ColorGraphPrintOut")};
+}
+
+QString ScreenModeText(const TColourModes& m) {
+  return m.screen ? "Screen Mode: Color" : "Screen Mode: Greyscale";
+}
+QString PrinterModeText(const TColourModes& m) {
+  return m.printer ? "Printer Mode: Color" : "Printer Mode: Greyscale";
+}
+bool PrintInColour(const TColourModes& m) { return !m.screen || m.printer; }
+
+void PrintLineChart(const chart::Chart& chart, const std::string& title, QWidget* owner, bool colour,
+                    const chart::ChartEvents& events) {
+  PrintChart(chart, title, owner, colour, events, chart::PrintLook::Line);
+}
+
+void PrintBarChart(const chart::Chart& chart, const std::string& title, QWidget* owner, bool colour,
+                   const chart::ChartEvents& events) {
+  PrintChart(chart, title, owner, colour, events, chart::PrintLook::Bar);
+}
+
+// ---- the view window
+
+TChartfm::TChartfm(Kind ownerKind, QWidget* owner) : QDialog(owner), kind_(ownerKind) {
+  setObjectName("Chartfm");
+  setWindowTitle("View Chart");
+  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  CloseBtn = new QPushButton("&Close", this);
+  CloseBtn->setObjectName("CloseBtn");
+  PrintBtn = new QPushButton("&Print", this);
+  PrintBtn->setObjectName("PrintBtn");
+  top->addWidget(CloseBtn);
+  top->addWidget(PrintBtn);
+  top->addStretch();
+  layout->addLayout(top);
+  ChartPanel = new QWidget(this);
+  ChartPanel->setObjectName("ChartPanel");
+  new QVBoxLayout(ChartPanel);
+  layout->addWidget(ChartPanel, 1);
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  layout->addWidget(StatusBar1);
+  connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
+}
+
+void TChartfm::TakeChart(chart::ChartView* view) {
+  view->setParent(ChartPanel);
+  ChartPanel->layout()->addWidget(view);
+  view->show();
+}
+
+void TChartfm::PrintBtnClick() {
+  auto* view = ChartPanel->findChild<chart::ChartView*>();
+  if (!view || kind_ == Kind::Other) {
+    dialogs::ShowMessage("Error ! Chart can not be printed !");
+    return;
+  }
+  const bool colour = PrintInColour(ReadColourModes());
+  if (kind_ == Kind::Line)
+    PrintLineChart(view->Doc(), view->Doc().title, this, colour, view->Events);
+  else
+    PrintBarChart(view->Doc(), view->Doc().title, this, colour, view->Events);
+}
+
+void ViewChart(chart::ChartView& view, const std::string& title, TChartfm::Kind kind, QWidget* owner,
+               bool runModal) {
+  QWidget* parent = view.parentWidget();
+  QLayout* home = parent ? parent->layout() : nullptr;
+  const int place = home ? home->indexOf(&view) : -1;
+  TChartfm window(kind, owner);
+  chart::Chart& doc = view.Doc();
+  doc.title = title;
+  doc.titleFont.size = 12;
+  doc.titleFont.bold = true;
+  if (kind == TChartfm::Kind::Bar) {
+    doc.legend.position = chart::LegendPosition::Top;
+    doc.legend.font.bold = true;
+  }
+  view.Changed();
+  window.TakeChart(&view);
+  window.setWindowState(Qt::WindowMaximized);
+  if (runModal) window.exec();
+  doc.title.clear();
+  view.setParent(parent);
+  if (auto* box = qobject_cast<QBoxLayout*>(home); box && place >= 0)
+    box->insertWidget(place, &view, 1);
+  else if (home)
+    home->addWidget(&view);
+  view.Changed();
+  view.show();
+}
+
+// ---- the axis dialog
+
+TGraphConstrfm::TGraphConstrfm(QWidget* parent) : QDialog(parent) {
+  setObjectName("GraphConstrfm");
+  setWindowTitle("Constraint Axis");
+  auto* layout = new QVBoxLayout(this);
+  YAxis = MakeAxis("Y", "Y Axis");
+  XAxis = MakeAxis("X", "X Axis");
+  layout->addWidget(YAxis.group);
+  layout->addWidget(XAxis.group);
+  auto* buttons = new QHBoxLayout;
+  OKBtn = new QPushButton("OK", this);
+  OKBtn->setObjectName("OKBtn");
+  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn->setObjectName("CancelBtn");
+  buttons->addStretch();
+  buttons->addWidget(OKBtn);
+  buttons->addWidget(CancelBtn);
+  layout->addLayout(buttons);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  for (chart::AxisId id : {chart::AxisId::Left, chart::AxisId::Bottom}) {
+    AxisBox& b = BoxOf(id);
+    connect(b.automatic, &QCheckBox::clicked, this, [this, id] { AutomaticClick(id); });
+    connect(b.autoMaximum, &QCheckBox::clicked, this, [this] { AutoLimitClick(); });
+    connect(b.autoMinimum, &QCheckBox::clicked, this, [this] { AutoLimitClick(); });
+    connect(b.maximum, &QLineEdit::editingFinished, this, [this, id] {
+      if (BoxOf(id).maximum->isModified()) ApplyLimit(id, true);
+    });
+    connect(b.minimum, &QLineEdit::editingFinished, this, [this, id] {
+      if (BoxOf(id).minimum->isModified()) ApplyLimit(id, false);
+    });
+  }
+}
+
+TGraphConstrfm::AxisBox TGraphConstrfm::MakeAxis(const char* prefix, const char* caption) {
+  AxisBox b{};
+  const std::string p = prefix;
+  b.group = new QGroupBox(caption, this);
+  b.group->setObjectName(QString::fromStdString(p + "AxisGroup"));
+  auto* grid = new QGridLayout(b.group);
+  const auto named = [&](auto* w, const std::string& name) {
+    w->setObjectName(QString::fromStdString(p + name));
+    return w;
+  };
+  b.automatic = named(new QCheckBox("Automatic", b.group), "Automatic");
+  b.maximumLbl = named(new QLabel("Maximum:", b.group), "MaximumLbl");
+  b.maximum = named(new QLineEdit(b.group), "Maximum");
+  b.autoMaximum = named(new QCheckBox("Auto", b.group), "AutoMaximum");
+  b.minimumLbl = named(new QLabel("Minimum:", b.group), "MinimumLbl");
+  b.minimum = named(new QLineEdit(b.group), "Minimum");
+  b.autoMinimum = named(new QCheckBox("Auto", b.group), "AutoMinimum");
+  b.incrementLbl = named(new QLabel("Desirable increment:", b.group), "IncrementLbl");
+  b.increment = named(new QLineEdit(b.group), "Increment");
+  grid->addWidget(b.automatic, 0, 0, 1, 3);
+  grid->addWidget(b.maximumLbl, 1, 0);
+  grid->addWidget(b.maximum, 1, 1);
+  grid->addWidget(b.autoMaximum, 1, 2);
+  grid->addWidget(b.minimumLbl, 2, 0);
+  grid->addWidget(b.minimum, 2, 1);
+  grid->addWidget(b.autoMinimum, 2, 2);
+  grid->addWidget(b.incrementLbl, 3, 0);
+  grid->addWidget(b.increment, 3, 1);
+  return b;
+}
+
+void TGraphConstrfm::ReadAxes() {
+  filling_ = true;
+  for (chart::AxisId id : {chart::AxisId::Left, chart::AxisId::Bottom}) {
+    AxisBox& b = BoxOf(id);
+    const chart::Axis& a = Held.AxisOf(id);
+    b.automatic->setChecked(a.automatic);
+    b.autoMaximum->setChecked(a.automatic || a.autoMaximum);
+    b.autoMinimum->setChecked(a.automatic || a.autoMinimum);
+    b.maximum->setText(Number(a.maximum));
+    b.minimum->setText(Number(a.minimum));
+    b.increment->setText(Number(a.increment));
+    for (QLineEdit* e : {b.maximum, b.minimum, b.increment}) e->setModified(false);
+  }
+  filling_ = false;
+  UpdateControls();
+}
+
+void TGraphConstrfm::UpdateControls() {
+  for (chart::AxisId id : {chart::AxisId::Left, chart::AxisId::Bottom}) {
+    AxisBox& b = BoxOf(id);
+    const bool automatic = b.automatic->isChecked();
+    b.autoMaximum->setEnabled(!automatic);
+    b.autoMinimum->setEnabled(!automatic);
+    const bool maxOn = !automatic && !b.autoMaximum->isChecked();
+    const bool minOn = !automatic && !b.autoMinimum->isChecked();
+    b.maximumLbl->setEnabled(maxOn);
+    b.maximum->setEnabled(maxOn);
+    b.minimumLbl->setEnabled(minOn);
+    b.minimum->setEnabled(minOn);
+    b.increment->setEnabled(true);
+  }
+}
+
+void TGraphConstrfm::WriteAxes() {
+  for (chart::AxisId id : {chart::AxisId::Left, chart::AxisId::Bottom}) {
+    AxisBox& b = BoxOf(id);
+    chart::Axis& a = Held.AxisOf(id);
+    a.SetAutomatic(b.automatic->isChecked());
+    if (!b.automatic->isChecked()) {
+      a.SetAutoMaximum(b.autoMaximum->isChecked());
+      a.SetAutoMinimum(b.autoMinimum->isChecked());
+    }
+    double v = 0;
+    try {
+      if (rtl::TryStrToFloat(b.maximum->text().toStdString(), v)) a.SetMaximum(v);
+      if (rtl::TryStrToFloat(b.minimum->text().toStdString(), v)) a.SetMinimum(v);
+      if (rtl::TryStrToFloat(b.increment->text().toStdString(), v)) a.SetIncrement(v);
+    } catch (const chart::EChartError&) {
+      // A crossed pair was told when its edit was left; the axis keeps what it could take.
+    }
+  }
+}
+
+bool TGraphConstrfm::ApplyLimit(chart::AxisId id, bool maximum) {
+  AxisBox& b = BoxOf(id);
+  QLineEdit* edit = maximum ? b.maximum : b.minimum;
+  chart::Axis& a = Held.AxisOf(id);
+  double v = 0;
+  try {
+    if (!rtl::TryStrToFloat(edit->text().toStdString(), v))
+      throw chart::EChartError("'" + edit->text().toStdString() + "' is not a valid floating point value");
+    maximum ? a.SetMaximum(v) : a.SetMinimum(v);
+    edit->setModified(false);
+    return true;
+  } catch (const chart::EChartError& e) {
+    dialogs::ShowMessage(e.Message());
+    edit->setFocus();
+    return false;
+  }
+}
+
+void TGraphConstrfm::AutomaticClick(chart::AxisId id) {
+  if (filling_) return;
+  AxisBox& b = BoxOf(id);
+  const bool on = b.automatic->isChecked();
+  b.autoMaximum->setChecked(on);
+  b.autoMinimum->setChecked(on);
+  WriteAxes();
+  UpdateControls();
+}
+
+void TGraphConstrfm::AutoLimitClick() {
+  if (filling_) return;
+  WriteAxes();
+  ReadAxes();
+}
+
+void TGraphConstrfm::done(int result) {
+  WriteAxes();
+  QDialog::done(result);
+}
+
+bool ConstrainAxes(chart::Chart& chart, QWidget* owner) {
+  TGraphConstrfm dialog(owner);
+  dialog.Held.leftAxis = chart.leftAxis;
+  dialog.Held.bottomAxis = chart.bottomAxis;
+  dialog.ReadAxes();
+  if (dialog.exec() != QDialog::Accepted) return false;
+  chart.leftAxis = dialog.Held.leftAxis;
+  chart.bottomAxis = dialog.Held.bottomAxis;
+  return true;
+}
+
+// ---- the progress window
+
+TWaitDataFm::TWaitDataFm(int steps, QWidget* owner) : QDialog(owner) {
+  setObjectName("WaitDataFm");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+  auto* layout = new QVBoxLayout(this);
+  Gauge = new QProgressBar(this);
+  Gauge->setObjectName("Gauge");
+  Gauge->setRange(0, std::max(steps, 1));
+  Gauge->setValue(0);
+  Gauge->setStyleSheet("QProgressBar::chunk { background: blue; }");
+  WaitLbl = new QLabel("Please wait while applying new data for graphs", this);
+  WaitLbl->setObjectName("WaitLbl");
+  WaitLbl->setStyleSheet("color: red;");
+  layout->addWidget(Gauge);
+  layout->addWidget(WaitLbl);
+  show();
+  QApplication::processEvents();
+}
+
+void TWaitDataFm::Step() {
+  Gauge->setValue(Gauge->value() + 1);
+  QApplication::processEvents();
+}
+
+}  // namespace results
