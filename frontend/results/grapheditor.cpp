@@ -59,25 +59,25 @@ void Suppressed(int& counter, Fn fn) {
   --counter;
 }
 
-QToolButton* NavButton(QWidget* parent, const char* name, const char* hint) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText("+");
-  b->setToolTip(hint);
-  return b;
-}
-
 }  // namespace
 
 TEditGraphfm::TEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent)
-    : shell::TqvForm(&dm, parent), dm_(dm), graph_(graph) {
+    : TGraphScreen(&dm, parent), dm_(dm), graph_(graph) {
   setObjectName("EditGraphfm");
   setWindowTitle("Edit Graph");
   SetUpGraphTable();
   SetUpSeriesTable();
   BuildControls();
   FormCreate();
+  try {
+    Open();
+  } catch (...) {
+    Detach();
+    throw;
+  }
+}
 
+void TEditGraphfm::Open() {
   database::OpenIfClosed(graph_.Graph1Tbl);
   database::OpenIfClosed(graph_.TmpCompareTbl);
   RemoveMissingComparisons();
@@ -100,9 +100,17 @@ TEditGraphfm::TEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph,
 }
 
 TEditGraphfm::~TEditGraphfm() {
-  creating_ = true;  // no reloading while the tables close
+  Detach();
   SeriesTbl.Close();
   GraphTbl.Close();
+}
+
+void TEditGraphfm::Detach() {
+  creating_ = true;  // no reloading while the tables close
+  for (db::DataSource* s : {&GraphDS, &SeriesDS}) {
+    s->OnDataChange = nullptr;
+    s->OnStateChange = nullptr;
+  }
 }
 
 // ---- set-up
@@ -130,12 +138,10 @@ void TEditGraphfm::SetUpGraphTable() {
   };
   GraphTbl.BeforePost = [this](db::Dataset&) {
     if (suppress_) return;
-    const bool was = unsaved_;
-    unsaved_ = true;
+    unsaved_ = true;  // no reloading while the chart is written
     if (SeriesTbl.State() == db::dsEdit || SeriesTbl.State() == db::dsInsert) SeriesTbl.Post();
     StoreSeriesCompareNums();
     chart::SaveChartToField(Chart->Doc(), GraphTbl.FieldByName("Chart"));
-    (void)was;
     unsaved_ = false;
   };
   GraphTbl.AfterPost = [this](db::Dataset&) {
@@ -269,10 +275,7 @@ void TEditGraphfm::SetUpSeriesTable() {
 void TEditGraphfm::BuildControls() {
   auto* layout = new QVBoxLayout(ClientArea());
   auto* top = new QHBoxLayout;
-  GraphNavigator = new ui::TDBNavigator(ClientArea());
-  GraphNavigator->setObjectName("GraphNavigator");
-  GraphNavigator->SetDataSource(&GraphDS);
-  CopyGraphBtn = NavButton(ClientArea(), "CopyGraphBtn", "Copy current Graph");
+  GraphNavigator = MakeGraphNavigator(GraphDS, CopyGraphBtn, "CopyGraphBtn", "Copy current Graph");
   PrintBtn = new QPushButton("&Print", ClientArea());
   PrintBtn->setObjectName("PrintBtn");
   ViewBtn = new QPushButton("&View", ClientArea());
@@ -297,40 +300,17 @@ void TEditGraphfm::BuildControls() {
   layout->addLayout(top);
 
   auto* middle = new QHBoxLayout;
-  GraphGrid = new ui::TDBGrid(ClientArea());
-  GraphGrid->setObjectName("GraphGrid");
-  GraphGrid->SetDataSource(&GraphDS);
-  GraphGrid->AddColumn("Description", "Description");
-  ui::TGridColumn automatic;
-  automatic.field = "Automatic";
-  automatic.title = "Constrain Axis~(Press title button~to constrain)";
-  automatic.editor = ui::TColumnEditor::CheckBox;
-  automatic.readOnly = true;
-  GraphGrid->AddColumn(automatic);
-  GraphGrid->SetReadOnly(false);
+  GraphGrid = MakeGraphGrid(GraphDS, [this] { AutomaticTitleClick(); });
   GraphGrid->setMaximumWidth(320);
-  connect(GraphGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-    if (section == GraphGrid->ColumnOf("Automatic")) AutomaticTitleClick();
-  });
-  ScreenModeLbl = new QLabel(this);
-  ScreenModeLbl->setObjectName("ScreenModeLbl");
-  PrinterModeLbl = new QLabel(this);
-  PrinterModeLbl->setObjectName("PrinterModeLbl");
-  StatusBar1->addPermanentWidget(ScreenModeLbl);
-  StatusBar1->addPermanentWidget(PrinterModeLbl);
-  Chart = new chart::ChartView(ClientArea());
-  Chart->setObjectName("Chart");
-  Chart->setMinimumSize(400, 300);
+  AddModePanels();
+  Chart = MakeChart();
   middle->addWidget(GraphGrid);
   middle->addWidget(Chart, 1);
   layout->addLayout(middle, 1);
 
   auto* seriesBar = new QHBoxLayout;
   seriesBar->addWidget(new QLabel("Series Navigator:", ClientArea()));
-  SeriesNavigator = new ui::TDBNavigator(ClientArea());
-  SeriesNavigator->setObjectName("SeriesNavigator");
-  SeriesNavigator->SetDataSource(&SeriesDS);
-  CopySeriesBtn = NavButton(ClientArea(), "CopySeriesBtn", "Copy current serie");
+  SeriesNavigator = MakeGraphNavigator(SeriesDS, CopySeriesBtn, "CopySeriesBtn", "Copy current serie");
   seriesBar->addWidget(SeriesNavigator);
   seriesBar->addWidget(CopySeriesBtn);
   const auto combo = [this](const char* name) {
@@ -971,8 +951,7 @@ void TEditGraphfm::UpdateCopyButtons() {
 
 void TEditGraphfm::ShowStatus() {
   modes_ = ReadColourModes();
-  ScreenModeLbl->setText(ScreenModeText(modes_));
-  PrinterModeLbl->setText(PrinterModeText(modes_));
+  ShowModes(modes_);
   PointersDensityLbl->setEnabled(!modes_.screen);
   TrackBar1->setEnabled(!modes_.screen);
 }
@@ -1007,29 +986,7 @@ void TEditGraphfm::CopySeriesClick() {
   FillPickLists();
 }
 
-void TEditGraphfm::CopyGraphClick() {
-  if (GraphTbl.IsEmpty()) return;
-  const std::string current = Text(GraphTbl, "Description");
-  std::string name = current;
-  if (!dialogs::InputQuery("Copy Graph", "Entry new graph description", name)) return;
-  db::Table other("pxwdata", "graph.DB");
-  other.Open();
-  const bool taken = other.Locate("Description", {db::Variant(name)});
-  if (name == current || taken) {
-    dialogs::MessageDlg("Such graph already exists !\n\rEntry other name !", dialogs::mtError, dialogs::mbOK);
-    return;
-  }
-  SaveGraphIfUnsaved();
-  copyingGraph_ = true;
-  try {
-    shell::DuplicateRecord(GraphTbl, db::Variant(name), "Description");
-  } catch (...) {
-    copyingGraph_ = false;
-    throw;
-  }
-  copyingGraph_ = false;
-  GraphTbl.Refresh();
-}
+void TEditGraphfm::CopyGraphClick() { CopyGraphRow(GraphTbl, [this] { SaveGraphIfUnsaved(); }, copyingGraph_); }
 
 void TEditGraphfm::EditClick() {
   unsaved_ = true;
@@ -1052,17 +1009,8 @@ void TEditGraphfm::PrintClick() {
 void TEditGraphfm::AutomaticTitleClick() {
   if (GraphTbl.IsEmpty()) return;
   unsaved_ = true;
-  if (GraphTbl.State() == db::dsBrowse) GraphTbl.Edit();
-  chart::Chart& doc = Chart->Doc();
-  const bool automatic = GraphTbl.FieldByName("Automatic").AsBoolean();
-  for (chart::Axis* a : {&doc.leftAxis, &doc.bottomAxis}) {
-    a->SetAutomatic(automatic);
-    if (automatic) a->SetIncrement(0);
-  }
-  ConstrainAxes(doc, this);
+  ConstrainGraphAxes(GraphTbl, Chart->Doc(), this);
   Chart->Changed();
-  GraphTbl.FieldByName("Automatic").SetAsBoolean(!doc.leftAxis.automatic || !doc.bottomAxis.automatic);
-  GraphTbl.Post();
   unsaved_ = false;
 }
 
@@ -1091,25 +1039,11 @@ void TEditGraphfm::FormActivate() {
   ShowGraph();
 }
 
-void TEditGraphfm::FormDeactivate() {
+bool TEditGraphfm::FormDeactivate() {
   try {
     SaveGraphIfUnsaved();
   } catch (const rtl::EAbort&) {
   }
-}
-
-void TEditGraphfm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow())
-      FormActivate();
-    else
-      FormDeactivate();
-  }
-  shell::TqvForm::changeEvent(event);
-}
-
-bool TEditGraphfm::CloseQuery() {
-  SaveGraphIfUnsaved();
   return true;
 }
 

@@ -32,7 +32,7 @@ class TPorvexGraphDM;
 
 namespace results {
 
-class TEditGraphfm : public shell::TqvForm {
+class TEditGraphfm : public TGraphScreen {
 public:
   TEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent = nullptr);
   ~TEditGraphfm() override;
@@ -57,16 +57,14 @@ public:
   ui::TDBGrid* SeriesGrid;
   // The pick lists of the current series row: its run, report, X and Y, and its style.
   QComboBox *DataSetCombo, *ReportCombo, *XFieldCombo, *YFieldCombo, *StyleCombo;
-  // The status bar's panels: the screen and printer colour modes.
-  QLabel *ScreenModeLbl, *PrinterModeLbl;
 
   // The X field the first series had before its last change (one per program run, kept between
   // graphs); a refused change of every series' X puts it back.
   static std::string& PreviousXField();
 
   // The window taking and leaving the front (called by its activation changes; tests call them).
-  void FormActivate();
-  void FormDeactivate();
+  void FormActivate() override;
+  bool FormDeactivate() override;
 
   // The screen's commands.
   void CopyGraphClick();
@@ -94,10 +92,6 @@ public:
   bool Loaded() const { return loaded_; }
   bool Unsaved() const { return unsaved_; }
 
-protected:
-  void changeEvent(QEvent* event) override;
-  bool CloseQuery() override;
-
 private:
   struct CompareEntry {
     int64_t simNum = 0;
@@ -105,6 +99,8 @@ private:
   };
 
   void BuildControls();
+  void Open();    // the store's steps at opening, in their order
+  void Detach();  // no handler of the data sources runs any more
   void SetUpSeriesTable();
   void SetUpGraphTable();
   void ReadComparisons();

@@ -2,6 +2,7 @@
 
 #include "frontend/results/grapheditor.h"
 #include "frontend/results/graphselsim.h"
+#include "frontend/results/graphtvx.h"
 #include "frontend/shell/data/graphdm.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/screens.h"
@@ -27,6 +28,8 @@ void RegisterGraphScreens() {
   });
   Register("TTvxSelSimForGraphfm",
            [](shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& g) -> QWidget* { return new TTvxSelSimForGraphfm(dm, g); });
+  Register("TTvxEditGraphfm",
+           [](shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& g) -> QWidget* { return new TTvxEditGraphfm(dm, g); });
   Register("TEditGraphfm",
            [](shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& g) -> QWidget* { return new TEditGraphfm(dm, g); });
 }

@@ -26,7 +26,7 @@ ui::TGridColumn Column(const char* field, const char* title, int width, bool rea
 }  // namespace
 
 TSelSimForGraphfm::TSelSimForGraphfm(Kind kind, shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent)
-    : shell::TqvForm(&dm, parent),
+    : TGraphScreen(&dm, parent),
       kind_(kind),
       list_(kind == Kind::Simulations ? graph.CompareTbl : graph.TvxCompareTbl),
       source_(kind == Kind::Simulations ? graph.CompareDS : graph.TvxCompareDS) {
@@ -98,8 +98,8 @@ bool TSelSimForGraphfm::FormDeactivate() {
     if (list_.State() == db::dsEdit || list_.State() == db::dsInsert) list_.Post();
   } catch (const rtl::EAbort&) {
     // An entry without run is not stored: it stays in hand until a run is chosen or it is cancelled.
-  } catch (const rtl::Exception& e) {
-    dialogs::ShowMessage(e.Message());
+  } catch (const rtl::EDatabaseError&) {
+    // A required field left empty: the warning below says so.
   }
   bool ok = true;
   if (list_.State() == db::dsEdit || list_.State() == db::dsInsert) {
@@ -116,16 +116,5 @@ bool TSelSimForGraphfm::FormDeactivate() {
   return ok;
 }
 
-void TSelSimForGraphfm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow())
-      FormActivate();
-    else
-      FormDeactivate();
-  }
-  shell::TqvForm::changeEvent(event);
-}
-
-bool TSelSimForGraphfm::CloseQuery() { return FormDeactivate(); }
 
 }  // namespace results

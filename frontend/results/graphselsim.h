@@ -4,7 +4,7 @@
 // is chosen from the runs in a drop-down. While an entry names no run the screen comes back to the
 // front when left and stays open when closed, saying "Please assign all empty fields !".
 
-#include "frontend/shell/qvform.h"
+#include "frontend/results/graphviews.h"
 #include "platform/db/query.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/dbnavigator.h"
@@ -16,7 +16,7 @@ class TPorvexGraphDM;
 
 namespace results {
 
-class TSelSimForGraphfm : public shell::TqvForm {
+class TSelSimForGraphfm : public TGraphScreen {
 public:
   enum class Kind { Simulations, Optimiser };
   TSelSimForGraphfm(Kind kind, shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent = nullptr);
@@ -29,13 +29,9 @@ public:
   db::Query RunsQry;
   // True when every entry names an existing run; otherwise the warning and false.
   bool CheckComparisonLinks();
-  void FormActivate();
+  void FormActivate() override;
   // False (the screen brought back to the front) when an entry names no run.
-  bool FormDeactivate();
-
-protected:
-  void changeEvent(QEvent* event) override;
-  bool CloseQuery() override;
+  bool FormDeactivate() override;
 
 private:
   Kind kind_;

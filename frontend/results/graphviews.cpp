@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "frontend/shell/data/reccopy.h"
 #include "platform/chart/looks.h"
 #include "platform/chart/output.h"
 #include "platform/db/table.h"
@@ -62,6 +66,69 @@ void PrintLineChart(const chart::Chart& chart, const std::string& title, QWidget
 void PrintBarChart(const chart::Chart& chart, const std::string& title, QWidget* owner, bool colour,
                    const chart::ChartEvents& events) {
   PrintChart(chart, title, owner, colour, events, chart::PrintLook::Bar);
+}
+
+// ---- the graph screens' base
+
+void TGraphScreen::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow())
+      FormActivate();
+    else
+      FormDeactivate();
+  }
+  shell::TqvForm::changeEvent(event);
+}
+
+void TGraphScreen::AddModePanels() {
+  ScreenModeLbl = new QLabel(this);
+  ScreenModeLbl->setObjectName("ScreenModeLbl");
+  PrinterModeLbl = new QLabel(this);
+  PrinterModeLbl->setObjectName("PrinterModeLbl");
+  StatusBar1->addPermanentWidget(ScreenModeLbl);
+  StatusBar1->addPermanentWidget(PrinterModeLbl);
+}
+
+void TGraphScreen::ShowModes(const TColourModes& modes) {
+  if (ScreenModeLbl) ScreenModeLbl->setText(ScreenModeText(modes));
+  if (PrinterModeLbl) PrinterModeLbl->setText(PrinterModeText(modes));
+}
+
+ui::TDBGrid* TGraphScreen::MakeGraphGrid(db::DataSource& source, const std::function<void()>& onAutomaticTitle) {
+  auto* grid = new ui::TDBGrid(ClientArea());
+  grid->setObjectName("GraphGrid");
+  grid->SetDataSource(&source);
+  grid->AddColumn("Description", "Description");
+  ui::TGridColumn automatic;
+  automatic.field = "Automatic";
+  automatic.title = "Constrain Axis~(Press title button~to constrain)";
+  automatic.editor = ui::TColumnEditor::CheckBox;
+  automatic.readOnly = true;
+  grid->AddColumn(automatic);
+  grid->SetReadOnly(false);
+  connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [grid, onAutomaticTitle](int section) {
+    if (section == grid->ColumnOf("Automatic")) onAutomaticTitle();
+  });
+  return grid;
+}
+
+ui::TDBNavigator* TGraphScreen::MakeGraphNavigator(db::DataSource& source, QToolButton*& copyButton,
+                                                   const char* copyName, const char* copyHint) {
+  auto* navigator = new ui::TDBNavigator(ClientArea());
+  navigator->setObjectName(copyName == std::string("CopySeriesBtn") ? "SeriesNavigator" : "GraphNavigator");
+  navigator->SetDataSource(&source);
+  copyButton = new QToolButton(ClientArea());
+  copyButton->setObjectName(copyName);
+  copyButton->setText("+");
+  copyButton->setToolTip(copyHint);
+  return navigator;
+}
+
+chart::ChartView* TGraphScreen::MakeChart() {
+  auto* view = new chart::ChartView(ClientArea());
+  view->setObjectName("Chart");
+  view->setMinimumSize(400, 300);
+  return view;
 }
 
 // ---- the view window
@@ -305,6 +372,45 @@ bool ConstrainAxes(chart::Chart& chart, QWidget* owner) {
   chart.leftAxis = dialog.Held.leftAxis;
   chart.bottomAxis = dialog.Held.bottomAxis;
   return true;
+}
+
+// ---- what both editors do with a graph row
+
+bool CopyGraphRow(db::Table& graphs, const std::function<void()>& save, bool& copying) {
+  if (graphs.IsEmpty()) return false;
+  const std::string current = graphs.FieldByName("Description").AsString();
+  std::string name = current;
+  if (!dialogs::InputQuery("Copy Graph", "Entry new graph description", name)) return false;
+  db::Table other(graphs.DatabaseName, graphs.TableName);
+  other.Open();
+  if (name == current || other.Locate("Description", {db::Variant(name)})) {
+    dialogs::MessageDlg("Such graph already exists !\n\rEntry other name !", dialogs::mtError, dialogs::mbOK);
+    return false;
+  }
+  if (save) save();
+  copying = true;
+  try {
+    shell::DuplicateRecord(graphs, db::Variant(name), "Description");
+  } catch (...) {
+    copying = false;
+    throw;
+  }
+  copying = false;
+  graphs.Refresh();
+  return true;
+}
+
+void ConstrainGraphAxes(db::Table& graphs, chart::Chart& chart, QWidget* owner) {
+  if (graphs.IsEmpty()) return;
+  if (graphs.State() == db::dsBrowse) graphs.Edit();
+  const bool automatic = graphs.FieldByName("Automatic").AsBoolean();
+  for (chart::Axis* a : {&chart.leftAxis, &chart.bottomAxis}) {
+    a->SetAutomatic(automatic);
+    if (automatic) a->SetIncrement(0);
+  }
+  ConstrainAxes(chart, owner);
+  graphs.FieldByName("Automatic").SetAsBoolean(!chart.leftAxis.automatic || !chart.bottomAxis.automatic);
+  graphs.Post();
 }
 
 // ---- the progress window

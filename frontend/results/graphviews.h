@@ -8,12 +8,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <functional>
+
+#include "frontend/shell/qvform.h"
 #include "platform/chart/chart_view.h"
+#include "platform/db/table.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/dbnavigator.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QStatusBar;
+class QToolButton;
 
 namespace results {
 
@@ -29,6 +36,32 @@ QString PrinterModeText(const TColourModes& modes);
 // Whether a chart is printed in colour: with greyscale on screen the chart prints as shown; with
 // colour on screen only when the printer mode is colour too.
 bool PrintInColour(const TColourModes& modes);
+
+// The base of the graph screens: taking the front activates the screen, leaving it deactivates it,
+// and the screen closes only when its deactivation lets it go. The status bar shows the colour modes.
+class TGraphScreen : public shell::TqvForm {
+public:
+  using shell::TqvForm::TqvForm;
+  virtual void FormActivate() = 0;
+  // False while the screen must stay (it is brought back to the front).
+  virtual bool FormDeactivate() = 0;
+
+  QLabel *ScreenModeLbl = nullptr, *PrinterModeLbl = nullptr;
+
+protected:
+  void changeEvent(QEvent* event) override;
+  bool CloseQuery() override { return FormDeactivate(); }
+  // The graph list: Description and Automatic, whose title button runs onAutomaticTitle.
+  ui::TDBGrid* MakeGraphGrid(db::DataSource& source, const std::function<void()>& onAutomaticTitle);
+  // The graph navigator, named, over the source; its copy button beside it.
+  ui::TDBNavigator* MakeGraphNavigator(db::DataSource& source, QToolButton*& copyButton, const char* copyName,
+                                       const char* copyHint);
+  // The chart of the screen, named "Chart".
+  chart::ChartView* MakeChart();
+  // The two mode panels on the status bar, and their texts.
+  void AddModePanels();
+  void ShowModes(const TColourModes& modes);
+};
 
 // The print preview of a chart with the title given; without colour a greyscale copy is shown and the
 // chart keeps its looks. The line variant gives line looks, the bar variant bar looks and one legend
@@ -97,6 +130,15 @@ private:
 
 // The axis dialog over a copy of the chart's axes; on OK the chart takes them. True after OK.
 bool ConstrainAxes(chart::Chart& chart, QWidget* owner);
+
+// Copying the current graph row under a new name asked in "Copy Graph"; the name must differ from every
+// graph's ("Such graph already exists !" otherwise). save() runs before the copy; copying is on while
+// the row is inserted. True when a copy was made.
+bool CopyGraphRow(db::Table& graphs, const std::function<void()>& save, bool& copying);
+
+// The axes made automatic (increment 0) or fixed by the row's Automatic flag, the axis dialog shown,
+// and Automatic set from the axes the dialog left; the row is posted. An empty table changes nothing.
+void ConstrainGraphAxes(db::Table& graphs, chart::Chart& chart, QWidget* owner);
 
 // The progress window: a gauge of n steps and "Please wait while applying new data for graphs".
 class TWaitDataFm : public QDialog {

@@ -2,6 +2,9 @@
 
 #include <QHBoxLayout>
 
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/exceptions.h"
+
 namespace ui {
 
 namespace {
@@ -20,7 +23,18 @@ TDBNavigator::TDBNavigator(QWidget* parent) : QWidget(parent) {
     button->setText(kGlyphs[b]);
     layout->addWidget(button);
     buttons_[b] = button;
-    connect(button, &QToolButton::clicked, this, [this, b] { Click(Button(b)); });
+    // A button's action that fails never leaves through the event loop: an abort ends it silently,
+    // any other failure is told.
+    connect(button, &QToolButton::clicked, this, [this, b] {
+      try {
+        Click(Button(b));
+      } catch (const rtl::EAbort&) {
+        UpdateButtons();
+      } catch (const std::exception& e) {
+        UpdateButtons();
+        dialogs::ShowMessage(e.what());
+      }
+    });
   }
   layout->addStretch();
   UpdateButtons();

@@ -72,13 +72,15 @@ protected:
   // A report table of the test's own with the enabled output-table row and dictionary rows it needs:
   // simnum, rrnday, recnum, raged, lwt_1, lwtgn_1 and three fields a graph cannot plot. Indexed by
   // simnum first unless told otherwise.
-  static void MakeReportTable(const std::string& name, const std::vector<ReportRow>& rows, bool simnumIndex = true) {
+  static void MakeReportTable(const std::string& name, const std::vector<ReportRow>& rows, bool simnumIndex = true,
+                              const std::string& extra = "") {
     using namespace db;
-    const FieldDefs fields{Field("simnum", FieldType::Long),    Field("rrnday", FieldType::Long),
+    FieldDefs fields{Field("simnum", FieldType::Long),    Field("rrnday", FieldType::Long),
                            Field("recnum", FieldType::Long),    Field("raged", FieldType::Number),
                            Field("lwt_1", FieldType::Number),   Field("lwtgn_1", FieldType::Number),
                            Field("note", FieldType::Alpha, 10), Field("flag", FieldType::Logical),
                            Field("memo", FieldType::Memo)};
+    if (!extra.empty()) fields.push_back(Field(extra, FieldType::Number));
     CreateTable("pxwreports", name, fields,
                 simnumIndex ? IndexDefs{Primary("simnum;rrnday;recnum")} : IndexDefs{Primary("recnum")}, true);
     Table t("pxwreports", name);
@@ -106,8 +108,9 @@ protected:
     rbTable.AppendRecord({name + ".db", "Report " + name});
     Table rbField("pxwreportsetup", "rbField");
     rbField.Open();
-    for (const char* f : {"raged", "lwt_1", "lwtgn_1", "note", "flag", "memo"})
-      rbField.AppendRecord({name + ".db", std::string(f), std::string(f) + " alias"});
+    std::vector<std::string> named{"raged", "lwt_1", "lwtgn_1", "note", "flag", "memo"};
+    if (!extra.empty()) named.push_back(extra);
+    for (const std::string& f : named) rbField.AppendRecord({name + ".db", f, f + " alias"});
   }
 
   template <class T>
@@ -147,7 +150,13 @@ protected:
     e.GraphNavigator->Click(ui::TDBNavigator::nbInsert);
     e.GraphTbl.FieldByName("Description").SetAsString(name);
   }
-  static void PostGraph(results::TEditGraphfm& e) { e.GraphNavigator->Click(ui::TDBNavigator::nbPost); }
+  // The graph posted: with its post button while it is being edited, else as leaving the screen does.
+  static void PostGraph(results::TEditGraphfm& e) {
+    if (e.GraphTbl.State() == db::dsBrowse)
+      e.FormDeactivate();
+    else
+      e.GraphNavigator->ButtonOf(ui::TDBNavigator::nbPost)->click();
+  }
 
   // What the row of a graph holds.
   struct Stored {
@@ -165,6 +174,16 @@ protected:
     s.slotNums = results::ReadSlots(g);
     s.chart = chart::LoadChartFromField(g.FieldByName("Chart"));
     return s;
+  }
+  // The stored document of an optimiser graph.
+  static std::string StoredTvxChart(const std::string& name) {
+    db::Table g("pxwdata", "tvxgraph.db");
+    g.Open();
+    if (!g.Locate("Description", {db::Variant(name)})) {
+      ADD_FAILURE() << "no optimiser graph " << name;
+      return "";
+    }
+    return g.FieldByName("Chart").AsString();
   }
   // A graph row written directly: its chart and slotNums.
   static void StoreGraph(const std::string& name, const chart::Chart& c, const results::TGraphSlots& slotNums) {
