@@ -133,14 +133,16 @@ const std::vector<std::string> kPigFields{
     "CHGenotypeNum", "CHGENDAYS", "CHGENEND", "PayLeanOn", "PayleanAgeOrWeight", "PayleanEffec", "PayleanDoseAt1",
     "PayleanDoseAmount1", "PayleanDoseAt2", "PayleanDoseAmount2", "PayleanDoseAt3", "PayleanDoseAmount3"};
 
+// Option fields hold the codes the pages write ("F" female, fat in "k"g, "A"ll pigs, "Y" to reproduce);
+// the piglets' "Mixed" sex has no code and stays a word.
 // A pig of the lean genotype; a breeding female takes the breeding sow's factors (genotype 2) from the
 // age of her first mating on, to an age past the end of her run (the change must end after it starts).
 constexpr I kGenotypeChangeEnd = 3000;
 std::vector<Cell> PigRow(I dsnum, I age, double weight, double value, const char* reproduce, I endParity,
                          I firstMatingAge = 0) {
   const bool breeding = firstMatingAge > 0;
-  return {dsnum, dsnum, S("Female"), I(1), age, 0.0, weight, value, S(reproduce), I(0), S(""), I(0), S("Mixed"),
-          endParity, S("kg"), S("All"), I(24), breeding ? firstMatingAge / 7 : I(31), S("N"), S("W"), 0.0, 0.0, 0.0,
+  return {dsnum, dsnum, S("F"), I(1), age, 0.0, weight, value, S(reproduce), I(0), S(""), I(0), S("Mixed"),
+          endParity, S("k"), S("A"), I(24), breeding ? firstMatingAge / 7 : I(31), S("N"), S("W"), 0.0, 0.0, 0.0,
           0.0, S(breeding ? "Y" : "N"), I(breeding ? 2 : 0), breeding ? firstMatingAge : I(0),
           I(breeding ? kGenotypeChangeEnd : 0), S("N"), S("A"),
           1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
@@ -268,7 +270,7 @@ void AddGrowerDataSet(DemoRows& t, I dsnum, const char* code, const char* descri
     const I hnum = t.Next("ghouse");
     t.Table("ghouse", kGHouseFields).rows.push_back({dsnum, ++number, hnum, S(p.code), p.pens, 1.0, p.area, I(12), S(p.lastWeaner)});
     t.Table("gclimate", kClimateFields)
-        .rows.push_back(ClimateRow(dsnum, hnum, t.Next("gclimate"), "W", p.exitAt, "Concrete", 0, pen));
+        .rows.push_back(ClimateRow(dsnum, hnum, t.Next("gclimate"), "W", p.exitAt, "C", 0, pen));
   }
 }
 
@@ -276,7 +278,7 @@ void AddGrowerDataSet(DemoRows& t, I dsnum, const char* code, const char* descri
 void AddSowDataSet(DemoRows& t, I dsnum, const char* code, const char* description, const Run& run,
                    const PenClimate& pen) {
   AddDataSetRows(t, dsnum, code, description, "A", {{0, 0, 0}, {1}}, run);
-  t.Table("pig", kPigFields).rows.push_back(PigRow(dsnum, 161, 105.0, 350.0, "Yes", 3, 217));
+  t.Table("pig", kPigFields).rows.push_back(PigRow(dsnum, 161, 105.0, 350.0, "Y", 3, 217));
 
   // Until mating the gilt is a growing animal: one age step from the start.
   t.Table("gfeed", kGFeedFields)
@@ -313,7 +315,7 @@ void AddSowDataSet(DemoRows& t, I dsnum, const char* code, const char* descripti
   const I gilt = t.Next("ghouse");
   t.Table("ghouse", kGHouseFields).rows.push_back({dsnum, 1.0, gilt, S("GILT"), I(4), 1.0, 14.0, I(8), S("N")});
   t.Table("gclimate", kClimateFields)
-      .rows.push_back(ClimateRow(dsnum, gilt, t.Next("gclimate"), "A", 225, "Concrete", 0, pen));
+      .rows.push_back(ClimateRow(dsnum, gilt, t.Next("gclimate"), "A", 225, "C", 0, pen));
 
   // Breeder pens: group pens for pregnant sows, farrowing pens, and the litter's creep area with
   // 15 W of radiant heat a piglet (a 150-250 W lamp over the litter).
@@ -325,9 +327,9 @@ void AddSowDataSet(DemoRows& t, I dsnum, const char* code, const char* descripti
     const char* floor;
     double radiantHeat;
     const PenClimate* climate;
-  } breeder[] = {{"P", 6, 16.0, 8, "Concrete", 0, &pen},
-                 {"L", 12, 4.5, 1, "Mesh", 0, &pen},
-                 {"B", 12, 4.5, 12, "Mesh", 15, &kCreepArea}};
+  } breeder[] = {{"P", 6, 16.0, 8, "C", 0, &pen},
+                 {"L", 12, 4.5, 1, "W", 0, &pen},
+                 {"B", 12, 4.5, 12, "W", 15, &kCreepArea}};
   double number = 0;
   for (const auto& b : breeder) {
     const I hnum = t.Next("bhouse");

@@ -39,4 +39,14 @@ void PutStatusPanelControls(QWidget* panel, QWidget* button, QWidget* clientEdit
 
 double OrderKeyAfter(double current, std::optional<double> next) { return next ? (current + *next) / 2 : current + 1; }
 
+double OrderKeyOfCopy(db::Dataset& rows, const std::string& keyField) {
+  const double current = rows.FieldByName(keyField).AsFloat();
+  const db::Bookmark here = rows.GetBookmark();
+  rows.Next();
+  std::optional<double> next;
+  if (!rows.Eof()) next = rows.FieldByName(keyField).AsFloat();
+  rows.GotoBookmark(here);
+  return OrderKeyAfter(current, next);
+}
+
 }  // namespace datasets

@@ -3,6 +3,9 @@
 // on a page's status panel, and the order key of a copied row.
 
 #include <optional>
+#include <string>
+
+#include "platform/db/dataset.h"
 
 class QLabel;
 class QWidget;
@@ -20,5 +23,8 @@ void PutStatusPanelControls(QWidget* panel, QWidget* button, QWidget* clientEdit
 // The order key of a copy inserted right after the row keyed current: the current key + 1 when it is
 // the last row, else midway to the next row's key.
 double OrderKeyAfter(double current, std::optional<double> next);
+// The order key of a copy of the dataset's current row (rows in the order of keyField); the dataset
+// is left on that row.
+double OrderKeyOfCopy(db::Dataset& rows, const std::string& keyField);
 
 }  // namespace datasets

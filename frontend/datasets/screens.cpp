@@ -4,7 +4,11 @@
 #include <QHBoxLayout>
 
 #include "foundation/ranges/rcdm.h"
+#include "frontend/datasets/altbuyers.h"
 #include "frontend/datasets/dslist.h"
+#include "frontend/datasets/growerfeed.h"
+#include "frontend/datasets/housing.h"
+#include "frontend/datasets/pigpage.h"
 #include "frontend/datasets/simmult.h"
 #include "frontend/datasets/simopt.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -71,6 +75,25 @@ void RegisterDataSetScreens() {
   shell::RegisterScreen("TSimMultfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm() ? new TSimMultfm(*dm(), main) : nullptr;
   });
+  shell::RegisterScreen("TPigFM", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() ? new TPigFM(*dm(), main) : nullptr;
+  });
+  shell::RegisterScreen("TGrowerHousingfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() ? new TGrowerHousingfm(*dm(), main) : nullptr;
+  });
+  shell::RegisterScreen("TGrowerFeedingRegimesFm", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() ? new TGrowerFeedingRegimesFm(*dm(), main) : nullptr;
+  });
+  shell::RegisterScreen("TAltBuyersfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() ? new TAltBuyersfm(*dm(), main) : nullptr;
+  });
+  // The main window rebuilds the feeding page's diet list after the formulation program has run.
+  shell::MainServices().RebuildDietNames = [](QWidget* page) {
+    if (auto* feeding = dynamic_cast<TGrowerFeedingRegimesFm*>(page)) feeding->generatedietnameslist();
+  };
+  shell::RegisterScreen("TEditClimatefm", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() ? new TEditClimatefm(*dm(), main) : nullptr;
+  });
 }
 
 ui::TDBText* FieldText(QWidget* parent, const char* name, db::DataSource& source, const char* field) {
@@ -97,6 +120,54 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
   for (QWidget* w : widgets) row->addWidget(w);
   row->addStretch();
   return row;
+}
+
+ranges::TqvDBEdit* RangeEdit(QWidget* parent, const char* name, db::DataSource& source, const char* field,
+                             int chars) {
+  auto* e = Named(new ranges::TqvDBEdit(parent), name);
+  e->SetDataSource(&source);
+  e->SetDataField(field);
+  if (chars) e->setMaximumWidth(chars * 10 + 16);
+  return e;
+}
+
+ui::TDBComboBox* FieldCombo(QWidget* parent, const char* name, db::DataSource& source, const char* field,
+                            const ui::TChoices& choices) {
+  auto* c = Named(new ui::TDBComboBox(parent), name);
+  c->SetDataSource(&source);
+  c->SetDataField(field);
+  c->SetChoices(choices);
+  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  c->setMinimumContentsLength(12);
+  if (db::Field* f = c->Field()) c->WriteItemText = bool(f->OnSetText);
+  return c;
+}
+
+TDataFollower::TDataFollower(db::DataSource& source, std::function<void()> handler)
+    : source_(source), handler_(std::move(handler)) {
+  source_.AddLink(this);
+}
+
+TDataFollower::~TDataFollower() { source_.RemoveLink(this); }
+
+void TDataFollower::DataSetEvent(db::DataEvent event, db::Field*) {
+  if (event == db::DataEvent::FieldChange || running_ || !handler_) return;
+  running_ = true;
+  try {
+    handler_();
+  } catch (...) {
+    running_ = false;
+    throw;
+  }
+  running_ = false;
+}
+
+void EditIfBrowsing(db::Dataset& t) {
+  if (t.Active() && t.State() == db::dsBrowse) t.Edit();
+}
+
+void PostIfEditing(db::Dataset& t) {
+  if (t.Active() && (t.State() == db::dsEdit || t.State() == db::dsInsert)) t.Post();
 }
 
 ui::TGridColumn GridColumn(const std::string& field, const std::string& title, int width) {

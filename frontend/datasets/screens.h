@@ -2,10 +2,12 @@
 // The data-set editors' screens in the main window's registry, and what joins a page to the main
 // window: the page chain's commands are the window's menu items, saving is the window's.
 
+#include <functional>
 #include <string>
 
 #include <initializer_list>
 
+#include "foundation/qvedit/qvdbedit.h"
 #include "frontend/datasets/pagechain.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
@@ -28,10 +30,15 @@ std::string PageItemName(TDataSetPageKind kind);
 // The page's Previous, Next and F6 through the main window's items, its saving through the window.
 void JoinMainWindow(TDataSetPage& page, shell::TpxwMainForm& main);
 
-// Registers the data set list, the simulate-current dialog, the simulation options page and the
-// multiple-run screen.
+// Registers the data set list, the simulate-current dialog, the simulation options page, the
+// multiple-run screen and the grower data set's pages.
 void RegisterDataSetScreens();
 
+// Control names. A control a screen's design names keeps that name; any other is named after its
+// field and kind ("STRTWEIGHTEdt", "PigSexCmb", "GenotypeNumLkp", "SprayCoolChk", "LastWeanerPenTxt",
+// "STRTWEIGHTUnitLbl" for its unit label), a button after its caption ("CopyBtn", "EditClimateBtn"),
+// a grid after its table ("GFeedGrid").
+//
 // The pages' small controls: a widget given its control name; a read-only framed text of a field; a
 // check box of a text field storing on and off; a row of widgets, left-aligned.
 template <class W>
@@ -43,6 +50,35 @@ ui::TDBText* FieldText(QWidget* parent, const char* name, db::DataSource& source
 ui::TDBCheckBox* FieldCheck(QWidget* parent, const char* name, const char* caption, db::DataSource& source,
                             const char* field, const char* on, const char* off);
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets);
+// Drop-down items and the codes they store.
+inline ui::TChoices Choices(QStringList items, QStringList values) {
+  return ui::TChoices{std::move(items), std::move(values)};
+}
+// A range-checked edit of a field, about chars characters wide (0: as laid out).
+ranges::TqvDBEdit* RangeEdit(QWidget* parent, const char* name, db::DataSource& source, const char* field,
+                             int chars = 0);
+// A drop-down of a field: the stored codes shown as the texts; a field whose data-module rule turns
+// texts into codes is given the text, any other the code.
+ui::TDBComboBox* FieldCombo(QWidget* parent, const char* name, db::DataSource& source, const char* field,
+                            const ui::TChoices& choices);
+// Runs a handler whenever the data source's dataset scrolls, changes or changes state, while it lives.
+class TDataFollower : private db::DataLink {
+public:
+  TDataFollower(db::DataSource& source, std::function<void()> handler);
+  ~TDataFollower() override;
+  TDataFollower(const TDataFollower&) = delete;
+  TDataFollower& operator=(const TDataFollower&) = delete;
+
+private:
+  void DataSetEvent(db::DataEvent event, db::Field* field) override;
+  db::DataSource& source_;
+  std::function<void()> handler_;
+  bool running_ = false;
+};
+
+// A table put into edit when it is browsing; a pending edit or insert posted.
+void EditIfBrowsing(db::Dataset& t);
+void PostIfEditing(db::Dataset& t);
 
 // A grid column of a field with its title and width in characters.
 ui::TGridColumn GridColumn(const std::string& field, const std::string& title, int width);

@@ -16,38 +16,9 @@
 
 namespace datasets {
 
-namespace {
-
-ui::TChoices Choices(QStringList items, QStringList values) { return ui::TChoices{std::move(items), std::move(values)}; }
-
-ranges::TqvDBEdit* Edit(QWidget* parent, const char* name, db::DataSource& source, const char* field, int chars = 0) {
-  auto* e = Named(new ranges::TqvDBEdit(parent), name);
-  e->SetDataSource(&source);
-  e->SetDataField(field);
-  if (chars) e->setMaximumWidth(chars * 10 + 16);
-  return e;
-}
-
-void EditIfBrowsing(db::Dataset& t) {
-  if (t.Active() && t.State() == db::dsBrowse) t.Edit();
-}
-
-void PostIfEditing(db::Dataset& t) {
-  if (t.Active() && (t.State() == db::dsEdit || t.State() == db::dsInsert)) t.Post();
-}
-
-}  // namespace
-
 ui::TDBComboBox* TSimOptfm::Combo(const char* name, db::DataSource& source, const char* field,
                                   const ui::TChoices& choices) {
-  auto* c = Named(new ui::TDBComboBox(ClientArea()), name);
-  c->SetDataSource(&source);
-  c->SetDataField(field);
-  c->SetChoices(choices);
-  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  c->setMinimumContentsLength(12);
-  if (db::Field* f = c->Field()) c->WriteItemText = bool(f->OnSetText);
-  return c;
+  return FieldCombo(ClientArea(), name, source, field, choices);
 }
 
 TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent)
@@ -88,7 +59,7 @@ TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget*
   auto* saleGrid = new QGridLayout;
   for (int i = 0; i < 14; ++i) {
     const std::string name = "SALE" + std::to_string(i + 1);
-    SaleEdts[i] = Edit(sales, (name + "Edt").c_str(), px, name.c_str(), 6);
+    SaleEdts[i] = RangeEdit(sales, (name + "Edt").c_str(), px, name.c_str(), 6);
     SaleEdts[i]->setObjectName(QString::fromStdString(name + "Edt"));
     saleGrid->addWidget(SaleEdts[i], i / 7, i % 7);
   }
@@ -105,10 +76,10 @@ TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget*
                               {"T", "D"}));
   h->addRow("Housing option:", GHousOptCmb);
   BatchSizeLbl = new QLabel("A new batch of ", housing);
-  BatchSizeEdt = Edit(housing, "BatchSizeEdt", px, "BATCHSIZE", 4);
+  BatchSizeEdt = RangeEdit(housing, "BatchSizeEdt", px, "BATCHSIZE", 4);
   BatchPigsLbl = new QLabel("pigs", housing);
   h->addRow(BatchSizeLbl, Row({BatchSizeEdt, BatchPigsLbl}));
-  BatchIntEdt = Edit(housing, "BatchIntEdt", px, "BATCHINT", 4);
+  BatchIntEdt = RangeEdit(housing, "BatchIntEdt", px, "BATCHINT", 4);
   h->addRow("Enters first pen type every", Row({BatchIntEdt, new QLabel("day(s)", housing)}));
   SimClimatCmb = Combo("SimClimatCmb", px, "SIMCLIMAT",
                        Choices({"no", "reading data from climate file", "estimating climate data from seasonal averages"},
@@ -122,13 +93,13 @@ TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget*
   HemisphereLbl = new QLabel("Hemisphere:", housing);
   HemisphereCmb = Combo("HemisphereCmb", px, "HEMISPHERE", Choices({"northern", "southern"}, {"N", "S"}));
   h->addRow(HemisphereLbl, HemisphereCmb);
-  LatitudeEdt = Edit(housing, "LatitudeEdt", px, "LATITUDE", 4);
+  LatitudeEdt = RangeEdit(housing, "LatitudeEdt", px, "LATITUDE", 4);
   h->addRow("Latitude:", Row({LatitudeEdt, new QLabel("degrees", housing)}));
-  BPPcntEdt = Edit(housing, "BPPcntEdt", px, "BPPcntSatisfied", 3);
+  BPPcntEdt = RangeEdit(housing, "BPPcntEdt", px, "BPPcntSatisfied", 3);
   h->addRow("Grower diet specs: Percentage  of pigs in pen to satisfy requirements of ",
             Row({BPPcntEdt, new QLabel("%", housing)}));
   SowSpecsLbl = new QLabel("Sow RB/RM diet specs:", housing);
-  SBDeposEdt = Edit(housing, "SBDeposEdt", px, "SBDEPOS", 3);
+  SBDeposEdt = RangeEdit(housing, "SBDeposEdt", px, "SBDEPOS", 3);
   SBDeposPcntLbl = new QLabel("%", housing);
   ProteinLossLbl =
       new QLabel("max. body protein loss at current/minimum DEI  without limiting reproduction", housing);
@@ -140,7 +111,7 @@ TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget*
   auto* output = Named(new QGroupBox("Output", area), "OutputPanel");
   auto* o = new QFormLayout(output);
   OutputFreqCmb = Combo("OutputFreqCmb", px, "OutputFreqUnits", Choices({"age", "weight"}, {"A", "W"}));
-  OutFrqEdt = Edit(output, "OutFrqEdt", px, "OUTFRQ", 5);
+  OutFrqEdt = RangeEdit(output, "OutFrqEdt", px, "OUTFRQ", 5);
   OutFrqUnitLbl = Named(new QLabel(output), "OutFrqUnitLbl");
   o->addRow("Output to standard reports by:", OutputFreqCmb);
   o->addRow("every", Row({OutFrqEdt, OutFrqUnitLbl}));

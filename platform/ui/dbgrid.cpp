@@ -265,6 +265,12 @@ void TDBGrid::AddColumn(const TGridColumn& column) {
   SelectCurrent();
 }
 
+void TDBGrid::ClearColumns() {
+  columns_.clear();
+  model_->ClearColumns();
+  SelectCurrent();
+}
+
 const TGridColumn* TDBGrid::Column(int column) const {
   return column >= 0 && column < int(columns_.size()) ? &columns_[size_t(column)] : nullptr;
 }
@@ -290,7 +296,12 @@ void TDBGrid::ApplyEditTriggers() {
 
 bool TDBGrid::CanEdit(const QModelIndex& index) const {
   const TGridColumn* c = Column(index.column());
-  return !readOnly_ && !(c && c->readOnly) && (view_->flags(index) & Qt::ItemIsEditable);
+  if (readOnly_ || (c && c->readOnly) || !(view_->flags(index) & Qt::ItemIsEditable)) return false;
+  if (!OnCanEditCell) return true;
+  bool editable = true;
+  const TCellInfo cell{model_->ColumnField(index.column()), index.row(), index.column(), false};
+  WithRecordOfRow(index.row(), [&] { editable = OnCanEditCell(cell); });
+  return editable;
 }
 
 void TDBGrid::Reload() {

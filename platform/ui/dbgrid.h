@@ -62,14 +62,18 @@ public:
   // Columns shown; none: every visible field with its display label.
   void AddColumn(const std::string& field, const std::string& title);
   void AddColumn(const TGridColumn& column);
+  // Every chosen column removed (the grid shows every visible field until columns are added again).
+  void ClearColumns();
   const TGridColumn* Column(int column) const;
   int ColumnOf(const std::string& field) const;  // -1 when not shown
   db::DatasetModel& Model() const { return *model_; }
 
   void SetReadOnly(bool readOnly);
   bool ReadOnly() const { return readOnly_; }
-  // Whether the user may change the cell (grid, column, field and dataset allow it).
+  // Whether the user may change the cell (grid, column, field and dataset allow it, and
+  // OnCanEditCell, when set, for the cell's record).
   bool CanEdit(const QModelIndex& index) const;
+  std::function<bool(const TCellInfo& cell)> OnCanEditCell;
 
   // Reads the rows again.
   void Reload();

@@ -60,9 +60,11 @@ TEST_F(RulesTest, LettersOfThePig) {
     EXPECT_EQ(GetPigSexLetter(*dm), c.letter) << '"' << c.sex << '"';
     dm->PigTbl.Cancel();
   }
-  // The demo sow's words ("Yes", "Female") make a sow simulation by first letters, but not a
-  // reproducing sow by whole codes.
+  // Words ("Yes", "Female") make a sow simulation by first letters, but not a reproducing sow by
+  // whole codes; the demo sow stores the codes.
   GoToDataSet(kDemoSow);
+  EXPECT_TRUE(IsReproducingSow(*dm));
+  Set(dm->PigTbl, {{"Reproduce", S("Yes")}, {"PigSex", S("Female")}});
   EXPECT_FALSE(IsReproducingSow(*dm));
   Set(dm->PigTbl, {{"Reproduce", S("y")}, {"PigSex", S("f")}});
   EXPECT_TRUE(IsReproducingSow(*dm));
@@ -217,6 +219,8 @@ TEST_F(RulesTest, TextsOfTheDataSet) {
   FormatRangesValue(value, "PIG.DB", "NoSuchField");
   EXPECT_EQ(value, "100");
   GoToDataSet(kDemoSow);
+  EXPECT_EQ(GetEndOfRunText(*dm), "parity");
+  Set(dm->PigTbl, {{"Reproduce", S("N")}});
   EXPECT_EQ(GetEndOfRunText(*dm), "last pen age");
   EXPECT_EQ(GetLastPenExitUnits(*dm), "days");
 }
