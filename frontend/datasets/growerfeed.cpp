@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "database/schema.h"
@@ -221,7 +222,14 @@ bool TGrowerFeedingRegimesFm::eventFilter(QObject* watched, QEvent* event) {
 
 void TGrowerFeedingRegimesFm::showEvent(QShowEvent* event) {
   TDataSetPage::showEvent(event);
-  NCOrRationix();
+  // Opening shows the page more than once (maximising it among the windows): the diet source is
+  // prepared once the showing is over.
+  if (preparing_) return;
+  preparing_ = true;
+  QTimer::singleShot(0, this, [this] {
+    preparing_ = false;
+    NCOrRationix();
+  });
 }
 
 void TellDietSourceChanged() {

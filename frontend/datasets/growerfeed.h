@@ -49,6 +49,7 @@ private:
   enum class TSource { NC, OwnDiets, Rationix };
   void BuildColumns();
   TSource source_ = TSource::Rationix;
+  bool preparing_ = false;
   std::set<std::string> removed_;  // diet columns taken off the grid while the page lives
   shell::TPORVEXDMFM& dm_;
 };

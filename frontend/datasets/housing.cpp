@@ -173,8 +173,8 @@ TGrowerHousingfm::TGrowerHousingfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& 
   GClimateGrid = Named(new ui::TDBGrid(area), "GClimateGrid");
   GClimateGrid->SetDataSource(&dm.GClimateDS);
   GClimateGrid->AddColumn(GridColumn("ExitEnvWhen", "Leave at", 9));
-  GClimateGrid->AddColumn(GridColumn("ChangeEnvAt", "", 6));
-  GClimateGrid->AddColumn(GridColumn("UnitName", "", 6));
+  GClimateGrid->AddColumn(GridColumn("ChangeEnvAt", " ", 7));
+  GClimateGrid->AddColumn(GridColumn("UnitName", " ", 6));
   GClimateGrid->installEventFilter(new KeySwallower(GClimateGrid));
   layout->addWidget(GClimateGrid, 2, 1);
   layout->addLayout(Row({PreviousBtn, NextBtn}), 3, 0, 1, 2);
@@ -222,14 +222,14 @@ void TGrowerHousingfm::FindingUnits() {
   if (GHouseGrid->DataSource()) return;
   GHouseGrid->SetDataSource(&dm_.GHousDS);
   GHouseGrid->AddColumn(GridColumn("PENTYPCODE", "Pen~type", 6));
-  GHouseGrid->AddColumn(GridColumn("NUMPENSTYP", "Number~of pens", 5));
-  GHouseGrid->AddColumn(GridColumn("STOCKDENS", "Stocking~density", 6));
-  GHouseGrid->AddColumn(GridColumn("PIGSPERPEN", "Pigs/pen", 4));
-  GHouseGrid->AddColumn(GridColumn("PENAREA", areaTitle, 6));
-  ui::TGridColumn perPig = GridColumn("CalcAreaPerPig", perPigTitle, 6);
+  GHouseGrid->AddColumn(GridColumn("NUMPENSTYP", "Number~of pens", 8));
+  GHouseGrid->AddColumn(GridColumn("STOCKDENS", "Stocking~density", 9));
+  GHouseGrid->AddColumn(GridColumn("PIGSPERPEN", "Pigs/pen", 8));
+  GHouseGrid->AddColumn(GridColumn("PENAREA", areaTitle, 9));
+  ui::TGridColumn perPig = GridColumn("CalcAreaPerPig", perPigTitle, 9);
   perPig.readOnly = true;
   GHouseGrid->AddColumn(perPig);
-  ui::TGridColumn weaner = GridColumn("LastWeanerPen", "", 12);
+  ui::TGridColumn weaner = GridColumn("LastWeanerPen", " ", 11);
   weaner.readOnly = true;
   GHouseGrid->AddColumn(weaner);
 }
@@ -272,9 +272,9 @@ void TGrowerHousingfm::ShowExitCriterion() {
   if (!first) {
     db::Table firstPeriod(periods.DatabaseName, periods.TableName);
     firstPeriod.SetIndexFieldNames("DSNum;HNum;CLIMATEREC");
+    firstPeriod.Open();
     firstPeriod.SetRange({periods.FieldByName("DSNum").Value(), periods.FieldByName("HNum").Value()},
                          {periods.FieldByName("DSNum").Value(), periods.FieldByName("HNum").Value()});
-    firstPeriod.Open();
     if (!firstPeriod.IsEmpty()) letter = firstPeriod.FieldByName("ExitEnvWhen").AsString();
   }
   ExitEnvWhenCmb->setCurrentIndex(rtl::UpperCase(letter) == "A" ? 0 : 1);
