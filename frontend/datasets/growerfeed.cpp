@@ -80,7 +80,10 @@ TGrowerFeedingRegimesFm::TGrowerFeedingRegimesFm(shell::TPORVEXDMFM& dm, shell::
   GFeedGrid->OnCalcCellColors = [this](const ui::TCellInfo& cell, QColor& background, QColor& text, QFont&) {
     if (!cell.field) return;
     const std::string option = dm_.GrowerFeeding.FieldByName("INTOPT").AsString();
-    if (IntakeCellBlank(option, cell.field->FieldName())) background = text = palette().color(QPalette::Window);
+    if (!IntakeCellBlank(option, cell.field->FieldName())) return;
+    // A selected blank cell keeps the selection's colour, its text hidden in it.
+    background = palette().color(QPalette::Window);
+    text = cell.selected ? palette().color(QPalette::Highlight) : background;
   };
   GFeedGrid->OnCanEditCell = [this](const ui::TCellInfo& cell) {
     return !cell.field || IntakeCellEditable(dm_.GrowerFeeding.FieldByName("INTOPT").AsString(), cell.field->FieldName());
