@@ -67,6 +67,28 @@ std::string FloatToStrDP(double x, std::uint8_t n) {
   return t;
 }
 
+double CutToDecimals(double x, std::uint8_t n) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+  const double a = std::fabs(x);
+  if (n >= 1 && n < std::size(kPowers) && std::isfinite(a)) {
+    const double p = kPowers[n];
+    const double y = a * p;
+    if (y >= 2 && y < 0x1p52) {
+      // The text holds x to 15 significant figures, so it strays from y by less than y x 10^-14; away
+      // from a whole number by more than that, the cut text's digits are floor(y).
+      const double whole = std::floor(y);
+      const double frac = y - whole;
+      const double margin = y * 1e-14;
+      if (frac > margin && frac < 1 - margin) {
+        // Both exact, so the quotient is the double nearest the cut text's decimal value.
+        const double r = whole / p;
+        return x < 0 ? -r : r;
+      }
+    }
+  }
+  return rtl::StrToFloat(FloatToStrDP(x, n));
+}
+
 std::string FloatToStr0DP(double x) { return FloatToStrDP(x, 0); }
 std::string FloatToStr1DP(double x) { return FloatToStrDP(x, 1); }
 std::string FloatToStr2DP(double x) { return FloatToStrDP(x, 2); }

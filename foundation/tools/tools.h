@@ -105,6 +105,10 @@ std::string i2s(int i);
 // (programs) The general float text cut (not rounded) n digits after the point; n = 0 rounds half
 // to even. "0" whenever |x| < 10^-n, so FloatToStrDP(0.7, 0) is "0" on purpose.
 std::string FloatToStrDP(double x, std::uint8_t n);
+// StrToFloat(FloatToStrDP(x, n)), worked out on the number where that is certain (x scaled by 10^n
+// between 2 and 2^52 and not within the text's rounding of a whole number) and through the text
+// elsewhere: the value that the cut text stores.
+double CutToDecimals(double x, std::uint8_t n);
 std::string FloatToStr0DP(double x);  // (programs)
 std::string FloatToStr1DP(double x);  // (programs)
 std::string FloatToStr2DP(double x);  // (programs)

@@ -12,8 +12,8 @@ namespace sidra {
 namespace {
 
 // The value as its text form stores it.
-double Cut1(double x) { return rtl::StrToFloat(tools::FloatToStr1DP(x)); }
-double Cut2(double x) { return rtl::StrToFloat(tools::FloatToStr2DP(x)); }
+double Cut1(double x) { return tools::CutToDecimals(x, 1); }
+double Cut2(double x) { return tools::CutToDecimals(x, 2); }
 
 }  // namespace
 

@@ -251,8 +251,13 @@ void Connection::Fail(int rc, const std::string& context) const {
 }
 
 void Connection::Begin() {
-  if (depth_ == 0) BeginWrite();
-  else Exec("SAVEPOINT px" + std::to_string(depth_));
+  if (depth_ == 0) {
+    BeginWrite();
+  } else {
+    // A run's days each take a savepoint or two: their statements are kept, not parsed each time.
+    Stmt s(*this, "SAVEPOINT px" + std::to_string(depth_));
+    s.Step();
+  }
   ++depth_;
 }
 
@@ -312,7 +317,10 @@ void Connection::Commit() {
     Tell(told);
     return;
   }
-  Exec("RELEASE px" + std::to_string(depth_ - 1));
+  {
+    Stmt s(*this, "RELEASE px" + std::to_string(depth_ - 1));
+    s.Step();
+  }
   --depth_;
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
+
 #include "foundation/tools/tools.h"
+#include "platform/rtl/numtext.h"
 
 namespace {
 
@@ -83,6 +88,37 @@ TEST(Numbers, NumericTextTests) {
     EXPECT_EQ(tools::IsStrFloat(c.s), c.real) << "[" << c.s << "]";
     EXPECT_EQ(tools::package::IsStrInteger(c.s), c.packageInteger) << "[" << c.s << "]";
     EXPECT_EQ(tools::package::IsStrFloat(c.s), c.packageReal) << "[" << c.s << "]";
+  }
+}
+
+// The cut worked out on the number stores, bit for bit, what the cut text reads back as: values on
+// and beside the cut's steps, around the text's fifteen figures, both signs, tiny and huge values.
+TEST(Numbers, CutToDecimalsIsTheCutTextsValue) {
+  auto same = [](double x, int n) {
+    const double text = rtl::StrToFloat(tools::FloatToStrDP(x, static_cast<std::uint8_t>(n)));
+    const double number = tools::CutToDecimals(x, static_cast<std::uint8_t>(n));
+    return std::memcmp(&text, &number, sizeof text) == 0;
+  };
+  const double cases[] = {80.06, 0.3,  0.7,   4.35, 61.2391, 45.678, 0.1, 0.15, 0.05, 1.0,   2.0,      99.95,
+                          1e-9,  2e-7, 0.199, 1e15, 1.5e20,  123456789012.345,  1234567890123.456, 0.0,
+                          80.09999999999999, 80.10000000000001, 9.999999999999999, 1 - 1e-16};
+  for (double x : cases)
+    for (int n = 1; n <= 7; ++n) {
+      EXPECT_TRUE(same(x, n)) << x << " n=" << n;
+      EXPECT_TRUE(same(-x, n)) << -x << " n=" << n;
+    }
+  std::mt19937_64 random(18);
+  std::uniform_real_distribution<double> exponent(-6, 12), mantissa(1, 10);
+  std::uniform_int_distribution<int> digits(1, 4), step(0, 100000), nudge(-3, 3);
+  for (int i = 0; i < 200000; ++i) {
+    const int n = digits(random);
+    // Every other value on or a few units of the last place beside a step of the cut.
+    double x = mantissa(random) * std::pow(10.0, exponent(random));
+    if (i % 2) {
+      x = step(random) / std::pow(10.0, n);
+      for (int k = nudge(random); k != 0; k += k > 0 ? -1 : 1) x = std::nextafter(x, k > 0 ? 1e300 : -1e300);
+    }
+    ASSERT_TRUE(same(x, n)) << x << " n=" << n;
   }
 }
 
