@@ -2,6 +2,7 @@
 
 #include "frontend/expert/growerforms.h"
 #include "frontend/expert/maintenance.h"
+#include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/reportdm.h"
@@ -121,11 +122,23 @@ void RegisterExpertScreens() {
   });
 }
 
+void UseDietSpecModule() {
+  TDietSpecService& d = DietSpecs();
+  d.changediet = [](const std::string& base, const std::string& level, double weight) {
+    if (shell::Dietspdmfm) shell::Dietspdmfm->changediet(base, level, weight);
+  };
+  d.ClearDietSpecs = [] {
+    if (shell::Dietspdmfm) shell::Dietspdmfm->ClearDietSpecs();
+  };
+  d.DietsRequested = [] { return shell::Dietspdmfm && shell::Dietspdmfm->DietSpecsRequested; };
+}
+
 void RegisterExpertSystem() {
   shell::RegisterStartupMaker("TBldRepFM", []() -> std::shared_ptr<void> {
     if (!shell::PORVEXDMFM || !shell::ReportDMFM || !shell::esdmfm) return nullptr;
     auto system = std::make_shared<TExpertSystem>(*shell::PORVEXDMFM, *shell::ReportDMFM, *shell::esdmfm);
     SetExpertServices(*system);
+    UseDietSpecModule();
     return system;
   });
   RegisterExpertScreens();

@@ -52,5 +52,7 @@ void RegisterExpertSystem();
 // The services set for an expert system (for tests that make their own).
 void SetExpertServices(TExpertSystem& expert);
 void RegisterExpertScreens();
+// The rules' diet specification requests through the front end's diet specification module.
+void UseDietSpecModule();
 
 }  // namespace expert

@@ -12,6 +12,7 @@
 #include "frontend/expert/expertsystem.h"
 #include "frontend/expert/growerforms.h"
 #include "frontend/expert/maintenance.h"
+#include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/runprotocol.h"
 #include "tests/frontend/shell/mainwin_fixture.h"
@@ -95,6 +96,32 @@ TEST_F(ExpertWindowsTest, ARecommendationsWizardIsAnsweredOnScreen) {
   EXPECT_EQ(kept.find("Recommendations"), 0u);
   EXPECT_NE(kept.find("Sell to DEMO PROCESSOR"), std::string::npos);
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
+}
+
+// An adopted diet change goes to the front end's diet specification module: one request row, and
+// the main window told to open the diet specifications.
+TEST_F(ExpertWindowsTest, AnAdoptedDietChangeIsRequestedFromTheDietSpecifications) {
+  Run(1);
+  shell::TDietspdmfm specs(report->currSimulationTbl);
+  expert::UseDietSpecModule();
+  bool adopted = false;
+  AnswerOnScreen([&](expert::TBldRepFM& form, const QString& text) {
+    if (!adopted && text.contains("Reformulate GROW2")) {
+      adopted = true;
+      return form.AcceptBtn;
+    }
+    return form.RejectBtn;
+  });
+  script.ExpectMessage();  // control passes to the diet specifications
+  shell::MainServices().RunWizardStep(TWizard::Grower, TWizardStep::Recommendations);
+  ASSERT_TRUE(adopted);
+  EXPECT_TRUE(shell::MainServices().TakeDietSpecsChanged());
+  db::Table requests("pxwdata", "dietsp.DB");
+  requests.Open();
+  ASSERT_EQ(requests.RecordCount(), 1);
+  EXPECT_EQ(requests.FieldByName("BaseDietSpec").AsString(), "GROW2");
+  EXPECT_EQ(requests.FieldByName("PerformanceLevel").AsString(), "MG");
+  expert::DietSpecs() = {};
 }
 
 TEST_F(ExpertWindowsTest, ThePiggeryDetailsOfferTheRunsBuyersAndNoTemperaturesForTheSeasonalClimate) {

@@ -65,6 +65,22 @@ TEST_F(GrowerTest, TheDemoGrowersObservationsAgreeWithItsRun) {
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
 }
 
+// The observation pass steps as the user presses: "Skip remaining Observations" ends it at once, and
+// so does "Prev" on its first screen.
+TEST_F(GrowerTest, SkipAndPrevOnTheFirstScreenEndTheObservations) {
+  Run(kDemoGrower);
+  calls->ObservationsRequested = true;
+  grower->RunGrowerObservations();
+  const std::vector<std::string> all = Shown();
+  ASSERT_GE(all.size(), 3u);
+  for (TPress press : {TPress::Skip, TPress::Prev}) {
+    display.shown.clear();
+    display.script = {press};
+    grower->RunGrowerObservations();
+    EXPECT_EQ(Shown(), std::vector<std::string>{all[0]});
+  }
+}
+
 // A recommendations wizard runs the observation rules without showing them; they record the same
 // facts as the observations wizard that shows them.
 TEST_F(GrowerTest, SuppressedObservationsStillRecordTheirFacts) {
