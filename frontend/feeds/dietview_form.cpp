@@ -1,0 +1,337 @@
+#include "frontend/feeds/dietview_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "frontend/feeds/editgroup_form.h"
+#include "frontend/feeds/engine/roundoff.h"
+#include "frontend/feeds/modal.h"
+#include "frontend/feeds/screens/roundoff_form.h"
+#include "platform/ui/lists.h"
+
+namespace feeds {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+QAction* TDietViewer::Add(QMenu* menu, const char* name, const char* caption, const char* key) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  if (key) a->setShortcut(QKeySequence(key));
+  addAction(a);
+  items_[name] = a;
+  return a;
+}
+
+QAction* TDietViewer::Item(const std::string& name) const {
+  const auto it = items_.find(name);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+void TDietViewer::Command(const char* name, std::function<void()> fn) {
+  connect(Item(name), &QAction::triggered, this, [this, fn = std::move(fn)] {
+    for (int g = 0; g < kViewGridCount; ++g) CellLeft(g);
+    fn();
+    Refresh();
+  });
+}
+
+TDietViewer::TDietViewer(QWidget* parent) : QDialog(parent) {
+  setObjectName("DietViewer");
+  setWindowTitle("Diet Viewer");
+  menu_ = new QMenuBar(this);
+  menu_->setObjectName("MainMenu1");
+  QMenu* file = menu_->addMenu("&File");
+  QMenu* saveDiet = file->addMenu("Save Diet");
+  saveDiet->menuAction()->setObjectName("SaveDiet1");
+  Add(saveDiet, "mnuReplaceDiet", "by replacing Current Diet");
+  Add(saveDiet, "mnuSaveAsDietVersion", "as New Diet Version", "Ctrl+S");
+  Add(saveDiet, "mnuSaveNewDiet", "with a New Diet Code");
+  Add(saveDiet, "SaveasCSVFile1", "as standard CSV File");
+  Add(saveDiet, "SaveAsTextFile1", "as standard Text File");
+  Add(saveDiet, "asaningredient1", "as a New Ingredient", "F2");
+  Add(file, "PrintDietSetup1", "Print Diet Setup (and CSV export)", "F4");
+  Add(file, "Print1", "Preview &Diet", "F5");
+  Add(file, "PrintDiet1", "Print Diet");
+  QMenu* saveSpec = file->addMenu("Save Specification");
+  saveSpec->menuAction()->setObjectName("SaveSpecification1");
+  Add(saveSpec, "mnuReplaceSpec", "Replace Spec.");
+  Add(saveSpec, "mnuSaveSpecVersion", "Save Spec. as New Version");
+  Add(saveSpec, "mnuSaveNewSpec", "Save Spec. as New Code");
+  Add(file, "PrintDietSpecSetup1", "Print Diet Spec Setup");
+  Add(file, "PrintDietSpec1", "Print Diet Spec");
+  Add(file, "PrinterSetup1", "P&rinter Setup && Selection");
+  Add(file, "Exit1", "E&xit", "Ctrl+F4");
+  QMenu* options = menu_->addMenu("&Diet Options");
+  Add(options, "Round1", "&Round", "Ctrl+R");
+  Add(options, "AddOtherIngredient1", "&Add Ingredients", "Ctrl+A");
+  Add(options, "AddMultipleIngredients1", "Add Ingredients && Amounts")->setVisible(false);
+  QMenu* viewer = menu_->addMenu("Viewer &Options");
+  Add(viewer, "SignificantFigures1", "Significant &Figures");
+  Add(viewer, "DontUseBulk", "Don't use BULK Ingredient");
+  Add(viewer, "mnuReplaceSpecOnExit", "Replace Spec On Exit");
+  Add(viewer, "mnuSaveSpecOnExit", "Save &Spec as New Version on Exit");
+  Add(viewer, "mnuReplaceDietOnExit", "Replace Diet On Exit");
+  Add(viewer, "mnuSaveDietOnExit", "Save &Diet as New Version on Exit");
+  Add(viewer, "SortbyIngredientSort1", "Sort by Ingredient Sort");
+  Add(viewer, "SortbyIngredientCode1", "Sort by Ingredient Code");
+  Add(viewer, "SortbyWeight1", "Sort by Weight");
+  Add(viewer, "ViewasPercentage1", "View as &Percentage");
+  Add(viewer, "ViewasMegaWeight1", "View as &Mega Weight");
+  Add(viewer, "ViewasMacroWeight1", "View as M&acro Weight");
+  Add(viewer, "ViewasBatchWeight1", "View as &Batch Weight");
+  Add(viewer, "ViewasDryMatter1", "View as Dr&y Matter", "F10");
+  Add(viewer, "ViewAsFed1", "View as As-Fed");
+  Add(viewer, "ViewIngredientGroupComposition1", "View Ingredient &Group Composition");
+  Add(viewer, "ViewDetailedNutrientContent1", "View &Detailed Nutrient Content");
+  QMenu* mixing = menu_->addMenu("&Mixing and Freight");
+  Add(mixing, "MixingCost1", "Change Mixing &Cost");
+  Add(mixing, "FreightCost1", "Change Freight Cost");
+  Add(mixing, "Resetmixingandfreightcosts1", "Reset mixing and freight costs (from Diet List)");
+  Add(mixing, "ResetmixingandfreightcostsfromClient1", "Reset mixing and freight costs (from Client)");
+  Add(mixing, "MixThisDiet1", "&Mix This Diet");
+  QMenu* formulation = menu_->addMenu("&Formulation");
+  Add(formulation, "Amount1", "&Amount");
+  Add(formulation, "CurrentCost1", "&Current Cost");
+  Add(formulation, "NewCost1", "&New Cost");
+  Add(formulation, "SavedCost1", "Saved Cost");
+  Add(formulation, "CostperTonneasfed1", "Cost per Tonne (&as fed)");
+  Add(formulation, "CostperTonneDrymatter1", "Cost per Tonne (&Dry matter)");
+  Add(formulation, "OptimalNutrient1", "&Optimal Nutrient ()");
+  Add(formulation, "Formulate2", "&Formulate", "F7");
+  auto* nextpage = new QAction("nextpage", this);
+  nextpage->setObjectName("nextpage1");
+  nextpage->setShortcut(QKeySequence(Qt::Key_F6));
+  addAction(nextpage);
+  items_["nextpage1"] = nextpage;
+  for (const char* name : {"DontUseBulk", "mnuReplaceSpecOnExit", "mnuSaveSpecOnExit", "mnuReplaceDietOnExit",
+                           "mnuSaveDietOnExit", "SortbyIngredientSort1", "SortbyIngredientCode1", "SortbyWeight1",
+                           "ViewasPercentage1", "ViewasMegaWeight1", "ViewasMacroWeight1", "ViewasBatchWeight1",
+                           "ViewasDryMatter1", "ViewAsFed1", "ViewIngredientGroupComposition1", "CurrentCost1",
+                           "NewCost1", "SavedCost1", "CostperTonneasfed1", "CostperTonneDrymatter1", "OptimalNutrient1"})
+    Item(name)->setCheckable(true);
+  // Items without an action here (printing, the analysis screens) are shown disabled.
+  for (const char* name : {"PrintDietSetup1", "Print1", "PrintDiet1", "PrintDietSpecSetup1", "PrintDietSpec1",
+                           "PrinterSetup1", "ViewDetailedNutrientContent1"})
+    Item(name)->setEnabled(false);
+
+  PanelStatus = new QFrame(this);
+  PanelStatus->setObjectName("PanelStatus");
+  PanelStatus->setFixedHeight(23);
+  PanelStatus->setAutoFillBackground(true);
+  statusdietcost = new QLabel(PanelStatus);
+  statusdietcost->setObjectName("statusdietcost");
+  QFont bold = statusdietcost->font();
+  bold.setBold(true);
+  statusdietcost->setFont(bold);
+  auto* statusLayout = new QHBoxLayout(PanelStatus);
+  statusLayout->setContentsMargins(4, 0, 4, 0);
+  statusLayout->addWidget(statusdietcost);
+  TabbedNotebook1 = new QTabWidget(this);
+  TabbedNotebook1->setObjectName("TabbedNotebook1");
+  const char* names[kViewGridCount] = {"IngredientsIncludedGrid", "IngredientsExcludedGrid", "IngredientGroupGrid",
+                                       "NutrientGrid"};
+  const char* pages[kViewGridCount] = {"Ingredients Included", "Ingredients Excluded", "Ingredient Groups",
+                                       "Nutrient Content"};
+  for (int g = 0; g < kViewGridCount; ++g) {
+    auto* grid = new ui::TStringGrid;
+    grid->setObjectName(names[g]);
+    Grids[size_t(g)] = grid;
+    TabbedNotebook1->addTab(grid, pages[g]);
+    connect(grid, &QTableWidget::cellChanged, this, [this, g](int row, int col) { CellEdited(g, row, col); });
+    connect(grid, &QTableWidget::currentCellChanged, this, [this, g](int, int, int, int) {
+      if (!loading_) {
+        CellLeft(g);
+        Refresh();
+      }
+    });
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(menu_);
+  layout->addWidget(TabbedNotebook1);
+  layout->addWidget(PanelStatus);
+
+  Command("mnuReplaceDiet", [this] { view_.ReplaceDiet(); });
+  Command("mnuSaveAsDietVersion", [this] { view_.SaveAsDietVersion(); });
+  Command("mnuSaveNewDiet", [this] { view_.SaveNewDiet(); });
+  Command("SaveasCSVFile1", [this] { view_.SaveAsCSVFile(); });
+  Command("SaveAsTextFile1", [this] { view_.SaveAsTextFile(); });
+  Command("asaningredient1", [this] { view_.CreateIngredientFromDiet(); });
+  Command("mnuReplaceSpec", [this] { view_.ReplaceSpec(); });
+  Command("mnuSaveSpecVersion", [this] { view_.SaveSpecVersion(); });
+  Command("mnuSaveNewSpec", [this] { view_.SaveNewSpec(); });
+  connect(Item("Exit1"), &QAction::triggered, this, &QWidget::close);
+  Command("Round1", [this] {
+    if (!view_.Result) return;
+    TRoundOffForm form(this);
+    form.SetRoundOffResult(view_.Result.get());
+    ShowModal(form);
+    view_.TakeRoundedResult(form.RoundedResult());
+  });
+  Command("AddOtherIngredient1", [this] {
+    if (!view_.Result) return;
+    TEditGroup picker(this);
+    picker.SelectIngredients(*view_.Result);
+    ShowModal(picker);
+    const auto codes = picker.SelectedIngredients();
+    if (!codes.empty()) view_.AddIngredients(codes);
+  });
+  Command("SignificantFigures1", [this] { view_.AskSignificantFigures(); });
+  Command("DontUseBulk", [this] { view_.ToggleDontUseBulk(); });
+  Command("mnuReplaceSpecOnExit", [this] { view_.ToggleOnExit(true, true); });
+  Command("mnuSaveSpecOnExit", [this] { view_.ToggleOnExit(true, false); });
+  Command("mnuReplaceDietOnExit", [this] { view_.ToggleOnExit(false, true); });
+  Command("mnuSaveDietOnExit", [this] { view_.ToggleOnExit(false, false); });
+  Command("SortbyIngredientSort1", [this] { view_.SortBy(TDietView::sbIngredientSort); });
+  Command("SortbyIngredientCode1", [this] { view_.SortBy(TDietView::sbIngredientCode); });
+  Command("SortbyWeight1", [this] { view_.SortBy(TDietView::sbWeight); });
+  Command("ViewasPercentage1", [this] { view_.ViewAsPercentage(); });
+  Command("ViewasMegaWeight1", [this] { view_.ViewAsMegaWeight(); });
+  Command("ViewasMacroWeight1", [this] { view_.ViewAsMacroWeight(); });
+  Command("ViewasBatchWeight1", [this] { view_.ViewAsBatchWeight(); });
+  Command("ViewasDryMatter1", [this] { view_.ToggleDryMatter(); });
+  Command("ViewAsFed1", [this] { view_.ToggleDryMatter(); });
+  Command("ViewIngredientGroupComposition1", [this] { view_.ViewIngredientGroupComposition(); });
+  Command("MixingCost1", [this] { view_.AskMixingCost(); });
+  Command("FreightCost1", [this] { view_.AskFreightCost(); });
+  Command("Resetmixingandfreightcosts1", [this] { view_.ResetMixingAndFreightFromDiet(); });
+  Command("ResetmixingandfreightcostsfromClient1", [this] { view_.ResetMixingAndFreightFromClient(); });
+  Command("MixThisDiet1", [this] { view_.MixThisDiet(); });
+  Command("Amount1", [this] { view_.AskAmount(); });
+  Command("CurrentCost1", [this] { view_.ChoosePriceList('C'); });
+  Command("NewCost1", [this] { view_.ChoosePriceList('N'); });
+  Command("SavedCost1", [this] { view_.ChoosePriceList('S'); });
+  Command("CostperTonneasfed1", [this] { view_.CostPerTonne('W'); });
+  Command("CostperTonneDrymatter1", [this] { view_.CostPerTonne('D'); });
+  Command("OptimalNutrient1", [this] { view_.AskOptimalNutrient(); });
+  Command("Formulate2", [this] { view_.Formulate(); });
+  Command("nextpage1", [this] { TabbedNotebook1->setCurrentIndex((TabbedNotebook1->currentIndex() + 1) % kViewGridCount); });
+  setMinimumSize(640, 360);
+  resize(760, 480);
+}
+
+void TDietViewer::ShowResult(const TFormulationResult* result, const TDietSpecification* spec, TMemoryLists* lists) {
+  view_.ShowResult(result, spec, lists);
+  Refresh();
+}
+
+void TDietViewer::Refresh() {
+  loading_ = true;
+  for (int g = 0; g < kViewGridCount; ++g) {
+    ui::TStringGrid* grid = Grids[size_t(g)];
+    const TViewGrid& v = view_.Grids[size_t(g)];
+    grid->SetColCount(v.ColCount);
+    grid->SetRowCount(v.RowCount());
+    grid->SetFixedRows(1);
+    for (int r = 0; r < v.RowCount(); ++r)
+      for (int c = 0; c < v.ColCount; ++c) {
+        grid->SetCell(c, r, Q(v.Get(c, r)));
+        QTableWidgetItem* item = grid->item(r, c);
+        const bool editable = r > 0 && c > 0 && v.Editable;
+        item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+        item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        if (r > 0 && g == vgIncluded && c == 0 && view_.Result && v.Get(0, r) == view_.Result->BulkIngredientCode) {
+          item->setBackground(grid->palette().windowText());
+          item->setForeground(grid->palette().window());
+        }
+      }
+    grid->setEnabled(v.Enabled);
+    grid->resizeColumnsToContents();
+  }
+  const auto headings = view_.TabHeadings();
+  for (int g = 0; g < kViewGridCount; ++g) TabbedNotebook1->setTabText(g, Q(headings[size_t(g)]));
+  loading_ = false;
+  setWindowTitle(Q(view_.Caption()));
+  statusdietcost->setText(Q(view_.StatusLine()));
+  QPalette p = PanelStatus->palette();
+  p.setColor(QPalette::Window, view_.StatusFailed() ? QColor(Qt::red) : QColor(0, 255, 0));
+  PanelStatus->setPalette(p);
+  auto check = [this](const char* name, bool on) { Item(name)->setChecked(on); };
+  check("ViewasPercentage1", view_.ViewMode == dvPercent);
+  check("ViewasMegaWeight1", view_.ViewMode == dvMega);
+  check("ViewasMacroWeight1", view_.ViewMode == dvMacro);
+  check("ViewasBatchWeight1", view_.ViewMode == dvBatch);
+  check("ViewIngredientGroupComposition1", view_.ViewMode == dvGroupComposition);
+  check("ViewasDryMatter1", view_.DryMatterChecked);
+  check("ViewAsFed1", !view_.DryMatterChecked);
+  check("CurrentCost1", view_.PriceList == 'C');
+  check("NewCost1", view_.PriceList == 'N');
+  check("SavedCost1", view_.PriceList == 'S');
+  check("SortbyIngredientSort1", view_.SortChecked == TDietView::sbIngredientSort);
+  check("SortbyIngredientCode1", view_.SortChecked == TDietView::sbIngredientCode);
+  check("SortbyWeight1", view_.SortChecked == TDietView::sbWeight);
+  check("CostperTonneasfed1", view_.AsFedMethodChecked);
+  check("CostperTonneDrymatter1", view_.DryMatterMethodChecked);
+  check("OptimalNutrient1", view_.OptimalChecked);
+  check("DontUseBulk", view_.DontUseBulkChecked);
+  check("mnuReplaceSpecOnExit", view_.ReplaceSpecOnExit);
+  check("mnuSaveSpecOnExit", view_.SaveSpecOnExit);
+  check("mnuReplaceDietOnExit", view_.ReplaceDietOnExit);
+  check("mnuSaveDietOnExit", view_.SaveDietOnExit);
+  Item("DontUseBulk")->setEnabled(view_.DontUseBulkEnabled);
+  Item("ViewIngredientGroupComposition1")->setEnabled(view_.GroupViewEnabled);
+  Item("OptimalNutrient1")->setText(Q(view_.OptimalCaption));
+  Item("Amount1")->setText(Q(view_.AmountCaption));
+  Item("ViewasMacroWeight1")->setText(Q(view_.MacroCaption));
+  Item("ViewasMegaWeight1")->setText(Q(view_.MegaCaption));
+  Item("ViewasBatchWeight1")->setText(Q(view_.BatchCaption));
+  Item("MixingCost1")->setText(Q(view_.MixingCaption));
+  Item("FreightCost1")->setText(Q(view_.FreightCaption));
+}
+
+void TDietViewer::CellEdited(int grid, int row, int col) {
+  if (loading_) return;
+  view_.CellTyped(TViewGridIndex(grid), col, row, Grids[size_t(grid)]->Cell(col, row).toStdString());
+  setWindowTitle(Q(view_.Caption()));
+}
+
+void TDietViewer::CellLeft(int grid) {
+  switch (grid) {
+    case vgIncluded: view_.CommitIncludedEdit(); break;
+    case vgExcluded: view_.CommitExcludedEdit(); break;
+    case vgGroups: view_.CommitGroupEdit(); break;
+    default: break;
+  }
+}
+
+void TDietViewer::PlaceWindow() {
+  if (placed_ || !view_.Lists) return;
+  placed_ = true;
+  const TPoint pos = view_.Lists->Parameters.DietViewPos, size = view_.Lists->Parameters.DietViewSize;
+  // The stored place as asked, but on screen and at least the window's smallest size.
+  const QSize least = minimumSizeHint();
+  resize(std::max(size.x, least.width()), std::max(size.y, least.height()));
+  QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int left = std::clamp(pos.x, area.left(), std::max(area.left(), area.right() - width()));
+  const int top = std::clamp(pos.y, area.top(), std::max(area.top(), area.bottom() - height()));
+  move(left, top);
+}
+
+void TDietViewer::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (view_.Shown) return;
+  PlaceWindow();
+  view_.RestoreViewSettings();
+  Refresh();
+}
+
+void TDietViewer::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    for (int g = 0; g < kViewGridCount; ++g) CellLeft(g);
+    view_.Close();
+    view_.SaveWindowPlace(x(), y(), width(), height());
+  }
+  QDialog::closeEvent(event);
+}
+
+}  // namespace feeds
