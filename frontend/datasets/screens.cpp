@@ -5,6 +5,7 @@
 
 #include "foundation/ranges/rcdm.h"
 #include "frontend/datasets/altbuyers.h"
+#include "frontend/datasets/climate.h"
 #include "frontend/datasets/dslist.h"
 #include "frontend/datasets/growerfeed.h"
 #include "frontend/datasets/housing.h"
@@ -93,6 +94,13 @@ void RegisterDataSetScreens() {
   };
   shell::RegisterScreen("TEditClimatefm", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm() ? new TEditClimatefm(*dm(), main) : nullptr;
+  });
+}
+
+void RegisterReferenceListScreens() {
+  auto ready = [] { return shell::PORVEXDMFM && shell::DMMemory; };
+  shell::RegisterScreen("TClimatefm", [ready](shell::TpxwMainForm&) -> QWidget* {
+    return ready() ? new TClimatefm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
   });
 }
 

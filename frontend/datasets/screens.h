@@ -33,6 +33,9 @@ void JoinMainWindow(TDataSetPage& page, shell::TpxwMainForm& main);
 // Registers the data set list, the simulate-current dialog, the simulation options page, the
 // multiple-run screen and the grower data set's pages.
 void RegisterDataSetScreens();
+// Registers the reference lists: climates, buyers and their schedules, genotypes, the disease history
+// page and the disease and treatment lists.
+void RegisterReferenceListScreens();
 
 // Control names. A control a screen's design names keeps that name; any other is named after its
 // field and kind ("STRTWEIGHTEdt", "PigSexCmb", "GenotypeNumLkp", "SprayCoolChk", "LastWeanerPenTxt",

@@ -271,6 +271,15 @@ void TDBGrid::ClearColumns() {
   SelectCurrent();
 }
 
+void TDBGrid::SetColumnTitle(int column, const std::string& title) {
+  if (column < 0 || column >= int(columns_.size()) || columns_[size_t(column)].title == title) return;
+  columns_[size_t(column)].title = title;
+  model_->ClearColumns();
+  for (const TGridColumn& c : columns_) model_->AddColumn(c.field, Lines(c.title));
+  ApplyColumns();
+  SelectCurrent();
+}
+
 const TGridColumn* TDBGrid::Column(int column) const {
   return column >= 0 && column < int(columns_.size()) ? &columns_[size_t(column)] : nullptr;
 }

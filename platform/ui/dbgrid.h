@@ -65,6 +65,8 @@ public:
   // Every chosen column removed (the grid shows every visible field until columns are added again).
   void ClearColumns();
   const TGridColumn* Column(int column) const;
+  // A shown column's title changed (the columns are laid out again).
+  void SetColumnTitle(int column, const std::string& title);
   int ColumnOf(const std::string& field) const;  // -1 when not shown
   db::DatasetModel& Model() const { return *model_; }
 

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   datasets::RegisterDataSetScreens();
   results::RegisterResultsScreens();
   results::RegisterGraphScreens();
+  datasets::RegisterReferenceListScreens();
   // The specification list is closed while the formulation program runs and opened again after.
   shell::MainServices().DietSpecClose = [] {
     if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecClose();
