@@ -5,6 +5,7 @@
 
 #include "foundation/ranges/rcdm.h"
 #include "frontend/datasets/altbuyers.h"
+#include "frontend/datasets/buyers.h"
 #include "frontend/datasets/climate.h"
 #include "frontend/datasets/dslist.h"
 #include "frontend/datasets/growerfeed.h"
@@ -101,6 +102,12 @@ void RegisterReferenceListScreens() {
   auto ready = [] { return shell::PORVEXDMFM && shell::DMMemory; };
   shell::RegisterScreen("TClimatefm", [ready](shell::TpxwMainForm&) -> QWidget* {
     return ready() ? new TClimatefm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
+  });
+  shell::RegisterScreen("TBuyersListfm", [ready](shell::TpxwMainForm& main) -> QWidget* {
+    return ready() ? new TBuyersListfm(*shell::PORVEXDMFM, *shell::DMMemory, main) : nullptr;
+  });
+  shell::RegisterScreen("TPriceChedfm", [ready](shell::TpxwMainForm&) -> QWidget* {
+    return ready() ? new TPriceChedfm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
   });
 }
 
