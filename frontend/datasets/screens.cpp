@@ -11,6 +11,7 @@
 #include "frontend/datasets/growerfeed.h"
 #include "frontend/datasets/housing.h"
 #include "frontend/datasets/pigpage.h"
+#include "frontend/datasets/genotypes.h"
 #include "frontend/datasets/simmult.h"
 #include "frontend/datasets/simopt.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -105,6 +106,9 @@ void RegisterReferenceListScreens() {
   });
   shell::RegisterScreen("TBuyersListfm", [ready](shell::TpxwMainForm& main) -> QWidget* {
     return ready() ? new TBuyersListfm(*shell::PORVEXDMFM, *shell::DMMemory, main) : nullptr;
+  });
+  shell::RegisterScreen("TGenListfm", [ready](shell::TpxwMainForm&) -> QWidget* {
+    return ready() ? new TGenListfm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
   });
   shell::RegisterScreen("TPriceChedfm", [ready](shell::TpxwMainForm&) -> QWidget* {
     return ready() ? new TPriceChedfm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
