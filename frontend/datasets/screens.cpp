@@ -7,6 +7,7 @@
 #include "frontend/datasets/altbuyers.h"
 #include "frontend/datasets/buyers.h"
 #include "frontend/datasets/climate.h"
+#include "frontend/datasets/dishistory.h"
 #include "frontend/datasets/dslist.h"
 #include "frontend/datasets/growerfeed.h"
 #include "frontend/datasets/housing.h"
@@ -109,6 +110,15 @@ void RegisterReferenceListScreens() {
   });
   shell::RegisterScreen("TGenListfm", [ready](shell::TpxwMainForm&) -> QWidget* {
     return ready() ? new TGenListfm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
+  });
+  shell::RegisterScreen("TDisHistoryFM", [ready](shell::TpxwMainForm& main) -> QWidget* {
+    return ready() ? new TDisHistoryFM(*shell::PORVEXDMFM, main) : nullptr;
+  });
+  shell::RegisterScreen("TDiseaseEditFm", [ready](shell::TpxwMainForm&) -> QWidget* {
+    return ready() ? NewDiseaseEditFm(*shell::PORVEXDMFM) : nullptr;
+  });
+  shell::RegisterScreen("TTreatmentEditFM", [ready](shell::TpxwMainForm&) -> QWidget* {
+    return ready() ? NewTreatmentEditFM(*shell::PORVEXDMFM) : nullptr;
   });
   shell::RegisterScreen("TPriceChedfm", [ready](shell::TpxwMainForm&) -> QWidget* {
     return ready() ? new TPriceChedfm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
