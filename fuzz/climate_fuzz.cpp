@@ -1,0 +1,102 @@
+#include "fuzz/climate_fuzz.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "database/collection.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/dialogs.h"
+
+namespace climfuzz {
+
+namespace {
+
+// Every question answered Yes, every other box with its first button.
+class AnswerYes : public dialogs::DialogService {
+public:
+  dialogs::ModalResult MessageDlg(const std::string&, dialogs::MsgDlgType, dialogs::MsgDlgButtons buttons,
+                                  int) override {
+    return buttons & dialogs::mbYes ? dialogs::mrYes : dialogs::DefaultAnswer(buttons);
+  }
+  void MessageBeep() override {}
+  bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+  std::optional<std::string> OpenFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
+  std::optional<std::string> SaveFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  void BeginHourglass() override {}
+  void EndHourglass() override {}
+};
+
+std::string& Folder() {
+  static std::string folder;
+  return folder;
+}
+
+std::optional<double> Value(const db::Field& f) {
+  return f.IsNull() ? std::nullopt : std::optional<double>(f.AsFloat());
+}
+
+}  // namespace
+
+void Check(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "climate import check failed: %s\n", what);
+  std::abort();
+}
+
+int64_t Scratch() {
+  static int64_t climate = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "porvex-fuzz-XXXXXX").string();
+    Check(mkdtemp(pattern.data()) != nullptr, "a scratch folder");
+    Folder() = pattern;
+    setenv("PORVEX_HOME", pattern.c_str(), 1);
+    static AnswerYes answers;
+    dialogs::SetDialogService(&answers);
+    database::CreateCollection(pattern + "/collection");
+    // One small climate with two days of records keeps every comparison quick.
+    for (const char* table : {"climaterec", "climlist"}) {
+      db::Table t("pxwdata", table);
+      t.Open();
+      while (!t.IsEmpty()) t.Delete();
+    }
+    db::Table list("pxwdata", "climlist"), rec("pxwdata", "climaterec");
+    list.Open();
+    list.Append();
+    list.FieldByName("ClimName").SetAsString("fuzzclim");
+    list.Post();
+    const int64_t number = list.FieldByName("ClimateRecNum").AsInteger();
+    rec.Open();
+    for (int day = 0; day < 2; ++day)
+      for (int hour = 0; hour < 24; ++hour)
+        rec.AppendRecord({db::Variant(number), db::Null, db::Variant(45000.0 + day), db::Variant(int64_t(hour)),
+                          db::Variant(10.0 + hour), db::Variant(1.0), db::Variant(80.0)});
+    return number;
+  }();
+  return climate;
+}
+
+std::string WriteFile(const std::string& name, const uint8_t* data, size_t size) {
+  const std::string path = Folder() + "/" + name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                std::streamsize(size));
+  return path;
+}
+
+State ReadState() {
+  State s;
+  db::Table list("pxwdata", "climlist"), rec("pxwdata", "climaterec");
+  list.Open();
+  for (list.First(); !list.Eof(); list.Next())
+    s.climates.insert({list.FieldByName("ClimName").AsString(), list.FieldByName("ClimateRecNum").AsInteger()});
+  rec.Open();
+  for (rec.First(); !rec.Eof(); rec.Next())
+    s.records[{rec.FieldByName("ClimateRecNum").AsInteger(), rec.FieldByName("Date").AsDateTime(),
+               int(rec.FieldByName("Hour").AsInteger())}] = {Value(rec.FieldByName("Temperature")),
+                                                             Value(rec.FieldByName("Wind")),
+                                                             Value(rec.FieldByName("Humidity"))};
+  return s;
+}
+
+}  // namespace climfuzz
