@@ -93,6 +93,21 @@ TEST_F(ClimateScreenTest, ACopiedDayOntoAHalfDayChangesOnlyItsHours) {
   EXPECT_EQ(script.Messages().size(), 2u);
 }
 
+TEST_F(ClimateScreenTest, AClimateWithoutRecordsShowsTheZeroDate) {
+  db::Table list("pxwdata", "climlist");
+  list.Open();
+  list.AppendRecord({db::Variant("AEMPTY")});
+  TClimatefm* screen = OpenClimates();
+  ASSERT_TRUE(dm->ClimateListTbl.Locate("ClimName", {db::Variant("AEMPTY")}));
+  EXPECT_EQ(screen->DatePicker->date(), QDate(1899, 12, 30));
+  EXPECT_EQ(screen->GetFirstClimateDate(), 0);
+  EXPECT_EQ(screen->GetLastClimateDate(), 0);
+  EXPECT_TRUE(dm->ClimateRecTbl.IsEmpty());
+  screen->CopyDay(0, 1);
+  EXPECT_EQ(Records(dm->ClimateListTbl.FieldByName("ClimateRecNum").AsInteger()), 0);
+  EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(ClimateScreenTest, CopiesImportsAndPrintsTheList) {
   TClimatefm* screen = OpenClimates();
   WhenModal<datasets::TCopyRefItemDlg>([](datasets::TCopyRefItemDlg& d) {
