@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/results/archive.h"
+#include "frontend/results/reportshow.h"
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -63,12 +64,6 @@ bool Prunes(const Limits& l, const std::vector<Candidate>& runs, const Candidate
   return int(runs.size()) > l.n + (first ? 5 : 0);
 }
 
-bool IsIdentifier(const std::string& s) {
-  if (s.empty() || s.size() > 64 || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
-  for (char c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-  return true;
-}
 
 // The report tables a simulation has rows in: outputtable.db's names (its first ".db" off) that
 // exist in pxwreports with a simnum field, and g2wtp2matrix.
@@ -79,7 +74,7 @@ std::vector<std::string> ReportTables() {
   for (outputs.First(); !outputs.Eof(); outputs.Next()) {
     std::string name = rtl::Trim(outputs.FieldByName("OutputTableName").AsString());
     if (const auto dot = name.find(".db"); dot != std::string::npos) name.erase(dot, 3);
-    if (IsIdentifier(name)) names.push_back(name);
+    if (IsPlainTableName(name)) names.push_back(name);
   }
   names.push_back("g2wtp2matrix");
   std::vector<std::string> out;

@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 
+#include <cctype>
+
 #include "database/report_tables.h"
+#include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/data/pxglob.h"
 #include "frontend/shell/data/tables.h"
 #include "platform/report/qt/render.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/strutils.h"
 
 namespace results {
 
@@ -18,6 +23,14 @@ int64_t CurrentSimNum(database::TReportTables& report) {
   db::Dataset& current = report.currSimulationTbl;
   if (!current.Active() || current.IsEmpty()) return 0;
   return current.FieldByName("SimNum").AsInteger();
+}
+
+bool IsSowRun(database::TReportTables& report, shell::TPORVEXDMFM* dm) {
+  db::Table& current = report.currSimulationTbl;
+  if (current.Active() && !current.IsEmpty() &&
+      rtl::UpperCase(rtl::Trim(current.FieldByName("Reprod").AsString())) == "Y")
+    return true;
+  return dm && dm->PorvexDataSet.Active() && !dm->PorvexDataSet.IsEmpty() && shell::IsReproducingSow(*dm);
 }
 
 report::ReportRun RunOfCurrentSimulation(database::TReportTables& report) {
@@ -35,19 +48,6 @@ report::Band* FirstOf(report::Layout& layout, report::BandKind kind) {
   return nullptr;
 }
 
-report::Element Text(const std::string& text, double x, double y, double width, report::HAlign align) {
-  report::Element e;
-  e.kind = report::ElementKind::Label;
-  e.text = text;
-  e.x = x;
-  e.y = y;
-  e.width = width;
-  e.height = 4;
-  e.font.size = 8;
-  e.font.bold = true;
-  e.align = align;
-  return e;
-}
 
 std::string CurrentText(database::TReportTables& report, const char* field) {
   db::Dataset& current = report.currSimulationTbl;
@@ -56,6 +56,28 @@ std::string CurrentText(database::TReportTables& report, const char* field) {
 }
 
 }  // namespace
+
+bool IsPlainTableName(const std::string& s) {
+  if (s.empty() || s.size() > 64 || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+report::Element TextElement(const std::string& text, double x, double y, double width, double size, bool bold,
+                            report::HAlign align) {
+  report::Element e;
+  e.kind = report::ElementKind::Label;
+  e.text = text;
+  e.x = x;
+  e.y = y;
+  e.width = width;
+  e.height = size * 0.45;
+  e.font.size = size;
+  e.font.bold = bold;
+  e.align = align;
+  return e;
+}
 
 report::Band* TemplateFooter(report::Layout& layout) { return FirstOf(layout, report::BandKind::PageFooter); }
 report::Band* TitleBand(report::Layout& layout) { return FirstOf(layout, report::BandKind::Title); }
@@ -75,11 +97,11 @@ report::Band GeneratedFooter(database::TReportTables& report, const report::Layo
   if (!CurrentText(report, "LastRunStamp").empty())
     stamp = rtl::DateTimeToStr(report.currSimulationTbl.FieldByName("LastRunStamp").AsDateTime());
   const double half = width / 2;
-  band.elements.push_back(Text(CurrentText(report, "ClientCode") + ":" + CurrentText(report, "DataSet") + " " + stamp,
-                               0, 1, half, report::HAlign::Left));
-  band.elements.push_back(Text(CopyrightNotice(), half, 1, half - 2, report::HAlign::Right));
-  band.elements.push_back(Text(CurrentText(report, "Description"), 0, 6, half, report::HAlign::Left));
-  report::Element pages = Text("", half, 6, half - 2, report::HAlign::Right);
+  band.elements.push_back(TextElement(CurrentText(report, "ClientCode") + ":" + CurrentText(report, "DataSet") + " " + stamp,
+                               0, 1, half, 8, true, report::HAlign::Left));
+  band.elements.push_back(TextElement(CopyrightNotice(), half, 1, half - 2, 8, true, report::HAlign::Right));
+  band.elements.push_back(TextElement(CurrentText(report, "Description"), 0, 6, half, 8, true, report::HAlign::Left));
+  report::Element pages = TextElement("", half, 6, half - 2, 8, true, report::HAlign::Right);
   pages.kind = report::ElementKind::SystemValue;
   pages.system = report::SystemKind::PageOfPages;
   pages.text = "Page ";

@@ -12,6 +12,9 @@
 namespace database {
 class TReportTables;
 }
+namespace shell {
+class TPORVEXDMFM;
+}
 
 namespace results {
 
@@ -23,8 +26,19 @@ std::string CopyrightNotice();
 inline constexpr const char* kHeaderBand = "ppHeaderBand1";
 inline constexpr const char* kGeneratedFooter = "GeneratedFooterBand";
 
+// A name that can only name a table of a data folder: a letter or "_", then letters, digits and
+// "_" (never a path or a quote).
+bool IsPlainTableName(const std::string& name);
+
+// A label of the given font size (its height from the size), the stored reports' text cell.
+report::Element TextElement(const std::string& text, double x, double y, double width, double size = 8,
+                            bool bold = false, report::HAlign align = report::HAlign::Left);
+
 // The current simulation's run number (0 when the table is empty).
 int64_t CurrentSimNum(database::TReportTables& report);
+// A breeding-sow run: the current simulation's Reprod is "Y" (the model made it as a sow's), or the
+// current data set is a reproducing sow's (dm may be null).
+bool IsSowRun(database::TReportTables& report, shell::TPORVEXDMFM* dm);
 // The run a stored report reads: its parameter simnum is the current simulation's.
 report::ReportRun RunOfCurrentSimulation(database::TReportTables& report);
 

@@ -1,6 +1,15 @@
 #include "frontend/results/screens.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "frontend/results/about.h"
 #include "frontend/results/currsim.h"
+#include "frontend/results/nsrep.h"
+#include "frontend/results/errorreport.h"
+#include "frontend/results/inputreport.h"
+#include "frontend/results/inputreports.h"
 #include "frontend/results/prune.h"
 #include "frontend/results/selectreport.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -18,15 +27,49 @@ shell::TReportDMFM* ReportModule(shell::TpxwMainForm& main) {
   return main.Modules().report ? main.Modules().report : shell::ReportDMFM;
 }
 
+// The screen's activation step runs each time its window becomes the active one again (it has run
+// once when the screen was made).
+void ActivateWithWindow(shell::TpxwMainForm& main, QWidget* screen, std::function<void()> activate) {
+  QObject::connect(main.MdiArea(), &QMdiArea::subWindowActivated, screen,
+                   [screen, activate = std::move(activate), active = true](QMdiSubWindow* sub) mutable {
+                     const bool now = sub && sub->widget() == screen;
+                     if (now && !active && screen->isVisible()) activate();
+                     active = now;
+                   });
+}
+
 }  // namespace
 
 void RegisterResultsScreens() {
   shell::RegisterScreen("TSelectReportFM", [](shell::TpxwMainForm& main) -> QWidget* {
     shell::TReportDMFM* report = ReportModule(main);
-    return report ? new TSelectReportFM(*report, main.Modules().main ? main.Modules().main : shell::PORVEXDMFM)
-                  : nullptr;
+    if (!report) return nullptr;
+    auto* screen = new TSelectReportFM(*report, main.Modules().main ? main.Modules().main : shell::PORVEXDMFM);
+    ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
+    return screen;
+  });
+  shell::RegisterScreen("TInputReportsfm", [](shell::TpxwMainForm& main) -> QWidget* {
+    auto* screen = new TInputReportsfm(main.Modules().main ? main.Modules().main : shell::PORVEXDMFM);
+    ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
+    return screen;
+  });
+  shell::RegisterScreen("TErrorReportFm", [](shell::TpxwMainForm& main) -> QWidget* {
+    auto* screen = new TErrorReportFm(main.Modules().main ? main.Modules().main : shell::PORVEXDMFM);
+    ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
+    return screen;
+  });
+  shell::RegisterScreen("TNSRepFM", [](shell::TpxwMainForm& main) -> QWidget* {
+    shell::TReportDMFM* report = ReportModule(main);
+    return report ? new TNSRepFM(*report, main.Modules().main ? main.Modules().main : shell::PORVEXDMFM) : nullptr;
   });
   auto& services = shell::MainServices();
+  // The about box lives as long as the program; it is shown, not modally, by the About command.
+  services.ShowAbout = [] {
+    static QPointer<TfrmAbout> about;
+    if (!about) about = new TfrmAbout;
+    about->show();
+    about->raise();
+  };
   services.ReactivateReports = [](QWidget* screen) {
     if (auto* s = dynamic_cast<TSelectReportFM*>(screen)) s->FormActivate();
   };
@@ -35,6 +78,9 @@ void RegisterResultsScreens() {
   };
   shell::ResultsServices().SetCurrentSimulation = [](db::Dataset& simulations, db::Dataset& current) {
     SetCurrentSimulation(simulations, current);
+  };
+  shell::ResultsServices().ArchiveInputReport = [] {
+    if (shell::PORVEXDMFM && shell::ReportDMFM) TGenInRepfm(*shell::PORVEXDMFM, *shell::ReportDMFM);
   };
   shell::ResultsServices().CleanUpSimulations = [] { CleanUpSimulations(); };
   shell::ResultsServices().CleanUpTvxRuns = [] { CleanUpTvxRuns(); };

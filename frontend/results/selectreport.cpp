@@ -179,14 +179,7 @@ void TSelectReportFM::FormActivate() {
   update();
   findcurrentsimulation(report_);
   shell::FillReportList(report_.currSimulationTbl, report_.RBItemQry);
-  // A run the model made as a reproducing sow's opens on the sow's report too, whatever words its
-  // data set's pig row stores.
-  db::Table& current = report_.currSimulationTbl;
-  const bool sowRun = current.Active() && !current.IsEmpty() &&
-                      rtl::UpperCase(rtl::Trim(current.FieldByName("Reprod").AsString())) == "Y";
-  const bool sow = sowRun || (dm_ && dm_->PorvexDataSet.Active() && !dm_->PorvexDataSet.IsEmpty() &&
-                              shell::IsReproducingSow(*dm_));
-  LocateReport(sow ? "B 1" : "G1");
+  LocateReport(IsSowRun(report_, dm_) ? "B 1" : "G1");
   FillNames();
   FillSimulations();
   if (!report_.currSimulationTbl.IsEmpty())
