@@ -15,7 +15,7 @@ const char* const kCopied[] = {"DSNum",       "CltNum",      "ClientCode", "Last
 
 bool Editing(const db::Dataset& d) { return d.State() == db::dsEdit || d.State() == db::dsInsert; }
 
-void CopyRun(db::Dataset& from, db::Dataset& to, bool withClimate) {
+void CopyRun(db::Dataset& from, db::Dataset& to) {
   to.FieldByName("DSNum").SetValue(from.FieldByName("DSNum").Value());
   to.FieldByName("SimNum").SetValue(from.FieldByName("Simnum").Value());
   for (const char* f : kCopied) to.FieldByName(f).SetValue(from.FieldByName(f).Value());
@@ -23,7 +23,9 @@ void CopyRun(db::Dataset& from, db::Dataset& to, bool withClimate) {
     const std::string f = "Diet" + std::to_string(i);
     to.FieldByName(f).SetValue(from.FieldByName(f).Value());
   }
-  if (withClimate) to.FieldByName("SimClimat").SetValue(from.FieldByName("SimClimat").Value());
+  // The run's climate goes with it: a row chosen on a screen (not just made by the model) would
+  // otherwise keep another run's.
+  to.FieldByName("SimClimat").SetValue(from.FieldByName("SimClimat").Value());
 }
 
 void PostCurrent(db::Dataset& current) {
@@ -36,9 +38,9 @@ void PostCurrent(db::Dataset& current) {
 }
 
 // A field that cannot be written leaves nothing half-copied behind.
-void CopyAndPost(db::Dataset& simulations, db::Dataset& current, bool withClimate) {
+void CopyAndPost(db::Dataset& simulations, db::Dataset& current) {
   try {
-    CopyRun(simulations, current, withClimate);
+    CopyRun(simulations, current);
   } catch (...) {
     if (Editing(current)) current.Cancel();
     throw;
@@ -76,7 +78,7 @@ void SetCurrentSimulation(db::Dataset& simulations, db::Dataset& current) {
     dialogs::ShowMessage("error (Cannot put Current Simulation table into edit mode)");
   }
   if (!Editing(current)) dialogs::ShowMessage("error: Current Simulation table not in edit mode");
-  CopyAndPost(simulations, current, false);
+  CopyAndPost(simulations, current);
 }
 
 void UpdateCurrentSimulation(db::Dataset& simulations, db::Dataset& current) {
@@ -88,7 +90,7 @@ void UpdateCurrentSimulation(db::Dataset& simulations, db::Dataset& current) {
     }
   }
   if (!Editing(current)) dialogs::ShowMessage("1 not in edit mode");
-  CopyAndPost(simulations, current, true);
+  CopyAndPost(simulations, current);
 }
 
 }  // namespace results

@@ -10,10 +10,10 @@ namespace results {
 // The simulations table on the run the current-simulation row names; when it names none, a message
 // with its data set and number and the table left where it was.
 void findcurrentsimulation(db::Dataset& simulations, db::Dataset& current);
-// The simulations table's row copied into the current-simulation row (made when the table is empty);
-// SimClimat is left as the model wrote it.
+// The simulations table's row copied into the current-simulation row (made when the table is empty),
+// its climate option included.
 void SetCurrentSimulation(db::Dataset& simulations, db::Dataset& current);
-// The same copy for a run the user chose, SimClimat included, without moving to the first row.
+// The same copy for a run the user chose, without moving to the first row first.
 void UpdateCurrentSimulation(db::Dataset& simulations, db::Dataset& current);
 
 // The same on the report data module's tables.

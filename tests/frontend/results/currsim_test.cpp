@@ -44,7 +44,7 @@ protected:
   std::unique_ptr<shell::TReportDMFM> report;
 };
 
-TEST_F(CurrentSimulationTest, AnEmptyTableGetsItsOneRowAndTheModelsClimateIsKept) {
+TEST_F(CurrentSimulationTest, AnEmptyTableGetsItsOneRowAndEachCopyTakesTheRunsClimate) {
   EmptyCurrent();
   ASSERT_TRUE(report->currSimulationTbl.IsEmpty());
   const int64_t first = SimnumOf(1);
@@ -53,7 +53,7 @@ TEST_F(CurrentSimulationTest, AnEmptyTableGetsItsOneRowAndTheModelsClimateIsKept
   ASSERT_EQ(current.RecordCount(), 1);
   EXPECT_EQ(current.FieldByName("SimNum").AsInteger(), first);
   EXPECT_EQ(current.FieldByName("DataSet").AsString(), "RUN1");
-  EXPECT_TRUE(current.FieldByName("SimClimat").IsNull());  // left as the model wrote it
+  EXPECT_EQ(current.FieldByName("SimClimat").AsString(), "N");
   EXPECT_EQ(current.FieldByName("Diet1").AsString(), std::string(20, 'a'));
   EXPECT_EQ(current.FieldByName("Diet20").AsString(), std::string(30, 'b'));
 
@@ -61,9 +61,11 @@ TEST_F(CurrentSimulationTest, AnEmptyTableGetsItsOneRowAndTheModelsClimateIsKept
   results::SetCurrentSimulation(*report);
   EXPECT_EQ(current.RecordCount(), 1);
   EXPECT_EQ(current.FieldByName("DataSet").AsString(), "RUN2");
-  EXPECT_TRUE(current.FieldByName("SimClimat").IsNull());
+  EXPECT_EQ(current.FieldByName("SimClimat").AsString(), "T");  // never another run's
+  SimnumOf(1);
   results::UpdateCurrentSimulation(*report);
-  EXPECT_EQ(current.FieldByName("SimClimat").AsString(), "T");
+  EXPECT_EQ(current.FieldByName("SimClimat").AsString(), "N");
+  EXPECT_EQ(current.FieldByName("DataSet").AsString(), "RUN1");
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
 }
 

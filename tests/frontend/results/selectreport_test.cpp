@@ -132,3 +132,116 @@ TEST_F(ResultsTest, ASowRunOpensOnB1AndAnOpenScreenFollowsEachNewRun) {
 
 }  // namespace
 }  // namespace resultstest
+
+namespace resultstest {
+namespace {
+
+// Shows the stored report of that name on the screen.
+void ShowNamed(results::TSelectReportFM& screen, shell::TReportDMFM& report, const std::string& name) {
+  ASSERT_TRUE(report.RBItemQry.Locate("Name", {db::Variant(name)})) << name;
+  screen.ShowReport();
+  ASSERT_EQ(screen.CurrentReportName(), name);
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(ResultsTest, AOnePageExportHoldsItsHeaderOnceWithHeadingsAndNoneWithout) {
+  Run(shelltest::kDemoGrower);
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  ShowNamed(*screen, *report, "g13es:Pen moves of the growers");
+  ASSERT_EQ(screen->Viewer->PageCount(), 1);
+  struct Case {
+    bool headings;
+    int headers;
+  };
+  for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
+    const std::string file = File(c.headings ? "with.csv" : "without.csv");
+    screen->ExportHeadingsCB->setChecked(c.headings);
+    script.ExpectFile(file);
+    screen->ExportReportBtn->click();
+    const std::string csv = FileText(file);
+    EXPECT_EQ(Count(csv, "Pen area (m2)"), c.headers) << csv;
+    EXPECT_EQ(Count(csv, "Page "), 0);  // no footer
+  }
+  EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(ResultsTest, ALayoutWithoutAHeaderBandSaysSoAndStillExports) {
+  Run(shelltest::kDemoGrower);
+  report::Layout layout = report::LoadLayout("G1:Daily growth");
+  layout.name = "G1 without header";
+  layout.DetachBand(results::kHeaderBand);
+  report::SaveLayout(layout, 1);
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  screen->FormActivate();
+  ShowNamed(*screen, *report, "G1 without header");
+  script.ExpectMessage();
+  script.ExpectFile(File("noheader.csv"));
+  screen->ExportReportBtn->click();
+  EXPECT_EQ(script.MessageTexts(),
+            std::vector<std::string>{"Header Band not assigned. Possible error - please notify Porvex developer."});
+  EXPECT_GT(Count(FileText(File("noheader.csv")), "\r\n"), 10);
+}
+
+TEST_F(ResultsTest, ReportsOfTablesWithoutRowsOfTheRunAreEmptyWithAMessageOnThePage) {
+  Run(shelltest::kDemoGrower);
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  // A stored report over a table the folder does not have.
+  report::Layout layout = report::LoadLayout("G1:Daily growth");
+  layout.name = "G1 of a table not there";
+  layout.data.table = "g99";
+  report::SaveLayout(layout, 1);
+  report->RBItemQry.Close();
+  report->RBItemQry.Open();
+  ShowNamed(*screen, *report, "G1 of a table not there");
+  ASSERT_EQ(screen->Viewer->PageCount(), 1);
+  EXPECT_NE(screen->PreviewPages().pages[0].items.at(0).text.find("has nothing to show"), std::string::npos);
+  EXPECT_TRUE(script.MessageTexts().empty());
+}
+
+TEST_F(ResultsTest, TheSimulationBoxOrdersTheRunsNewestFirstAndKeepsTheRunInHand) {
+  const int64_t first = Run(shelltest::kDemoGrower);
+  Run(shelltest::kDemoSow);
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(report->SimulationsTbl.Locate("Simnum", {db::Variant(first)}));
+  screen->wwDBLookupCombo1DropDown();
+  EXPECT_EQ(report->SimulationsTbl.IndexName(), "ByLastRunStampDesc");
+  EXPECT_EQ(report->SimulationsTbl.FieldByName("Simnum").AsInteger(), first);
+  ASSERT_EQ(screen->wwDBLookupCombo1->count(), 2);
+  const int at = screen->wwDBLookupCombo1->findData(QVariant::fromValue<qlonglong>(first));
+  ASSERT_GE(at, 0);
+  screen->wwDBLookupCombo1CloseUp(at);
+  EXPECT_EQ(report->currSimulationTbl.FieldByName("SimNum").AsInteger(), first);
+  EXPECT_NE(PagesText(screen->PreviewPages()).find(":GROWER "), std::string::npos);
+}
+
+TEST_F(ResultsTest, PrintedReportsEmbedTheirFonts) {
+  Run(shelltest::kDemoGrower);
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  PrintToPdf pdf(File("fonts.pdf"));
+  screen->PrintService = &pdf;
+  screen->PrintBtn->click();
+  const std::string fonts = CommandOutput("pdffonts '" + File("fonts.pdf") + "'");
+  ASSERT_NE(fonts.find("DejaVu"), std::string::npos) << fonts;
+  std::istringstream lines(fonts);
+  std::string line;
+  int fontLines = 0;
+  while (std::getline(lines, line))
+    if (line.find("DejaVu") != std::string::npos) {
+      ++fontLines;
+      EXPECT_NE(line.find(" yes "), std::string::npos) << line;  // emb
+    }
+  EXPECT_GT(fontLines, 0);
+}
+
+}  // namespace
+}  // namespace resultstest
