@@ -14,6 +14,8 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
+#include "frontend/expert/rules/screens.h"
+
 namespace expert {
 
 namespace {
@@ -81,12 +83,15 @@ void TBldRepFM::Press(TPress press) {
   accept();
 }
 
-void TBldRepFM::SetScreen(const std::string& html) { DisplayRichEdit->document()->setHtml(QString::fromStdString(html)); }
+// Texts are made safe again as they are shown: a text changed outside the editor loads nothing.
+void TBldRepFM::SetScreen(const std::string& html) {
+  DisplayRichEdit->document()->setHtml(QString::fromStdString(SanitiseScreenHtml(html)));
+}
 
 void TBldRepFM::AppendScreen(const std::string& html) {
   QTextCursor c(DisplayRichEdit->document());
   c.movePosition(QTextCursor::End);
-  c.insertFragment(QTextDocumentFragment::fromHtml(QString::fromStdString(html)));
+  c.insertFragment(QTextDocumentFragment::fromHtml(QString::fromStdString(SanitiseScreenHtml(html))));
 }
 
 std::string TBldRepFM::PlainText() const { return DisplayRichEdit->document()->toPlainText().toStdString(); }

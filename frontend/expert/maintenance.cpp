@@ -84,7 +84,9 @@ void Tesscrgridfm::changetable() {
 
 void Tesscrgridfm::editscreen() {
   db::Table& t = tables_.ScreenTbl;
-  wwDBRichEdit2->setHtml(t.Active() && !t.IsEmpty() ? QString::fromStdString(t.FieldByName("RichText").AsString()) : "");
+  wwDBRichEdit2->setHtml(t.Active() && !t.IsEmpty()
+                             ? QString::fromStdString(SanitiseScreenHtml(t.FieldByName("RichText").AsString()))
+                             : "");
 }
 
 void Tesscrgridfm::SaveScreen() {

@@ -94,13 +94,19 @@ TEST_F(ScreensTest, TheShippedTablesHoldExactlyTheScreensOfTheRules) {
 TEST_F(ScreensTest, WeightsAreShownInTheUsersUnitsExceptTheDesignScreensRawWeights) {
   db::Table units("pxwreportsetup", "baseunits");
   units.Open();
-  ASSERT_TRUE(units.Locate("UnitClassName", {db::Variant(std::string("kg1"))}));
-  units.Edit();
-  units.FieldByName("UserUnits").SetAsString("lb");
-  units.FieldByName("AmountInStandardUnit").SetAsFloat(2.20462262185);
-  units.Post();
+  for (const char* weight : {"kg1", "kg2"}) {  // live weights and feed intakes
+    ASSERT_TRUE(units.Locate("UnitClassName", {db::Variant(std::string(weight))}));
+    units.Edit();
+    units.FieldByName("UserUnits").SetAsString("lb");
+    units.FieldByName("AmountInStandardUnit").SetAsFloat(2.20462262185);
+    units.Post();
+  }
   ranges::doneunit();
   ranges::initunit();
+  for (const auto& p : expert::GrowerScreenProcs()) {
+    const std::string text = Filled(p);
+    EXPECT_EQ(text.find(" kg"), std::string::npos) << p.code << ": " << text;
+  }
   const std::string observed = Filled(*expert::FindGrowerScreenProc("OBS15000"));
   EXPECT_NE(observed.find("From 220.5 lb to 220.5 lb"), std::string::npos) << observed;
   const std::string proposal = Filled(*expert::FindGrowerScreenProc("REC90100"));
