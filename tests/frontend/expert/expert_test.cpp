@@ -98,6 +98,35 @@ TEST_F(ExpertWindowsTest, ARecommendationsWizardIsAnsweredOnScreen) {
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
 }
 
+// The grower expert's menu: its commands on, the sow's off until a sow expert exists; an
+// observations run enables its print command, and once another simulation is current the print
+// refuses the stale report.
+TEST_F(ExpertWindowsTest, TheGrowerMenuRunsTheWizardsAndRefusesAStaleReport) {
+  Run(1);
+  window->UpdateCommands();
+  EXPECT_TRUE(Item("pxStrategiesWizardObservations")->isEnabled());
+  EXPECT_FALSE(Item("pxSowStrategiesWizardObservations")->isEnabled());
+  QAction* print = Item("pxStrategiesWizardPrintLastObservations");
+  EXPECT_FALSE(print->isEnabled());
+  AnswerOnScreen([](expert::TBldRepFM& form, const QString&) { return form.btnSkip; });
+  Trigger("pxStrategiesWizardObservations");
+  EXPECT_EQ(shownTexts.size(), 1u);
+  EXPECT_TRUE(print->isEnabled());
+  EXPECT_FALSE(expert->Stale(TWizardStep::Observations));
+  Run(1);  // a new simulation is current: the main window disables the print commands
+  EXPECT_TRUE(expert->Stale(TWizardStep::Observations));
+  EXPECT_FALSE(print->isEnabled());
+  print->setEnabled(true);  // were it offered, the print would refuse the stale report
+  script.ExpectMessage();
+  print->trigger();
+  ASSERT_FALSE(script.MessageTexts().empty());
+  EXPECT_EQ(script.MessageTexts().back(),
+            "The selected data set has changed, please rerun observation analysis and then click print");
+  EXPECT_FALSE(print->isEnabled());
+  Trigger("pxStrategiesWizardExpertSystemScreensEditor");
+  EXPECT_NE(window->ScreenWindow("Tesscrgridfm"), nullptr);
+}
+
 // An adopted diet change goes to the front end's diet specification module: one request row, and
 // the main window told to open the diet specifications.
 TEST_F(ExpertWindowsTest, AnAdoptedDietChangeIsRequestedFromTheDietSpecifications) {
