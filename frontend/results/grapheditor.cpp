@@ -997,8 +997,8 @@ void TEditGraphfm::EditClick() {
   unsaved_ = false;
 }
 
-void TEditGraphfm::ViewClick(bool runModal) {
-  ViewChart(*Chart, Text(GraphTbl, "Description"), TChartfm::Kind::Line, this, runModal);
+void TEditGraphfm::ViewClick(const TViewVisit& whileShown) {
+  ViewChart(*Chart, Text(GraphTbl, "Description"), TChartfm::Kind::Line, this, whileShown);
 }
 
 void TEditGraphfm::PrintClick() {

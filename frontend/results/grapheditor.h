@@ -70,7 +70,7 @@ public:
   void CopyGraphClick();
   void CopySeriesClick();
   void EditClick();
-  void ViewClick(bool runModal = true);
+  void ViewClick(const TViewVisit& whileShown = {});
   void PrintClick();
   void AutomaticTitleClick();
   void ChartClickSeries(int series, int point);

@@ -690,8 +690,8 @@ void TTvxEditGraphfm::SaveIfUnsaved() {
 
 void TTvxEditGraphfm::CopyGraphClick() { CopyGraphRow(GraphTbl, [this] { SaveIfUnsaved(); }, copying_); }
 
-void TTvxEditGraphfm::ViewClick(bool runModal) {
-  ViewChart(*Chart, Text(GraphTbl, "Description"), TChartfm::Kind::Bar, this, runModal);
+void TTvxEditGraphfm::ViewClick(const TViewVisit& whileShown) {
+  ViewChart(*Chart, Text(GraphTbl, "Description"), TChartfm::Kind::Bar, this, whileShown);
 }
 
 void TTvxEditGraphfm::PrintClick() {

@@ -66,7 +66,7 @@ public:
   void MultiBarChange();
   void EditVariablesClick();
   void CopyGraphClick();
-  void ViewClick(bool runModal = true);
+  void ViewClick(const TViewVisit& whileShown = {});
   void PrintClick();
   void AutomaticTitleClick();
 

@@ -178,7 +178,7 @@ void TChartfm::PrintBtnClick() {
 }
 
 void ViewChart(chart::ChartView& view, const std::string& title, TChartfm::Kind kind, QWidget* owner,
-               bool runModal) {
+               const TViewVisit& whileShown) {
   QWidget* parent = view.parentWidget();
   QLayout* home = parent ? parent->layout() : nullptr;
   const int place = home ? home->indexOf(&view) : -1;
@@ -194,7 +194,12 @@ void ViewChart(chart::ChartView& view, const std::string& title, TChartfm::Kind 
   view.Changed();
   window.TakeChart(&view);
   window.setWindowState(Qt::WindowMaximized);
-  if (runModal) window.exec();
+  if (whileShown) {
+    window.show();
+    whileShown(window);
+  } else {
+    window.exec();
+  }
   doc.title.clear();
   view.setParent(parent);
   if (auto* box = qobject_cast<QBoxLayout*>(home); box && place >= 0)

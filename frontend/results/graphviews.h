@@ -91,9 +91,11 @@ private:
 };
 
 // Shows a chart view in the view window with title (size 12, bold; legend at the top in bold for the
-// bar kind), then gives the view back to its parent's layout place and clears the title.
+// bar kind), modally, then gives the view back to its parent's layout place and clears the title. With
+// whileShown, that runs in place of the modal loop (tests).
+using TViewVisit = std::function<void(TChartfm&)>;
 void ViewChart(chart::ChartView& view, const std::string& title, TChartfm::Kind kind, QWidget* owner,
-               bool runModal = true);
+               const TViewVisit& whileShown = {});
 
 // "Constraint Axis": the limits of the left (Y) and bottom (X) axes on a chart of its own.
 class TGraphConstrfm : public QDialog {

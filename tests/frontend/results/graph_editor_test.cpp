@@ -164,6 +164,22 @@ TEST_F(GraphEditorTest, OneXForAllSeriesAndAFailingChangeRestoresEveryRow) {
   for (const auto& s : e->Chart->Doc().series) EXPECT_EQ(s.xValues, "raged");
 }
 
+TEST_F(GraphEditorTest, ACopiedSeriesTakesTheRowsReportAndFields) {
+  auto* e = OpenEditor();
+  NewGraph(*e, "Copied");
+  MakeSeries(*e, a, "gfx.db", "raged", "lwtgn_1", false);
+  e->CopySeriesClick();
+  ASSERT_EQ(e->SeriesTbl.RecordCount(), 2);
+  ASSERT_EQ(e->Chart->Doc().series.size(), 2u);
+  const chart::Series& copy = e->Chart->Doc().series[1];
+  EXPECT_EQ(copy.dataSource, "gfx");
+  EXPECT_EQ(copy.xValues, "raged");
+  EXPECT_EQ(copy.yValues, "lwtgn_1");
+  EXPECT_EQ(copy.points.size(), 3u);
+  e->SeriesTbl.Last();
+  EXPECT_EQ(e->SeriesTbl.FieldByName("YField").AsString(), "lwtgn_1");
+}
+
 TEST_F(GraphEditorTest, ChoosingTheReportTheSeriesShowsIsRefused) {
   auto* e = OpenEditor();
   NewGraph(*e, "Same report");
@@ -335,6 +351,45 @@ TEST_F(GraphEditorTest, TheAxisDialogsAutomaticDisablesTheLimitsButNotTheIncreme
   EXPECT_FALSE(dialog.ApplyLimit(chart::AxisId::Left, true));
   EXPECT_EQ(dialog.Held.leftAxis.maximum, 20);
   Picture(&dialog, "constraint_axis");
+}
+
+TEST_F(GraphEditorTest, TheViewWindowShowsTheGraphTitledAndPrintsItAndGivesItBack) {
+  StoreGraph("Viewed", LineChart(2), TGraphSlots{a, b});
+  auto* e = OpenEditor();
+  ASSERT_EQ(e->Chart->Doc().series.size(), 2u);
+  chart::RecordingPrintPreview preview(OutputDir() + "/viewed");
+  chart::PrintPreviewScope scope(preview);
+  bool shown = false;
+  e->ViewClick([&](results::TChartfm& w) {
+    shown = true;
+    EXPECT_EQ(w.windowTitle(), "View Chart");
+    EXPECT_EQ(e->Chart->parentWidget(), w.ChartPanel);
+    EXPECT_EQ(e->Chart->Doc().title, "Viewed");
+    EXPECT_EQ(e->Chart->Doc().titleFont.size, 12);
+    QCoreApplication::processEvents();
+    Picture(&w, "view_chart");
+    w.PrintBtn->click();
+  });
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(preview.Previews().size(), 1u);
+  EXPECT_EQ(preview.Previews()[0].chart.title, "Viewed");
+  EXPECT_TRUE(e->Chart->Doc().title.empty());
+  EXPECT_TRUE(e->isAncestorOf(e->Chart));
+  // A view window of another owner prints nothing.
+  results::TChartfm other(results::TChartfm::Kind::Other, nullptr);
+  script.ExpectMessage();
+  other.PrintBtn->click();
+  EXPECT_EQ(script.MessageTexts().back(), "Error ! Chart can not be printed !");
+}
+
+TEST_F(GraphEditorTest, TheProgressWindowCountsItsSteps) {
+  results::TWaitDataFm wait(3, nullptr);
+  EXPECT_EQ(wait.WaitLbl->text(), "Please wait while applying new data for graphs");
+  wait.Step();
+  wait.Step();
+  EXPECT_EQ(wait.Gauge->value(), 2);
+  EXPECT_EQ(wait.Gauge->maximum(), 3);
+  Picture(&wait, "wait_data");
 }
 
 TEST_F(GraphEditorTest, PrintingInGreyLeavesTheScreensColours) {
