@@ -29,28 +29,12 @@ namespace datasets {
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = Named(new QPushButton(caption, parent), name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 template <class E>
 E* Bound(E* e, const char* name, db::DataSource& source, const std::string& field) {
   e->setObjectName(name);
   e->SetDataSource(&source);
   e->SetDataField(field);
   return e;
-}
-
-void ShowPreview(QWidget* owner, report::Pages pages, const char* name, QPointer<QWidget>& last) {
-  static report::QtPrintDialog printer;
-  auto* preview = new report::PreviewWindow(std::move(pages), &printer, owner);
-  preview->setObjectName(name);
-  preview->setAttribute(Qt::WA_DeleteOnClose);
-  preview->setWindowFlag(Qt::Window);
-  last = preview;
-  preview->ShowMaximisedAtPageWidth();
 }
 
 }  // namespace
@@ -194,19 +178,7 @@ void TBuyersListfm::ExportCsvClick() {
   }
 }
 
-void TBuyersListfm::PrintClick() {
-  db::Table& buyers = dm_.BuyersTbl;
-  buyers.DisableControls();
-  report::Pages pages;
-  try {
-    pages = BuyersRptPages(buyers);
-  } catch (...) {
-    buyers.EnableControls();
-    throw;
-  }
-  buyers.EnableControls();
-  ShowPreview(this, std::move(pages), "BuyersRptPreview", LastPreview);
-}
+void TBuyersListfm::PrintClick() { ShowPreview(this, BuyersRptPages(dm_.BuyersTbl), "BuyersRptPreview", LastPreview); }
 
 void TBuyersListfm::Leave() {
   // The data set's sale bounds follow its buyers: its record is posted again.

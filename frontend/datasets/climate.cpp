@@ -23,10 +23,12 @@ namespace {
 
 const QDate kZeroDate(1899, 12, 30);
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = Named(new QPushButton(caption, parent), name);
-  b->setAutoDefault(false);
-  return b;
+std::optional<std::string> AskFile(const char* title, const char* filter, const char* ext) {
+  dialogs::FileDialogOptions options;
+  options.title = title;
+  options.filter = filter;
+  options.defaultExt = ext;
+  return dialogs::OpenFile(options);
 }
 
 // The climate's records of one day, through a cursor of its own.
@@ -273,11 +275,7 @@ void TClimatefm::CallDeleteViewForm(bool deleteMode) {
 }
 
 void TClimatefm::ImportFromFile() {
-  dialogs::FileDialogOptions options;
-  options.title = "Import from Recording Device";
-  options.filter = "Recording device file|*.txt";
-  options.defaultExt = "*.txt";
-  const auto path = dialogs::OpenFile(options);
+  const auto path = AskFile("Import from Recording Device", "Recording device file|*.txt", "*.txt");
   if (!path) return;
   dm_.ClimateRecTbl.CheckBrowseMode();
   rtl::TDateTime last = 0;
@@ -294,11 +292,7 @@ void TClimatefm::ImportFromFile() {
 }
 
 void TClimatefm::ImportGlmFile() {
-  dialogs::FileDialogOptions options;
-  options.title = "Import CSV from Gemini Logger Manager";
-  options.filter = "GLM CSV file|*.csv";
-  options.defaultExt = "*.csv";
-  const auto path = dialogs::OpenFile(options);
+  const auto path = AskFile("Import CSV from Gemini Logger Manager", "GLM CSV file|*.csv", "*.csv");
   if (!path) return;
   dm_.ClimateRecTbl.CheckBrowseMode();
   const int64_t climate = dm_.ClimateListTbl.IsEmpty() ? 0 : dm_.ClimateListTbl.FieldByName("ClimateRecNum").AsInteger();
@@ -311,25 +305,7 @@ void TClimatefm::ImportGlmFile() {
   }
 }
 
-void TClimatefm::PrintClick() {
-  db::Table& list = dm_.ClimateListTbl;
-  list.DisableControls();
-  report::Pages pages;
-  try {
-    pages = ClimateNamesRptPages(list);
-  } catch (...) {
-    list.EnableControls();
-    throw;
-  }
-  list.EnableControls();
-  static report::QtPrintDialog printer;
-  auto* preview = new report::PreviewWindow(std::move(pages), &printer, this);
-  preview->setObjectName("ClimateNamesRptPreview");
-  preview->setAttribute(Qt::WA_DeleteOnClose);
-  preview->setWindowFlag(Qt::Window);
-  LastPreview = preview;
-  preview->ShowMaximisedAtPageWidth();
-}
+void TClimatefm::PrintClick() { ShowPreview(this, ClimateNamesRptPages(dm_.ClimateListTbl), "ClimateNamesRptPreview", LastPreview); }
 
 void TClimatefm::ShowCellHint() {
   const QModelIndex at = ClimRecGrid->currentIndex();

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "frontend/datasets/putcontrols.h"
+#include "frontend/datasets/screens.h"
 #include "platform/ui/field_link.h"
 
 namespace datasets {
@@ -19,13 +20,7 @@ void TDataSetPage::showEvent(QShowEvent* event) {
   shell::TqvForm::showEvent(event);
 }
 
-bool TDataSetPage::PostEditedTables() {
-  bool ok = true;
-  for (db::Dataset* t : EditedTables) {
-    if (t && t->Active() && !ui::ShowingErrors([t] { t->CheckBrowseMode(); })) ok = false;
-  }
-  return ok;
-}
+bool TDataSetPage::PostEditedTables() { return PostTables(EditedTables); }
 
 void TDataSetPage::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) PostEditedTables();

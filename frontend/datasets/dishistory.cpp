@@ -18,12 +18,6 @@ namespace {
 
 const char* const kTreatmentFields[] = {"TreatNum", "TreatmentIDLkp", "AgeOrWeightTreat", "TreatAt", "TreatBenefit"};
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = Named(new QPushButton(caption, parent), name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 ui::TGridColumn Combo(const char* field, const char* title, int width, QStringList items) {
   ui::TGridColumn c = GridColumn(field, title, width);
   c.editor = ui::TColumnEditor::Combo;
@@ -171,13 +165,7 @@ void TDisHistoryFM::PrintClick() {
   if (SaveAllTables) SaveAllTables();
   dm_.DiseaseHistoryTbl.CheckBrowseMode();
   report::Pages pages = DiseaseHistoryRptPages(dm_);
-  static report::QtPrintDialog printer;
-  auto* preview = new report::PreviewWindow(std::move(pages), &printer, this);
-  preview->setObjectName("DiseaseHistoryRptPreview");
-  preview->setAttribute(Qt::WA_DeleteOnClose);
-  preview->setWindowFlag(Qt::Window);
-  LastPreview = preview;
-  preview->ShowMaximisedAtPageWidth();
+  ShowPreview(this, std::move(pages), "DiseaseHistoryRptPreview", LastPreview);
 }
 
 TCatalogueForm::TCatalogueForm(shell::TPORVEXDMFM& dm, db::Table& table, const char* objectName, const char* caption,

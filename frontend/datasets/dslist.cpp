@@ -29,13 +29,6 @@ ui::TDBCheckBox* ReadOnly(ui::TDBCheckBox* c) {
   return c;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
-  auto* b = Named(new QPushButton(caption, parent), name);
-  b->setToolTip(hint);
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TDataSetListfm::TDataSetListfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent)
@@ -156,23 +149,8 @@ void TDataSetListfm::SearchChanged(const QString& text) {
 }
 
 void TDataSetListfm::PrintClick() {
-  db::Table& ds = dm_.PorvexDataSet;
-  ds.DisableControls();
-  report::Pages pages;
-  try {
-    pages = DataSetsRptPages(ds, dm_.ClientTbl.FieldByName("ClientCode").AsString());
-  } catch (...) {
-    ds.EnableControls();
-    throw;
-  }
-  ds.EnableControls();
-  static report::QtPrintDialog printer;
-  auto* preview = new report::PreviewWindow(std::move(pages), &printer, this);
-  preview->setObjectName("DataSetsRptPreview");
-  preview->setAttribute(Qt::WA_DeleteOnClose);
-  preview->setWindowFlag(Qt::Window);
-  LastPreview = preview;
-  preview->ShowMaximisedAtPageWidth();
+  ShowPreview(this, DataSetsRptPages(dm_.PorvexDataSet, dm_.ClientTbl.FieldByName("ClientCode").AsString()),
+              "DataSetsRptPreview", LastPreview);
 }
 
 void TDataSetListfm::DeleteClick() {

@@ -20,12 +20,6 @@ namespace {
 const char* const kShared[] = {"PBED", "PBPD", "SOPDVEI", "IOPDVEI", "ERFM", "P2VARF", "FIF", "Activity"};
 const char* const kGenotypeFields[] = {"Code", "Descrip", "ParentGenotypeNum", "ParentGenotypeLookup", "TuneType"};
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = Named(new QPushButton(caption, parent), name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 bool Locked(const db::Table& genotypes) {
   return genotypes.Active() && !genotypes.IsEmpty() && genotypes.FieldByName("BIsLocked").AsBoolean();
 }
@@ -238,13 +232,7 @@ void TGenListfm::DeleteClick() {
 
 void TGenListfm::PrintClick() {
   report::Pages pages = GenotypeRptPages();
-  static report::QtPrintDialog printer;
-  auto* preview = new report::PreviewWindow(std::move(pages), &printer, this);
-  preview->setObjectName("GenotypeRptPreview");
-  preview->setAttribute(Qt::WA_DeleteOnClose);
-  preview->setWindowFlag(Qt::Window);
-  LastPreview = preview;
-  preview->ShowMaximisedAtPageWidth();
+  ShowPreview(this, std::move(pages), "GenotypeRptPreview", LastPreview);
 }
 
 }  // namespace datasets

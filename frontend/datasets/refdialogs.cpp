@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "frontend/datasets/screens.h"
 #include "frontend/datasets/transfer.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/pxglob.h"
@@ -58,18 +59,6 @@ const Texts& TextsOf(TRefItem item) {
   return texts[int(item)];
 }
 
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(name);
-  return w;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = Named(new QPushButton(caption, parent), name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 std::string CurrentCode(shell::TPORVEXDMFM& dm, TRefItem item) {
   return RefListTable(dm, item).FieldByName(RefItemInfo(item).codeField).AsString();
 }
@@ -80,12 +69,7 @@ void Error(const std::string& text) { dialogs::MessageDlg(text, dialogs::mtError
 
 TRefListForm::TRefListForm(shell::TPORVEXDMFM& dm, QWidget* parent) : shell::TqvForm(&dm, parent) {}
 
-bool TRefListForm::PostEditedTables() {
-  bool ok = true;
-  for (db::Dataset* t : EditedTables)
-    if (t && t->Active() && !ui::ShowingErrors([t] { t->CheckBrowseMode(); })) ok = false;
-  return ok;
-}
+bool TRefListForm::PostEditedTables() { return PostTables(EditedTables); }
 
 void TRefListForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) PostEditedTables();

@@ -84,6 +84,12 @@ report::Layout ListLayout(const std::string& name, const std::string& title, con
 report::Pages PagesOf(const report::Layout& layout, db::Dataset& data) {
   report::ReportRun run;
   run.data = &data;
+  // The dataset's controls stay still while the report walks it.
+  data.DisableControls();
+  struct Enable {
+    db::Dataset& d;
+    ~Enable() { d.EnableControls(); }
+  } enable{data};
   return report::Paginate(layout, run);
 }
 

@@ -29,7 +29,7 @@ struct Column {
 // The titled list over the given columns; footer empty: no footer band.
 report::Layout ListLayout(const std::string& name, const std::string& title, const std::vector<Column>& columns,
                           const std::string& footer = "");
-// The pages of a layout over a dataset (its rows as it shows them).
+// The pages of a layout over a dataset (its rows as it shows them), its controls not redrawn meanwhile.
 report::Pages PagesOf(const report::Layout& layout, db::Dataset& data);
 
 }  // namespace datasets::rpt

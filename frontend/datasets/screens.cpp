@@ -18,6 +18,9 @@
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
 #include "frontend/shell/mainform.h"
+#include "platform/report/qt/output.h"
+#include "platform/report/qt/preview.h"
+#include "platform/ui/field_link.h"
 
 namespace datasets {
 
@@ -197,6 +200,30 @@ void EditIfBrowsing(db::Dataset& t) {
 
 void PostIfEditing(db::Dataset& t) {
   if (t.Active() && (t.State() == db::dsEdit || t.State() == db::dsInsert)) t.Post();
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
+  auto* b = Named(new QPushButton(caption, parent), name);
+  if (*hint) b->setToolTip(hint);
+  b->setAutoDefault(false);
+  return b;
+}
+
+void ShowPreview(QWidget* owner, report::Pages pages, const char* name, QPointer<QWidget>& last) {
+  static report::QtPrintDialog printer;
+  auto* preview = new report::PreviewWindow(std::move(pages), &printer, owner);
+  preview->setObjectName(name);
+  preview->setAttribute(Qt::WA_DeleteOnClose);
+  preview->setWindowFlag(Qt::Window);
+  last = preview;
+  preview->ShowMaximisedAtPageWidth();
+}
+
+bool PostTables(const std::vector<db::Dataset*>& tables) {
+  bool ok = true;
+  for (db::Dataset* t : tables)
+    if (t && t->Active() && !ui::ShowingErrors([t] { t->CheckBrowseMode(); })) ok = false;
+  return ok;
 }
 
 ui::TGridColumn GridColumn(const std::string& field, const std::string& title, int width) {

@@ -6,10 +6,15 @@
 #include <string>
 
 #include <initializer_list>
+#include <vector>
+
+#include <QPointer>
+#include <QPushButton>
 
 #include "foundation/qvedit/qvdbedit.h"
 #include "frontend/datasets/pagechain.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/report/pages.h"
 #include "platform/ui/dbgrid.h"
 
 class QHBoxLayout;
@@ -82,6 +87,12 @@ private:
 // A table put into edit when it is browsing; a pending edit or insert posted.
 void EditIfBrowsing(db::Dataset& t);
 void PostIfEditing(db::Dataset& t);
+// A button given its control name and hint that Enter does not click.
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint = "");
+// The pages previewed in a window of their own, maximised at page width; last keeps it.
+void ShowPreview(QWidget* owner, report::Pages pages, const char* name, QPointer<QWidget>& last);
+// The pending edits of the tables posted; false, with the error shown, when one is refused.
+bool PostTables(const std::vector<db::Dataset*>& tables);
 
 // A grid column of a field with its title and width in characters.
 ui::TGridColumn GridColumn(const std::string& field, const std::string& title, int width);

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 
 #include "frontend/datasets/screens.h"
 #include "platform/report/qt/output.h"
+#include "tests/platform/report/report_fixture.h"
 #include "tests/frontend/shell/mainwin_fixture.h"
 
 namespace reflisttest {
@@ -45,14 +45,7 @@ protected:
   std::string PdfText(const report::Pages& pages, const std::string& name) {
     const std::string path = (home.path() / (name + ".pdf")).string();
     report::WritePdf(pages, path);
-    std::string out;
-    if (FILE* p = popen(("pdftotext -layout '" + path + "' -").c_str(), "r")) {
-      char buf[4096];
-      size_t n;
-      while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-      pclose(p);
-    }
-    return out;
+    return reporttest::CommandOutput("pdftotext -layout '" + path + "' -");
   }
 };
 
