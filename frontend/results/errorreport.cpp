@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "frontend/results/reportshow.h"
+#include "frontend/shell/data/errreport.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "platform/report/qt/render.h"
 #include "platform/rtl/strutils.h"
@@ -79,6 +80,50 @@ report::Layout RunErrorReportLayout(const std::string& clientCode, const std::st
                      TextElement("Porvex pig enterprise model   " + CopyrightNotice(), 0, 15.5, width, 7)};
   l.bands = {header, detail, footer};
   return l;
+}
+
+report::Layout DataSetErrorReportLayout(const shell::TGenErrReport& errors) {
+  report::Layout l;
+  l.name = "Generate Error Report";
+  l.page.paper = "A4";
+  const double width = l.page.PageWidth() - l.page.marginLeft - l.page.marginRight;
+  report::Element box = TextElement("", 0, 0, width);
+  box.kind = report::ElementKind::Box;
+  box.height = 22;
+  box.fill = 0xC0C0C0;
+  box.radius = 3;
+  report::Element title = TextElement(errors.Title(), 3, 2, width - 6, 10, true);
+  title.font.italic = true;
+  report::Element when = TextElement("", width - 60, 15, 57, 8, false, report::HAlign::Right);
+  when.kind = report::ElementKind::SystemValue;
+  when.system = report::SystemKind::DateTime;
+  report::Band head;
+  head.kind = report::BandKind::Title;
+  head.name = "TitleBand";
+  head.height = 25;
+  head.elements = {box, title, TextElement("PORVEX   ERROR   REPORT", 3, 8, width - 6, 12, true, report::HAlign::Center), when};
+  report::Element line = TextElement("", 0, 0.5, width);
+  line.kind = report::ElementKind::RichText;
+  line.field = "ErrMsg";
+  line.wordWrap = true;
+  line.stretch = true;
+  report::Band detail;
+  detail.kind = report::BandKind::Detail;
+  detail.name = "DetailBand";
+  detail.height = 6;
+  detail.elements = {line};
+  l.bands = {head, detail};
+  return l;
+}
+
+report::Pages DataSetErrorReportPages(const shell::TGenErrReport& errors) {
+  db::MemTable lines;
+  lines.SetStructure({{"ErrMsg", db::FieldType::Memo}});
+  lines.Open();
+  for (const std::string& text : errors.Lines()) lines.AppendRecord({db::Variant(text)});
+  report::ReportRun run;
+  run.data = &lines;
+  return report::Paginate(DataSetErrorReportLayout(errors), run);
 }
 
 TErrorReportFm::TErrorReportFm(shell::TPORVEXDMFM* dm, QWidget* parent)

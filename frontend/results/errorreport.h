@@ -11,12 +11,14 @@
 
 #include "frontend/shell/qvform.h"
 #include "platform/db/query.h"
+#include "platform/db/table.h"
 #include "platform/report/layout.h"
 #include "platform/report/qt/output.h"
 #include "platform/report/qt/preview.h"
 
 namespace shell {
 class TPORVEXDMFM;
+class TGenErrReport;
 }
 
 namespace results {
@@ -24,6 +26,12 @@ namespace results {
 // The report of one run's error lines; its footer texts are those of the run's simulations row.
 report::Layout RunErrorReportLayout(const std::string& clientCode, const std::string& dataSet,
                                     const std::string& description, const std::string& runStamp);
+
+// The error report of a data-set check (A4): a title band with a silver rounded box, "Error report
+// for:" with the client code, eight blanks and the data set, "PORVEX   ERROR   REPORT" and the time of
+// printing; then each line's formatted text, as tall as it needs. Every line is printed.
+report::Layout DataSetErrorReportLayout(const shell::TGenErrReport& report);
+report::Pages DataSetErrorReportPages(const shell::TGenErrReport& report);
 
 class TErrorReportFm : public shell::TqvForm {
 public:

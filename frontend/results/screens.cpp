@@ -63,6 +63,15 @@ void RegisterResultsScreens() {
     return report ? new TNSRepFM(*report, main.Modules().main ? main.Modules().main : shell::PORVEXDMFM) : nullptr;
   });
   auto& services = shell::MainServices();
+  services.ShowDataSetErrorReport = [](const shell::TGenErrReport& errors, QWidget* owner) {
+    static report::QtPrintDialog print;
+    auto* preview = new report::PreviewWindow(DataSetErrorReportPages(errors), &print, owner);
+    preview->setObjectName("GenErrReportfm");
+    preview->setWindowTitle("Generate Error Report");
+    preview->setWindowFlag(Qt::Window);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->ShowMaximisedAtPageWidth();
+  };
   // The about box lives as long as the program; it is shown, not modally, by the About command.
   services.ShowAbout = [] {
     static QPointer<TfrmAbout> about;

@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "frontend/shell/screens.h"
+
 namespace shell {
 
 void TQtProgramWaitView::Begin(const std::string& program) {
@@ -46,6 +48,10 @@ TRunViewsScope::TRunViewsScope(QWidget* owner, QStatusBar* status)
     : wait_(status), previousWait_(SetProgramWaitView(&wait_)) {
   QPointer<QWidget> ownerRef(owner);
   previousReport_ = SetErrorReportView([this, ownerRef](const TGenErrReport& report) {
+    if (MainServices().ShowDataSetErrorReport) {
+      MainServices().ShowDataSetErrorReport(report, ownerRef);
+      return;
+    }
     auto* form = new TGenErrReportfm(report, ownerRef);
     last_ = form;
     form->showMaximized();

@@ -1,7 +1,8 @@
 #pragma once
 // What the window shows around a run: while a started program runs, the wait cursor and a status line
 // naming it, with the windows repainting (the user's input waits until the program ends, so no second
-// command starts meanwhile); and the error report of a data-set check, in a window of its own.
+// command starts meanwhile); and the error report of a data-set check, as the results show it
+// (TMainServices::ShowDataSetErrorReport) or else in a window of its own.
 
 #include <QPointer>
 #include <QStatusBar>

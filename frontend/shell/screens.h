@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "frontend/shell/data/errreport.h"
+
 class QWidget;
 
 namespace shell {
@@ -58,6 +60,9 @@ struct TMainServices {
   std::function<void(QWidget* page)> RebuildDietNames;
   // Shows the about box; the cleanup window.
   std::function<void()> ShowAbout, ShowCleanup;
+  // Shows a data-set check's error report as a printed report over the owner; none: the main
+  // window's own report window.
+  std::function<void(const TGenErrReport& report, QWidget* owner)> ShowDataSetErrorReport;
 };
 TMainServices& MainServices();
 

@@ -152,3 +152,33 @@ TEST_F(ScreensTest, TheAboutBoxShowsTheRegistryValuesAndALightColourEachTime) {
 
 }  // namespace
 }  // namespace resultstest
+
+namespace resultstest {
+namespace {
+
+TEST_F(ScreensTest, ADataSetCheckShowsItsErrorReportAsAPrintedReport) {
+  shell::TGenErrReport errors;
+  errors.ClientCode = "DEMO";
+  errors.DataSetName = "GROWER";
+  errors.AddErrorLine("Starting age must be 21 days");
+  for (int i = 0; i < 80; ++i) errors.AddErrorLine("<b>Error:</b> line " + std::to_string(i));
+  const report::Pages pages = results::DataSetErrorReportPages(errors);
+  ASSERT_GT(pages.pages.size(), 1u);  // every line, over as many pages as they need
+  std::string text;
+  for (const auto& page : pages.pages)
+    for (const auto& item : page.items) text += item.text + "\n";
+  EXPECT_NE(text.find("Error report for: DEMO        GROWER"), std::string::npos) << text.substr(0, 300);
+  EXPECT_NE(text.find("PORVEX   ERROR   REPORT"), std::string::npos);
+  EXPECT_NE(text.find("line 79"), std::string::npos);
+
+  shell::ShowErrorReport(errors);
+  QWidget* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "GenErrReportfm" && w->isVisible()) shown = w;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->windowTitle(), "Generate Error Report");
+  shown->close();
+}
+
+}  // namespace
+}  // namespace resultstest

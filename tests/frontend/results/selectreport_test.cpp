@@ -4,6 +4,7 @@
 
 #include "tests/frontend/results/results_fixture.h"
 
+#include "frontend/shell/data/saveall.h"
 #include "platform/db/query.h"
 #include "platform/report/store.h"
 #include "platform/rtl/numtext.h"
@@ -221,6 +222,23 @@ TEST_F(ResultsTest, TheSimulationBoxOrdersTheRunsNewestFirstAndKeepsTheRunInHand
   screen->wwDBLookupCombo1CloseUp(at);
   EXPECT_EQ(report->currSimulationTbl.FieldByName("SimNum").AsInteger(), first);
   EXPECT_NE(PagesText(screen->PreviewPages()).find(":GROWER "), std::string::npos);
+}
+
+TEST_F(ResultsTest, TheLockedBoxLocksTheRunAgainstPruning) {
+  const int64_t run = Run(shelltest::kDemoGrower);
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(report->SimulationsTbl.FieldByName("Simnum").AsInteger(), run);
+  EXPECT_FALSE(screen->LockedCB->isChecked());
+  screen->LockedCB->click();
+  shell::EnableTableSaving();
+  shell::SaveAllTables();
+  shell::DisableTableSaving();
+  db::Query q("pxwdata");
+  q.SQL.Add("select count(*) as n from simulations where Simnum = :s and Lock = true");
+  q.ParamByName("s").SetAsInteger(run);
+  q.Open();
+  EXPECT_EQ(q.FieldByName("n").AsInteger(), 1);
 }
 
 TEST_F(ResultsTest, PrintedReportsEmbedTheirFonts) {
