@@ -29,6 +29,16 @@ QTableWidget* Grid(QWidget* parent, const char* name, const QStringList& titles)
   return g;
 }
 
+// The silver rounded box behind both reports' titles.
+report::Element SilverBox(double width, double height) {
+  report::Element box = TextElement("", 0, 0, width);
+  box.kind = report::ElementKind::Box;
+  box.height = height;
+  box.fill = 0xC0C0C0;
+  box.radius = 3;
+  return box;
+}
+
 }  // namespace
 
 report::Layout RunErrorReportLayout(const std::string& clientCode, const std::string& dataSet,
@@ -37,11 +47,7 @@ report::Layout RunErrorReportLayout(const std::string& clientCode, const std::st
   l.name = "Error Report";
   l.page.paper = "Letter";
   const double width = l.page.PageWidth() - l.page.marginLeft - l.page.marginRight;
-  report::Element box = TextElement("", 0, 0, width);
-  box.kind = report::ElementKind::Box;
-  box.height = 12;
-  box.fill = 0xC0C0C0;
-  box.radius = 3;
+  const report::Element box = SilverBox(width, 12);
   report::Band header;
   header.kind = report::BandKind::PageHeader;
   header.name = "HeaderBand";
@@ -87,11 +93,7 @@ report::Layout DataSetErrorReportLayout(const shell::TGenErrReport& errors) {
   l.name = "Generate Error Report";
   l.page.paper = "A4";
   const double width = l.page.PageWidth() - l.page.marginLeft - l.page.marginRight;
-  report::Element box = TextElement("", 0, 0, width);
-  box.kind = report::ElementKind::Box;
-  box.height = 22;
-  box.fill = 0xC0C0C0;
-  box.radius = 3;
+  const report::Element box = SilverBox(width, 22);
   report::Element title = TextElement(errors.Title(), 3, 2, width - 6, 10, true);
   title.font.italic = true;
   report::Element when = TextElement("", width - 60, 15, 57, 8, false, report::HAlign::Right);
