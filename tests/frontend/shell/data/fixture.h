@@ -11,6 +11,7 @@
 #include "database/collection.h"
 #include "foundation/ranges/rcdm.h"
 #include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/data/saveall.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
 #include "tests/support/temp_home.h"
@@ -23,7 +24,12 @@ inline constexpr int kDemoSow = 2;
 // The collection alone (for tests that start on it themselves).
 class CollectionTest : public testsupport::HomeTest {
 protected:
-  void SetUp() override { folders = database::CreateCollection((home.path() / "collection").string()); }
+  // Table saving is a process-wide switch an earlier test's main window may have left on; each test
+  // starts with it off, as a new process does.
+  void SetUp() override {
+    shell::DisableTableSaving();
+    folders = database::CreateCollection((home.path() / "collection").string());
+  }
   // Rows of a table of an alias, counted whole.
   static int Rows(const std::string& alias, const std::string& table, const std::string& filter = "") {
     db::Table t(alias, table);
