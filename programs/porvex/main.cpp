@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "frontend/datasets/screens.h"
+#include "frontend/feeds/services.h"
 #include "frontend/expert/expertsystem.h"
 #include "frontend/results/graphscreens.h"
 #include "frontend/results/screens.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
 
   shell::RegisterRunModuleMakers();
   datasets::RegisterDataSetScreens();
+  feeds::RegisterFeedServices();
   results::RegisterResultsScreens();
   results::RegisterGraphScreens();
   datasets::RegisterReferenceListScreens();

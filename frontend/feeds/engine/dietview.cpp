@@ -233,20 +233,7 @@ void TDietView::ShowResult(const TFormulationResult* result, const TDietSpecific
   if (result) {
     SavedSortCode = Result->DietSortCode;
     SavedDietName = Result->DietName;
-    switch (SortChecked) {
-      case sbIngredientSort:
-        SortIncludedByIngredientSort(*Result);
-        SortExcludedByIngredientSort(*Result);
-        break;
-      case sbIngredientCode:
-        SortIncludedByIngredientCode(*Result);
-        SortExcludedByIngredientCode(*Result);
-        break;
-      case sbWeight:
-        SortIncludedByAmount(*Result, false);
-        SortExcludedByAmount(*Result, false);
-        break;
-    }
+    ApplySort();
   }
   if (spec && spec != Spec.get()) CopyDietSpecification(*spec, Spec);
   if (Spec) {
@@ -806,23 +793,26 @@ void TDietView::ChoosePriceList(char letter) {
 void TDietView::SortBy(TSortBy by) {
   CommitPendingEdits();
   SortChecked = by;
-  if (Result) {
-    switch (by) {
-      case sbIngredientSort:
-        SortIncludedByIngredientSort(*Result);
-        SortExcludedByIngredientSort(*Result);
-        break;
-      case sbIngredientCode:
-        SortIncludedByIngredientCode(*Result);
-        SortExcludedByIngredientCode(*Result);
-        break;
-      case sbWeight:
-        SortIncludedByAmount(*Result, false);
-        SortExcludedByAmount(*Result, false);
-        break;
-    }
-  }
+  ApplySort();
   ShowResult(nullptr, nullptr, nullptr);
+}
+
+void TDietView::ApplySort() {
+  if (!Result) return;
+  switch (SortChecked) {
+    case sbIngredientSort:
+      SortIncludedByIngredientSort(*Result);
+      SortExcludedByIngredientSort(*Result);
+      break;
+    case sbIngredientCode:
+      SortIncludedByIngredientCode(*Result);
+      SortExcludedByIngredientCode(*Result);
+      break;
+    case sbWeight:
+      SortIncludedByAmount(*Result, false);
+      SortExcludedByAmount(*Result, false);
+      break;
+  }
 }
 
 void TDietView::AskSignificantFigures() {
@@ -1335,32 +1325,26 @@ void TDietView::AskAmount() {
   ShowResult(nullptr, nullptr, nullptr);
 }
 
-void TDietView::AskMixingCost() {
+void TDietView::AskCost(const char* title, const char* prompt, double& cost) {
   CommitPendingEdits();
   if (!Result) return;
-  std::string text = rtl::FloatToStr(Result->MixingCost);
-  if (!dialogs::InputQuery("Mixing Cost", "Enter the cost to mix this diet", text)) return;
+  std::string text = rtl::FloatToStr(cost);
+  if (!dialogs::InputQuery(title, prompt, text)) return;
   double v = 0;
   if (!rtl::TryStrToFloat(text, v)) {
     ErrorBox("Error: " + text + " is not a valid cost");
     return;
   }
-  Result->MixingCost = v;
+  cost = v;
   UpdateMenuCaptions();
 }
 
+void TDietView::AskMixingCost() {
+  if (Result) AskCost("Mixing Cost", "Enter the cost to mix this diet", Result->MixingCost);
+}
+
 void TDietView::AskFreightCost() {
-  CommitPendingEdits();
-  if (!Result) return;
-  std::string text = rtl::FloatToStr(Result->FreightCost);
-  if (!dialogs::InputQuery("Freight Cost", "Enter the cost to deliver this diet", text)) return;
-  double v = 0;
-  if (!rtl::TryStrToFloat(text, v)) {
-    ErrorBox("Error: " + text + " is not a valid cost");
-    return;
-  }
-  Result->FreightCost = v;
-  UpdateMenuCaptions();
+  if (Result) AskCost("Freight Cost", "Enter the cost to deliver this diet", Result->FreightCost);
 }
 
 void TDietView::ResetMixingAndFreight(const char* table, const std::vector<db::Variant>& key, const char* label,

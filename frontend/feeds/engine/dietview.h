@@ -198,6 +198,8 @@ private:
   double SelectedGroupAmount() const;
   std::vector<std::string> SelectedGroupMembers() const;
   void UpdateAmountCaption();
+  void ApplySort();
+  void AskCost(const char* title, const char* prompt, double& cost);
   void UpdateMenuCaptions();
   void SetViewMode(TDietViewMode mode, bool bulkAllowed);
   void UpdateBound(int kind, const std::string& code, bool minimum, const std::string& text);

@@ -55,6 +55,9 @@ struct TFeedServices {
   std::function<void()> RunNCProgram;
   // NC's formula (or product) names, brought up to date; none: NC diets are not checked.
   std::function<std::vector<std::string>()> NCDietNames;
+  // A client's feed data (supply, specifications, saved diets) copied to another client; an empty
+  // target is asked for.
+  std::function<void(const std::string& sourceClient, const std::string& targetClient)> CopyFeedClient;
 };
 TFeedServices& FeedServices();
 

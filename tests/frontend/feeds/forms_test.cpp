@@ -20,7 +20,9 @@
 #include "frontend/feeds/dietview_form.h"
 #include "frontend/feeds/editgroup_form.h"
 #include "frontend/feeds/modal.h"
+#include "frontend/feeds/services.h"
 #include "frontend/feeds/specedit_form.h"
+#include "frontend/shell/data/runprotocol.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/ui/lists.h"
 #include "tests/support/temp_home.h"
@@ -124,6 +126,16 @@ TEST_F(FeedForms, TheGroupEditorWritesEachClickAndThePickerListsWhatIsNotInTheDi
   auto* pick = picker.findChild<QListWidget*>("ListBox1");
   EXPECT_EQ(pick->count(), CreateFeedTable("ingred")->RecordCount() - 1);
   EXPECT_TRUE(pick->findItems("WHEAT", Qt::MatchExactly).isEmpty());
+}
+
+TEST_F(FeedForms, TheClientManagersCopyGoesThroughTheFeedServices) {
+  RegisterFeedServices();
+  ASSERT_TRUE(shell::FeedServices().CopyFeedClient);
+  script.ExpectMessage();
+  shell::FeedServices().CopyFeedClient("DEMO", "COPY");
+  EXPECT_EQ(script.MessageTexts().back().rfind("Client DEMO copied to COPY: ", 0), 0u);
+  EXPECT_GT(LatestSpecLink("GROW1", "COPY"), LatestSpecLink("GROW1", "DEMO"));
+  shell::FeedServices().CopyFeedClient = nullptr;
 }
 
 }  // namespace
