@@ -13,6 +13,7 @@
 #include "frontend/shell/mainform.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/ui/field_link.h"
 
 namespace datasets {
@@ -31,7 +32,7 @@ TAltBuyersfm::TAltBuyersfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QW
     : TDataSetPage(TDataSetPageKind::Marketing, &dm, parent), dm_(dm) {
   setObjectName("AltBuyersfm");
   setWindowTitle("Marketing Details");
-  EditedTables = {&dm.PorvexDataSet, &dm.AltBuyersTbl};
+  EditedTables = {&dm.AltBuyersTbl};
   JoinMainWindow(*this, main);
   QWidget* area = ClientArea();
   auto* layout = new QVBoxLayout(area);
@@ -86,6 +87,30 @@ void TAltBuyersfm::CopyBuyer() {
 void TAltBuyersfm::DeleteBuyer() {
   shell::SaveAllTables();
   ui::ShowingErrors([this] { shell::DeleteCurrentRecord(dm_.AltBuyersTbl); });
+}
+
+bool TAltBuyersfm::RepostDataSet(bool cancelOnError) {
+  db::Table& ds = dm_.PorvexDataSet;
+  if (!ds.Active() || ds.IsEmpty()) return true;
+  return ui::ShowingErrors([&] {
+    try {
+      EditIfBrowsing(ds);
+      ds.Post();
+    } catch (const rtl::EDatabaseError&) {
+      if (cancelOnError) ds.Cancel();
+      throw;
+    }
+  });
+}
+
+void TAltBuyersfm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) RepostDataSet(true);
+  TDataSetPage::changeEvent(event);
+}
+
+bool TAltBuyersfm::CloseQuery() {
+  const bool posted = RepostDataSet(false);
+  return TDataSetPage::CloseQuery() && posted;
 }
 
 void TAltBuyersfm::showEvent(QShowEvent* event) {

@@ -30,8 +30,14 @@ public:
   void CopyBuyer();
   void DeleteBuyer();
 
+  // The data-set row put into edit and posted, as leaving the page does; on leaving by deactivation
+  // an engine error cancels that edit, on closing the row stays in edit. False when refused (shown).
+  bool RepostDataSet(bool cancelOnError);
+
 protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool CloseQuery() override;
 
 private:
   shell::TPORVEXDMFM& dm_;

@@ -117,6 +117,7 @@ void TGrowerFeedingRegimesFm::BuildColumns() {
     } else if (field == "INTOPT") {
       column.editor = ui::TColumnEditor::Combo;
       column.choices = Choices(Strings(IntakeOptions()), Strings(IntakeOptions()));
+      column.commitOnChoice = true;  // the row's cells follow the new option at once
     } else if (field == "PXDietLkp") {
       column.editor = ui::TColumnEditor::Lookup;
     } else if (field == "DIETCODE") {

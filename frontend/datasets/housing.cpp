@@ -221,7 +221,9 @@ void TGrowerHousingfm::FindingUnits() {
   }
   if (GHouseGrid->DataSource()) return;
   GHouseGrid->SetDataSource(&dm_.GHousDS);
-  GHouseGrid->AddColumn(GridColumn("PENTYPCODE", "Pen~type", 6));
+  ui::TGridColumn code = GridColumn("PENTYPCODE", "Pen~type", 6);
+  code.upperCase = true;
+  GHouseGrid->AddColumn(code);
   GHouseGrid->AddColumn(GridColumn("NUMPENSTYP", "Number~of pens", 8));
   GHouseGrid->AddColumn(GridColumn("STOCKDENS", "Stocking~density", 9));
   GHouseGrid->AddColumn(GridColumn("PIGSPERPEN", "Pigs/pen", 8));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
@@ -108,9 +109,20 @@ public:
     if (c && (c->editor == TColumnEditor::Combo || c->editor == TColumnEditor::Lookup)) {
       auto* box = new QComboBox(parent);
       box->addItems(c->editor == TColumnEditor::Combo ? c->choices.Items : LookupTexts(index));
+      if (c->commitOnChoice) {
+        auto* self = const_cast<TGridDelegate*>(this);
+        connect(box, QOverload<int>::of(&QComboBox::activated), self, [self, box] { emit self->commitData(box); });
+      }
       return box;
     }
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && c && c->upperCase)
+      connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
+        const int at = line->cursorPosition();
+        line->setText(text.toUpper());
+        line->setCursorPosition(at);
+      });
+    return editor;
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {

@@ -37,6 +37,8 @@ struct TGridColumn {
   bool readOnly = false;
   TColumnEditor editor = TColumnEditor::Default;
   TChoices choices;                 // Combo
+  bool commitOnChoice = false;      // Combo: a chosen item is written at once, not when the editor closes
+  bool upperCase = false;           // Default: typed letters become capitals
   QString checked = "True";         // CheckBox
   QString unchecked = "False";
 };

@@ -14,6 +14,7 @@
 #include "frontend/datasets/pigpage.h"
 #include "frontend/datasets/simopt.h"
 #include "frontend/shell/data/porvexdm.h"
+#include "platform/rtl/exceptions.h"
 #include "tests/frontend/datasets/growerpages_fixture.h"
 
 namespace mainwintest {
@@ -63,6 +64,32 @@ TEST_F(MarketingTest, AFourthBuyerIsRefused) {
   page->CopyBtn->click();
   EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"A maximum of only 3 buyers are allowed."});
   EXPECT_EQ(Read("alternativebuyers.db", "DSNum = 1")->RecordCount(), 3);
+}
+
+TEST_F(MarketingTest, LeavingThePagePostsTheDataSetRow) {
+  auto* page = Open<datasets::TAltBuyersfm>("pxEditMarketing", "TAltBuyersfm");
+  ASSERT_NE(page, nullptr);
+  // A refused post: leaving by deactivation cancels the edit, closing keeps it (and the page).
+  const auto kept = dm->PorvexDataSet.BeforePost;
+  struct Case {
+    bool cancelOnError;
+    db::DataSetState after;
+  };
+  for (const Case& c : {Case{true, db::dsBrowse}, Case{false, db::dsEdit}}) {
+    SCOPED_TRACE(c.cancelOnError);
+    dm->PorvexDataSet.Edit();
+    dm->PorvexDataSet.FieldByName("Description").SetAsString("changed");
+    dm->PorvexDataSet.BeforePost = [](db::Dataset&) { throw rtl::EDatabaseError("Record locked by another user.", 10241); };
+    script.ExpectMessage();
+    EXPECT_FALSE(page->RepostDataSet(c.cancelOnError));
+    dm->PorvexDataSet.BeforePost = kept;
+    EXPECT_EQ(dm->PorvexDataSet.State(), c.after);
+  }
+  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>(2, "Record locked by another user."));
+  page->CloseFormBtn->click();
+  Settle();
+  EXPECT_EQ(window->ScreenWindow("TAltBuyersfm"), nullptr);
+  EXPECT_EQ(Read("dataset.DB", "DSNum = 1")->FieldByName("Description").AsString(), "changed");
 }
 
 TEST_F(MarketingTest, HeadingsCarryTheirUnitsWhenTheRangesTableHasThem) {

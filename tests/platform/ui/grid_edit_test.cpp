@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QTest>
 
 #include "platform/ui/dbgrid.h"
 #include "tests/platform/ui/ui_fixture.h"
@@ -96,6 +99,45 @@ TEST_F(GridEditTest, ComboAndCheckBoxColumnsStoreTheirValues) {
   EXPECT_EQ(Stored("Reproduce"), "Y");
   Delegate()->editorEvent(&click, grid.model(), option, breeds);
   EXPECT_EQ(Stored("Reproduce"), "N");
+}
+
+TEST_F(GridEditTest, ColumnsCanCapitaliseCommitAChoiceAtOnceAndBeLockedPerRecord) {
+  TDBGrid other;
+  TGridColumn name;
+  name.field = "Name";
+  name.upperCase = true;
+  TGridColumn sex;
+  sex.field = "PigSex";
+  sex.editor = TColumnEditor::Combo;
+  sex.choices = {{"Male", "Female"}, {"M", "F"}};
+  sex.commitOnChoice = true;
+  other.AddColumn(name);
+  other.AddColumn(sex);
+  other.SetReadOnly(false);
+  other.SetDataSource(&source);
+  // Bea's cells are locked by the caller, who reads the cell's record.
+  other.OnCanEditCell = [&](const TCellInfo&) { return pig.FieldByName("Name").AsString() != "Bea"; };
+  QAbstractItemDelegate* delegate = other.itemDelegate();
+  QStyleOptionViewItem option;
+  const QModelIndex ann = other.model()->index(0, 0), bea = other.model()->index(1, 0);
+  EXPECT_TRUE(other.CanEdit(ann));
+  EXPECT_FALSE(other.CanEdit(bea));
+  EXPECT_EQ(delegate->createEditor(other.viewport(), option, bea), nullptr);
+
+  std::unique_ptr<QWidget> edit(delegate->createEditor(other.viewport(), option, ann));
+  auto* line = qobject_cast<QLineEdit*>(edit.get());
+  ASSERT_NE(line, nullptr);
+  QTest::keyClicks(line, "cleo");
+  EXPECT_EQ(line->text(), "CLEO");
+
+  std::unique_ptr<QWidget> editor(delegate->createEditor(other.viewport(), option, other.model()->index(0, 1)));
+  auto* box = qobject_cast<QComboBox*>(editor.get());
+  ASSERT_NE(box, nullptr);
+  int commits = 0;
+  QObject::connect(delegate, &QAbstractItemDelegate::commitData, [&](QWidget* w) { commits += w == box; });
+  box->setCurrentIndex(1);
+  emit box->activated(1);
+  EXPECT_EQ(commits, 1);
 }
 
 TEST_F(GridEditTest, CellPaintingSeesTheRecordOfItsRow) {
