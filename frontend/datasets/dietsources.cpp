@@ -1,16 +1,40 @@
 #include "frontend/datasets/dietsources.h"
 
 #include "database/schema.h"
+#include "frontend/datasets/gridfile.h"
+#include "frontend/feeds/nc/ncfiles.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/numtext.h"
+#include "platform/rtl/stringlist.h"
+#include "platform/rtl/strutils.h"
 
 namespace datasets {
 
 TDietSources& DietSources() {
-  static TDietSources sources{SavedClientDiets, [] { return std::vector<TNCName>{}; }};
+  static TDietSources sources{SavedClientDiets, ExportedNCNames};
   return sources;
+}
+
+std::vector<TNCName> ExportedNCNames() {
+  std::vector<TNCName> names;
+  const std::string list = nc::FileInFolder(nc::MacroDirectory(), nc::kFmPrNamesLst);
+  if (!rtl::FileExists(list)) return names;
+  rtl::TStringList lines;
+  lines.LoadFromFile(list);
+  auto unquoted = [](std::string field) {
+    field = rtl::Trim(field);
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+    return field;
+  };
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::vector<std::string> f = SplitCsvLine(lines[i]);
+    if (f.size() < 5 || unquoted(f[1]).empty()) continue;
+    names.push_back({unquoted(f[1]), unquoted(f[2]), rtl::StrToFloatDef(rtl::Trim(f[4]), 0)});
+  }
+  return names;
 }
 
 std::vector<TClientDiet> SavedClientDiets(const std::string& clientCode) {

@@ -32,6 +32,10 @@ struct TDietSources {
 };
 // The program's sources; the stand-ins until something else is set.
 TDietSources& DietSources();
+// The stand-in names: the list NC last exported into the macro folder (FMPRNAMES.LST, a line
+// `n,"name","description",sell,cost,margin` per formula or product), each with its cost; none when
+// there is no list. The list is not exported afresh here.
+std::vector<TNCName> ExportedNCNames();
 // The stand-in list: each diet of the client in feeddata's diet table, with the saved cost of its
 // latest version ("$/t").
 std::vector<TClientDiet> SavedClientDiets(const std::string& clientCode);

@@ -2,6 +2,9 @@
 // and 75 kg, all ADLIB): the cells of each intake option, the hints, the order keys and starts of
 // copies, deletes, and the three diet sources with the formulation program's pick list.
 
+#include <filesystem>
+#include <fstream>
+
 #include "database/schema.h"
 #include "foundation/ranges/rcdm.h"
 #include "frontend/datasets/dietsources.h"
@@ -17,7 +20,7 @@ namespace {
 class GrowerFeedTest : public GrowerPagesTest {
 protected:
   void TearDown() override {
-    datasets::DietSources() = {datasets::SavedClientDiets, [] { return std::vector<datasets::TNCName>{}; }};
+    datasets::DietSources() = {datasets::SavedClientDiets, datasets::ExportedNCNames};
     GrowerPagesTest::TearDown();
   }
   datasets::TGrowerFeedingRegimesFm* OpenFeeding() {
@@ -158,10 +161,14 @@ TEST_F(GrowerFeedTest, TheDietColumnFollowsTheDietSource) {
   EXPECT_EQ(page->GFeedGrid->Column(column)->title, "Rationix~Diet~Code");
   EXPECT_EQ(page->GFeedGrid->ColumnOf("PXDietLkp"), -1);
 
-  // Switched to NC while open: the refresh retitles the column and offers NC's names.
-  datasets::DietSources().ReadFormulaProductNames = [] {
-    return std::vector<datasets::TNCName>{{"GRNC1", "NC grower", 410}, {"GRNC2", "NC finisher", 395}};
-  };
+  // Switched to NC while open: the refresh retitles the column and offers the names NC last
+  // exported.
+  std::ofstream(std::filesystem::path(folders.pxwdata) / "FMPRNAMES.LST")
+      << "1,\"GRNC1\",\"NC grower\",450,410.5,39.5\n2,\"GRNC2\",\"NC finisher, pelleted\",430,395,35\n";
+  const auto names = datasets::ExportedNCNames();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[1].description, "NC finisher, pelleted");
+  EXPECT_DOUBLE_EQ(names[0].porvexCost, 410.5);
   SetPackage(dm->pxSetupTbl, "NC");
   datasets::TellDietSourceChanged();
   column = page->GFeedGrid->ColumnOf("DIETCODE");
