@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "frontend/datasets/climimport.h"
+#include "platform/db/table.h"
 #include "fuzz/climate_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

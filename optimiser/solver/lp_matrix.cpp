@@ -13,8 +13,6 @@ namespace lp {
 
 namespace {
 
-const std::vector<TLPEntry> kNoEntries;
-
 // First entry of a sorted column whose row is not below `row`.
 std::vector<TLPEntry>::const_iterator Find(const std::vector<TLPEntry>& col, int32_t row) {
   return std::lower_bound(col.begin(), col.end(), row,

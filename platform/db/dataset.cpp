@@ -85,7 +85,7 @@ private:
 
 // ---- changes made elsewhere ----
 
-class Dataset::Follower : public TableWatcher {
+class Dataset::Follower final : public TableWatcher {
 public:
   explicit Follower(Dataset& dataset) : dataset_(dataset) {}
   void TableChanged() override { dataset_.ChangedElsewhere(); }
