@@ -30,10 +30,14 @@ TableAppender::TableAppender(const std::string& alias, const std::string& tableN
   // The appender's own statement, not the connection's cache: it is used for every row.
   int rc = sqlite3_prepare_v3(c.handle(), sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
   if (rc != SQLITE_OK) c.Fail(rc, sql);
+  c.Hold();
   set_.assign(defs_.size(), false);
 }
 
-TableAppender::~TableAppender() { sqlite3_finalize(stmt_); }
+TableAppender::~TableAppender() {
+  sqlite3_finalize(stmt_);
+  if (stmt_ && conn_) conn_->Release();
+}
 
 int TableAppender::FieldIndex(const std::string& fieldName) const {
   for (size_t i = 0; i < defs_.size(); ++i)

@@ -29,7 +29,7 @@ Checkpointer::~Checkpointer() {
 
 int Checkpointer::AfterCommit(void* self, sqlite3* db, const char* schema, int pages) {
   auto* c = static_cast<Checkpointer*>(self);
-  if (pages < kCheckpointPages) return SQLITE_OK;
+  if (pages < c->pages_) return SQLITE_OK;
   bool here = std::strcmp(schema, "main") != 0;  // an attached folder's file has no thread of its own
   if (!here) {
     std::lock_guard<std::mutex> lock(c->mutex_);

@@ -11,12 +11,13 @@ struct sqlite3;
 
 namespace db::detail {
 
-// SQLite's own threshold: a checkpoint is asked for once the log holds this many pages.
+// SQLite's own threshold: a checkpoint is asked for once the log holds this many pages (the engine
+// gives its own, from SharedMemSize: engine_settings.h).
 inline constexpr int kCheckpointPages = 1000;
 
 class Checkpointer {
 public:
-  explicit Checkpointer(std::string file) : file_(std::move(file)) {}
+  explicit Checkpointer(std::string file, int pages = kCheckpointPages) : file_(std::move(file)), pages_(pages) {}
   ~Checkpointer();  // waits for a checkpoint under way
   Checkpointer(const Checkpointer&) = delete;
   Checkpointer& operator=(const Checkpointer&) = delete;
@@ -27,10 +28,13 @@ public:
   static int AfterCommit(void* self, sqlite3* db, const char* schema, int pages);
   // Checkpoints taken on the thread so far.
   int Taken() const;
+  // The log's size in pages at which a checkpoint is asked for.
+  int Pages() const { return pages_; }
 
 private:
   void Run();
   std::string file_;
+  int pages_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::thread thread_;

@@ -9,6 +9,7 @@
 #include "platform/db/checkpoint.h"
 #include "platform/db/checkpointer.h"
 #include "platform/db/convert.h"
+#include "platform/db/engine_settings.h"
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
 #include "platform/db/text.h"
@@ -40,9 +41,13 @@ int TableMeta::FieldIndex(const std::string& field) const {
 
 // ---- statements ----
 
-Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c) { stmt_ = c.TakeCached(sql, busy_); }
+Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c) {
+  stmt_ = c.TakeCached(sql, busy_);
+  ++c.users_;
+}
 
 Stmt::~Stmt() {
+  --conn_.users_;
   if (!busy_) {
     sqlite3_finalize(stmt_);
     return;
@@ -161,6 +166,7 @@ Connection& Connection::ForFolder(const std::string& folder) {
   } else {
     c = new Connection(key, false);
     pool.emplace(key, std::unique_ptr<Connection>(c));
+    CloseIdleBeyondLimit(c);
   }
   if (absolute) known.emplace(folder, c);
   return *c;
@@ -179,11 +185,84 @@ Connection& Connection::Memory() {
   return memory;
 }
 
-Connection::Connection(const std::string& folder, bool memory) : folder_(folder) {
+Connection::Connection(const std::string& folder, bool memory) : folder_(folder), memory_(memory) {
   std::error_code ec;
   if (!memory && (folder.empty() || !fs::is_directory(folder, ec)))
     DatabaseError("Directory does not exist: " + folder, errIo);
-  std::string file = memory ? std::string(":memory:") : (fs::path(folder) / kDatabaseFile).string();
+  Open();
+}
+
+namespace {
+
+unsigned long long g_useClock = 0;
+int g_connectionsKept = 48;
+
+// The in-use lock file of a folder in the NET DIR folder: one per folder, named by a hash of its path.
+std::string LockFileIn(const std::string& netDir, const std::string& folder) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char ch : folder) {
+    h ^= ch;
+    h *= 1099511628211ull;
+  }
+  char name[40];
+  snprintf(name, sizeof name, "porvex-%016llx.inuse", static_cast<unsigned long long>(h));
+  return (fs::path(netDir) / name).string();
+}
+
+}  // namespace
+
+int Connection::ConnectionsKept() { return g_connectionsKept; }
+
+int Connection::ConnectionsOpen() {
+  int n = 0;
+  for (auto& [key, c] : Pool()) n += c->db_ != nullptr;
+  return n;
+}
+
+sqlite3* Connection::handle() {
+  if (!db_) {
+    Open();
+    CloseIdleBeyondLimit(this);
+  }
+  lastUse_ = ++g_useClock;
+  return db_;
+}
+
+bool Connection::Idle() const {
+  return db_ && !memory_ && depth_ == 0 && users_ == 0 && Watchers().count(this) == 0;
+}
+
+void Connection::CloseHandle() {
+  for (auto& [sql, s] : cache_) sqlite3_finalize(s.stmt);
+  cache_.clear();
+  if (checkpointer_) sqlite3_wal_hook(db_, nullptr, nullptr);
+  checkpointer_.reset();
+  attached_.clear();
+  ForgetMeta();
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void Connection::CloseIdleBeyondLimit(const Connection* keep) {
+  std::vector<Connection*> open;
+  for (auto& [key, c] : Pool())
+    if (c->db_) open.push_back(c.get());
+  if (int(open.size()) <= g_connectionsKept) return;
+  std::sort(open.begin(), open.end(), [](auto* a, auto* b) { return a->lastUse_ < b->lastUse_; });
+  int excess = int(open.size()) - g_connectionsKept;
+  for (Connection* c : open)
+    if (excess > 0 && c != keep && c->Idle()) {
+      c->CloseHandle();
+      --excess;
+    }
+}
+
+void Connection::Open() {
+  const EngineSettings settings = memory_ ? EngineSettings{} : StoredEngineSettings();
+  std::string file = memory_ ? std::string(":memory:") : (fs::path(folder_) / kDatabaseFile).string();
+  // Set once: the in-use locks this process holds stay in the file they were taken in.
+  if (!memory_ && lockFile_.empty())
+    lockFile_ = settings.netDir.empty() ? (fs::path(folder_) / kInUseFile).string() : LockFileIn(settings.netDir, folder_);
   // A connection serves the thread that made it only, so SQLite's own locking of each call is not needed.
   int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -192,6 +271,7 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
     db_ = nullptr;
     DatabaseError("Cannot open the database " + file + ": " + msg, errIo);
   }
+  lastUse_ = ++g_useClock;
   sqlite3_busy_handler(db_, &Connection::Busy, this);
   sqlite3_extended_result_codes(db_, 1);
   Exec("PRAGMA journal_mode=WAL");
@@ -199,8 +279,22 @@ Connection::Connection(const std::string& folder, bool memory) : folder_(folder)
   Exec("PRAGMA foreign_keys=OFF");
   // LIKE compares case-sensitively, as the original's local SQL did.
   Exec("PRAGMA case_sensitive_like=ON");
-  if (!memory && CheckpointsInBackground()) {
-    checkpointer_ = std::make_unique<Checkpointer>(file);
+  int64_t checkpointPages = kCheckpointPages;
+  if (!memory_) {
+    Exec("PRAGMA cache_size=-" + std::to_string(std::max(settings.minBufSize, settings.maxBufSize)));
+    Exec("PRAGMA mmap_size=" + std::to_string(int64_t(settings.memSize) * 1024 * 1024));
+    int64_t pageSize = 4096;
+    {
+      Stmt s(*this, "PRAGMA page_size");
+      if (s.Step()) pageSize = std::max<int64_t>(512, std::get<int64_t>(s.Column(0)));
+    }
+    checkpointPages = std::max<int64_t>(1, int64_t(settings.sharedMemSize) * 1024 / pageSize);
+    Exec("PRAGMA wal_autocheckpoint=" + std::to_string(checkpointPages));
+    sqlite3_soft_heap_limit64(int64_t(settings.lowMemoryLimit) * 1024 * 1024);
+    g_connectionsKept = settings.maxFileHandles;
+  }
+  if (!memory_ && CheckpointsInBackground()) {
+    checkpointer_ = std::make_unique<Checkpointer>(file, int(checkpointPages));
     sqlite3_wal_hook(db_, &Checkpointer::AfterCommit, checkpointer_.get());
   }
   // The engine's own tables, made when the file lacks them; one look when it has them all.
@@ -234,7 +328,7 @@ Connection::~Connection() {
 
 void Connection::Exec(const std::string& sql) {
   char* err = nullptr;
-  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+  int rc = sqlite3_exec(handle(), sql.c_str(), nullptr, nullptr, &err);
   if (err) sqlite3_free(err);
   if (rc != SQLITE_OK) Fail(rc, sql);
 }
@@ -280,7 +374,7 @@ void Connection::BeginWrite() {
     DatabaseError("Cannot get exclusive access: another change is waiting to write to " + folder_ + ".", errTableBusy);
   beginning_ = true;
   askedToWait_ = false;
-  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  int rc = sqlite3_exec(handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   // A busy handler set on the handle by someone else (a shorter timeout) has had its wait already.
   if (IsBusy(rc) && askedToWait_) {
     waiting_ = true;
@@ -407,7 +501,7 @@ sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool*& busy) {
     return it->second.stmt;
   }
   sqlite3_stmt* s = nullptr;
-  int rc = sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &s, nullptr);
+  int rc = sqlite3_prepare_v2(handle(), sql.c_str(), int(sql.size()), &s, nullptr);
   if (rc != SQLITE_OK) Fail(rc, sql);
   busy = nullptr;
   if (it == cache_.end() && cache_.size() < 512) {

@@ -17,6 +17,8 @@ namespace db::detail {
 
 // The file that holds a folder's tables.
 inline constexpr const char* kDatabaseFile = "porvex.sqlite";
+// The file of a folder's in-use locks beside its database (inuse.h).
+inline constexpr const char* kInUseFile = "porvex.sqlite-inuse";
 // How long a writer waits for another program's write lock before giving up.
 inline constexpr int kBusyTimeoutMs = 10000;
 
@@ -71,8 +73,18 @@ public:
   static Connection& Memory();
   ~Connection();
 
-  sqlite3* handle() const { return db_; }
+  // The folder's SQLite handle, opened again when it was closed as idle.
+  sqlite3* handle();
   const std::string& folder() const { return folder_; }
+  // The file of the folder's in-use locks (inuse.h): beside its database, or in the NET DIR folder.
+  const std::string& lockFile() const { return lockFile_; }
+  // Something that keeps a statement of its own on the handle (a prepared appender): while any does,
+  // the handle is not closed as idle.
+  void Hold() { ++users_; }
+  void Release() { --users_; }
+  // How many folder connections keep their handles open (MaxFileHandles, engine_settings.h).
+  static int ConnectionsKept();
+  static int ConnectionsOpen();
 
   void Exec(const std::string& sql);
   [[noreturn]] void Fail(int rc, const std::string& context) const;
@@ -104,6 +116,13 @@ public:
 
 private:
   Connection(const std::string& folder, bool memory);
+  // Opens the handle and applies the engine's settings to it.
+  void Open();
+  // Whether the handle may be closed: nothing of this process uses it now.
+  bool Idle() const;
+  void CloseHandle();
+  // Closes the handles of idle connections, least recently used first, beyond the number kept.
+  static void CloseIdleBeyondLimit(const Connection* keep);
   void LoadMeta();
   void BeginWrite();
   struct Touched {
@@ -112,9 +131,14 @@ private:
   };
   void Tell(const std::map<std::string, Touched>& touched);
 
+  friend class Stmt;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Checkpointer> checkpointer_;
   std::string folder_;
+  std::string lockFile_;
+  bool memory_ = false;
+  int users_ = 0;  // live statements and holders
+  unsigned long long lastUse_ = 0;
   int depth_ = 0;
   struct Cached {
     sqlite3_stmt* stmt;

@@ -21,9 +21,7 @@ using namespace detail;
 
 namespace {
 
-constexpr const char* kLockFile = "porvex.sqlite-inuse";
-
-std::string LockPath(const std::string& folder) { return folder + "/" + kLockFile; }
+std::string LockPath(const std::string& folder) { return Connection::ForFolder(folder).lockFile(); }
 
 // The byte of a table: a 64-bit FNV-1a hash of its key, kept below 2^62 so every offset is valid.
 off_t LockByte(const std::string& key) {

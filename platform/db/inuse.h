@@ -6,7 +6,8 @@
 // failed while another user had the table open, not only while he was writing to it.
 //
 // The locks are byte-range locks of the open file description in the file "porvex.sqlite-inuse"
-// beside a folder's database, one byte per table (placed by a hash of its name); a program that ends
+// beside a folder's database (or the folder's own file in the engine's NET DIR folder, when set:
+// engine_settings.h), one byte per table (placed by a hash of its name); a program that ends
 // loses its locks with it. A folder whose lock file cannot be made (read-only) has no in-use locks.
 
 #include <memory>

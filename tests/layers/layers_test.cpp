@@ -298,8 +298,12 @@ TEST(Layers, BuildFilesDeclareWhatTheirFolderIncludes) {
     std::set<std::string> all = t.publicDeps;
     all.insert(t.privateDeps.begin(), t.privateDeps.end());
     auto declared = [](const std::set<std::string>& deps, const std::string& folderOrPackage) {
-      for (const std::string& d : deps)
+      for (const std::string& d : deps) {
         if (d == folderOrPackage || PackageOfTarget(d) == folderOrPackage) return true;
+        // A library of a row written "name/*" declares that row's folder.
+        const Row* r = RowOf(d);
+        if (r != nullptr && r->subfolders && r->folder == folderOrPackage) return true;
+      }
       return false;
     };
     for (const SourceFile& f : it->second) {

@@ -13,6 +13,7 @@
 #include "database/position.h"
 #include "frontend/shell/contexthelp.h"
 #include "frontend/shell/data/engine_settings.h"
+#include "platform/db/engine_settings.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
@@ -75,13 +76,13 @@ TEST_F(CollectionTest, StartOpensTheModulesOnTheLastDataSetWithNoMessage) {
 }
 
 TEST_F(CollectionTest, StartWarnsOnceOfALowEngineSetting) {
-  WriteEngineSystemSetting("SharedMemSize", "4096");
+  db::WriteBDESystemSetting("SharedMemSize", "4096");
   script.ExpectMessage();
   PorvexStartup start;
   ASSERT_TRUE(start.Start());
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_EQ(script.MessageTexts()[0].rfind("WARNING.  The Borland database settings", 0), 0u);
-  EXPECT_EQ(ReadEngineSystemSetting("SharedMemSize"), "8192");
+  EXPECT_EQ(db::ReadBDESystemSetting("SharedMemSize"), "8192");
 }
 
 TEST_F(CollectionTest, StartUpgradesAnOlderCollection) {

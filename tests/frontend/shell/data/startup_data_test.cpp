@@ -5,6 +5,7 @@
 
 #include "frontend/shell/data/cleanup.h"
 #include "frontend/shell/data/engine_settings.h"
+#include "platform/db/engine_settings.h"
 #include "frontend/shell/data/help.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/saveall.h"
@@ -65,11 +66,11 @@ TEST(EngineSettings, SharedMemSizeRaisedOnceAndOtherwiseLeftAlone) {
     testsupport::TempHome home;
     dialogs::ScriptedDialogs script;
     dialogs::DialogServiceScope scope(script);
-    if (c.stored) WriteEngineSystemSetting("SharedMemSize", c.stored);
+    if (c.stored) db::WriteBDESystemSetting("SharedMemSize", c.stored);
     if (c.warned) script.ExpectMessage();
     CheckEngineSettings();
     EXPECT_EQ(script.Messages().size(), c.warned ? 1u : 0u);
-    EXPECT_EQ(ReadEngineSystemSetting("SharedMemSize"), c.after);
+    EXPECT_EQ(db::ReadBDESystemSetting("SharedMemSize"), c.after);
     CheckEngineSettings();  // a second start says nothing
     EXPECT_EQ(script.Messages().size(), c.warned ? 1u : 0u);
   }

@@ -1,0 +1,155 @@
+#include "utilities/dbsettings/settings_form.h"
+
+#include <filesystem>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "platform/db/engine_settings.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/numtext.h"
+
+namespace dbsettings {
+
+namespace {
+
+struct Row {
+  const char* edit;
+  const char* caption;
+  const char* recommendation;
+  const char* hint;
+};
+
+// In the order of db::EngineSystemSettings(), then NET DIR.
+const Row kRows[7] = {
+    {"edtSharedMemSize", "Shared Memory Size:", "(8192)",
+     "This is the amount in kilobytes of memory used for shared resources.\n"
+     "The minimum value is 2048.  Porvex requires 8192 to function correctly."},
+    {"edtMinBufferSize", "Minimum Buffer Size:", "(at least 128)",
+     "This is the minimum amount of memory used to cache the database. It can have any integer value between 32 "
+     "and 65536. \nThe amount must be less than the total amount of RAM available to Windows."},
+    {"edtMaxBufferSize", "Maximum Buffer Size:", "(2048)",
+     "This is the amount in kilobytes of memory that can be used for the Database cache. \n"
+     "This value must be greater than the Minimum Buffer Size and less than the amount of RAM available to "
+     "Windows.\nIt must be a multiple of 128."},
+    {"edtMemSize", "Memory Size:", "(16)",
+     "This is the maximum amount of memory in Mbytes the BDE will use (limit is 205)"},
+    {"edtLowMem", "Low memory usage limit:", "(32)",
+     "This is the maximum amount of low memory the BDE will attept to use"},
+    {"edtMaxFileHandles", "Maximum File Handles:", "(48)",
+     "This is the maximum number of file handles the BDE will use. \n"
+     "The number can range from 5 to 4096.  Higher values improve \n"
+     "performance, but use more Windows resources. "},
+    {"edtNetDir", "NET Directory:", "(C:\\)", nullptr},
+};
+
+std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+
+// The caption without its colon, as a message names the edit.
+std::string EditName(const char* caption) {
+  std::string s = caption;
+  if (!s.empty() && s.back() == ':') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+TfrmBDESettings::TfrmBDESettings(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmBDESettings");
+  setWindowTitle("Borland Database Engine Settings");
+  auto* grid = new QGridLayout;
+  auto* heading = new QLabel("PORVEX Recommedations", this);
+  heading->setObjectName("lblRecommendations");
+  grid->addWidget(heading, 0, 2);
+  QLineEdit** edits[7] = {&edtSharedMemSize, &edtMinBufferSize, &edtMaxBufferSize, &edtMemSize,
+                          &edtLowMem,        &edtMaxFileHandles, &edtNetDir};
+  for (int i = 0; i < 7; ++i) {
+    const Row& r = kRows[i];
+    captions_[i] = new QLabel(r.caption, this);
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(r.edit);
+    if (r.hint) edit->setToolTip(r.hint);
+    captions_[i]->setBuddy(edit);
+    auto* recommendation = new QLabel(r.recommendation, this);
+    recommendation->setObjectName(QString("lbl") + QString(r.edit).mid(3) + "Recommended");
+    grid->addWidget(captions_[i], i + 1, 0);
+    grid->addWidget(edit, i + 1, 1);
+    grid->addWidget(recommendation, i + 1, 2);
+    *edits[i] = edit;
+  }
+  btnOK = new QPushButton("OK", this);
+  btnOK->setObjectName("btnOK");
+  btnOK->setDefault(true);
+  btnCancel = new QPushButton("Cancel", this);
+  btnCancel->setObjectName("btnCancel");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(btnOK);
+  buttons->addWidget(btnCancel);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(grid);
+  all->addLayout(buttons);
+  connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+}
+
+QLineEdit* TfrmBDESettings::SystemEdit(size_t i) const {
+  QLineEdit* const edits[6] = {edtSharedMemSize, edtMinBufferSize, edtMaxBufferSize,
+                               edtMemSize,       edtLowMem,        edtMaxFileHandles};
+  return edits[i];
+}
+
+void TfrmBDESettings::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TfrmBDESettings::FormShow() {
+  const auto& settings = db::EngineSystemSettings();
+  for (size_t i = 0; i < settings.size(); ++i)
+    SystemEdit(i)->setText(QString::fromStdString(db::ReadBDESystemSetting(settings[i].name)));
+  edtNetDir->setText(QString::fromStdString(db::ReadBDEParadoxSetting(db::kNetDirSetting)));
+  for (size_t i = 0; i < settings.size(); ++i)
+    if (db::FallsShort(settings[i], Text(SystemEdit(i)))) {
+      dialogs::ShowMessage("WARNING.  The Borland database settings are not at the recommended settings for PORVEX");
+      break;
+    }
+}
+
+void TfrmBDESettings::btnOKClick() {
+  const auto& settings = db::EngineSystemSettings();
+  for (size_t i = 0; i < settings.size(); ++i) {
+    const std::string text = Text(SystemEdit(i));
+    int32_t value = 0;
+    if (!text.empty() && !rtl::TryStrToInt(text, value)) {
+      dialogs::ShowMessage(EditName(kRows[i].caption) + " must be a whole number, not \"" + text +
+                           "\". No setting was saved.");
+      SystemEdit(i)->setFocus();
+      return;
+    }
+  }
+  const std::string netDir = Text(edtNetDir);
+  std::error_code ec;
+  if (!netDir.empty() && !std::filesystem::is_directory(netDir, ec)) {
+    dialogs::ShowMessage(EditName(kRows[6].caption) + " must be an existing folder or empty, not \"" + netDir +
+                         "\". No setting was saved.");
+    edtNetDir->setFocus();
+    return;
+  }
+  bool written = true;
+  for (size_t i = 0; i < settings.size(); ++i)
+    written = db::WriteBDESystemSetting(settings[i].name, Text(SystemEdit(i))) && written;
+  written = db::WriteBDEParadoxSetting(db::kNetDirSetting, netDir) && written;
+  if (!written) {
+    dialogs::ShowMessage("The database engine's settings could not all be saved: the settings store cannot be "
+                         "written.");
+    return;
+  }
+  accept();
+}
+
+void TfrmBDESettings::btnCancelClick() { reject(); }
+
+}  // namespace dbsettings
