@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 #include "utilities/dbsettings/settings_form.h"
 
@@ -15,11 +14,7 @@ int main(int argc, char** argv) {
   dialogs::UseOffscreenWithoutDisplay();
   QApplication app(argc, argv);
   app.setApplicationName("porvexdatabasesettings");
-  std::unique_ptr<dialogs::DialogService> service;
-  if (dialogs::Unattended())
-    service = std::make_unique<dialogs::BatchDialogs>();
-  else
-    service = std::make_unique<dialogs::QtDialogs>();
+  const auto service = dialogs::ProgramDialogService();
   dialogs::DialogServiceScope scope(*service);
   dbsettings::TfrmBDESettings form;
   QObject::connect(&form, &QDialog::finished, &app, &QApplication::quit);

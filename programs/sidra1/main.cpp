@@ -12,7 +12,6 @@
 #include "model/run/qt/progress_form.h"
 #include "model/run/startup.h"
 #include "platform/db/checkpoint.h"
-#include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 
 int main(int argc, char** argv) {
@@ -23,11 +22,7 @@ int main(int argc, char** argv) {
   app.setApplicationName("sidra1");
 
   std::vector<std::string> params(argv + 1, argv + argc);
-  std::unique_ptr<dialogs::DialogService> service;
-  if (dialogs::Unattended())
-    service = std::make_unique<dialogs::BatchDialogs>();
-  else
-    service = std::make_unique<dialogs::QtDialogs>();
+  const auto service = dialogs::ProgramDialogService();
   dialogs::DialogServiceScope scope(*service);
   sidra::InitialiseStartupLog();
 

@@ -10,7 +10,6 @@
 #include <QApplication>
 
 #include "optimiser/qt/tvlp_forms.h"
-#include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 
 int main(int argc, char** argv) {
@@ -19,11 +18,7 @@ int main(int argc, char** argv) {
   app.setApplicationName("tvlp");
 
   std::vector<std::string> params(argv + 1, argv + argc);
-  std::unique_ptr<dialogs::DialogService> service;
-  if (dialogs::Unattended())
-    service = std::make_unique<dialogs::BatchDialogs>();
-  else
-    service = std::make_unique<dialogs::QtDialogs>();
+  const auto service = dialogs::ProgramDialogService();
   dialogs::DialogServiceScope scope(*service);
 
   const std::string mode = tvlp::FirstParameter(params);

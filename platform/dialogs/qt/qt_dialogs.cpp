@@ -1,5 +1,7 @@
 #include "platform/dialogs/qt/qt_dialogs.h"
 
+#include "platform/dialogs/batch.h"
+
 #include <cstdlib>
 
 #include <QApplication>
@@ -157,5 +159,10 @@ std::optional<std::string> QtDialogs::SelectFolder(const std::string& title, con
 void QtDialogs::BeginHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 void QtDialogs::EndHourglass() { QApplication::restoreOverrideCursor(); }
+
+std::unique_ptr<DialogService> ProgramDialogService() {
+  if (Unattended()) return std::make_unique<BatchDialogs>();
+  return std::make_unique<QtDialogs>();
+}
 
 }  // namespace dialogs

@@ -1,6 +1,8 @@
 #pragma once
 // The dialogs on screen: Qt message boxes, input dialogs and file dialogs over the active window.
 
+#include <memory>
+
 #include <QString>
 
 #include "platform/dialogs/dialogs.h"
@@ -12,6 +14,9 @@ namespace dialogs {
 void UseOffscreenWithoutDisplay();
 // True on Qt's offscreen or minimal platform, where nobody is there to answer a box.
 bool Unattended();
+// The service a program's main installs once its application object is made: the batch service
+// (messages to stderr, default answers) when Unattended, else the Qt dialogs.
+std::unique_ptr<DialogService> ProgramDialogService();
 
 class QtDialogs : public DialogService {
 public:
