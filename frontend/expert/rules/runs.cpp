@@ -195,12 +195,12 @@ int Overlap(int a1, int a2, int b1, int b2, int& lo, int& hi) {
   return hi >= lo ? hi - lo : 0;
 }
 
-int BestOverlap(const TRun& run, const TRunList& list, int& index, int& lo, int& hi) {
+int BestOverlap(int d1, int d2, const TRunList& list, int& index, int& lo, int& hi) {
   index = lo = hi = 0;
   int best = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     int l = 0, h = 0;
-    const int o = Overlap(run.Row1, run.Row2, list[i].Row1, list[i].Row2, l, h);
+    const int o = Overlap(d1, d2, list[i].Row1, list[i].Row2, l, h);
     if (o > best) {
       best = o;
       index = int(i);
@@ -211,10 +211,16 @@ int BestOverlap(const TRun& run, const TRunList& list, int& index, int& lo, int&
   return best;
 }
 
-int MaxOverlap(const TRun& run, const TRunList& list) {
+int MaxOverlap(int d1, int d2, const TRunList& list) {
   int index = 0, lo = 0, hi = 0;
-  return BestOverlap(run, list, index, lo, hi);
+  return BestOverlap(d1, d2, list, index, lo, hi);
 }
+
+int BestOverlap(const TRun& run, const TRunList& list, int& index, int& lo, int& hi) {
+  return BestOverlap(run.Row1, run.Row2, list, index, lo, hi);
+}
+
+int MaxOverlap(const TRun& run, const TRunList& list) { return MaxOverlap(run.Row1, run.Row2, list); }
 
 bool NoOverlap(const TRun& run, const TRunList& list) { return MaxOverlap(run, list) < 1; }
 

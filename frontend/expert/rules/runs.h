@@ -93,6 +93,9 @@ int Overlap(int a1, int a2, int b1, int b2, int& lo, int& hi);
 // shared span's ends; 0 and index 0 for an empty list or no shared day.
 int BestOverlap(const TRun& run, const TRunList& list, int& index, int& lo, int& hi);
 int MaxOverlap(const TRun& run, const TRunList& list);
+// The same for the days d1..d2.
+int BestOverlap(int d1, int d2, const TRunList& list, int& index, int& lo, int& hi);
+int MaxOverlap(int d1, int d2, const TRunList& list);
 bool NoOverlap(const TRun& run, const TRunList& list);
 
 }  // namespace expert
