@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "database/porvexdmbase.h"
 #include "database/report_tables.h"
@@ -57,6 +58,22 @@ void Suppressed(int& counter, Fn fn) {
     throw;
   }
   --counter;
+}
+
+// Puts a field into a series and loads it; a field the report cannot give is put back (the series
+// and its row keep what they can read) and the change is refused with its message.
+std::string SwapSeriesField(std::string& slot, const std::string& field, const std::function<void()>& load,
+                            const char* message) {
+  std::string old = slot;
+  slot = field;
+  try {
+    load();
+  } catch (const chart::EChartError&) {
+    slot = old;
+    dialogs::ShowMessage(message);
+    throw rtl::EAbort();
+  }
+  return old;
 }
 
 }  // namespace
@@ -800,20 +817,8 @@ void TEditGraphfm::RebindReport(const std::string& tableName) {
 void TEditGraphfm::ChangeX(const std::string& field, bool undoing) {
   chart::Series* s = RowSeries();
   if (!s) return;
-  const std::string old = s->xValues;
-  s->xValues = field;
-  bool ok = true;
-  try {
-    LoadSeriesData();
-  } catch (const chart::EChartError&) {
-    ok = false;
-  }
-  if (!ok) {
-    // The series keeps the X it can read, and the row with it.
-    s->xValues = old;
-    dialogs::ShowMessage("Cannot set X Value for given report !\n\rtry another X !");
-    throw rtl::EAbort();
-  }
+  const std::string old = SwapSeriesField(s->xValues, field, [this] { LoadSeriesData(); },
+                                          "Cannot set X Value for given report !\n\rtry another X !");
   if (SeriesTbl.RecNo() <= 1 && SeriesTbl.State() != db::dsInsert && !undoing) {
     if (field != old) PreviousXField() = old;
   }
@@ -823,19 +828,8 @@ void TEditGraphfm::ChangeX(const std::string& field, bool undoing) {
 void TEditGraphfm::ChangeY(const std::string& field) {
   chart::Series* s = RowSeries();
   if (!s) return;
-  const std::string old = s->yValues;
-  s->yValues = field;
-  bool ok = true;
-  try {
-    LoadSeriesData();
-  } catch (const chart::EChartError&) {
-    ok = false;
-  }
-  if (!ok) {
-    s->yValues = old;
-    dialogs::ShowMessage("Cannot set Y Value for given report !\n\rtry another Y !");
-    throw rtl::EAbort();
-  }
+  const std::string old = SwapSeriesField(s->yValues, field, [this] { LoadSeriesData(); },
+                                          "Cannot set Y Value for given report !\n\rtry another Y !");
   if (field != old || Text(SeriesTbl, "YField") != field) {
     SeriesTbl.FieldByName("YField").SetAsString(field);
     CalcTitle();
