@@ -37,11 +37,12 @@ std::string Number(double x) {
   return buf;
 }
 
-std::vector<std::string> Formulae() {
+// The demo diets as NC records under title: formulae, or LPs whose minima are the diets' values.
+std::vector<std::string> DemoDietRecords(const std::string& title) {
   const ReferenceTable diets = detail::DemoDietRows();
   std::map<std::string, std::size_t> column;
   for (std::size_t i = 0; i < diets.fields.size(); ++i) column[diets.fields[i]] = i;
-  std::vector<std::string> lines{Q("FORMULAE") + ","};
+  std::vector<std::string> lines{Q(title) + ","};
   for (const auto& row : diets.rows) {
     const double cost = row[column.at("Cost")].real();
     const double margin = 20;
@@ -75,12 +76,13 @@ void WritePlant(const fs::path& plant, const std::string& name) {
   for (const auto& n : detail::NCMappedNutrients())
     nutrients.push_back(Q(n.code) + "," + Q(n.name) + "," + Q(n.units) + ",");
   Save(data / "nutrient.ne", nutrients);
-  Save(data / "formula.fm", Formulae());
+  Save(data / "formula.fm", DemoDietRecords("FORMULAE"));
   Save(data / "product.pr", {Q("PRODUCTS") + ","});
   Save(data / "template.nt", {Q("TEMPLATES") + ",", "1," + Q("NONPORVEX") + "," + Q("NC STANDARD NUTRIENTS") + ",",
                               "2," + Q("[VOLUME]") + ","});
   Save(data / "rawmat.rm", {Q("RAW MATERIALS") + ","});
-  Save(data / "formula.lp", {Q("LP SPECIFICATIONS") + ","});
+  // A base LP per demo diet, from which specifications are made.
+  Save(data / "formula.lp", DemoDietRecords("LP SPECIFICATIONS"));
 }
 
 }  // namespace
@@ -95,6 +97,10 @@ void WriteDemoNCInstallation(const std::string& plantTableFolder, const std::str
   WritePlant(second, "SECOND PLANT");
 
   Save(fs::path(systemFolder) / "FMNAMES.PRO", {Q("PROFILE") + "," + Q("NAMES") + ",", Q("NAME,DESCRIPTION,SELL,COST,MARGIN") + ","});
+  Save(fs::path(systemFolder) / "LPNAMES.PRO", {Q("PROFILE") + "," + Q("NAMES") + ",", Q("CODE,DESCRIPTION,SELL,COST,MARGIN") + ","});
+  // The import of LP limits: 1,code,description,base per LP, then 3,code,flag,minimum,flag,maximum,nutrient.
+  Save(fs::path(systemFolder) / "LPNUTLIM.PRO",
+       {Q("PROFILE") + "," + Q("LPLIMITS") + ",", Q("1 CODE DESCRIPTION BASE / 3 CODE FLAG MIN FLAG MAX NUTRIENT") + ","});
   Save(fs::path(systemFolder) / "FMNUTS.PRO",
        {Q("PROFILE") + "," + Q("NUTRIENTS") + ",", Q("HEADER,NUTRIENT LINES OF THE FORMULA'S TEMPLATE") + ","});
   // The raw-material import of a Feed Exchange file: 1,code,name,cost per raw material, then

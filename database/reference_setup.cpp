@@ -25,7 +25,7 @@ const std::vector<Nutrient>& MappedNutrients() {
   static const std::vector<Nutrient> list{
       {"PROTEIN", Kind::Main, false},     {"ND FIBRE", Kind::Main, false},      {"AV NIT", Kind::Available, false},
       {"DE", Kind::Energy, true},         {"FAT", Kind::Main, false},           {"DRYMATTER", Kind::Main, false},
-      {"PHOS", Kind::Mineral, true},      {"SODIUM", Kind::Mineral, true},      {"APHOS", Kind::Mineral, true},
+      {"PHOS", Kind::Mineral, false},     {"SODIUM", Kind::Mineral, true},      {"APHOS", Kind::Mineral, true},
       {"PHOPHYTATE", Kind::Main, false},  {"PHYTATE", Kind::Main, false},       {"APHOSNPHY", Kind::Main, false},
       {"PHYTASE", Kind::Main, true},      {"CALCIUM", Kind::Mineral, false},    {"MAGNESIUM", Kind::Mineral, true},
       {"POTASSIUM", Kind::Mineral, true}, {"TANNINS", Kind::Other, false},      {"TRYPINHACT", Kind::Other, false},

@@ -66,7 +66,8 @@ void Macro::Run(const std::function<void(const Token&)>& handler) {
     }
     // <command> opens NC's command line, which the next command word fills; a cancel drops input not
     // yet given, and between commands there is none.
-    if (t.kind == Token::Kind::Key && (t.text == "<command>" || t.text == "<cancel>")) continue;
+    // An OK on the command line confirms the module in hand.
+    if (t.kind == Token::Kind::Key && (t.text == "<command>" || t.text == "<cancel>" || t.text == "<ok>")) continue;
     if (t.kind != Token::Kind::Text) Refuse(t, "the key " + t.text + " starts no command");
     try {
       handler(t);

@@ -58,6 +58,7 @@ Plant::Plant(const std::string& folder) : folder_(folder) {
   const auto sglmix = ReadLines(InFolder(folder, "$SGLMIX.DEF"));
   if (sglmix.size() < 6) throw NCError{"$SGLMIX.DEF of " + folder + " names fewer than five files"};
   rawMaterialFile_ = DefLinePath(folder, sglmix[1]);
+  lpFile_ = DefLinePath(folder, sglmix[2]);
   formulaFile_ = DefLinePath(folder, sglmix[3]);
   productFile_ = DefLinePath(folder, sglmix[4]);
   templateFile_ = DefLinePath(folder, sglmix[5]);
@@ -70,6 +71,7 @@ Plant::Plant(const std::string& folder) : folder_(folder) {
   formulae_ = ReadDiets(formulaFile_);
   rawMaterials_ = ReadDiets(rawMaterialFile_);
   products_ = ReadDiets(productFile_);
+  lps_ = ReadDiets(lpFile_);
   const auto templates = ReadLines(templateFile_);
   for (std::size_t k = 1; k < templates.size(); ++k) {
     const auto f = Fields(templates[k]);
@@ -81,7 +83,7 @@ Plant::Plant(const std::string& folder) : folder_(folder) {
 }
 
 std::vector<Diet>& Plant::Diets(const std::string& kind) {
-  return kind == "PR" ? products_ : kind == "RM" ? rawMaterials_ : formulae_;
+  return kind == "PR" ? products_ : kind == "RM" ? rawMaterials_ : kind == "LP" ? lps_ : formulae_;
 }
 
 Diet* Plant::FindDiet(const std::string& kind, const std::string& name) {
@@ -101,6 +103,8 @@ void Plant::SaveDiets(const std::string& kind) {
     WriteDiets(productFile_, "PRODUCTS", products_);
   else if (kind == "RM")
     WriteDiets(rawMaterialFile_, "RAW MATERIALS", rawMaterials_);
+  else if (kind == "LP")
+    WriteDiets(lpFile_, "LP SPECIFICATIONS", lps_);
   else
     WriteDiets(formulaFile_, "FORMULAE", formulae_);
 }

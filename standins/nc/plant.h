@@ -4,7 +4,8 @@
 //
 // $SYSTEM.DEF: 17 lines of settings, "$END", the plant name, then the nutrient file on the first line
 // that holds NE_FILE or else on line 20. $SGLMIX.DEF: the raw-material, LP, formula, products and
-// nutrient-template files on lines 2 to 6. A file line names a file of the plant folder; text from
+// nutrient-template files on lines 2 to 6.
+// LPs are kept as formulae are, each nutrient line holding the LP's minimum of that nutrient. A file line names a file of the plant folder; text from
 // "/SHARE" on is NC's own note. Every data file starts with one title line:
 //   nutrients   "CODE","NAME","UNITS"
 //   formulae    1,"NAME","DESCRIPTION",cost,sell,margin,"TEMPLATE"   then  2,"CODE",value  per nutrient
@@ -41,8 +42,8 @@ public:
 
   const std::string& Name() const { return name_; }
   const std::vector<Nutrient>& Nutrients() const { return nutrients_; }
-  // The formulae (kind "FM"), products ("PR") or raw materials ("RM": the code as name, the name as
-  // description).
+  // The formulae (kind "FM"), products ("PR"), LPs ("LP") or raw materials ("RM": the code as name,
+  // the name as description).
   std::vector<Diet>& Diets(const std::string& kind);
   Diet* FindDiet(const std::string& kind, const std::string& name);  // name without regard to case
   std::vector<Template>& Templates() { return templates_; }
@@ -52,9 +53,9 @@ public:
 
 private:
   std::string folder_, name_;
-  std::string nutrientFile_, rawMaterialFile_, formulaFile_, productFile_, templateFile_;
+  std::string nutrientFile_, rawMaterialFile_, lpFile_, formulaFile_, productFile_, templateFile_;
   std::vector<Nutrient> nutrients_;
-  std::vector<Diet> formulae_, products_, rawMaterials_;
+  std::vector<Diet> formulae_, products_, rawMaterials_, lps_;
   std::vector<Template> templates_;
 };
 

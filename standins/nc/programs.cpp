@@ -1,5 +1,6 @@
 #include "standins/nc/programs.h"
 
+#include <cctype>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@ struct Session {
   Macro& macro;
   std::string area;
   std::ostream& err;
+  std::string lastRun;  // the LP the last ORUN optimised
 };
 
 using Command = std::function<void(Session&)>;
@@ -256,17 +258,183 @@ void ImportRawMaterials(Session& s) {
   s.plant.SaveDiets("RM");
 }
 
+// The LPs, formulae or products of the area that a selection names; NCError for one NC does not hold.
+void CheckNames(Session& s, const std::string& list) {
+  std::string rest = list;
+  while (!rest.empty()) {
+    const auto comma = rest.find(',');
+    const std::string name = Trim(rest.substr(0, comma));
+    rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+    if (s.plant.FindDiet(s.area, name) == nullptr) throw NCError{"no " + s.area + " " + name + " to view"};
+  }
+}
+
+Diet& Existing(Session& s, const std::string& kind, const std::string& name) {
+  Diet* d = s.plant.FindDiet(kind, name);
+  if (d == nullptr) throw NCError{"no " + kind + " " + name};
+  return *d;
+}
+
+// EDEL of a formula or product: its code, then the confirmation.
+void DeleteDiet(Session& s) {
+  Macro& m = s.macro;
+  const std::string name = m.OkText();
+  m.Key("<ok>");
+  m.Key("<down>");
+  m.Key("<space>");
+  m.Key("<ok>");
+  m.Key("<ok>");
+  Existing(s, s.area, name);
+  auto& list = s.plant.Diets(s.area);
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const Diet& d) { return Upper(d.name) == Upper(name); }),
+             list.end());
+  s.plant.SaveDiets(s.area);
+}
+
+// One formula, product or LP shown (VALL, or EAME of the import program's LP screen).
+void ViewOne(Session& s) {
+  Macro& m = s.macro;
+  const std::string name = m.OkText();
+  m.Key("<ok>");
+  m.Key("<next>");
+  m.Key("<next>");
+  CheckNames(s, name);
+}
+
+// A list of them shown (vbas).
+void ViewList(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  m.Key("<down>");
+  m.Key("<space>");
+  m.Key("<ok>");
+  const std::string list = m.Text();
+  m.Key("<ok>");
+  CheckNames(s, list);
+}
+
+// EDOV: the base LP copied over (or into) the new code.
+void CopyLP(Session& s) {
+  Macro& m = s.macro;
+  const std::string from = m.OkText();
+  const std::string to = m.OkText();
+  for (const char* k : {"<ok>", "<ok>", "<exit>", "<ok>", "<ok>"}) m.Key(k);
+  Diet copy = Existing(s, "LP", from);
+  copy.name = to;
+  if (Diet* existing = s.plant.FindDiet("LP", to))
+    *existing = copy;
+  else
+    s.plant.Diets("LP").push_back(copy);
+  s.plant.SaveDiets("LP");
+}
+
+// EAME of an LP: its code, ten fields down to the nutrient template, the template's name.
+void AmendLP(Session& s) {
+  Macro& m = s.macro;
+  const std::string name = m.OkText();
+  m.Key("<ok>");
+  for (int i = 0; i < 10; ++i) m.Key("<down>");
+  const std::string templateName = m.Text();
+  m.Key("<ok>");
+  m.Key("<exit>");
+  Existing(s, "LP", name).templateName = templateName;
+  s.plant.SaveDiets("LP");
+}
+
+// An LP limits transfer file: 1,code,description,base per LP, then 3,code,zero flag,minimum,zero
+// flag,maximum,nutrient per limit.
+void ImportLPLimits(Session& s) {
+  Macro& m = s.macro;
+  m.Key("<ok>");
+  const Token& kinds = m.Next();
+  if (kinds.kind != Token::Kind::Text || kinds.text != "*") m.Refuse(kinds, "only the import of every kind (*) is offered");
+  const std::string profile = m.OkText();
+  m.Key("<ok>");
+  m.Key("<down>");
+  m.Key("<down>");
+  const std::string file = m.Text();
+  m.Key("<ok>");
+  if (ProfileKind(profile) != "LPLIMITS") throw NCError{profile + " is not an LP limits import profile"};
+  const auto lines = ReadLines(file);
+  Diet* lp = nullptr;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto f = Fields(lines[i]);
+    const std::string where = file + " line " + std::to_string(i + 1);
+    if (f.size() >= 3 && f[0] == "1") {
+      lp = &Existing(s, "LP", f[1]);
+      lp->description = f[2];
+    } else if (f.size() >= 7 && f[0] == "3") {
+      if (lp == nullptr || Upper(lp->name) != Upper(f[1])) throw NCError{where + ": a limit of no LP header"};
+      const double minimum = ToNumber(f[3]);
+      bool set = false;
+      for (auto& [code, v] : lp->values)
+        if (code == f[6]) {
+          v = minimum;
+          set = true;
+        }
+      if (!set) lp->values.emplace_back(f[6], minimum);
+    } else {
+      throw NCError{where + " is not an LP header or limit line"};
+    }
+  }
+  s.plant.SaveDiets("LP");
+}
+
+// ORUN: the LP optimised (its result is the LP's minima, met exactly), then the screen left.
+void RunLP(Session& s) {
+  Macro& m = s.macro;
+  const std::string name = m.OkText();
+  m.Key("<ok>");
+  m.Key("<cancel>");
+  Existing(s, "LP", name);
+  s.lastRun = name;
+}
+
+// CFOR / CPRO: the last result copied to a formula or product of the LP's code.
+void CopyResult(Session& s, const std::string& kind) {
+  const Token& at = s.macro.Next();
+  if (at.kind != Token::Kind::Key || at.text != "<ok>") s.macro.Refuse(at, "expected the key <ok>");
+  if (s.lastRun.empty()) s.macro.Refuse(at, "no LP has been run");
+  Diet made = Existing(s, "LP", s.lastRun);
+  made.sell = made.cost + made.margin;
+  if (Diet* existing = s.plant.FindDiet(kind, made.name))
+    *existing = made;
+  else
+    s.plant.Diets(kind).push_back(made);
+  s.plant.SaveDiets(kind);
+}
+
 const std::map<std::string, Program>& Programs() {
   static const std::map<std::string, Program> programs{
       {"smedit", {"NE", {{"NE", {{"XEXP", ExportNutrientNames}}}}}},
       {"expimp", {"", {{"FM", {{"EAME", AssignTemplate}, {"XEXP", Export}}},
                        {"PR", {{"EAME", AssignTemplate}, {"XEXP", Export}}},
+                       {"LP", {{"XIMP", ImportLPLimits}, {"XEXP", Export}, {"EAME", ViewOne}, {"VBAS", ViewList}}},
                        {"RM", {{"XIMP", ImportRawMaterials}}}}}},
       {"sglmix",
        {"NT", {{"NT", {{"EDEL", DeleteTemplate}, {"EDUP", DuplicateTemplate}, {"EADD", AddTemplate},
-                       {"XIMP", ImportTemplate}}}}}},
+                       {"XIMP", ImportTemplate}}},
+               {"FM", {{"EDEL", DeleteDiet}, {"VALL", ViewOne}, {"VBAS", ViewList}}},
+               {"PR", {{"EDEL", DeleteDiet}, {"VALL", ViewOne}, {"VBAS", ViewList}}},
+               {"LP", {{"EDOV", CopyLP}, {"EAME", AmendLP}, {"ORUN", RunLP},
+                       {"CFOR", [](Session& s) { CopyResult(s, "FM"); }},
+                       {"CPRO", [](Session& s) { CopyResult(s, "PR"); }}}}}}},
   };
   return programs;
+}
+
+}  // namespace
+
+namespace {
+
+void RunNested(const Token& t, Macro& macro, std::ostream& err) {
+  const auto at = t.text.find(" @ ");
+  if (at == std::string::npos) macro.Refuse(t, "a program line is \"/program @ macro\"");
+  std::string name = std::filesystem::path(Trim(t.text.substr(1, at - 1))).filename().string();
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name.size() > 4 && name.substr(name.size() - 4) == ".exe") name.resize(name.size() - 4);
+  const int code = RunProgram(name, {"@" + Trim(t.text.substr(at + 3))}, err);
+  if (code != 0) throw NCError{name + " ended with exit code " + std::to_string(code)};
 }
 
 }  // namespace
@@ -285,8 +453,15 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args,
   try {
     Macro macro(Tokenize(ReadLines(args[0].substr(1))));
     Plant plant(std::filesystem::current_path().string());
-    Session s{plant, macro, p.defaultArea, err};
+    Session s{plant, macro, p.defaultArea, err, {}};
     macro.Run([&](const Token& t) {
+      // "/program @ macro": NC starts that program on the macro, then goes on with this one.
+      if (!t.text.empty() && t.text[0] == '/') {
+        RunNested(t, macro, err);
+        plant = Plant(std::filesystem::current_path().string());
+        if (macro.PeekKey("<ok>")) macro.Next();
+        return;
+      }
       const std::string word = Upper(t.text);
       if (p.areas.count(word) != 0) {
         macro.Key("<ok>");

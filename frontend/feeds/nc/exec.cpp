@@ -104,6 +104,39 @@ bool RunProgramToRun(Tncdmfm& m, const std::string& arguments) {
 
 bool RunMacro(Tncdmfm& m, const std::string& macro) { return RunProgramToRun(m, "@" + macro); }
 
+std::vector<std::string> SplitProgramParameter(const std::string& parameter) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, any = false;
+  for (char c : parameter) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (c == ' ' && !quoted) {
+      if (any) words.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+      any = true;
+    }
+  }
+  if (any) words.push_back(word);
+  return words;
+}
+
+bool RunProgramToRunWithParameter(Tncdmfm& m) {
+  const std::vector<std::string> words = SplitProgramParameter(GetNCProgramParameter(m));
+  for (const std::string& w : words)
+    if (!w.empty() && w[0] == '@' && !rtl::FileExists(w.substr(1))) {
+      dialogs::ShowMessage(w.substr(1) + " does not exist !! ");
+      return false;
+    }
+  return RunNCProgram(m, ProgramToRunFile(m), words);
+}
+
+bool RunLPNamesMacro(Tncdmfm& m) { return RunExpImpMacro(m, MacroFile(kLPNamesMac)); }
+
 bool RunExpImpMacro(Tncdmfm& m, const std::string& macro) {
   return RunProgramMacro(m, ExpImpFile(m), macro, "Import/Export");
 }

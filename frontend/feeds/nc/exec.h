@@ -29,6 +29,13 @@ bool RunNCProgram(Tncdmfm& m, const std::string& program, const std::vector<std:
 // file + " does not exist !! " and false.
 bool RunProgramToRun(Tncdmfm& m, const std::string& arguments);
 bool RunMacro(Tncdmfm& m, const std::string& macro);  // RunProgramToRun("@" + macro)
+// The words of a program parameter: split at blanks outside double quotes, the quotes dropped.
+std::vector<std::string> SplitProgramParameter(const std::string& parameter);
+// The configured main program with nccfg ProgramParameter as its arguments; an argument "@file" must
+// name an existing file, else the message file + " does not exist !! " and nothing runs.
+bool RunProgramToRunWithParameter(Tncdmfm& m);
+// expimp on "@" + LPNAMES.MAC.
+bool RunLPNamesMacro(Tncdmfm& m);
 // expimp / smedit on "@" + macro; a missing macro: its message and false.
 bool RunExpImpMacro(Tncdmfm& m, const std::string& macro);
 bool RunSMEditMacro(Tncdmfm& m, const std::string& macro);

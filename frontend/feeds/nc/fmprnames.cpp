@@ -8,7 +8,10 @@
 #include "frontend/feeds/nc/nctext.h"
 #include "frontend/feeds/nc/readdefs.h"
 #include "platform/dialogs/dialogs.h"
+#include "foundation/tools/tools.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/numtext.h"
+#include "platform/rtl/strutils.h"
 
 namespace nc {
 
@@ -90,6 +93,55 @@ bool RefreshFormulaProductNames(Tncdmfm& m) {
     return false;
   StampNCDietFiles(m);
   return true;
+}
+
+double FormulaCostToSendToPorvexModel(Tncdmfm& m, double cost, double sell, double margin) {
+  const std::string basis = GetNCCostBasis(m);
+  if (basis == "Cost") return cost;
+  if (basis == "Sell") return sell;
+  if (basis == "Cost plus margin") return cost + margin;
+  dialogs::ShowMessage("FMPRNAMES.FormulaCostToSendToPorvexModel : invalid field value for nccfg.db field CostBasis=" +
+                       basis);
+  return cost;
+}
+
+void ReadFormulaProductNames(Tncdmfm& m) {
+  RefreshFormulaProductNames(m);
+  db::MemTable& t = m.NCFMPRTbl;
+  if (t.Active()) t.Close();
+  t.EmptyTable();
+  t.Open();
+  const std::string list = MacroFile(kFmPrNamesLst);
+  const bool read = ReadNamesList(list, [&](const std::vector<std::string>& f) {
+    double price[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::string text = f.size() > 3 + i ? f[3 + i] : std::string();
+      if (!tools::IsStrFloat(text)) return false;
+      price[i] = rtl::StrToFloat(text);
+    }
+    t.Append();
+    t.FieldByName("Name").SetAsString(f[1]);
+    t.FieldByName("Description").SetAsString(f[2]);
+    t.FieldByName("Sell").SetAsFloat(price[0]);
+    t.FieldByName("Cost").SetAsFloat(price[1]);
+    t.FieldByName("Margin").SetAsFloat(price[2]);
+    t.FieldByName("PorvexCost").SetAsFloat(FormulaCostToSendToPorvexModel(m, price[1], price[0], price[2]));
+    t.Post();
+    return true;
+  });
+  if (!read) dialogs::ShowMessage("unable to read " + list);
+}
+
+bool FindFormulaProductName(Tncdmfm& m, const std::string& name) {
+  db::MemTable& t = m.NCFMPRTbl;
+  if (!t.Active()) return false;
+  const std::string wanted = rtl::UpperCase(name);
+  for (t.First(); !t.Eof(); t.Next())
+    if (rtl::UpperCase(t.FieldByName("Name").AsString()) == wanted) {
+      t.Next();
+      return true;
+    }
+  return false;
 }
 
 }  // namespace nc

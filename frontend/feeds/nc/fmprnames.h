@@ -20,4 +20,15 @@ void StampNCDietFiles(Tncdmfm& m);
 // the list; NamesRefreshed tells whether an export ran. False when one was due and did not complete.
 bool RefreshFormulaProductNames(Tncdmfm& m);
 
+// The cost the model is sent for one formula or product, by nccfg CostBasis ("Cost", "Sell",
+// "Cost plus margin"); another basis: its message and the cost.
+double FormulaCostToSendToPorvexModel(Tncdmfm& m, double cost, double sell, double margin);
+// RefreshFormulaProductNames, then NCFMPRTbl rebuilt from FMPRNAMES.LST, a line `n,"name",
+// "description",sell,cost,margin` per formula or product. A missing or unreadable list, an empty one
+// or a line whose prices are not numbers: "unable to read " + the list's path; the rows read before
+// stay.
+void ReadFormulaProductNames(Tncdmfm& m);
+// NCFMPRTbl holds the name, compared without regard to case.
+bool FindFormulaProductName(Tncdmfm& m, const std::string& name);
+
 }  // namespace nc

@@ -44,6 +44,17 @@ std::string GetNCProgramToRun(Tncdmfm& m) { return Text(m, "ProgramToRun"); }
 std::string GetNCCostBasis(Tncdmfm& m) { return Text(m, "CostBasis"); }
 std::string GetNCDietsFrom(Tncdmfm& m) { return Text(m, "GetDietsFrom"); }
 bool DietsComeFromFormulae(Tncdmfm& m) { return GetNCDietsFrom(m) == "Formulae"; }
+bool DietsComeFromProducts(Tncdmfm& m) { return GetNCDietsFrom(m) == "Products"; }
+bool AutoFormulateQuiet(Tncdmfm& m) { return Config(m).FieldByName("AutoFormulate").AsBoolean(); }
+bool AutoFormulateSet(Tncdmfm& m) {
+  const bool set = AutoFormulateQuiet(m);
+  if (!set) dialogs::ShowMessage(":" + Text(m, "AutoFormulate") + ":");
+  return set;
+}
+std::string GetNCDefaultBaseLP(Tncdmfm& m) { return Text(m, "DefaultBaseLP"); }
+std::string GetNCProgramParameter(Tncdmfm& m) { return Text(m, "ProgramParameter"); }
+rtl::TDateTime GetLPFileCheck(Tncdmfm& m) { return Stamp(m, "LPFileCheck"); }
+void SetLPFileCheck(Tncdmfm& m, rtl::TDateTime stamp) { SetStamp(m, "LPFileCheck", stamp); }
 std::string GetNCFeedCostUnit(Tncdmfm& m) { return Text(m, "FeedCostUnit"); }
 std::string GetShortListStart(Tncdmfm& m) { return Text(m, "ShortListStart"); }
 std::string GetShortListFinish(Tncdmfm& m) { return Text(m, "ShortListFinish"); }

@@ -20,6 +20,14 @@ std::string GetNCProgramToRun(Tncdmfm& m);
 std::string GetNCCostBasis(Tncdmfm& m);
 std::string GetNCDietsFrom(Tncdmfm& m);
 bool DietsComeFromFormulae(Tncdmfm& m);  // GetDietsFrom is exactly "Formulae"
+bool DietsComeFromProducts(Tncdmfm& m);  // GetDietsFrom is exactly "Products"
+// AutoFormulate; when it is off, the message ":" + the field's text + ":".
+bool AutoFormulateSet(Tncdmfm& m);
+bool AutoFormulateQuiet(Tncdmfm& m);
+std::string GetNCDefaultBaseLP(Tncdmfm& m);
+std::string GetNCProgramParameter(Tncdmfm& m);
+rtl::TDateTime GetLPFileCheck(Tncdmfm& m);
+void SetLPFileCheck(Tncdmfm& m, rtl::TDateTime stamp);
 std::string GetNCFeedCostUnit(Tncdmfm& m);
 std::string GetShortListStart(Tncdmfm& m);
 std::string GetShortListFinish(Tncdmfm& m);

@@ -62,6 +62,7 @@ public:
 
   bool NutMapChanged = false;   // set by every post to ncnutrnt
   bool NamesRefreshed = false;  // the last names refresh exported NC's formula or product names
+  bool LPNamesRefreshed = false;  // the last LP names refresh ran NC
 
   void NCNutrntTblFilterAvailables();
   void NCNutrntTblFilterOff();

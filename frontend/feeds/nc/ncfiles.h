@@ -32,9 +32,18 @@ inline constexpr const char* kNCNutsMac = "NCNUTS.MAC";
 inline constexpr const char* kNCNutsTrf = "NCNUTS.TRF";
 inline constexpr const char* kNCNutsTmp = "ncnuts.tmp";
 inline constexpr const char* kNCRunsLog = "NCRUNS.LOG";
+// The front end's macros that make NC's LPs from generated specifications, and NC's LP names.
+inline constexpr const char* kLPCreateMac = "LPCREATE.MAC";
+inline constexpr const char* kLPNutLimMac = "LPNUTLIM.MAC";
+inline constexpr const char* kLPNutLimTrf = "LPNUTLIM.TRF";
+inline constexpr const char* kLPRunMac = "LPRUN.MAC";
+inline constexpr const char* kLPNamesMac = "LPNAMES.MAC";
+inline constexpr const char* kLPNamesLst = "LPNAMES.LST";
 // Export profiles of the system folder, installed with the suite.
 inline constexpr const char* kFmNamesPro = "FMNAMES.PRO";
 inline constexpr const char* kFmNutsPro = "FMNUTS.PRO";
+inline constexpr const char* kLPNutLimPro = "LPNUTLIM.PRO";
+inline constexpr const char* kLPNamesPro = "LPNAMES.PRO";
 // Definition files of a plant folder.
 inline constexpr const char* SglMixDefFile = "$SGLMIX.DEF";
 inline constexpr const char* SystemDefFile = "$SYSTEM.DEF";

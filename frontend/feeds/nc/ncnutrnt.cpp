@@ -1,6 +1,7 @@
 #include "frontend/feeds/nc/ncnutrnt.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "frontend/feeds/nc/exec.h"
@@ -95,15 +96,42 @@ double ConvertAADERatioToStd(const std::string& units, double value) {
   return value;
 }
 
+namespace {
+
+// NC's energy units: the value in that unit of one MJ/kg.
+bool DEFactor(const std::string& units, double& factor) {
+  static const std::pair<const char*, double> factors[] = {
+      {"MJ/kg", 1},           {"MJ/lb", 0.4535920041527255},   {"kcal/kg", 238.8459},
+      {"kcal/lb", 108.33859046466146}, {"Mcal/kg", 0.2388459}, {"Mcal/lb", 0.10833859046466146}};
+  for (const auto& [unit, f] : factors)
+    if (units == unit) {
+      factor = f;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
 double ConvertDEToStd(const std::string& units, double value) {
-  if (units == "MJ/kg") return value;
-  if (units == "MJ/lb") return value / 0.4535920041527255;
-  if (units == "kcal/kg") return value / 238.8459;
-  if (units == "kcal/lb") return value / 108.33859046466146;
-  if (units == "Mcal/kg") return value / 0.2388459;
-  if (units == "Mcal/lb") return value / 0.10833859046466146;
+  double factor = 1;
+  if (DEFactor(units, factor)) return value / factor;
   dialogs::ShowMessage("ncnutrnt.ConvertDEToStd invalid unit " + units);
   return 0;
+}
+
+double ConvertDEFromStd(const std::string& units, double value) {
+  double factor = 1;
+  if (DEFactor(units, factor)) return value * factor;
+  dialogs::ShowMessage("ncnutrnt.ConvertDEFromStd invalid unit " + units);
+  return 0;
+}
+
+double ConvertAADERatioFromStd(const std::string& units, double value) {
+  if (units == "g/MJ") return value;
+  if (units == "10g/MJ") return value / 10;
+  dialogs::ShowMessage("ncnutrnt.ConvertAADERatioFromStd invalid unit Unit is :" + units + ":");
+  return value;
 }
 
 bool FindPXNut(Tncdmfm& m, const std::string& name, bool showMessage) {

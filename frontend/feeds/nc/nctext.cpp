@@ -91,6 +91,24 @@ int TNCFields::NextInt() {
   return tools::IsStrInteger(f) ? rtl::StrToInt(f) : tools::NoIntField;
 }
 
+std::vector<std::string> NamesListFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted)
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  for (std::string& f : fields) {
+    const auto first = f.find_first_not_of(" \t");
+    f = first == std::string::npos ? std::string() : f.substr(first, f.find_last_not_of(" \t") - first + 1);
+    if (f.size() >= 2 && f.front() == '"' && f.back() == '"') f = f.substr(1, f.size() - 2);
+  }
+  return fields;
+}
+
 std::string Unquoted(std::string field) {
   tools::StripOf(field, '"');
   return field;

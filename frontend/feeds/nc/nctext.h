@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "foundation/tools/tokenizer.h"
 
@@ -61,6 +62,23 @@ public:
 private:
   tools::TTokenizer tokens_;
 };
+
+// The fields of a names-list line: split at every comma outside double quotes (empty fields kept),
+// each with blanks and tabs stripped from both ends and then one pair of surrounding quotes removed.
+std::vector<std::string> NamesListFields(const std::string& line);
+
+// Gives row the fields of each line of a names list until row refuses one or the list ends; a line is
+// read before the end is tested, so an empty list is one empty line. False when the list cannot be
+// read or row refused a line.
+template <class Row>
+bool ReadNamesList(const std::string& list, Row&& row) {
+  TNCTextReader in;
+  if (!in.Open(list)) return false;
+  do {
+    if (!row(NamesListFields(in.ReadLine()))) return false;
+  } while (!in.Eof());
+  return true;
+}
 
 // The field with double quotes stripped from both ends (tools::StripOf: one character always stays).
 std::string Unquoted(std::string field);

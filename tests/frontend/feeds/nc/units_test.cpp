@@ -33,6 +33,24 @@ TEST(NCUnits, Conversions) {
                                       "ncnutrnt.ConvertDEToStd invalid unit MJ", "nccfg.ConvertFCUToStd invalid unit eur/t"}));
 }
 
+// The model's units back into NC's: each energy unit round trips, "10g/MJ" divides by ten, and an
+// unknown unit gives the stated result with its own message.
+TEST(NCUnits, FromTheModelsUnits) {
+  dialogs::ScriptedDialogs script;
+  dialogs::DialogServiceScope scope(script);
+  EXPECT_NEAR(ConvertDEToStd("kcal/kg", 1), 0.0041868, 1e-7);
+  for (const char* unit : {"MJ/kg", "MJ/lb", "kcal/kg", "kcal/lb", "Mcal/kg", "Mcal/lb"})
+    EXPECT_NEAR(ConvertDEFromStd(unit, ConvertDEToStd(unit, 1)), 1, 1e-12) << unit;
+  EXPECT_DOUBLE_EQ(ConvertAADERatioFromStd("10g/MJ", 0.65), 0.065);
+  EXPECT_EQ(ConvertAADERatioFromStd("g/MJ", 0.65), 0.65);
+  script.ExpectMessage();
+  script.ExpectMessage();
+  EXPECT_EQ(ConvertDEFromStd("kcal/KG", 14), 0);
+  EXPECT_EQ(ConvertAADERatioFromStd("G/MJ", 0.7), 0.7);
+  EXPECT_EQ(script.MessageTexts(), (std::vector<std::string>{"ncnutrnt.ConvertDEFromStd invalid unit kcal/KG",
+                                                             "ncnutrnt.ConvertAADERatioFromStd invalid unit Unit is :G/MJ:"}));
+}
+
 TEST(NCUnits, FeedCostsPerTonne) {
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope(script);
