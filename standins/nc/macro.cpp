@@ -66,11 +66,13 @@ void Macro::Run(const std::function<void(const Token&)>& handler) {
     }
     // <command> opens NC's command line, which the next command word fills; a cancel drops input not
     // yet given, and between commands there is none.
-    // An OK on the command line confirms the module in hand.
-    if (t.kind == Token::Kind::Key && (t.text == "<command>" || t.text == "<cancel>" || t.text == "<ok>")) continue;
+    if (t.kind == Token::Kind::Key && (t.text == "<command>" || t.text == "<cancel>")) continue;
+    // Once a module is in hand, an OK on the command line confirms it again.
+    if (t.kind == Token::Kind::Key && t.text == "<ok>" && commandGiven_) continue;
     if (t.kind != Token::Kind::Text) Refuse(t, "the key " + t.text + " starts no command");
     try {
       handler(t);
+      commandGiven_ = true;
     } catch (const NCError&) {
       if (trap_.empty()) throw;
       GoTo(trap_, t);

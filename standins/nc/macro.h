@@ -52,6 +52,7 @@ private:
   std::map<std::string, std::size_t> labels_;
   std::size_t pos_ = 0;
   std::string trap_;
+  bool commandGiven_ = false;
 };
 
 }  // namespace ncstandin
