@@ -122,16 +122,17 @@ const std::vector<OutputDef>& Definitions() {
       {"bsow", "Sow", 1, "days", true, "Sow and litter by day: stage, weight, P2, feed, litter, end of run",
        {"parity", "vrepst", "rlday", "lwt_1", "p2_1", "dmipof_1", "drymat_1", "lsizeb", "lsizea", "lsize", "lsizew",
         "lwt_2", "weanwt", "trmnatreason"}},
-      // Dietary requirements by live weight (the diet-specification levels), written on request.
-      {"g6", "Standard", 5, "kg", false, "Grower requirements for current growth",
+      // Dietary requirements by live weight (the diet-specification levels): a grower run writes
+      // them, so that diet specifications can be generated from it.
+      {"g6", "Standard", 5, "kg", true, "Grower requirements for current growth",
        Requirements(kGrowerHead, "dekjmc", "aadec")},
-      {"g7", "Standard", 5, "kg", false, "Grower requirements for maximum growth",
+      {"g7", "Standard", 5, "kg", true, "Grower requirements for maximum growth",
        Requirements(kGrowerHead, "dekjmg", "aadeg")},
-      {"gl", "Standard", 5, "kg", false, "Grower requirements for maximum lean growth",
+      {"gl", "Standard", 5, "kg", true, "Grower requirements for maximum lean growth",
        Requirements(kGrowerHead, "dekjml", "aadel")},
-      {"g14", "Standard", 5, "kg", false, "Grower requirements without the protein limit",
+      {"g14", "Standard", 5, "kg", true, "Grower requirements without the protein limit",
        Requirements(kGrowerHead, "dekjmc", "aadenp") + std::vector<S>{"bppcntsatisfied"}},
-      {"g15", "Standard", 5, "kg", false, "Grower amino acids available in the diet",
+      {"g15", "Standard", 5, "kg", true, "Grower amino acids available in the diet",
        Requirements(kGrowerHead, "dekjmc", "avaade")},
       {"br", "Sow", 7, "days", false, "Sow requirements for current performance",
        Requirements(kBreederHead, "dekjmc", "aadec")},

@@ -27,8 +27,8 @@ const std::vector<Nutrient>& MappedNutrients() {
       {"DE", Kind::Energy, true},         {"FAT", Kind::Main, false},           {"DRYMATTER", Kind::Main, false},
       {"PHOS", Kind::Mineral, false},     {"SODIUM", Kind::Mineral, true},      {"APHOS", Kind::Mineral, true},
       {"PHOPHYTATE", Kind::Main, false},  {"PHYTATE", Kind::Main, false},       {"APHOSNPHY", Kind::Main, false},
-      {"PHYTASE", Kind::Main, true},      {"CALCIUM", Kind::Mineral, false},    {"MAGNESIUM", Kind::Mineral, true},
-      {"POTASSIUM", Kind::Mineral, true}, {"TANNINS", Kind::Other, false},      {"TRYPINHACT", Kind::Other, false},
+      {"PHYTASE", Kind::Main, false},     {"CALCIUM", Kind::Mineral, false},    {"MAGNESIUM", Kind::Mineral, false},
+      {"POTASSIUM", Kind::Mineral, false}, {"TANNINS", Kind::Other, false},      {"TRYPINHACT", Kind::Other, false},
       {"UNSATFAT", Kind::Other, false},   {"AV ALA", Kind::Available, false},   {"AV ASP", Kind::Available, false},
       {"AV GLU", Kind::Available, false}, {"AV PRO", Kind::Available, false},   {"AV SER", Kind::Available, false},
       {"AV GLY", Kind::Available, false}, {"AV ARG", Kind::Available, false},   {"AV VAL", Kind::Available, false},
@@ -38,8 +38,8 @@ const std::vector<Nutrient>& MappedNutrients() {
       {"AV MET+CYS", Kind::Available, false},
       {"AV VAL:DE", Kind::Ratio, true},   {"AV ILE:DE", Kind::Ratio, true},     {"AV LEU:DE", Kind::Ratio, true},
       {"AV THR:DE", Kind::Ratio, true},   {"AV HIS:DE", Kind::Ratio, true},     {"AV LYS:DE", Kind::Ratio, true},
-      {"AV TRP:DE", Kind::Ratio, true},   {"AV PHE:DE", Kind::Ratio, true},     {"AV MET:DE", Kind::Ratio, true},
-      {"AV PHE+TYR:DE", Kind::Ratio, true}, {"AV MET+CYS:DE", Kind::Ratio, true}, {"AV NIT:DE", Kind::Ratio, true},
+      {"AV TRP:DE", Kind::Ratio, true},   {"AV PHE:DE", Kind::Ratio, false},    {"AV MET:DE", Kind::Ratio, true},
+      {"AV PHE+TYR:DE", Kind::Ratio, false}, {"AV MET+CYS:DE", Kind::Ratio, true}, {"AV NIT:DE", Kind::Ratio, true},
   };
   return list;
 }
