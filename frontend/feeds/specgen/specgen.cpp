@@ -10,6 +10,7 @@
 #include "frontend/feeds/nc/ncnutrnt.h"
 #include "frontend/feeds/nc/nutnames.h"
 #include "frontend/feeds/nc/readdefs.h"
+#include "frontend/feeds/specgen/pxdiets.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/nutnames.h"
 #include "platform/dialogs/dialogs.h"
@@ -108,15 +109,7 @@ std::string defieldname(const std::string& table) {
   return {};
 }
 
-std::string DietSpecFieldName(const std::string& description) {
-  std::string f;
-  for (char c : description)
-    if (c == ' ')
-      f += '_';
-    else if (c != ':' && c != '+')
-      f += c;
-  return f;
-}
+std::string DietSpecFieldName(const std::string& description) { return PXDietsFieldName(description); }
 
 TSpecGeneration::TSpecGeneration(shell::TDietspdmfm& dm, db::Dataset& currentSimulation, db::Table& setup,
                                  nc::Tncdmfm* nc)
