@@ -1,20 +1,27 @@
 #include "frontend/feeds/dietview_form.h"
 
+#include <cmath>
+#include <tuple>
+
 #include <QAction>
-#include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "frontend/feeds/analysis_form.h"
+#include "frontend/feeds/analysisgrid_form.h"
 #include "frontend/feeds/editgroup_form.h"
 #include "frontend/feeds/engine/roundoff.h"
 #include "frontend/feeds/modal.h"
 #include "frontend/feeds/screens/roundoff_form.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/ui/lists.h"
 
 namespace feeds {
@@ -24,10 +31,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 QAction* TDietViewer::Add(QMenu* menu, const char* name, const char* caption, const char* key) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
-  if (key) a->setShortcut(QKeySequence(key));
-  addAction(a);
+  QAction* a = AddMenuItem(*this, menu, name, caption, key);
   items_[name] = a;
   return a;
 }
@@ -45,7 +49,7 @@ void TDietViewer::Command(const char* name, std::function<void()> fn) {
   });
 }
 
-TDietViewer::TDietViewer(QWidget* parent) : QDialog(parent) {
+TDietViewer::TDietViewer(QWidget* parent) : TClosingDialog(parent) {
   setObjectName("DietViewer");
   setWindowTitle("Diet Viewer");
   menu_ = new QMenuBar(this);
@@ -93,6 +97,20 @@ TDietViewer::TDietViewer(QWidget* parent) : QDialog(parent) {
   Add(viewer, "ViewAsFed1", "View as As-Fed");
   Add(viewer, "ViewIngredientGroupComposition1", "View Ingredient &Group Composition");
   Add(viewer, "ViewDetailedNutrientContent1", "View &Detailed Nutrient Content");
+  const char* places[] = {"To Tab", "To Bottom", "To Right", "To Top", "To Left"};
+  const char* placeNames[] = {"ToTab", "ToBottom", "ToRight", "ToTop", "ToLeft"};
+  for (const auto& [menuName, caption, suffix] : {std::tuple{"MoveNutrientGrid1", "Move Nutrient Grid", "1"},
+                                                  std::tuple{"MoveExcludedGrid1", "Move Ingredients Excluded Grid", "2"}}) {
+    QMenu* move = viewer->addMenu(caption);
+    move->menuAction()->setObjectName(menuName);
+    for (int p = 0; p < 5; ++p) {
+      const std::string name = std::string(placeNames[p]) + suffix;
+      QAction* a = move->addAction(places[p]);
+      a->setObjectName(QString::fromStdString(name));
+      addAction(a);
+      items_[name] = a;
+    }
+  }
   QMenu* mixing = menu_->addMenu("&Mixing and Freight");
   Add(mixing, "MixingCost1", "Change Mixing &Cost");
   Add(mixing, "FreightCost1", "Change Freight Cost");
@@ -119,9 +137,9 @@ TDietViewer::TDietViewer(QWidget* parent) : QDialog(parent) {
                            "ViewasDryMatter1", "ViewAsFed1", "ViewIngredientGroupComposition1", "CurrentCost1",
                            "NewCost1", "SavedCost1", "CostperTonneasfed1", "CostperTonneDrymatter1", "OptimalNutrient1"})
     Item(name)->setCheckable(true);
-  // Items without an action here (printing, the analysis screens) are shown disabled.
+  // Printing is not built: its items are shown disabled.
   for (const char* name : {"PrintDietSetup1", "Print1", "PrintDiet1", "PrintDietSpecSetup1", "PrintDietSpec1",
-                           "PrinterSetup1", "ViewDetailedNutrientContent1"})
+                           "PrinterSetup1"})
     Item(name)->setEnabled(false);
 
   PanelStatus = new QFrame(this);
@@ -136,17 +154,34 @@ TDietViewer::TDietViewer(QWidget* parent) : QDialog(parent) {
   auto* statusLayout = new QHBoxLayout(PanelStatus);
   statusLayout->setContentsMargins(4, 0, 4, 0);
   statusLayout->addWidget(statusdietcost);
-  TabbedNotebook1 = new QTabWidget(this);
+  PanelDV = new QWidget(this);
+  PanelDV->setObjectName("PanelDV");
+  TabbedNotebook1 = new QTabWidget(PanelDV);
   TabbedNotebook1->setObjectName("TabbedNotebook1");
   const char* names[kViewGridCount] = {"IngredientsIncludedGrid", "IngredientsExcludedGrid", "IngredientGroupGrid",
                                        "NutrientGrid"};
   const char* pages[kViewGridCount] = {"Ingredients Included", "Ingredients Excluded", "Ingredient Groups",
                                        "Nutrient Content"};
   for (int g = 0; g < kViewGridCount; ++g) {
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pages_[size_t(g)] = page;
     auto* grid = new ui::TStringGrid;
     grid->setObjectName(names[g]);
+    grid->Editable = true;
+    grid->viewport()->installEventFilter(this);
     Grids[size_t(g)] = grid;
-    TabbedNotebook1->addTab(grid, pages[g]);
+    if (g == vgExcluded || g == vgNutrients) {
+      QLabel*& label = g == vgExcluded ? Label1 : Label2;
+      label = new QLabel(g == vgExcluded ? "See adjacent panel for Ingredients Excluded"
+                                         : "See adjacent panel for Nutrient Composition");
+      label->setObjectName(g == vgExcluded ? "Label1" : "Label2");
+      label->setVisible(false);
+      pageLayout->addWidget(label);
+    }
+    pageLayout->addWidget(grid);
+    TabbedNotebook1->addTab(page, pages[g]);
     connect(grid, &QTableWidget::cellChanged, this, [this, g](int row, int col) { CellEdited(g, row, col); });
     connect(grid, &QTableWidget::currentCellChanged, this, [this, g](int, int, int, int) {
       if (!loading_) {
@@ -155,10 +190,49 @@ TDietViewer::TDietViewer(QWidget* parent) : QDialog(parent) {
       }
     });
   }
+  for (QTabWidget** panel : {&TabbedNotebookExcluded, &TabbedNoteBookNutrient}) {
+    *panel = new QTabWidget(PanelDV);
+    auto* page = new QWidget;
+    new QVBoxLayout(page);
+    page->layout()->setContentsMargins(0, 0, 0, 0);
+    (*panel)->addTab(page, "Default");
+    (*panel)->setVisible(false);
+  }
+  TabbedNotebookExcluded->setObjectName("TabbedNotebookExcluded");
+  TabbedNoteBookNutrient->setObjectName("TabbedNoteBookNutrient");
+  auto* area = new QGridLayout(PanelDV);
+  area->setContentsMargins(0, 0, 0, 0);
+  top_ = new QVBoxLayout;
+  bottom_ = new QVBoxLayout;
+  left_ = new QHBoxLayout;
+  right_ = new QHBoxLayout;
+  area->addLayout(top_, 0, 0, 1, 3);
+  area->addLayout(left_, 1, 0);
+  area->addWidget(TabbedNotebook1, 1, 1);
+  area->addLayout(right_, 1, 2);
+  area->addLayout(bottom_, 2, 0, 1, 3);
+  area->setRowStretch(1, 1);
+  area->setColumnStretch(1, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(menu_);
-  layout->addWidget(TabbedNotebook1);
+  layout->addWidget(PanelDV, 1);
   layout->addWidget(PanelStatus);
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  Add(PopupMenu1, "Analysis1", "Analysis");
+  Add(PopupMenu1, "SetasBulkIngredient1", "Set as Bulk Ingredient");
+  for (ui::TStringGrid* grid : {Grids[vgIncluded], Grids[vgGroups]}) grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Grids[vgIncluded], &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    ui::TStringGrid* grid = Grids[vgIncluded];
+    const int row = grid->rowAt(at.y());
+    if (row > 0) grid->setCurrentCell(row, std::max(grid->currentColumn(), 0));
+    PopupMenu1->popup(grid->viewport()->mapToGlobal(at));
+  });
+  connect(Grids[vgGroups], &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const int row = Grids[vgGroups]->rowAt(at.y());
+    if (row > 0) EditGroupOfRow(row);
+  });
 
   Command("mnuReplaceDiet", [this] { view_.ReplaceDiet(); });
   Command("mnuSaveAsDietVersion", [this] { view_.SaveAsDietVersion(); });
@@ -185,6 +259,22 @@ TDietViewer::TDietViewer(QWidget* parent) : QDialog(parent) {
     const auto codes = picker.SelectedIngredients();
     if (!codes.empty()) view_.AddIngredients(codes);
   });
+  Command("Analysis1", [this] { ShowAnalysisOfRow(Grids[vgIncluded]->currentRow()); });
+  Command("SetasBulkIngredient1", [this] { view_.SetAsBulkIngredient(Grids[vgIncluded]->currentRow()); });
+  Command("ViewDetailedNutrientContent1", [this] {
+    if (!view_.Result || !view_.Lists) return;
+    TfrmAnalysisGrid grid(this);
+    grid.ShowAnalysisGrid(view_.Result->ClientCode, view_.Result.get(), false, view_.DryMatterChecked, *view_.Lists);
+    ShowModal(grid);
+  });
+  for (int p = 0; p < 5; ++p)
+    for (const auto& [suffix, grid] : {std::pair{"1", vgNutrients}, std::pair{"2", vgExcluded}}) {
+      const std::string name = std::string(placeNames[p]) + suffix;
+      connect(Item(name), &QAction::triggered, this, [this, p, grid = grid] {
+        view_.SetPlace(grid, p);
+        SetViewPosition(grid);
+      });
+    }
   Command("SignificantFigures1", [this] { view_.AskSignificantFigures(); });
   Command("DontUseBulk", [this] { view_.ToggleDontUseBulk(); });
   Command("mnuReplaceSpecOnExit", [this] { view_.ToggleOnExit(true, true); });
@@ -238,17 +328,15 @@ void TDietViewer::Refresh() {
         QTableWidgetItem* item = grid->item(r, c);
         const bool editable = r > 0 && c > 0 && v.Editable;
         item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
-        item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-        if (r > 0 && g == vgIncluded && c == 0 && view_.Result && v.Get(0, r) == view_.Result->BulkIngredientCode) {
-          item->setBackground(grid->palette().windowText());
-          item->setForeground(grid->palette().window());
-        }
       }
+    Paint(g);
     grid->setEnabled(v.Enabled);
     grid->resizeColumnsToContents();
   }
   const auto headings = view_.TabHeadings();
   for (int g = 0; g < kViewGridCount; ++g) TabbedNotebook1->setTabText(g, Q(headings[size_t(g)]));
+  TabbedNotebookExcluded->setTabText(0, Q(headings[vgExcluded]));
+  TabbedNoteBookNutrient->setTabText(0, Q(headings[vgNutrients]));
   loading_ = false;
   setWindowTitle(Q(view_.Caption()));
   statusdietcost->setText(Q(view_.StatusLine()));
@@ -288,6 +376,166 @@ void TDietViewer::Refresh() {
   Item("FreightCost1")->setText(Q(view_.FreightCaption));
 }
 
+void TDietViewer::Paint(int g) {
+  ui::TStringGrid* grid = Grids[size_t(g)];
+  const QPalette& pal = grid->palette();
+  for (int r = 0; r < grid->rowCount(); ++r)
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      QTableWidgetItem* item = grid->item(r, c);
+      if (!item) continue;
+      item->setTextAlignment(view_.LeftAligned(TViewGridIndex(g), c) ? Qt::AlignLeft | Qt::AlignTop
+                                                                       : Qt::AlignRight | Qt::AlignTop);
+      if (r == 0) continue;
+      QBrush back = c == 0 ? pal.button() : QBrush(), text = pal.windowText();
+      switch (view_.CellPaint(TViewGridIndex(g), c, r)) {
+        case TDietView::cpOutOfBound: back = QColor(Qt::red); break;
+        case TDietView::cpDryMatterPrice: back = QColor(224, 192, 192); break;
+        case TDietView::cpBulk:
+          back = pal.windowText();
+          text = pal.window();
+          break;
+        case TDietView::cpExcluded: back = QColor(255, 255, 208); break;
+        case TDietView::cpNutrient: back = QColor(255, 232, 232); break;
+        case TDietView::cpGroup: back = QColor(232, 232, 255); break;
+        case TDietView::cpAtBound:
+          back = pal.highlight();
+          text = pal.highlightedText();
+          break;
+        default: break;
+      }
+      item->setBackground(back);
+      item->setForeground(text);
+    }
+}
+
+QTabWidget* TDietViewer::PanelOf(TViewGridIndex grid) const {
+  return grid == vgNutrients ? TabbedNoteBookNutrient : TabbedNotebookExcluded;
+}
+
+void TDietViewer::SetViewPosition(TViewGridIndex grid) {
+  if (grid != vgNutrients && grid != vgExcluded) return;
+  const bool nutrient = grid == vgNutrients;
+  const int place = nutrient ? view_.NutrientGridPos : view_.ExcludedGridPos;
+  QTabWidget* panel = PanelOf(grid);
+  ui::TStringGrid* g = Grids[size_t(grid)];
+  QLabel* label = nutrient ? Label2 : Label1;
+  for (QBoxLayout* side : {top_, bottom_, left_, right_}) side->removeWidget(panel);
+  if (place == 0) {
+    panel->setVisible(false);
+    pages_[size_t(grid)]->layout()->addWidget(g);
+    g->setToolTip({});
+    label->setVisible(false);
+    TabbedNotebook1->setCurrentIndex(grid);
+    return;
+  }
+  panel->widget(0)->layout()->addWidget(g);
+  int& height = nutrient ? view_.NutrientPanelHeight : view_.ExcludedPanelHeight;
+  int& width = nutrient ? view_.NutrientPanelWidth : view_.ExcludedPanelWidth;
+  panel->setMinimumSize(0, 0);
+  panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (place == 1 || place == 3) {
+    if (PanelDV->height() > 0) height = std::min(height, int(std::lround(PanelDV->height() * 0.9)));
+    panel->setFixedHeight(height);
+    (place == 1 ? bottom_ : top_)->addWidget(panel);
+  } else {
+    if (PanelDV->width() > 0) width = std::min(width, int(std::lround(PanelDV->width() * 0.9)));
+    panel->setFixedWidth(width);
+    (place == 2 ? right_ : left_)->addWidget(panel);
+  }
+  panel->setVisible(true);
+  g->setVisible(true);
+  label->setVisible(true);
+  g->setToolTip(nutrient ? "Right Click and Drag to Change Grid size" : "Right click and drag to change size");
+}
+
+void TDietViewer::ResizeSidePanel(TViewGridIndex grid, QPoint movement) {
+  const bool nutrient = grid == vgNutrients;
+  const int place = nutrient ? view_.NutrientGridPos : view_.ExcludedGridPos;
+  if (place == 0) return;
+  QTabWidget* panel = PanelOf(grid);
+  if (place == 1 || place == 3) {
+    int& height = nutrient ? view_.NutrientPanelHeight : view_.ExcludedPanelHeight;
+    height = ClampSidePanel(panel->height() + (place == 3 ? movement.y() : -movement.y()), PanelDV->height());
+    panel->setFixedHeight(height);
+  } else {
+    int& width = nutrient ? view_.NutrientPanelWidth : view_.ExcludedPanelWidth;
+    width = ClampSidePanel(panel->width() + (place == 4 ? movement.x() : -movement.x()), PanelDV->width());
+    panel->setFixedWidth(width);
+  }
+}
+
+int TDietViewer::GridOfViewport(QObject* viewport) const {
+  for (int g = 0; g < kViewGridCount; ++g)
+    if (Grids[size_t(g)]->viewport() == viewport) return g;
+  return -1;
+}
+
+bool TDietViewer::eventFilter(QObject* watched, QEvent* event) {
+  const int g = GridOfViewport(watched);
+  if (g < 0 || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease))
+    return TClosingDialog::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  ui::TStringGrid* grid = Grids[size_t(g)];
+  const QPoint at = mouse->position().toPoint();
+  const bool press = event->type() == QEvent::MouseButtonPress;
+  if (mouse->button() == Qt::RightButton && (g == vgExcluded || g == vgNutrients)) {
+    if (press) {
+      pressGrid_ = g;
+      pressAt_ = mouse->globalPosition().toPoint();
+    } else if (pressGrid_ == g) {
+      pressGrid_ = -1;
+      ResizeSidePanel(TViewGridIndex(g), mouse->globalPosition().toPoint() - pressAt_);
+    }
+    return true;
+  }
+  // A heading dragged along the header row moves its column.
+  if (mouse->button() == Qt::LeftButton && grid->rowAt(at.y()) == 0) {
+    const int col = grid->columnAt(at.x());
+    if (press) {
+      dragGrid_ = g;
+      dragFrom_ = col;
+      return true;
+    }
+    if (dragGrid_ == g && col > 0 && dragFrom_ > 0 && col != dragFrom_) {
+      for (int k = 0; k < kViewGridCount; ++k) CellLeft(k);
+      view_.MoveColumn(TViewGridIndex(g), dragFrom_, col);
+      Refresh();
+    }
+    dragGrid_ = dragFrom_ = -1;
+    return true;
+  }
+  return TClosingDialog::eventFilter(watched, event);
+}
+
+void TDietViewer::EditGroupOfRow(int row) {
+  for (int g = 0; g < kViewGridCount; ++g) CellLeft(g);
+  ui::TStringGrid* grid = Grids[vgGroups];
+  grid->setCurrentCell(row, std::max(grid->currentColumn(), 0));
+  const std::string code = grid->Cell(0, row).toStdString();
+  if (code.empty()) return;
+  TEditGroup editor(this);
+  editor.EditIngredientGroup(code);
+  ShowModal(editor);
+  view_.GroupMembersEdited(code);
+  Refresh();
+}
+
+void TDietViewer::ShowAnalysisOfRow(int row) {
+  if (!view_.Result || row < 1) return;
+  const std::string code = Grids[vgIncluded]->Cell(0, row).toStdString();
+  if (code.empty()) return;
+  TIngredientAnalysisForm editor(this);
+  if (!editor.ShowAnalysis(code, view_.Result->ClientCode, view_.StockList, view_.StockAnalysisLink(code))) {
+    dialogs::ShowMessage("The analysis of ingredient " + code +
+                         " is not available. It must first be selected to be IN SUPPLY. Go to Ingredient Cost && "
+                         "Supply window and make available.");
+    return;
+  }
+  editor.setWindowTitle(Q("Ingredient Analysis (" + code + " - Stock)"));
+  ShowModal(editor);
+  view_.ReloadStockList();
+}
+
 void TDietViewer::CellEdited(int grid, int row, int col) {
   if (loading_) return;
   view_.CellTyped(TViewGridIndex(grid), col, row, Grids[size_t(grid)]->Cell(col, row).toStdString());
@@ -317,21 +565,20 @@ void TDietViewer::PlaceWindow() {
 }
 
 void TDietViewer::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  TClosingDialog::showEvent(event);
   if (view_.Shown) return;
   PlaceWindow();
   view_.RestoreViewSettings();
+  SetViewPosition(vgNutrients);
+  SetViewPosition(vgExcluded);
+  TabbedNotebook1->setCurrentIndex(0);
   Refresh();
 }
 
-void TDietViewer::closeEvent(QCloseEvent* event) {
-  if (!closed_) {
-    closed_ = true;
-    for (int g = 0; g < kViewGridCount; ++g) CellLeft(g);
-    view_.Close();
-    view_.SaveWindowPlace(x(), y(), width(), height());
-  }
-  QDialog::closeEvent(event);
+void TDietViewer::Closing() {
+  for (int g = 0; g < kViewGridCount; ++g) CellLeft(g);
+  view_.Close();
+  view_.SaveWindowPlace(x(), y(), width(), height());
 }
 
 }  // namespace feeds

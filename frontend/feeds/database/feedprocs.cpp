@@ -8,6 +8,7 @@
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/numtext.h"
+#include "platform/rtl/strutils.h"
 
 namespace feeds {
 
@@ -184,6 +185,22 @@ std::string FormatSignificant(int figures, double value) {
   text += digits.substr(used);
   if (text.back() == '.') text += '0';
   return text;
+}
+
+bool AskSignificantFigures(int& figures) {
+  std::string text = rtl::IntToStr(figures);
+  if (!dialogs::InputQuery("Significant figures", "Enter the number of significant figures.", text)) return false;
+  int n = 0;
+  if (!rtl::TryStrToInt(rtl::Trim(text), n)) {
+    dialogs::MessageDlg("Not a valid number", dialogs::mtError, dialogs::mbCancel);
+    return false;
+  }
+  if (n > 18 || n < 1) {
+    dialogs::MessageDlg("Significant figures must be between 1 and 18 inclusive.", dialogs::mtError, dialogs::mbCancel);
+    return false;
+  }
+  figures = n;
+  return true;
 }
 
 void ShowBusyCursor() { dialogs::CurrentDialogService().BeginHourglass(); }

@@ -39,6 +39,9 @@ void AddIngredientsToResult(const std::vector<std::string>& codes, const std::ve
 
 // Plain decimal text with that many significant figures; empty for 0 and above 5e34.
 std::string FormatSignificant(int figures, double value);
+// Asks "Significant figures" offering figures; true when a whole number from 1 to 18 was given (it
+// is then in figures), false with its error box otherwise, figures unchanged.
+bool AskSignificantFigures(int& figures);
 
 void ShowBusyCursor();
 void ShowNormalCursor();

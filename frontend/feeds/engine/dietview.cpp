@@ -762,6 +762,77 @@ void TDietView::ViewIngredientGroupComposition() {
   SetViewMode(dvGroupComposition, DontUseBulkEnabled);
 }
 
+TDietView::TCellPaint TDietView::CellPaint(TViewGridIndex grid, int col, int row) const {
+  const TViewGrid& g = Grids[grid];
+  if (row < 1 || row >= g.RowCount() || col < 0 || col >= g.ColCount) return cpNone;
+  TCellPaint paint = cpNone;
+  std::string amountTitle = grid == vgIncluded ? AmountTitle : grid == vgExcluded ? ExcludedAmountTitle : "Amount";
+  int amountCol = g.ColOf(amountTitle);
+  if (amountCol < 0) amountCol = g.ColOf(AmountTitle);
+  const int minCol = g.ColOf("Minimum"), maxCol = g.ColOf("Maximum");
+  const std::string amount = g.Get(amountCol, row), min = g.Get(minCol, row), max = g.Get(maxCol, row);
+  if (col == amountCol && !amount.empty() && (!min.empty() || !max.empty())) {
+    const double a = NumberOrZero(amount);
+    if ((!min.empty() && NumberOrZero(min) > a) || (!max.empty() && NumberOrZero(max) < a)) paint = cpOutOfBound;
+  }
+  if (DryMatterChecked && col == g.ColOf(PriceTitle())) paint = cpDryMatterPrice;
+  if (grid == vgIncluded && col == 0 && Result && !Result->BulkIngredientCode.empty() &&
+      g.Get(0, row) == Result->BulkIngredientCode)
+    paint = cpBulk;
+  if (col > 0) {
+    if (grid == vgExcluded) paint = cpExcluded;
+    else if (grid == vgNutrients) paint = cpNutrient;
+    else if (grid == vgGroups) paint = cpGroup;
+  }
+  if ((col == maxCol && !max.empty() && max == amount) || (col == minCol && !min.empty() && min == amount))
+    paint = cpAtBound;
+  return paint;
+}
+
+bool TDietView::LeftAligned(TViewGridIndex grid, int col) const {
+  if (col == 0) return true;
+  const std::string header = Grids[grid].Get(col, 0);
+  return header == "Ratio To" || header == "Ratio Units" || header == "Units";
+}
+
+void TDietView::MoveColumn(TViewGridIndex grid, int from, int to) {
+  TViewGrid& g = Grids[grid];
+  if (from < 1 || to < 1 || from >= g.ColCount || to >= g.ColCount || from == to) return;
+  for (auto& row : g.Cells) {
+    std::string moved = std::move(row[size_t(from)]);
+    row.erase(row.begin() + from);
+    row.insert(row.begin() + to, std::move(moved));
+  }
+  SaveColumnOrders();
+}
+
+void TDietView::SetPlace(TViewGridIndex grid, int place) {
+  place = std::clamp(place, 0, 4);
+  if (grid == vgNutrients) NutrientGridPos = place;
+  else if (grid == vgExcluded) ExcludedGridPos = place;
+}
+
+double TDietView::StockAnalysisLink(const std::string& code) const {
+  if (!Result) return 0;
+  auto stock = CreateFeedTable("stock");
+  return stock->FindKey({Result->ClientCode, code}) ? stock->FieldByName("AnalysisLink").AsFloat() : 0;
+}
+
+void TDietView::GroupMembersEdited(const std::string& groupCode) {
+  if (!Lists) return;
+  for (TGroupRecord& g : Lists->IngredientGroups)
+    if (g.GroupCode == groupCode) BuildIngredientGroup(groupCode, g);
+  ShowResult(nullptr, nullptr, nullptr);
+  if (ViewMode == dvGroupComposition) ViewIngredientGroupComposition();
+}
+
+void TDietView::ReloadStockList() {
+  if (!Result || !Lists) return;
+  Lists->ClientIngredients = LoadClientIngredientList(Result->ClientCode, PriceList == 'C' ? "StockCost" : "NewStockCost");
+  StockList = &Lists->ClientIngredients;
+  ShowResult(nullptr, nullptr, nullptr);
+}
+
 void TDietView::ToggleViewUnit() {
   if (ViewMode == dvPercent) ViewAsMacroWeight();
   else ViewAsPercentage();
@@ -817,19 +888,7 @@ void TDietView::ApplySort() {
 
 void TDietView::AskSignificantFigures() {
   CommitPendingEdits();
-  std::string text = rtl::IntToStr(SigFigures);
-  if (!dialogs::InputQuery("Significant figures", "Enter the number of significant figures.", text)) return;
-  int figures = 0;
-  if (!rtl::TryStrToInt(rtl::Trim(text), figures)) {
-    ErrorBox("Not a valid number");
-    return;
-  }
-  if (figures > 18 || figures < 1) {
-    ErrorBox("Significant figures must be between 1 and 18 inclusive.");
-    return;
-  }
-  SigFigures = figures;
-  ShowResult(nullptr, nullptr, nullptr);
+  if (feeds::AskSignificantFigures(SigFigures)) ShowResult(nullptr, nullptr, nullptr);
 }
 
 // Editing.

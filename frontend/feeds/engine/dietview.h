@@ -90,6 +90,24 @@ public:
   void AskSignificantFigures();
   void ToggleViewUnit();  // F3
 
+  // The grids' painting: what a cell is painted as (later rules of the list over earlier ones) and
+  // whether its text starts at the left.
+  enum TCellPaint { cpNone, cpOutOfBound, cpDryMatterPrice, cpBulk, cpExcluded, cpNutrient, cpGroup, cpAtBound };
+  TCellPaint CellPaint(TViewGridIndex grid, int col, int row) const;
+  bool LeftAligned(TViewGridIndex grid, int col) const;
+  // A column dragged to another place (column 0 stays where it is); the orders are stored at once, so
+  // the next display keeps it there.
+  void MoveColumn(TViewGridIndex grid, int from, int to);
+  // The excluded or nutrient grid's place: 0 its tab, 1 bottom, 2 right, 3 top, 4 left.
+  void SetPlace(TViewGridIndex grid, int place);
+  // The client's own analysis of an ingredient (its stock row's link; 0 when it has no stock row).
+  double StockAnalysisLink(const std::string& code) const;
+  // A group's members read again after the group editor wrote them, and shown (in the group
+  // composition view, that group's composition again).
+  void GroupMembersEdited(const std::string& groupCode);
+  // The client's stock list read again (after an analysis was edited) and shown.
+  void ReloadStockList();
+
   // Editing. A key typed into a cell: its new text; the grid's edit is pending until committed.
   void CellTyped(TViewGridIndex grid, int col, int row, const std::string& text);
   void CommitIncludedEdit();

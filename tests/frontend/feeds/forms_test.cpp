@@ -2,18 +2,25 @@
 // editor on GROW1 with its menu state, its key rules in a cell and Formulate opening the viewer; the
 // viewer's grids, status panel and menus; the group editor and picker. Each screen's picture is saved
 // under the build's test output.
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "database/collection.h"
+#include "frontend/feeds/analysis_form.h"
+#include "frontend/feeds/analysisgrid_form.h"
 #include "frontend/feeds/database/dietspec.h"
 #include "frontend/feeds/database/feedtab.h"
 #include "frontend/feeds/database/stockrec.h"
@@ -24,6 +31,7 @@
 #include "frontend/feeds/specedit_form.h"
 #include "frontend/shell/data/runprotocol.h"
 #include "platform/dialogs/scripted.h"
+#include "platform/rtl/numtext.h"
 #include "platform/ui/lists.h"
 #include "tests/support/temp_home.h"
 
@@ -48,6 +56,23 @@ protected:
   void TearDown() override {
     SetModalRunner(nullptr);
     EXPECT_TRUE(script.Failures().empty());
+  }
+  // GROW1 formulated through its editor, and body run on the viewer it opens.
+  void InViewer(const std::function<void(TDietViewer&)>& body) {
+    TEditDietSpec editor;
+    ASSERT_TRUE(editor.InitUnit("DEMO", false, lists, LatestSpecLink("GROW1", "DEMO")));
+    bool shown = false;
+    SetModalRunner([&](QDialog& dialog) {
+      if (auto* viewer = dynamic_cast<TDietViewer*>(&dialog)) {
+        shown = true;
+        viewer->show();
+        QApplication::processEvents();
+        body(*viewer);
+      }
+      return 0;
+    });
+    editor.findChild<QAction*>("Formulate2")->trigger();
+    EXPECT_TRUE(shown);
   }
   TMemoryLists lists;
   dialogs::ScriptedDialogs script;
@@ -99,6 +124,151 @@ TEST_F(FeedForms, TheEditorShowsAVersionAndFormulatesItIntoTheViewer) {
   editor.findChild<QAction*>("Formulate2")->trigger();
   EXPECT_TRUE(viewerShown);
   editor.Editor().Modified = false;
+}
+
+// A mouse button pressed and released over two cells of a grid.
+void Drag(ui::TStringGrid* grid, Qt::MouseButton button, QPoint from, QPoint to) {
+  QWidget* port = grid->viewport();
+  QMouseEvent press(QEvent::MouseButtonPress, from, port->mapToGlobal(from), button, button, Qt::NoModifier);
+  QApplication::sendEvent(port, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, to, port->mapToGlobal(to), button, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(port, &release);
+}
+
+QPoint CellCentre(ui::TStringGrid* grid, int row, int col) {
+  return grid->visualRect(grid->model()->index(row, col)).center();
+}
+
+TEST_F(FeedForms, TheViewersGridsMoveToSidePanelsTheirColumnsMoveAndTheirCellsArePainted) {
+  InViewer([&](TDietViewer& viewer) {
+    auto* inc = viewer.findChild<ui::TStringGrid*>("IngredientsIncludedGrid");
+    auto* nut = viewer.findChild<ui::TStringGrid*>("NutrientGrid");
+    auto* exc = viewer.findChild<ui::TStringGrid*>("IngredientsExcludedGrid");
+    // Cells can be typed into.
+    const int amount = viewer.View().Grids[vgIncluded].ColOf("Amount");
+    inc->setCurrentCell(1, amount);
+    inc->editItem(inc->item(1, amount));
+    EXPECT_TRUE(inc->viewport()->findChild<QLineEdit*>());
+    inc->setCurrentCell(1, 0);
+
+    // The bulk ingredient's code inverted; the excluded and nutrient grids' tints.
+    const int bulk = [&] {
+      for (int r = 1; r < inc->rowCount(); ++r)
+        if (inc->Cell(0, r).toStdString() == viewer.View().Result->BulkIngredientCode) return r;
+      return -1;
+    }();
+    ASSERT_GT(bulk, 0);
+    EXPECT_EQ(inc->item(bulk, 0)->background().color(), inc->palette().windowText().color());
+    EXPECT_EQ(exc->item(1, 1)->background().color(), QColor(255, 255, 208));
+    EXPECT_EQ(nut->item(1, 1)->background().color(), QColor(255, 232, 232));
+    EXPECT_TRUE(inc->item(1, 0)->textAlignment() & Qt::AlignLeft);
+    EXPECT_TRUE(inc->item(1, amount)->textAlignment() & Qt::AlignRight);
+
+    // The nutrient grid to the right, resized by a right-button drag and kept within 10 % to 90 %.
+    viewer.Item("ToRight1")->trigger();
+    auto* panel = viewer.findChild<QTabWidget*>("TabbedNoteBookNutrient");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(viewer.findChild<QLabel*>("Label2")->isHidden());
+    EXPECT_EQ(nut->toolTip(), "Right Click and Drag to Change Grid size");
+    QApplication::processEvents();
+    const int area = viewer.PanelDV->width();
+    struct Case {
+      int dx;
+      int expected;
+    };
+    for (const Case& c : {Case{-5000, int(std::lround(area * 0.9))}, Case{5000, int(std::lround(area * 0.1))}}) {
+      Drag(nut, Qt::RightButton, QPoint(50, 50), QPoint(50 + c.dx, 50));
+      EXPECT_EQ(panel->width(), c.expected);
+      EXPECT_EQ(viewer.View().NutrientPanelWidth, c.expected);
+    }
+    Picture(&viewer, "diet_viewer_side_panel");
+    viewer.Item("ToTab1")->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(viewer.TabbedNotebook1->currentIndex(), 3);
+
+    // A heading dragged along the header row: the column moves and the order is stored.
+    viewer.TabbedNotebook1->setCurrentIndex(0);
+    QApplication::processEvents();
+    const int max = viewer.View().Grids[vgIncluded].ColOf("Maximum");
+    Drag(inc, Qt::LeftButton, CellCentre(inc, 0, max), CellCentre(inc, 0, 1));
+    EXPECT_EQ(inc->Cell(1, 0), "Maximum");
+    EXPECT_EQ(ReadParamString("DIETVIEWINGINCORDER", "", "").substr(0, 3), "IXM");
+    viewer.Item("ViewasMegaWeight1")->trigger();  // a redraw keeps it
+    EXPECT_EQ(inc->Cell(1, 0), "Maximum");
+    viewer.close();
+  });
+  EXPECT_EQ(ReadParamString("DVNutrientPos", "", ""), "0");
+}
+
+TEST_F(FeedForms, TheViewerOpensTheAnalysisEditorTheAnalysisGridAndTheGroupEditor) {
+  InViewer([&](TDietViewer& viewer) {
+    auto* inc = viewer.findChild<ui::TStringGrid*>("IngredientsIncludedGrid");
+    const int row = 1;
+    const std::string code = inc->Cell(0, row).toStdString();
+    const double link = viewer.View().StockAnalysisLink(code);
+    ASSERT_GT(link, 0);
+    SetModalRunner([&](QDialog& dialog) {
+      auto* editor = dynamic_cast<TIngredientAnalysisForm*>(&dialog);
+      EXPECT_TRUE(editor);
+      if (!editor) return 0;
+      editor->show();
+      EXPECT_EQ(editor->windowTitle().toStdString(),
+                "Ingredient Analysis (" + code + " - Stock) [Internal Analysis # " + rtl::IntToStr(rtl::Round(link)) + "]");
+      EXPECT_FALSE(editor->findChild<QAction*>("Print1")->isEnabled());
+      auto* grid = editor->findChild<ui::TStringGrid*>("AnalysisGrid");
+      int protein = -1;
+      for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->Cell(1, r) == "PROTEIN") protein = r;
+      EXPECT_GT(protein, 0);
+      if (protein < 0) return 0;
+      EXPECT_FALSE(grid->item(protein, 2)->flags() & Qt::ItemIsEditable);  // locked
+      editor->findChild<QCheckBox*>("LockedCheck")->setChecked(false);
+      EXPECT_TRUE(grid->item(protein, 2)->flags() & Qt::ItemIsEditable);
+      grid->SetCell(2, protein, "33");
+      Picture(editor, "ingredient_analysis");
+      editor->close();
+      return 0;
+    });
+    inc->setCurrentCell(row, 0);
+    viewer.findChild<QAction*>("Analysis1")->trigger();
+    double protein = 0;
+    for (const TNutrientAmountRec& n : FindIngredient(*viewer.View().StockList, code)->Nutrients)
+      if (n.NutrientCode == "PROTEIN") protein = n.Amount;
+    EXPECT_DOUBLE_EQ(protein, 33);  // the viewer's stock list read again
+
+    SetModalRunner([&](QDialog& dialog) {
+      auto* grid = dynamic_cast<TfrmAnalysisGrid*>(&dialog);
+      EXPECT_TRUE(grid);
+      if (!grid) return 0;
+      EXPECT_EQ(grid->windowTitle(), "Ingredient Analysis - INGREDIENTS with Stock Records only");
+      auto* cells = grid->findChild<ui::TStringGrid*>("StringGrid1");
+      EXPECT_EQ(cells->Cell(0, cells->rowCount() - 1), "TOTAL");
+      EXPECT_TRUE(grid->Locked1->isChecked());
+      grid->Locked1->trigger();
+      EXPECT_TRUE(grid->Locked1->isChecked());
+      EXPECT_FALSE(grid->PrintExport1->isEnabled());
+      Picture(grid, "analysis_grid");
+      return 0;
+    });
+    viewer.Item("ViewDetailedNutrientContent1")->trigger();
+
+    bool grouped = false;
+    SetModalRunner([&](QDialog& dialog) {
+      auto* group = dynamic_cast<TEditGroup*>(&dialog);
+      EXPECT_TRUE(group);
+      if (group) {
+        grouped = true;
+        EXPECT_EQ(group->windowTitle(), "Edit Ingredient Group (SYNAA)");
+      }
+      return 0;
+    });
+    auto* groups = viewer.findChild<ui::TStringGrid*>("IngredientGroupGrid");
+    viewer.TabbedNotebook1->setCurrentIndex(2);
+    QApplication::processEvents();
+    emit groups->customContextMenuRequested(CellCentre(groups, 1, 0));
+    EXPECT_TRUE(grouped);
+    viewer.close();
+  });
 }
 
 TEST_F(FeedForms, TheGroupEditorWritesEachClickAndThePickerListsWhatIsNotInTheDiet) {
