@@ -1,6 +1,7 @@
 #include "frontend/results/inputreport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <regex>
@@ -15,6 +16,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/report/qt/render.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/numtext.h"
 #include "platform/rtl/strutils.h"
 
 namespace results {
@@ -77,15 +79,21 @@ Section Rows(const std::string& name, const std::string& title, const std::vecto
   s.name = name;
   std::vector<Element> head{Cell(title, 0, 0, kWidth, true, 10)};
   std::vector<Element> cells;
+  // Headings of narrow columns wrap onto a second line.
+  constexpr double headingHeight = 6.6;
   double x = 0;
   for (size_t i = 0; i < columns.size(); ++i) {
     const Column& c = columns[i];
-    head.push_back(Cell(c.heading, x, 6, c.width - 1, true, 7));
-    if (i < unitRow.size()) head.push_back(Cell(unitRow[i], x, 6 + kLine, c.width - 1, false, 7));
+    Element heading = Cell(c.heading, x, 6, c.width - 1, true, 7);
+    heading.wordWrap = true;
+    heading.height = headingHeight;
+    head.push_back(heading);
+    if (i < unitRow.size()) head.push_back(Cell(unitRow[i], x, 6 + headingHeight, c.width - 1, false, 7));
     cells.push_back(Cell(c.value, x, 0.5, c.width - 1, false, 7));
     x += c.width;
   }
-  s.bands.push_back(MakeBand(BandKind::Title, name + "Head", unitRow.empty() ? 6 + kLine : 6 + 2 * kLine, std::move(head)));
+  s.bands.push_back(MakeBand(BandKind::Title, name + "Head", 6 + headingHeight + (unitRow.empty() ? 0.5 : kLine),
+                             std::move(head)));
   s.bands.push_back(MakeBand(BandKind::Detail, name + "Detail", kLine, std::move(cells)));
   s.bands.push_back(MakeBand(BandKind::Summary, name + "End", 3, {}));
   return s;
@@ -102,8 +110,14 @@ std::vector<Column> PenColumns(const std::string& pen, const std::string& climat
 
 std::vector<Column> ClimatePenColumns(const std::string& pen, const std::string& climate) {
   auto c = PenColumns(pen, climate, "{text.housing3heading}", "{text." + pen + "area}");
-  c.push_back({"Floor Type", "{text." + climate + "floor}", 22});
-  c.push_back({"Radiant Heat Supply", "{" + climate + ".RADHEAT}", 22});
+  // Twelve columns share the page width, so the pen columns narrow here.
+  const double widths[] = {16, 14, 26, 20, 12};
+  for (size_t i = 0; i < 5; ++i) c[i].width = widths[i];
+  c.push_back({"Floor Type", "{text." + climate + "floor}", 18});
+  c.push_back({"Radiant Heat Supply", "{" + climate + ".RADHEAT}", 20});
+  c.push_back({"Spray Cooling ", "{text." + climate + "spray}", 24});
+  c.push_back({"Floor Heating ", "{text." + climate + "floorheat}", 24});
+  c.push_back({"Wet Skin Min/Max %", "{text." + climate + "wetskin}", 22});
   return c;
 }
 
@@ -208,13 +222,13 @@ report::Layout InputReportLayout(const InputSections& in) {
   s.push_back(Rows("GrowerHousing2", "GROWER HOUSING", PenColumns("ghouse", "gclimate", "Pen Area", "{ghouse.PENAREA}"),
                    {"", "", "", "{units.M2}", ""}));
   s.push_back(Rows("GrowerHousing3", "GROWER HOUSING AND CLIMATE", ClimatePenColumns("ghouse", "gclimate"),
-                   {"", "", "", "{text.m2heading}", "", "", "{units.Watts}"}));
+                   {"", "", "", "{text.m2heading}", "", "", "{units.Watts}", "{units.Temperature}", "{units.Temperature}"}));
   s.push_back(Rows("BreederHousing1", "BREEDER HOUSING",
                    PenColumns("bhouse", "bclimate", "Stocking Density Factor", "{bhouse.STOCKDENS}")));
   s.push_back(Rows("BreederHousing2", "BREEDER HOUSING", PenColumns("bhouse", "bclimate", "Pen Area", "{bhouse.PENAREA}"),
                    {"", "", "", "{units.M2}", ""}));
   s.push_back(Rows("BreederHousing3", "BREEDER HOUSING AND CLIMATE", ClimatePenColumns("bhouse", "bclimate"),
-                   {"", "", "", "{text.m2heading}", "", "", "{units.Watts}"}));
+                   {"", "", "", "{text.m2heading}", "", "", "{units.Watts}", "{units.Temperature}", "{units.Temperature}"}));
   const std::vector<std::string> climateUnits{"", "{units.Temperature}", "", "", "", "{units.MetresPerSecond}", "", "",
                                               "", "{units.GramsPerkgAir}"};
   s.push_back(Rows("SeasonalClimate", "SEASONAL CLIMATE: temperatures, average wind speed and air moisture",
@@ -453,8 +467,22 @@ private:
       const auto st = stages.find(code.substr(0, 1));
       return st == stages.end() ? code : st->second;
     }
-    if (name == "gclimatefile") return dm_.GClimateTbl.FieldByName("CLIMRECNUM").DisplayText();
-    if (name == "bclimatefile") return dm_.BClimateTbl.FieldByName("CLIMRECNUM").DisplayText();
+    if (name == "gclimatefile") return ClimateFile(dm_.GClimateTbl);
+    if (name == "bclimatefile") return ClimateFile(dm_.BClimateTbl);
+    for (const char* pen : {"gclimate", "bclimate"}) {
+      db::Table& climate = std::string(pen) == "gclimate" ? dm_.GClimateTbl : dm_.BClimateTbl;
+      const std::string rest = name.rfind(pen, 0) == 0 ? name.substr(std::strlen(pen)) : "";
+      if (rest == "spray") return Ticked(climate, pen, "SprayCool", "Y", "TEMPSCOOL");
+      if (rest == "floorheat") return Ticked(climate, pen, "FloorTempOption", "C", "FLOORTMP");
+      if (rest == "wetskin") {
+        if (!climate.Active() || climate.IsEmpty()) return "";
+        const auto one = [&](const char* f) {
+          db::Field& v = climate.FieldByName(f);
+          return v.IsNull() ? std::string() : rtl::FormatFloat("#0.0", v.AsFloat());
+        };
+        return one("WETSKINMIN") + " / " + one("WETSKINMAX");
+      }
+    }
     if (name == "buyer") {
       db::Field* f = dm_.AltBuyersTbl.FindField("AltByerLookUp");
       return f ? f->DisplayText() : dm_.AltBuyersTbl.FieldByName("BuyerNum").DisplayText();
@@ -462,6 +490,26 @@ private:
     if (name == "gfeedintake") return Intake(dm_.GrowerFeeding);
     if (name == "bfeedintake") return Intake(dm_.bFeedTbl);
     return "";
+  }
+
+  // A climate temperature counts only while its option is ticked; shown in the user's unit.
+  std::string Ticked(db::Table& climate, const std::string& table, const char* option, const char* on,
+                     const char* temperature) {
+    if (!climate.Active() || climate.IsEmpty()) return "";
+    if (rtl::UpperCase(rtl::Trim(climate.FieldByName(option).AsString())) != on) return "No";
+    std::string text = climate.FieldByName(temperature).FormatText(true);
+    shell::FormatRangesValue(text, rtl::UpperCase(table) + ".DB", temperature);
+    return "Yes  " + text;
+  }
+
+  // The climate list's name and description of the period's recorded climate.
+  std::string ClimateFile(db::Table& climate) {
+    db::Field& number = climate.FieldByName("CLIMRECNUM");
+    if (number.IsNull()) return "";
+    if (!climList_.Active()) climList_.Open();
+    if (!climList_.Locate("ClimateRecNum", {number.Value()})) return number.DisplayText();
+    return rtl::Trim(climList_.FieldByName("ClimName").AsString()) + "  " +
+           rtl::Trim(climList_.FieldByName("ClimDescr").AsString());
   }
 
   std::string Value(const std::string& table, const std::string& field) {
@@ -473,6 +521,7 @@ private:
   shell::TPORVEXDMFM& dm_;
   shell::TReportDMFM& report_;
   db::Table genotype_, factors_, chGenotype_, chFactors_;
+  db::Table climList_{"pxwdata", "climlist.db"};
   std::map<std::string, db::Dataset*> tables_;
   std::map<std::string, std::string> units_;
 };
@@ -492,6 +541,12 @@ report::Pages MakeInputReport(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report
   run.sectionData["Marketing"] = &dm.AltBuyersTbl;
   run.sectionData["BreederHerd"] = &dm.SowReprodTbl;
   run.sectionData["SowFeeding"] = &dm.bFeedTbl;
+  // The report holds the pens' notifications back while it walks them, so their climate periods
+  // are brought up to each pen here.
+  run.beforeBand = [&dm](report::BandEvent& e) {
+    if (e.data == &dm.GHousTbl) dm.GClimateTbl.Refresh();
+    if (e.data == &dm.BHouseTbl) dm.BClimateTbl.Refresh();
+  };
   run.beforeElement = [&values](report::ElementEvent& e) {
     if (e.text.find('{') != std::string::npos) e.text = values.Fill(e.text);
   };

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "frontend/datasets/putcontrols.h"
 #include "frontend/results/currsim.h"
 #include "frontend/results/reportshow.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -72,6 +73,7 @@ TSelectReportFM::TSelectReportFM(shell::TReportDMFM& report, shell::TPORVEXDMFM*
 
   Viewer = Named(new report::ReportViewer(ClientArea()), "ppViewer1");
   auto* nav = Named(new QWidget(ClientArea()), "NavigationPanel");
+  NavigationPanel = nav;
   auto* navRow = new QHBoxLayout(nav);
   Controls = new report::PreviewControls(Viewer, nav);
   PrintBtn = Named(new QPushButton("&Print", nav), "PrintBtn");
@@ -119,6 +121,25 @@ void TSelectReportFM::showEvent(QShowEvent* event) {
     activated_ = true;
     FormActivate();
   }
+}
+
+void TSelectReportFM::resizeEvent(QResizeEvent* event) {
+  shell::TqvForm::resizeEvent(event);
+  FormResize();
+}
+
+void TSelectReportFM::FormResize() {
+  datasets::PutStatusPanelControls(NavigationPanel, CloseFormBtn, ClientDBT, SemiColonLbl, DataSetDBT, 0);
+  for (QWidget* label : std::initializer_list<QWidget*>{ClientDBT, SemiColonLbl, DataSetDBT}) label->hide();
+  // The laid-out controls keep clear of the button.
+  if (QLayout* row = NavigationPanel->layout()) {
+    const QMargins m = row->contentsMargins();
+    row->setContentsMargins(m.left(), m.top(), CloseFormBtn->width() + 40, m.bottom());
+  }
+  QWidget* tallest = nullptr;
+  for (QWidget* w : NavigationPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isHidden() && (!tallest || w->height() > tallest->height())) tallest = w;
+  if (tallest) NavigationPanel->setFixedHeight(tallest->y() + tallest->height() + 2);
 }
 
 std::string TSelectReportFM::CurrentReportName() const {

@@ -38,6 +38,7 @@ public:
   QCheckBox* ExportHeadingsCB;
   report::ReportViewer* Viewer;
   report::PreviewControls* Controls;
+  QWidget* NavigationPanel;
   // Printing goes through this service; null: Qt's print dialog.
   report::PrintDialogService* PrintService = nullptr;
 
@@ -66,8 +67,13 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void PlaceStatusControls() override { FormResize(); }
 
 private:
+  // The Close button joins the navigation panel, the client and data-set labels hidden; the panel as
+  // high as its tallest control needs.
+  void FormResize();
   void FillNames();
   void UpdateReportButtons();
   void FillSimulations();

@@ -6,6 +6,7 @@
 #include "frontend/results/archive.h"
 #include "frontend/results/inputreport.h"
 #include "frontend/results/inputreports.h"
+#include "platform/report/qt/output.h"
 #include "platform/rtl/files.h"
 
 namespace resultstest {
@@ -64,6 +65,34 @@ TEST(InputReportLayout, TheSectionsShownFollowTheKindOfDataSet) {
     for (const auto& name : c.hidden) EXPECT_FALSE(l.FindSection(name)->visible) << name;
   }
   EXPECT_TRUE(results::InputReportLayout({}).FindSection("SowFeeding")->newPage);
+}
+
+// The data set reading its climate from the demo recording (climate from files).
+constexpr int kRecordedGrower = 5;
+
+TEST_F(ResultsTest, AClimatePenShowsItsCoolingHeatingWetSkinAndTheRecordingByName) {
+  ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t(kRecordedGrower))}));
+  db::Table& climate = dm->GClimateTbl;
+  ASSERT_FALSE(climate.IsEmpty());
+  climate.First();
+  climate.Edit();
+  climate.FieldByName("SprayCool").SetAsString("Y");
+  climate.FieldByName("TEMPSCOOL").SetAsFloat(26);
+  climate.FieldByName("FloorTempOption").SetAsString("D");
+  climate.FieldByName("WETSKINMIN").SetAsFloat(5);
+  climate.FieldByName("WETSKINMAX").SetAsFloat(12.5);
+  climate.Post();
+  const report::Pages pages = results::MakeInputReport(*dm, *report);
+  // Kept with the pictures for review.
+  report::WritePdf(pages, (std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend" / "recorded_climate_inputs.pdf").string());
+  const std::string text = PageTexts(pages)[0];
+  for (const char* want : {"Spray Cooling", "Floor Heating", "Wet Skin Min/Max %", "Yes  26", "No",
+                           "5.0 / 12.5", "DEMOCLIM  Generated hourly climate"})
+    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+  // Each pen shows its own climate period: only the first pen's was changed, and each pen is left at
+  // its own weight.
+  EXPECT_EQ(text.find("Yes  26"), text.rfind("Yes  26"));
+  for (const char* exit : {"50.0 kg", "75.0 kg", "110.0 kg"}) EXPECT_NE(text.find(exit), std::string::npos) << exit;
 }
 
 TEST_F(ResultsTest, EachRunArchivesItsInputsReportWhichTheArchiveScreenShows) {

@@ -43,6 +43,15 @@ TEST_F(ResultsTest, AGrowerRunOpensOnItsFirstG1ReportThatPrintsAndExports) {
   screen->Controls->NextBtn->click();
   EXPECT_EQ(screen->Viewer->CurrentPage(), 2);
   EXPECT_EQ(screen->Controls->edtCurrentPage->text(), "2");
+  // The Close button sits on the navigation panel, which is as high as its tallest control needs.
+  screen->resize(1280, 760);
+  EXPECT_EQ(screen->CloseFormBtn->parentWidget(), screen->NavigationPanel);
+  EXPECT_TRUE(screen->ClientDBT->isHidden() && screen->SemiColonLbl->isHidden() && screen->DataSetDBT->isHidden());
+  int bottom = 0;
+  for (QWidget* w : screen->NavigationPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) bottom = std::max(bottom, w->y() + w->height());
+  EXPECT_GE(screen->NavigationPanel->height(), bottom);
+  EXPECT_EQ(screen->CloseFormBtn->x() + screen->CloseFormBtn->width(), screen->NavigationPanel->width() - 30);
   Picture(screen, "select_report");
 
   PrintToPdf pdf(File("g1.pdf"));
