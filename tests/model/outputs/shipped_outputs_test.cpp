@@ -97,7 +97,7 @@ TEST_F(ShippedOutputs, EveryVariableHasTheSameUnitClassAndDescriptionInTheModelA
   EXPECT_EQ(variables, 1353);
 }
 
-TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesAndG1) {
+TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesG1AndTheRequirementTables) {
   sidra::TEngineAddDelFieldFM form;
   sidra::OutputContext(*mv).AddDelFieldFM = &form;
   sidra::SetupOutputFiles(*mv, "pxwreports");
@@ -106,8 +106,9 @@ TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesAndG1) {
   std::vector<std::string> lists;
   for (const auto& l : sidra::OutputContext(*mv).RequestLists) lists.push_back(l->tablename);
   EXPECT_EQ(lists, (std::vector<std::string>{"g2buyer1", "g2buyer2", "g2buyer3", "g13es", "es", "g2es", "b1es",
-                                             "b2es", "b3es", "essow", "espiglet", "g1", "bsow"}));
-  for (const char* off : {"g6", "g7", "gl", "g14", "g15", "br", "bm", "bmxprc", "bmxprm", "bzero"})
+                                             "b2es", "b3es", "essow", "espiglet", "g1", "bsow", "g6", "g7", "gl",
+                                             "g14", "g15"}));
+  for (const char* off : {"br", "bm", "bmxprc", "bmxprm", "bzero"})
     EXPECT_FALSE(db::TableExists("pxwreports", off)) << off;
 
   // Each table: its field count, its first and last requested fields.
