@@ -2,6 +2,7 @@
 
 #include "frontend/feeds/database/memlists.h"
 #include "frontend/feeds/engine/clientcopy.h"
+#include "frontend/feeds/exchange_screens.h"
 #include "frontend/shell/data/runprotocol.h"
 
 namespace feeds {
@@ -12,6 +13,7 @@ void RegisterFeedServices() {
     CreateMemoryLists(lists);
     CopyFeedClient(source, target, lists);
   };
+  RegisterExchangeScreens();
 }
 
 }  // namespace feeds

@@ -19,6 +19,8 @@
 
 namespace shell {
 
+nc::Tncdmfm* NCDMFM = nullptr;
+
 namespace {
 
 std::map<std::string, StartupMaker>& Makers() {
@@ -66,6 +68,7 @@ PorvexStartup::~PorvexStartup() { Release(); }
 void PorvexStartup::Release() {
   DisableTableSaving();
   while (!made_.empty()) made_.pop_back();
+  NCDMFM = nullptr;
   nc_.reset();
   memory_.reset();
   main_.reset();
@@ -136,6 +139,7 @@ bool PorvexStartup::Start() {
     memory_ = std::make_unique<TDMMemory>();
     LogMessage("Before Create forms 4");
     nc_ = std::make_unique<nc::Tncdmfm>();
+    NCDMFM = nc_.get();
     nc_->Templates = {ModelNutrientNames(), NutrientListHigh(), AvailabilityNutrientNames()};
     for (const auto& [slot, number] : kModules) {
       LogMessage(std::string("Before Create forms ") + number);

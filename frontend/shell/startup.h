@@ -30,6 +30,9 @@ class TForm3;
 class TPORVEXDMFM;
 class TDMMemory;
 
+// The NC data module the start made; null before and after.
+extern nc::Tncdmfm* NCDMFM;
+
 // A maker of one module or window; what it returns is kept until the program ends and freed in the
 // reverse order of making.
 using StartupMaker = std::function<std::shared_ptr<void>()>;

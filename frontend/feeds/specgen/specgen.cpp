@@ -195,6 +195,7 @@ bool TSpecGeneration::NamesValid() {
   if (package == 2) dm_.RNSpecOpen();
   db::Table& requests = dm_.DietSpecTbl;
   if (!requests.Active()) requests.Open();
+  requests.Refresh();  // rows another cursor posted
   bool ok = true;
   for (requests.First(); !requests.Eof(); requests.Next()) {
     const std::string base = requests.FieldByName("BaseDietSpec").AsString();
@@ -314,6 +315,7 @@ void TSpecGeneration::GenerateSpecRow() {
 void TSpecGeneration::GenerateSpecs() {
   db::Table& r = dm_.DietSpecTbl;
   if (!r.Active()) r.Open();
+  r.Refresh();  // rows another cursor posted
   for (r.First(); !r.Eof(); r.Next()) {
     r.Edit();
     GenerateSpecRow();

@@ -53,6 +53,10 @@ public:
   TSpecGeneration(shell::TDietspdmfm& dm, db::Dataset& currentSimulation, db::Table& setup, nc::Tncdmfm* nc);
 
   int Package() { return GetFeedPackage(setup_); }
+  shell::TDietspdmfm& Module() { return dm_; }
+  db::Dataset& CurrentSimulation() { return current_; }
+  db::Table& Setup() { return setup_; }
+  nc::Tncdmfm* NC() { return nc_; }
 
   // The request form's levels: those whose table holds a first row of the current simulation.
   bool RelatedSpecsExists(const std::string& level);
