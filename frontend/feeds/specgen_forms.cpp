@@ -58,10 +58,17 @@ TGenerateSpecFM::TGenerateSpecFM(TSpecGeneration& gen, QWidget* parent) : shell:
   SummaryGrid = new ui::TDBGrid(this);
   SummaryGrid->setObjectName("SummaryGrid");
   SummaryGrid->SetDataSource(&gen_.Module().DietSpecDS);
-  for (const char* f : {"NewDietCode", "BaseDietSpec", "Description", "Class", "WtFound", "Age", "DE"})
-    SummaryGrid->AddColumn(f, "");
-  for (const auto& [field, nutrient] : kSpecAminoAcidFields) SummaryGrid->AddColumn(Col(field, "", 10));
-  for (const char* f : {"APHOS", "Potassium", "Sodium", "Magnesium", "PHYTASE"}) SummaryGrid->AddColumn(f, "");
+  const char* const head[][2] = {{"NewDietCode", "New~Diet Spec~Code"}, {"BaseDietSpec", "Base~Diet~Spec"},
+                                 {"Description", "Description"},       {"Class", "Class"},
+                                 {"WtFound", "Weight~Found"},          {"Age", "Age"},
+                                 {"DE", "DE"}};
+  const int widths[] = {15, 15, 30, 20, 6, 5, 10};
+  for (int i = 0; i < 7; ++i) SummaryGrid->AddColumn(Col(head[i][0], head[i][1], widths[i]));
+  for (const auto& [field, nutrient] : kSpecAminoAcidFields) SummaryGrid->AddColumn(Col(field, field, 10));
+  const char* const minerals[][2] = {{"APHOS", "Available~Phosphorous~%"}, {"Potassium", "Potassium~%"},
+                                     {"Sodium", "Sodium~%"},                {"Magnesium", "Magnesium~%"},
+                                     {"PHYTASE", "Phytase~FTU/kg"}};
+  for (const auto& [field, title] : minerals) SummaryGrid->AddColumn(Col(field, title, 10));
   layout->addWidget(SummaryGrid, 1);
   auto* row = new QHBoxLayout;
   SendBtn = Button(this, "SendBtn", "Send and Formulate");
@@ -70,12 +77,11 @@ TGenerateSpecFM::TGenerateSpecFM(TSpecGeneration& gen, QWidget* parent) : shell:
   UseDECheck->setChecked(true);
   Button1 = Button(this, "Button1", "Show spec grid");
   Button1->hide();
-  BitBtn1 = Button(this, "BitBtn1", "Close");
+  BitBtn1 = CloseFormBtn;
   row->addWidget(SendBtn);
   row->addWidget(UseDECheck);
   row->addStretch();
   row->addWidget(Button1);
-  row->addWidget(BitBtn1);
   layout->addLayout(row);
   StringGrid1 = new ui::TStringGrid(this);
   StringGrid1->setObjectName("StringGrid1");
@@ -83,7 +89,6 @@ TGenerateSpecFM::TGenerateSpecFM(TSpecGeneration& gen, QWidget* parent) : shell:
   layout->addWidget(StringGrid1);
   connect(SendBtn, &QPushButton::clicked, this, [this] { SendBtnClick(); });
   connect(Button1, &QPushButton::clicked, this, [this] { StringGrid1->setVisible(!StringGrid1->isVisible()); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
   FormCreate();
   gen_.BuildSpecGridHeader();
   assigntostringgrid();
@@ -170,15 +175,13 @@ TDietSpecFM::TDietSpecFM(TSpecGeneration& gen, std::function<TGenerateSpecFM*()>
   auto* row = new QHBoxLayout;
   GenerateBtn = Button(this, "GenerateBtn", "&Generate", "Run simulations");
   btnDelete = Button(this, "btnDelete", "&Delete line", "Delete the current line");
-  BitBtn1 = Button(this, "BitBtn1", "Close");
+  BitBtn1 = CloseFormBtn;
   row->addWidget(GenerateBtn);
   row->addWidget(btnDelete);
   row->addStretch();
-  row->addWidget(BitBtn1);
   layout->addLayout(row);
   connect(GenerateBtn, &QPushButton::clicked, this, [this] { GenerateBtnClick(); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
   DietSpecTbl.Open();
   FormCreate();
   DefinePerformanceLevelList();
@@ -196,6 +199,7 @@ void TDietSpecFM::Columns() {
   code.upperCase = true;
   DietSpecGrid->AddColumn(code);
   ui::TGridColumn level = Col("PerformanceLevel", "Performance Level", 56);
+  level.commitOnChoice = true;
   level.editor = ui::TColumnEditor::Combo;
   level.choices = levels_;
   DietSpecGrid->AddColumn(level);

@@ -6,7 +6,7 @@
 //
 // Controls are named for tests: DietSpecGrid, GenerateBtn, btnDelete, BitBtn1, FeedPkgLbl,
 // PlantLbl, ClientLbl, DataSetLbl, RunLbl on the request form; SummaryGrid, SendBtn, UseDECheck,
-// StringGrid1, Button1, BitBtn1 on the summary.
+// StringGrid1, Button1 on the summary; BitBtn1 is each form's Close button.
 
 #include <QCheckBox>
 #include <QLabel>

@@ -73,6 +73,17 @@ protected:
     t.FieldByName("Weight").SetAsFloat(weight);
     t.Post();
   }
+  // Every feeding period of the demo grower given the diet.
+  static void FeedThroughout(const std::string& diet) {
+    db::Table feed("pxwdata", "gfeed.db");
+    feed.Open();
+    for (feed.First(); !feed.Eof(); feed.Next())
+      if (feed.FieldByName("DSNUM").AsInteger() == 1) {
+        feed.Edit();
+        feed.FieldByName("DIETCODE").SetAsString(diet);
+        feed.Post();
+      }
+  }
   // Only these model nutrients go into specifications.
   void IncludeOnly(const std::vector<std::string>& names) {
     db::Table& t = dm->pxnutrntTbl;

@@ -182,14 +182,7 @@ TEST_F(SpecGen, SendAndFormulateWithTheFormulationProgram) {
   EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const auto& d) { return d.code == "S80"; }));
 
   // The grower fed the generated diet throughout runs.
-  db::Table feed("pxwdata", "gfeed.db");
-  feed.Open();
-  for (feed.First(); !feed.Eof(); feed.Next())
-    if (feed.FieldByName("DSNUM").AsInteger() == 1) {
-      feed.Edit();
-      feed.FieldByName("DIETCODE").SetAsString("S50");
-      feed.Post();
-    }
+  FeedThroughout("S50");
   const int64_t runs = db::LastAutoIncValue("pxwdata", "simulations.db");
   RunGrower();
   EXPECT_EQ(db::LastAutoIncValue("pxwdata", "simulations.db"), runs + 1);
@@ -235,6 +228,12 @@ TEST_F(SpecGen, SendToNC) {
                              "Specification:S50  LP made in NC  and formula made\r\n"
                              "Specification:S80  LP made in NC  and formula made\r\n");
   EXPECT_TRUE(nc::FindFormulaProductName(*ncdm, "S80"));
+
+  // The grower fed the new formula throughout runs, its diet from NC.
+  FeedThroughout("S80");
+  const int64_t runs = db::LastAutoIncValue("pxwdata", "simulations.db");
+  RunGrower();
+  EXPECT_EQ(db::LastAutoIncValue("pxwdata", "simulations.db"), runs + 1);
 }
 
 TEST_F(SpecGen, ThePXDietsPackageHasNoFormulation) {
