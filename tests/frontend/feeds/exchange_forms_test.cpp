@@ -127,6 +127,16 @@ TEST_F(ExchangeForms, RequestsGeneratedSummarisedAndFormulated) {
                                    "Client:DEMO  Specification:S80  Successful formulation\r\n");
   EXPECT_TRUE(boxes.Shown(summary.SummaryText()));
   EXPECT_FALSE(boxes.Shown("NOTE THAT some diets FAILED"));
+
+  // An energy no ingredient reaches: that request fails, the warning follows the summary.
+  db::Table& requests = dm->DietSpecTbl;
+  requests.First();
+  requests.Edit();
+  requests.FieldByName("DE").SetAsFloat(40);
+  requests.Post();
+  summary.SendBtn->click();
+  EXPECT_NE(summary.SummaryText().find("Specification:S50  FAILED FORMULATION"), std::string::npos);
+  EXPECT_TRUE(boxes.Shown("NOTE THAT some diets FAILED to FORMULATE. You will need to manually formulate these"));
 }
 
 TEST_F(ExchangeForms, AnElevenCharacterCodeGeneratesWithNC) {

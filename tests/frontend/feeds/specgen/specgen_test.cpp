@@ -52,6 +52,35 @@ TEST_F(SpecGen, AGrowerRunOffersTheGrowerLevels) {
   EXPECT_EQ(gen->PerformanceLevels()[1].text, "Satisfy requirements of " + bp + "% of pigs in pen, currentDE int.");
 }
 
+// The share in the BP and RB texts: BPPcntSatisfied of the run's first g14 row, SPROFC x 100 of the
+// first BMXPRC row, rounded; "?" when the first row is another run's.
+TEST_F(SpecGen, TheSharesInTheLevelTexts) {
+  Start("Rationix");
+  db::Table g14("pxwdata", "g14");
+  g14.Open();
+  g14.First();
+  g14.Edit();
+  g14.FieldByName("bppcntsatisfied").SetAsFloat(89.6);
+  g14.Post();
+  db::CreateTable("pxwdata", "BMXPRC.db",
+                  {{"simnum", db::FieldType::Long}, {"lwt_1", db::FieldType::Number}, {"sprofc", db::FieldType::Number}},
+                  {}, false);
+  db::Table rb("pxwdata", "BMXPRC.db");
+  rb.Open();
+  rb.AppendRecord({int64_t{1}, 150.0, 0.25});
+  EXPECT_EQ(gen->ReadPcntMaxProt("BP"), "90");
+  EXPECT_EQ(gen->ReadPcntMaxProt("RB"), "25");
+  std::vector<std::string> texts;
+  for (const feeds::TLevel& l : gen->PerformanceLevels()) texts.push_back(l.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "RB Rep. max., 25% Max. Body Prot. Loss,Current DEI"), texts.end());
+  rb.First();
+  rb.Edit();
+  rb.FieldByName("simnum").SetAsInteger(99);
+  rb.Post();
+  EXPECT_EQ(gen->ReadPcntMaxProt("RB"), "?");
+  EXPECT_EQ(gen->ReadPcntMaxProt("RM"), "");  // no such table
+}
+
 TEST_F(SpecGen, RequestsFilledFromTheLevelTables) {
   Start("Rationix");
   IncludeOnly({"DE", "AV LYS:DE", "APHOS", "PHYTASE"});
