@@ -11,8 +11,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "frontend/datasets/dietsources.h"
 #include "frontend/datasets/screens.h"
+#include "frontend/feeds/nc/fmprnames.h"
+#include "frontend/feeds/nc/ncdm.h"
 #include "frontend/feeds/services.h"
+#include "frontend/feeds/specgen/rnspecs.h"
 #include "frontend/expert/expertsystem.h"
 #include "frontend/results/graphscreens.h"
 #include "frontend/results/screens.h"
@@ -74,6 +78,23 @@ int main(int argc, char** argv) {
   };
   shell::MainServices().DietSpecOpen = [] {
     if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecOpen();
+  };
+  // The feeding pages name NC's diets, refreshed, with their costs, and the client's formulated diets.
+  datasets::DietSources().ReadFormulaProductNames = [] {
+    std::vector<datasets::TNCName> names;
+    if (!shell::NCDMFM) return names;
+    nc::ReadFormulaProductNames(*shell::NCDMFM);
+    db::MemTable& t = shell::NCDMFM->NCFMPRTbl;
+    for (t.First(); !t.Eof(); t.Next())
+      names.push_back({t.FieldByName("Name").AsString(), t.FieldByName("Description").AsString(),
+                       t.FieldByName("PorvexCost").AsFloat()});
+    return names;
+  };
+  datasets::DietSources().ListClientDiets = [](const std::string& client) {
+    std::vector<datasets::TClientDiet> diets;
+    for (const feeds::TClientDietRow& d : feeds::ListClientDiets(client, client))
+      diets.push_back({d.code, d.name, d.cost, d.unit});
+    return diets;
   };
   expert::RegisterExpertSystem();
   int code = 0;
