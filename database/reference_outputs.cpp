@@ -118,6 +118,20 @@ const std::vector<OutputDef>& Definitions() {
        "Daily growth: age, weight, gain, intake, conversion, P2, deposition, end of run",
        {"raged", "lwt_1", "lwtgn_1", "avgain", "dmip_1", "dmipof_1", "drymat_1", "fedcvr", "avfcr", "p2_1", "pdep_1",
         "fdep", "trmnatreason"}},
+      // The grower's feeding, intake limits, protein use and cumulative diets day by day, as the
+      // multiple-simulation comparison reads them.
+      {"g3", "Standard", 1, "days", true, "Daily feeding: diet, regime, feed offered and wasted, energy intake",
+       kGrowerHead + std::vector<S>{"fdcode", "fdregm", "dmipof_1", "wasted_1", "cdmiof_1", "detot_1",
+                                     "meratg_percent", "meratl_percent"}},
+      {"g4", "Standard", 1, "days", true, "Daily intake and what limits it",
+       kGrowerHead + std::vector<S>{"dmip_1", "pdmipg_1", "ldmi", "pdmipp_1", "pdmipc", "pdmips_1", "pdmiph_1",
+                                     "pdmipd_1", "pdmipphos_1"} +
+           Seq("lmtlmt", 1, 9)},
+      {"g5", "Standard", 1, "days", true, "Daily energy and protein use and the limiting amino acids",
+       kGrowerHead + std::vector<S>{"mety_percent_1", "bv2_percent_1", "nbratc_percent_1"} + Seq("aaordc_code", 1, 12) +
+           Seq("aaadqc_ol_percent", 1, 12) + Seq("aadefc_ol", 1, 12)},
+      {"gf", "Standard", 1, "days", true, "Cumulative feed offered and each diet consumed",
+       kGrowerHead + std::vector<S>{"cdmiof_1"} + Seq("cdmipo_1", 1, 20)},
       // The sow and her litter day by day, for the run summary.
       {"bsow", "Sow", 1, "days", true, "Sow and litter by day: stage, weight, P2, feed, litter, end of run",
        {"parity", "vrepst", "rlday", "lwt_1", "p2_1", "dmipof_1", "drymat_1", "lsizeb", "lsizea", "lsize", "lsizew",
@@ -165,6 +179,8 @@ Resolved Resolve(const S& field) {
   const auto& rows = ShippedModVars();
   auto layoutOf = [&](int anum) { return S(rows[size_t(anum - 1)].dimensions); };
   if (auto it = byName.find(field); it != byName.end() && layoutOf(it->second) == "S") return {it->second, 0, 0};
+  // The bare name of an array of the pig types stands for the grower's (the first) element.
+  if (auto it = byName.find(field); it != byName.end() && layoutOf(it->second) == "1") return {it->second, 1, 0};
   // name_i of a one-dimensional array, or name_i_j of a two-dimensional one.
   for (size_t cut = field.rfind('_'); cut != S::npos && cut > 0; cut = field.rfind('_', cut - 1)) {
     const S name = field.substr(0, cut);

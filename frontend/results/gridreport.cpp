@@ -180,4 +180,10 @@ report::Pages TfrmReport::Pages() {
   return report::Paginate(layout_, run);
 }
 
+report::Sheet TfrmReport::Sheet() {
+  report::ReportRun run;
+  run.data = &lines_;
+  return report::BuildSheet(layout_, run);
+}
+
 }  // namespace results

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/db/table.h"
+#include "platform/report/export.h"
 #include "platform/report/layout.h"
 #include "platform/report/pages.h"
 #include "platform/ui/lists.h"
@@ -62,6 +63,8 @@ public:
   // The report name as the page shows it.
   std::string Caption() const { return caption_; }
   report::Pages Pages();
+  // The report's lines as a sheet for the spreadsheet export.
+  report::Sheet Sheet();
 
 private:
   report::Layout layout_;

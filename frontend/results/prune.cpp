@@ -1,5 +1,6 @@
 #include "frontend/results/prune.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -117,24 +118,38 @@ int RunAgeInDays(rtl::TDateTime run, rtl::TDateTime today) {
   return days < 0 ? 0 : days;
 }
 
-std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today) {
+std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today) { return CleanUpSimulations(today, {}); }
+
+bool DeleteSimulationRun(int64_t simnum) { return DeleteSimulation(simnum, ReportTables()); }
+
+std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<int64_t>& leftOut) {
+  const auto isLeftOut = [&](int64_t simnum) { return std::find(leftOut.begin(), leftOut.end(), simnum) != leftOut.end(); };
+  // The runs there are, those left out apart.
+  const auto read = [&](const std::string& sql) {
+    std::vector<Candidate> runs = Read(sql, "Simnum", "LastRunStamp");
+    std::erase_if(runs, [&](const Candidate& c) { return isLeftOut(c.simnum); });
+    return runs;
+  };
+  const auto total = [&] {
+    const std::vector<Candidate> all = read("select Simnum, LastRunStamp from simulations");
+    return int(all.size());
+  };
   std::vector<int64_t> pruned;
   const Limits limits = ReadLimits();
   if (limits.n == 0 || !limits.rule) return pruned;
   const int compared = Count("pxwdata", "select count(*) as n from Compare");
   const std::string candidates =
       "select Simnum, LastRunStamp from simulations where (Lock is null) or (Lock <> true) order by LastRunStamp";
-  std::vector<Candidate> runs = Read(candidates, "Simnum", "LastRunStamp");
+  std::vector<Candidate> runs = read(candidates);
   if (!Prunes(limits, runs, runs.empty() ? nullptr : &runs.front(), true, today)) return pruned;
   dialogs::HourglassCursor wait;
   const std::vector<std::string> tables = ReportTables();
   bool first = true;
-  while (Prunes(limits, runs, &runs.front(), first, today) &&
-         Count("pxwdata", "select count(*) as n from simulations") > compared) {
+  while (Prunes(limits, runs, &runs.front(), first, today) && total() > compared) {
     first = false;
     if (!DeleteSimulation(runs.front().simnum, tables)) break;
     pruned.push_back(runs.front().simnum);
-    runs = Read(candidates, "Simnum", "LastRunStamp");
+    runs = read(candidates);
   }
   db::Query stale("pxwdata");
   stale.SQL.Add("delete from Compare where SimNum not in (select Simnum from simulations)");

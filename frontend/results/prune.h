@@ -8,6 +8,7 @@
 // archived inputs report, in one transaction per run: a failure leaves that run whole and listed
 // and is reported; the runs pruned before it stay pruned.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/rtl/datetime.h"
@@ -21,6 +22,11 @@ int RunAgeInDays(rtl::TDateTime run, rtl::TDateTime today);
 // The runs pruned, oldest first. Comparison entries of runs no longer there are dropped without a
 // question.
 std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today = rtl::Now());
+// The same as if the runs left out did not exist yet: they are neither counted nor pruned.
+std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<int64_t>& leftOut);
+// One run removed as pruning removes it (its rows, its row, its archive); false when it could not be
+// (told).
+bool DeleteSimulationRun(int64_t simnum);
 // Optimiser runs the same way (tvruns, oldest by DateLast), then the rows of the optimiser's result
 // tables that belong to no run left.
 std::vector<int64_t> CleanUpTvxRuns(rtl::TDateTime today = rtl::Now());

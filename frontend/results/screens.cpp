@@ -6,6 +6,7 @@
 
 #include "frontend/results/about.h"
 #include "frontend/results/currsim.h"
+#include "frontend/results/multisim.h"
 #include "frontend/results/nsrep.h"
 #include "frontend/results/errorreport.h"
 #include "frontend/results/inputreport.h"
@@ -61,6 +62,11 @@ void RegisterResultsScreens() {
   shell::RegisterScreen("TNSRepFM", [](shell::TpxwMainForm& main) -> QWidget* {
     shell::TReportDMFM* report = ReportModule(main);
     return report ? new TNSRepFM(*report, main.Modules().main ? main.Modules().main : shell::PORVEXDMFM) : nullptr;
+  });
+  shell::RegisterScreen("TfrmMultiSimReport", [](shell::TpxwMainForm& main) -> QWidget* {
+    auto* screen = new TfrmMultiSimReport(main.Modules().main ? main.Modules().main : shell::PORVEXDMFM);
+    ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
+    return screen;
   });
   auto& services = shell::MainServices();
   services.ShowDataSetErrorReport = [](const shell::TGenErrReport& errors, QWidget* owner) {

@@ -84,23 +84,28 @@ int64_t SimulationsCounter(const TReportDMFM& report) {
 // Validation, stamp and the model run: steps shared by the user's run and the batch run. Refused when
 // a table could not be saved or the data set has fatal errors (told to the user).
 TRunResult ValidateStampAndRun(const TRunModules& modules, const TRunView* view, int64_t& before) {
-  TPORVEXDMFM& main = *modules.main;
-  PostPendingModelEdits(main);
-  if (UnsavedTablesReported()) return {};
-  const uint8_t check = CheckDataSet(main, main.PorvexDataSet.FieldByName("DSNum").AsInteger());
-  if (check == 2 || check == 3) {
-    dialogs::MessageBeep();
-    dialogs::MessageDlg(FatalErrorsText(main.ClientTbl.FieldByName("ClientCode").AsString(),
-                                        main.PorvexDataSet.FieldByName("DATASET").AsString()),
-                        dialogs::mtError, dialogs::mbCancel);
-    return {};
-  }
+  if (!ReadyForModelRun(modules)) return {};
   if (view && view->CloseSimulateCurrent) view->CloseSimulateCurrent();
   before = SimulationsCounter(*modules.report);
   return StampAndRunModel(modules);
 }
 
 }  // namespace
+
+bool ReadyForModelRun(const TRunModules& modules) {
+  TPORVEXDMFM& main = *modules.main;
+  PostPendingModelEdits(main);
+  if (UnsavedTablesReported()) return false;
+  const uint8_t check = CheckDataSet(main, main.PorvexDataSet.FieldByName("DSNum").AsInteger());
+  if (check == 2 || check == 3) {
+    dialogs::MessageBeep();
+    dialogs::MessageDlg(FatalErrorsText(main.ClientTbl.FieldByName("ClientCode").AsString(),
+                                        main.PorvexDataSet.FieldByName("DATASET").AsString()),
+                        dialogs::mtError, dialogs::mbCancel);
+    return false;
+  }
+  return true;
+}
 
 TRunResult StampAndRunModel(const TRunModules& modules) {
   TPORVEXDMFM& main = *modules.main;

@@ -97,6 +97,9 @@ struct TRunResult {
 // list filled, its input report archived, old runs pruned, the run added to the comparison list when
 // graphs are automatic and it has report rows, and the report selection shown.
 TRunResult RunPig(const TRunModules& modules, const TRunView& view);
+// Pending edits posted and the data set checked, as before every model run: false, told, when a table
+// could not be saved or the data set has fatal errors.
+bool ReadyForModelRun(const TRunModules& modules);
 // The same run without screens for batch callers: validation errors also stop it. newRun gets the
 // counter after the run; old runs are pruned when prune is set. True when a run was added.
 bool TryModelRun(const TRunModules& modules, int64_t& newRun, bool prune);

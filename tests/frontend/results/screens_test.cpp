@@ -91,15 +91,15 @@ TEST_F(ScreensTest, TheTableStyleScreenListsTheViewsTablesAndExportsTheirRows) {
   ASSERT_NE(screen, nullptr);
   // A grower run: no sow table; only tables sent to the dictionary.
   EXPECT_EQ(screen->buildlistofvalidtables(results::TReportView::NonStandard), std::vector<std::string>{"g1"});
-  // The shipped standard tables of a grower run, its dietary requirements among them: none of the
-  // sow's (pregnancy, lactation, mating, sow and piglet days).
-  const std::vector<std::string> requirements{"g6", "g7", "gl", "g14", "g15"};
+  // The shipped standard tables of a grower run, its daily feeding tables and dietary requirements
+  // among them: none of the sow's (pregnancy, lactation, mating, sow and piglet days).
+  const std::vector<std::string> daily{"g3", "g4", "g5", "gf", "g6", "g7", "gl", "g14", "g15"};
   std::vector<std::string> standard{"g2buyer1", "g2buyer2", "g2buyer3", "es", "g2es"};
   std::vector<std::string> both = standard;
-  standard.insert(standard.end(), requirements.begin(), requirements.end());
+  standard.insert(standard.end(), daily.begin(), daily.end());
   EXPECT_EQ(screen->buildlistofvalidtables(results::TReportView::Standard), standard);
   both.push_back("g1");
-  both.insert(both.end(), requirements.begin(), requirements.end());
+  both.insert(both.end(), daily.begin(), daily.end());
   EXPECT_EQ(screen->buildlistofvalidtables(results::TReportView::Both), both);
   ASSERT_EQ(screen->SelectTableLb->count(), 1);
   ASSERT_TRUE(screen->Shown().Active());

@@ -106,8 +106,8 @@ TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesG1AndTheRe
   std::vector<std::string> lists;
   for (const auto& l : sidra::OutputContext(*mv).RequestLists) lists.push_back(l->tablename);
   EXPECT_EQ(lists, (std::vector<std::string>{"g2buyer1", "g2buyer2", "g2buyer3", "g13es", "es", "g2es", "b1es",
-                                             "b2es", "b3es", "essow", "espiglet", "g1", "bsow", "g6", "g7", "gl",
-                                             "g14", "g15"}));
+                                             "b2es", "b3es", "essow", "espiglet", "g1", "g3", "g4", "g5", "gf", "bsow",
+                                             "g6", "g7", "gl", "g14", "g15"}));
   for (const char* off : {"br", "bm", "bmxprc", "bmxprm", "bzero"})
     EXPECT_FALSE(db::TableExists("pxwreports", off)) << off;
 
