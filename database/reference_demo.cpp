@@ -402,6 +402,37 @@ void AddDemoRows(std::vector<ReferenceTable>& out) {
                  {"NSaleWeight", "LWObserv", "LWToler", "P2Observ", "P2Toler", "FCRObserv", "FCRToler", "BuyNum",
                   "Grades", "GradesPerc", "MidSumT", "MidWinT", "Observation"},
                  {{101.0, 620.0, 25.0, 11.5, 1.5, 2.10, 0.10, I(1), I(2), I(45), 22.0, 14.0, false}}});
+
+  // The sow expert's answers, parity by parity: for parities 1 to 3 the demo sow's calibrated run as
+  // a farm would record it (weights after farrowing and after weaning are the sow's live weights,
+  // udder and uterus included), for 4 to 10 the herd benchmark's progression with parity; the
+  // tolerances of sows weighed on a farm scale within days of each event. The piggery details (row of
+  // parity 1): piglets weaned per sow per year, and the pig-level air of a conventional shed.
+  struct SowRecord {
+    double mating, birth, wean, interval, total, alive, weaned, birthWt, weanWt, creep;
+  };
+  const SowRecord sows[] = {
+      {151, 202, 193, 147, 12.9, 12.1, 10.5, 1.33, 6.3, 0.33}, {201, 231, 214, 147, 13.4, 12.5, 10.9, 1.51, 7.05, 0.34},
+      {219, 241, 223, 147, 13.9, 13.0, 11.3, 1.51, 7.03, 0.34}, {232, 254, 236, 147, 14.0, 13.0, 11.4, 1.50, 7.0, 0.34},
+      {242, 264, 246, 147, 14.0, 13.0, 11.4, 1.50, 7.0, 0.34},  {250, 272, 254, 147, 13.8, 12.8, 11.2, 1.48, 6.9, 0.34},
+      {256, 278, 260, 147, 13.5, 12.4, 10.9, 1.46, 6.8, 0.34},  {260, 282, 264, 147, 13.2, 12.0, 10.6, 1.44, 6.7, 0.34},
+      {263, 285, 267, 147, 12.8, 11.6, 10.3, 1.42, 6.6, 0.34},  {265, 287, 269, 147, 12.4, 11.2, 10.0, 1.40, 6.5, 0.34}};
+  std::vector<std::vector<Cell>> sowRows;
+  I parity = 0;
+  for (const SowRecord& r : sows) {
+    const bool first = ++parity == 1;
+    sowRows.push_back({parity, r.mating, 10.0, r.birth, 15.0, r.wean, 15.0, r.interval, 5.0, r.total, 1.0, r.alive, 1.0,
+                       r.weaned, 1.0, r.birthWt, 0.15, r.weanWt, 0.6, r.creep, 0.1, S(first ? "PWSY" : ""),
+                       first ? 28.0 : 0.0, first ? 16.0 : 0.0, first ? 27.0 : 0.0, first ? 18.0 : 0.0, true});
+  }
+  out.push_back({Alias::pxwdata,
+                 "SowExpert",
+                 {"Parity", "Wt_mating", "Wt_mating_tol", "Wt_after_birth", "Wt_after_birth_tol", "Wt_after_wean",
+                  "Wt_after_wean_tol", "Far_int", "Far_int_tol", "Ls_tot", "Ls_tot_tol", "Ls_alive", "Ls_alive_tol",
+                  "Ls_wean", "Ls_wean_tol", "Wt_birth", "Wt_birth_tol", "Wt_wean", "Wt_wean_tol", "Cum_intake",
+                  "Cum_intake_tol", "Criterion", "Max_temp_dry_sow", "Min_temp_dry_sow", "Max_temp_far", "Min_temp_far",
+                  "Observation"},
+                 sowRows});
 }
 
 }  // namespace database::detail

@@ -331,6 +331,33 @@ const std::vector<RangeRow>& RangeRows() {
       {"GROWEREXPERT.DB", "GRADESPERC", "%", 0, 100, "Target in top grades", "Share of carcases wanted in the top grades (#MIN to #MAX)"},
       {"GROWEREXPERT.DB", "MIDSUMT", "°C", -10, 55, "Mid-summer maximum", "Mid-summer maximum air temperature at pig level (#MIN to #MAX)"},
       {"GROWEREXPERT.DB", "MIDWINT", "°C", -40, 40, "Mid-winter minimum", "Mid-winter minimum air temperature at pig level (#MIN to #MAX)"},
+
+      // The sow expert system's answers (SowExpert.DB): the herd's record of each parity with the
+      // differences the precision check accepts, and the pig-level air of the sow pens.
+      {"SOWEXPERT.DB", "WT_MATING", "kg1", 80, 400, "Mating weight", "Sow weight at mating (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "WT_MATING_TOL", "kg1", 0, 50, "Mating weight tolerance", "Difference of mating weight accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "WT_AFTER_BIRTH", "kg1", 80, 450, "Weight after farrowing", "Sow weight after farrowing (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "WT_AFTER_BIRTH_TOL", "kg1", 0, 50, "Tolerance after farrowing", "Difference of weight after farrowing accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "WT_AFTER_WEAN", "kg1", 80, 450, "Weight after weaning", "Sow weight after weaning (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "WT_AFTER_WEAN_TOL", "kg1", 0, 50, "Tolerance after weaning", "Difference of weight after weaning accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "FAR_INT", "days", 120, 250, "Farrowing interval", "Days from one farrowing to the next (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "FAR_INT_TOL", "days", 0, 60, "Interval tolerance", "Difference of farrowing interval accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "LS_TOT", "pigs", 0, 25, "Born in total", "Piglets born in total, alive and dead (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "LS_TOT_TOL", "pigs", 0, 10, "Born tolerance", "Difference of litter size accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "LS_ALIVE", "pigs", 0, 25, "Born alive", "Piglets born alive (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "LS_ALIVE_TOL", "pigs", 0, 10, "Alive tolerance", "Difference of piglets born alive accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "LS_WEAN", "pigs", 0, 25, "Weaned", "Piglets weaned (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "LS_WEAN_TOL", "pigs", 0, 10, "Weaned tolerance", "Difference of piglets weaned accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "WT_BIRTH", "kg2", 0.3, 3, "Birth weight", "Piglet birth weight (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "WT_BIRTH_TOL", "kg2", 0, 1, "Birth weight tolerance", "Difference of birth weight accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "WT_WEAN", "kg1", 2, 30, "Weaning weight", "Piglet weight at weaning (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "WT_WEAN_TOL", "kg1", 0, 10, "Weaning weight tolerance", "Difference of weaning weight accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "CUM_INTAKE", "kg2", 0, 10, "Creep intake", "Creep feed eaten by a piglet until weaning (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "CUM_INTAKE_TOL", "kg2", 0, 5, "Creep intake tolerance", "Difference of creep intake accepted as correct (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "MAX_TEMP_DRY_SOW", "°C", -10, 55, "Dry sow summer maximum", "Mid-summer maximum air temperature at pig level in the dry sow pens (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "MIN_TEMP_DRY_SOW", "°C", -40, 40, "Dry sow winter minimum", "Mid-winter minimum air temperature at pig level in the dry sow pens (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "MAX_TEMP_FAR", "°C", -10, 55, "Farrowing summer maximum", "Mid-summer maximum air temperature at pig level in the farrowing pens (#MIN to #MAX)"},
+      {"SOWEXPERT.DB", "MIN_TEMP_FAR", "°C", -40, 40, "Farrowing winter minimum", "Mid-winter minimum air temperature at pig level in the farrowing pens (#MIN to #MAX)"},
   };
   return rows;
 }

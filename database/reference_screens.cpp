@@ -24,14 +24,16 @@ void WriteExpertScreens(const std::string& folder) {
     std::string a;
     ~Remove() { db::RemoveSessionAlias(a); }
   } remove{alias};
+  std::vector<ScreenText> texts = GrowerScreenTexts();
+  texts.insert(texts.end(), SowScreenTexts().begin(), SowScreenTexts().end());
   std::set<std::string> made;
-  for (const ScreenText& s : GrowerScreenTexts())
+  for (const ScreenText& s : texts)
     if (made.insert(s.table).second) CreateScreenTable(alias, s.table);
   db::BatchScope batch(alias);
   for (const std::string& name : made) {
     db::Table t(alias, name);
     t.Open();
-    for (const ScreenText& s : GrowerScreenTexts()) {
+    for (const ScreenText& s : texts) {
       if (name != s.table) continue;
       t.Append();
       t.FieldByName("ScreenID").SetAsString(s.code);

@@ -8,11 +8,12 @@
 namespace database {
 
 struct ScreenText {
-  const char* table;  // "esg0", "esg1", "esg2"
+  const char* table;  // "esg0", "esg1", "esg2", "esb0", "esb1", "esb2"
   const char* code;
   const char* html;
 };
 const std::vector<ScreenText>& GrowerScreenTexts();
+const std::vector<ScreenText>& SowScreenTexts();
 
 // The screen tables' fields: ScreenID and RichText, keyed by ScreenID.
 void CreateScreenTable(const std::string& alias, const std::string& table);

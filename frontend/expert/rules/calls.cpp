@@ -37,9 +37,11 @@ bool TScreenCalls::AppendScreen(const std::string& code) {
   std::string html, nearest;
   const bool found = tables_.Find(c, html, nearest);
   if (found) {
+    // An appended part starts a line of its own.
+    if (!display_.PlainText().empty()) display_.AddLineBreak();
     const std::size_t before = display_.PlainText().size();
     display_.AppendScreen(html);
-    FillPos = before + 1;
+    FillPos = before;
   } else {
     Missing(c, nearest, true);
   }

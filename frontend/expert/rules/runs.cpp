@@ -60,6 +60,27 @@ std::string Cut40(std::string s) {
   return s;
 }
 
+
+template <typename Add>
+void EachRunRow(db::Table& runs, Add&& add) {
+  if (!runs.Active()) return;
+  for (runs.First(); !runs.Eof(); runs.Next()) {
+    const int type = int(runs.FieldByName("RunType").AsInteger());
+    const int row1 = int(runs.FieldByName("Row1").AsInteger());
+    const int row2 = int(runs.FieldByName("Row2").AsInteger());
+    const db::Bookmark at = runs.GetBookmark();
+    add(type, row1, row2);
+    runs.GotoBookmark(at);
+  }
+}
+
+bool ValidRunType(int type) {
+  if (In(type, 0, kRunTypeCount - 1)) return true;
+  dialogs::ShowMessage("RuleCodeGro.ValidGroRunType : Run type out of range at " + std::to_string(type) +
+                       " valid range is 0 to 170");
+  return false;
+}
+
 }  // namespace
 
 std::string RunTypeName(int type) { return In(type, 0, kRunTypeCount - 1) ? kRunNames[type] : ""; }
@@ -75,7 +96,7 @@ bool TGrowerDays::FindRow(int day) {
     if (!es_.Active()) return false;
     return es_.Locate("rrnday", {db::Variant(std::int64_t(day))});
   } catch (const std::exception& e) {
-    dialogs::ShowMessage("FindRow : Cant find es.db record specified by " + std::to_string(day) + " Error is " +
+    dialogs::ShowMessage("FindRow : Cant find " + name_ + " record specified by " + std::to_string(day) + " Error is " +
                          e.what());
     return false;
   }
@@ -121,11 +142,7 @@ void TRunLists::Clear() {
 }
 
 void TRunLists::AddRun(int type, int row1, int row2, TGrowerDays& days) {
-  if (!In(type, 0, kRunTypeCount - 1)) {
-    dialogs::ShowMessage("RuleCodeGro.ValidGroRunType : Run type out of range at " + std::to_string(type) +
-                         " valid range is 0 to 170");
-    return;
-  }
+  if (!ValidRunType(type)) return;
   TRun r;
   r.RunType = std::uint8_t(type);
   r.Class = RunClassOf(type);
@@ -176,17 +193,75 @@ void TRunLists::AddRun(int type, int row1, int row2, TGrowerDays& days) {
   lists_[std::size_t(type)].push_back(std::move(r));
 }
 
+
 void TRunLists::ReadRuns(db::Table& runs, TGrowerDays& days) {
   Clear();
-  if (!runs.Active()) return;
-  for (runs.First(); !runs.Eof(); runs.Next()) {
-    const int type = int(runs.FieldByName("RunType").AsInteger());
-    const int row1 = int(runs.FieldByName("Row1").AsInteger());
-    const int row2 = int(runs.FieldByName("Row2").AsInteger());
-    const db::Bookmark at = runs.GetBookmark();
-    AddRun(type, row1, row2, days);
-    runs.GotoBookmark(at);
+  EachRunRow(runs, [&](int type, int row1, int row2) { AddRun(type, row1, row2, days); });
+}
+
+void TRunLists::ReadSowRuns(db::Table& runs, TGrowerDays& growerDays, TGrowerDays& sowDays) {
+  Clear();
+  EachRunRow(runs, [&](int type, int row1, int row2) { AddSowRun(type, row1, row2, growerDays, sowDays); });
+}
+
+void TRunLists::AddSowRun(int type, int row1, int row2, TGrowerDays& growerDays, TGrowerDays& days) {
+  if (!ValidRunType(type)) return;
+  if (RunClassOf(type) != TRunClass::SowDiet && !In(type, 114, 116) && !In(type, 134, 136) && type != 157) {
+    AddRun(type, row1, row2, growerDays);
+    return;
   }
+  TRun r;
+  r.RunType = std::uint8_t(type);
+  r.Class = RunClassOf(type);
+  r.Row1 = row1;
+  r.Row2 = row2;
+  if (days.FindRow(row1)) {
+    r.LW1 = days.Real("lwt_1");
+    r.Diet1 = Cut40(days.Text("fdcode"));
+    r.Parity = int(days.Real("parity"));
+    r.RepStatus = days.Text("vrepst");
+    r.Day1 = int(days.Real("rday"));
+    r.LimGenetic = days.Flag("lmtlmt_1");
+    r.LimGut = days.Flag("lmtlmt_2");
+    r.LimProtein = days.Flag("lmtlmt_3");
+    r.LimClimate = days.Flag("lmtlmt_4");
+    r.LimStocking = days.Flag("lmtlmt_5");
+    r.LimPigsPerPen = days.Flag("lmtlmt_6");
+    r.LimPhosphorus = days.Flag("lmtlmt_9");
+    r.LimDisease = days.Flag("lmtlmt_8");
+    if (days.FindRow(row2)) {
+      r.LW2 = days.Real("lwt_1");
+      r.Diet2 = Cut40(days.Text("fdcode"));
+      r.Day2 = int(days.Real("rday"));
+    } else {
+      dialogs::ShowMessage("Rulecodesow : Could not find Row2 in sow expert system output table=" +
+                           std::to_string(row2));
+    }
+  } else {
+    dialogs::ShowMessage("Rulecodegro : Could not find Row1 in sow expert system output table=" +
+                         std::to_string(row1));
+  }
+  lists_[std::size_t(type)].push_back(std::move(r));
+}
+
+bool HasSowRunAtParity(const TRunList& list, int parity) {
+  return std::any_of(list.begin(), list.end(), [&](const TRun& r) { return r.Parity == parity; });
+}
+
+bool HasSowRunAtParityRows(const TRunList& list, int parity, int row1, int row2) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const TRun& r) { return r.Parity == parity && r.Row1 == row1 && r.Row2 == row2; });
+}
+
+std::string LimitingFactorText(const TRun& r, const std::string& text) {
+  const std::pair<bool, const char*> limits[] = {
+      {r.LimGenetic, "genetic limit"},       {r.LimGut, "gut capacity"},
+      {r.LimProtein, "protein"},             {r.LimClimate, "climatic conditions"},
+      {r.LimStocking, "stocking density"},   {r.LimPigsPerPen, "pigs per pen limit"},
+      {r.LimPhosphorus, "phosphorous supply"}, {r.LimDisease, "disease"}};
+  for (const auto& [set, name] : limits)
+    if (set) return name;
+  return text;
 }
 
 int Overlap(int a1, int a2, int b1, int b2, int& lo, int& hi) {

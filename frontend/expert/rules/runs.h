@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -37,6 +38,11 @@ struct TRun {
   int Age1 = 0;
   double LW1 = 0, LW2 = 0;
   std::string Diet1, Diet2;
+  // sow runs (from the sow's day rows at Row1 and Row2)
+  int Parity = 0, Day1 = 0, Day2 = 0;
+  std::string RepStatus;
+  bool LimGenetic = false, LimGut = false, LimProtein = false, LimClimate = false, LimStocking = false,
+       LimPigsPerPen = false, LimPhosphorus = false, LimDisease = false;
   // pen runs
   std::string Pen1, Pen2, Floor;
   double PigsInPen = 0, MERatioG = 0, Wind = 0, TMax = 0, NDF = 0, CP = 0, DMIntake = 0, AADeg = 0, RHMean = 0,
@@ -49,7 +55,8 @@ using TRunList = std::vector<TRun>;
 // which follows the current simulation).
 class TGrowerDays {
 public:
-  explicit TGrowerDays(db::Table& es) : es_(es) {}
+  // name is the table's in messages.
+  explicit TGrowerDays(db::Table& es, std::string name = "es.db") : es_(es), name_(std::move(name)) {}
   // The row of that run day made current; false (no message) when there is none.
   bool FindRow(int day);
   // A field of the current row; a flag is true when the field holds "*".
@@ -68,6 +75,7 @@ public:
 private:
   double Extreme(const char* field, int day1, int day2, bool least);
   db::Table& es_;
+  std::string name_;
 };
 
 // The run lists of one analysis, list i holding the runs of type i in the runs table's order.
@@ -79,6 +87,11 @@ public:
   void ReadRuns(db::Table& runs, TGrowerDays& days);
   // One run of a type, rows given, read like a row of the table (for the table's rows and tests).
   void AddRun(int type, int row1, int row2, TGrowerDays& days);
+  // The runs of a sow simulation: the gilt's runs before her first mating read from the grower's
+  // day rows (es), the sow's runs from hers (essow); the sow's pen runs, which have no pen rows of
+  // their own, take her parity, days, diet and limits like her diet runs.
+  void ReadSowRuns(db::Table& runs, TGrowerDays& growerDays, TGrowerDays& sowDays);
+  void AddSowRun(int type, int row1, int row2, TGrowerDays& growerDays, TGrowerDays& sowDays);
   const TRunList& operator[](int type) const { return lists_[std::size_t(type)]; }
   TRunList& operator[](int type) { return lists_[std::size_t(type)]; }
   void Clear();
@@ -97,5 +110,11 @@ int MaxOverlap(const TRun& run, const TRunList& list);
 int BestOverlap(int d1, int d2, const TRunList& list, int& index, int& lo, int& hi);
 int MaxOverlap(int d1, int d2, const TRunList& list);
 bool NoOverlap(const TRun& run, const TRunList& list);
+
+// Some run of the list belongs to that parity (and, in the second form, has those rows).
+bool HasSowRunAtParity(const TRunList& list, int parity);
+bool HasSowRunAtParityRows(const TRunList& list, int parity, int row1, int row2);
+// What limited a sow run's intake, its first limit in a fixed order; otherwise text unchanged.
+std::string LimitingFactorText(const TRun& run, const std::string& text = "");
 
 }  // namespace expert

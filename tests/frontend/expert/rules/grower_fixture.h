@@ -4,6 +4,7 @@
 // with a display without a window whose user is a script of presses.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>

@@ -8,10 +8,12 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "database/reference_screens.h"
 #include "foundation/ranges/rcdm.h"
 #include "frontend/expert/rules/growerscreens.h"
+#include "frontend/expert/rules/sowscreens.h"
 #include "tests/frontend/shell/data/fixture.h"
 
 namespace experttest {
@@ -135,6 +137,113 @@ TEST_F(ScreensTest, StoredTextsKeepNoScriptsOrOutsideReferences) {
   std::string html, nearest;
   ASSERT_TRUE(tables.Find("OBS06000", html, nearest));
   EXPECT_EQ(html, "<p>Edited __ text</p>");
+}
+
+}  // namespace
+}  // namespace experttest
+
+namespace experttest {
+namespace {
+
+// The sow's screens filled with sample values: a composed screen as its A part, two B parts and its
+// C part, each part with the values of its row.
+class SowScreensTest : public ScreensTest {
+protected:
+  static expert::TValues Sample(const std::string& kinds) {
+    expert::TValues v;
+    std::istringstream in(kinds);
+    for (std::string k; in >> k;) {
+      if (k == "int") v.push_back(expert::TValue::Whole(7));
+      else if (k == "real") v.push_back(expert::TValue::Real(12.5));
+      else if (k == "text") v.push_back(expert::TValue::Text("TEXT"));
+      else if (k == "list") v.push_back(expert::TValue::Text("1, 2, 3"));
+      else if (k.front() == '[') v.push_back(expert::TValue::Label(k.substr(1, k.size() - 2)));
+      else v.push_back(expert::TValue::Text(expert::UnitText(k, 100)));
+    }
+    return v;
+  }
+  // The screens of the catalogue, whole: single screens alone, composed ones by their number.
+  std::vector<std::pair<std::string, std::string>> Filled() {
+    std::vector<std::pair<std::string, std::string>> out;
+    const auto& all = expert::SowScreens();
+    std::set<std::string> done;
+    for (const auto& s : all) {
+      const char last = s.code.back();
+      const bool part = s.code.size() > 3 && (last == 'A' || last == 'B' || last == 'C') && s.code != "*PRINT HEADER";
+      const std::string number = part ? s.code.substr(3, s.code.size() - 4) : s.code;
+      if (!done.insert(s.table + number).second) continue;
+      tables.SelectESScreenTbl(s.table);
+      calls.ScreenSet = expert::kPrecisionSet;
+      calls.ScreenType = s.table == "esb2.db" ? 2 : 0;
+      if (s.code == "*PRINT HEADER") {
+        calls.DefineReportHeader();
+      } else if (!part) {
+        calls.GetScreen(s.code);
+        calls.PutValues(Sample(s.values));
+      } else {
+        bool first = true;
+        for (const char suffix : {'A', 'B', 'B', 'C'})
+          for (const auto& p : all)
+            if (p.table == s.table && p.code.size() == s.code.size() && p.code.back() == suffix &&
+                p.code.substr(3, number.size()) == number) {
+              if (first) calls.GetScreen(p.code);
+              else calls.AppendScreen(p.code);
+              calls.PutValues(Sample(p.values));
+              first = false;
+            }
+      }
+      out.push_back({s.table + " " + number + "\n  rule: " + s.rule + "\n  when: " + s.condition, display.PlainText()});
+    }
+    return out;
+  }
+};
+
+TEST_F(SowScreensTest, EveryScreenTakesExactlyItsValues) {
+  std::filesystem::create_directories(PORVEX_TEST_OUTPUT_DIR);
+  std::ofstream review(std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "expert_sow_screens.txt");
+  for (const auto& [name, text] : Filled()) {
+    EXPECT_EQ(text.find('_'), std::string::npos) << name << ": " << text;
+    review << name << "\n  " << std::regex_replace(text, std::regex("\n"), "\n  ") << "\n\n";
+  }
+  EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
+  // The shipped tables hold the catalogue's screens and no others.
+  std::set<std::pair<std::string, std::string>> shipped, used;
+  for (const char* table : {"esb0.db", "esb1.db", "esb2.db"}) {
+    tables.SelectESScreenTbl(table);
+    for (const std::string& code : tables.Codes()) shipped.insert({table, code});
+  }
+  for (const auto& s : expert::SowScreens()) used.insert({s.table, s.code});
+  EXPECT_EQ(shipped, used);
+  const std::regex blank("_[_.]*");
+  for (const auto& s : database::SowScreenTexts()) {
+    EXPECT_EQ(expert::SanitiseScreenHtml(s.html), s.html) << s.code;
+    const std::string plain = expert::PlainOfHtml(s.html);
+    for (auto it = std::sregex_iterator(plain.begin(), plain.end(), blank); it != std::sregex_iterator(); ++it)
+      EXPECT_EQ(it->str().find('.'), std::string::npos) << s.code;  // a blank never takes a point
+  }
+}
+
+TEST_F(SowScreensTest, WeightsAndTemperaturesInTheUsersUnits) {
+  db::Table units("pxwreportsetup", "baseunits");
+  units.Open();
+  for (const auto& [unit, user, amount] : {std::tuple{"kg1", "lb", 2.20462262185}, {"kg2", "lb", 2.20462262185}}) {
+    ASSERT_TRUE(units.Locate("UnitClassName", {db::Variant(std::string(unit))}));
+    units.Edit();
+    units.FieldByName("UserUnits").SetAsString(user);
+    units.FieldByName("AmountInStandardUnit").SetAsFloat(amount);
+    units.Post();
+  }
+  ranges::doneunit();
+  ranges::initunit();
+  for (const auto& [name, text] : Filled()) {
+    EXPECT_EQ(text.find('_'), std::string::npos) << name;
+    EXPECT_EQ(text.find("100.0 kg"), std::string::npos) << name << ": " << text;
+  }
+  tables.SelectESScreenTbl("esb2.db");
+  calls.GetScreen("REC21700");
+  calls.PutValues(Sample(expert::FindSowScreen("esb2.db", "REC21700")->values));
+  EXPECT_NE(display.PlainText().find("Weights in lb"), std::string::npos) << display.PlainText();
+  EXPECT_NE(display.PlainText().find("220.5"), std::string::npos) << display.PlainText();
 }
 
 }  // namespace
