@@ -98,12 +98,7 @@ TCopyRefItemDlg::TCopyRefItemDlg(shell::TPORVEXDMFM& dm, shell::TDMMemory& memor
   buttons->addWidget(OKBtn);
   buttons->addWidget(CancelBtn);
   layout->addLayout(buttons);
-  if (t.upper)
-    connect(CodeEdt, &QLineEdit::textEdited, this, [this](const QString& typed) {
-      const int pos = CodeEdt->cursorPosition();
-      CodeEdt->setText(typed.toUpper());
-      CodeEdt->setCursorPosition(pos);
-    });
+  if (t.upper) UpperCaseAsTyped(CodeEdt);
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -7,6 +7,7 @@
 #include "frontend/datasets/altbuyers.h"
 #include "frontend/datasets/buyers.h"
 #include "frontend/datasets/climate.h"
+#include "frontend/datasets/copyds.h"
 #include "frontend/datasets/dishistory.h"
 #include "frontend/datasets/dslist.h"
 #include "frontend/datasets/growerfeed.h"
@@ -100,6 +101,12 @@ void RegisterDataSetScreens() {
   };
   shell::RegisterScreen("TEditClimatefm", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm() ? new TEditClimatefm(*dm(), main) : nullptr;
+  });
+  shell::RegisterScreen("TCopyDataSetDlg", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() && shell::DMMemory ? new TCopyDataSetfm(*dm(), *shell::DMMemory, &main) : nullptr;
+  });
+  shell::RegisterScreen("TTVXCopyDataSetDlg", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() && shell::DMMemory ? new TTVXCopyDataSetfm(*dm(), *shell::DMMemory, &main) : nullptr;
   });
 }
 
@@ -217,6 +224,14 @@ void ShowPreview(QWidget* owner, report::Pages pages, const char* name, QPointer
   preview->setWindowFlag(Qt::Window);
   last = preview;
   preview->ShowMaximisedAtPageWidth();
+}
+
+void UpperCaseAsTyped(QLineEdit* edit) {
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+    const int pos = edit->cursorPosition();
+    edit->setText(typed.toUpper());
+    edit->setCursorPosition(pos);
+  });
 }
 
 bool PostTables(const std::vector<db::Dataset*>& tables) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "foundation/qvedit/qvdbedit.h"
@@ -93,6 +94,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 void ShowPreview(QWidget* owner, report::Pages pages, const char* name, QPointer<QWidget>& last);
 // The pending edits of the tables posted; false, with the error shown, when one is refused.
 bool PostTables(const std::vector<db::Dataset*>& tables);
+// What is typed into the edit becomes capitals, the cursor kept where it was.
+void UpperCaseAsTyped(QLineEdit* edit);
 
 // A grid column of a field with its title and width in characters.
 ui::TGridColumn GridColumn(const std::string& field, const std::string& title, int width);

@@ -1310,6 +1310,7 @@ void Dataset::DoPost() {
     s.Step();
     buf_.id = sqlite3_last_insert_rowid(c.handle());
     if (src_.autoInc >= 0) buf_.v[size_t(src_.autoInc)] = buf_.id;
+    lastInsertedKey_ = buf_.id;
   } else {
     std::string sql;
     std::vector<size_t> cols;

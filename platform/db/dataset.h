@@ -154,6 +154,9 @@ public:
   void Insert();  // a new record before the current one
   void Append();  // a new record at the end
   void Post();
+  // The auto-increment value the engine gave the row this dataset last inserted (0 before any): the
+  // row's key even when the dataset's view does not show it.
+  int64_t LastInsertedKey() const { return lastInsertedKey_; }
   void Cancel();
   void Delete();
   void CheckBrowseMode();  // posts a modified record, cancels an unmodified one
@@ -294,6 +297,7 @@ private:
   mutable bool stale_ = false;  // changed elsewhere: the view is read again when next used
   mutable int orderIndexed_ = -1;  // whether a table index gives the view's order; -1 not asked yet
   bool OrderIndexed() const;
+  int64_t lastInsertedKey_ = 0;
   uint64_t viewVersion_ = 0;    // counts changes of the view, for the look-up indexes
   struct LookupIndex {
     std::string fields;

@@ -103,23 +103,23 @@ int64_t MaxOf(TPORVEXDMFM& dm, const std::string& field, const std::string& tabl
   return last;
 }
 
-// Copies the current data set of master (dataset.DB or piggery.DB) to the target client with the code
-// field kept, then its rows by copyRows(new number); one transaction, the source made current again.
-bool CopyToClient(TPORVEXDMFM& dm, db::Table& master, const char* codeField, const char* numberField,
-                  const char* duplicateMessage, int64_t targetClient, const std::function<void(int64_t)>& copyRows) {
+// Copies the current data set of master (dataset.DB or piggery.DB) to the target client under the
+// code, then its rows by copyRows(new number); one transaction, the source made current again. The
+// new number is the one the engine gave the copy's row; 0 when nothing was copied.
+int64_t CopyToClient(db::Table& master, const char* codeField, const char* duplicateMessage,
+                     int64_t targetClient, const db::Variant& code, const std::function<void(int64_t)>& copyRows) {
   const db::Bookmark source = master.GetBookmark();
   ranges::UnitConversionPause pause;
+  int64_t newNumber = 0;
   try {
     db::BatchScope batch(database::Alias::pxwdata);
-    if (!DuplicateRecordWithValues(master, {"CltNum", codeField},
-                                   {db::Variant(targetClient), master.FieldByName(codeField).Value()}, 1)) {
+    if (!DuplicateRecordWithValues(master, {"CltNum", codeField}, {db::Variant(targetClient), code}, 1)) {
       dialogs::MessageBeep();
       dialogs::MessageDlg(duplicateMessage, dialogs::mtError, dialogs::mbOK);
       if (master.BookmarkValid(source)) master.GotoBookmark(source);
-      return false;
+      return 0;
     }
-    // The number the engine gave the copy: the table's largest, within this transaction.
-    const int64_t newNumber = MaxOf(dm, numberField, master.TableName);
+    newNumber = master.LastInsertedKey();
     master.Refresh();
     master.GotoBookmark(source);
     copyRows(newNumber);
@@ -129,9 +129,9 @@ bool CopyToClient(TPORVEXDMFM& dm, db::Table& master, const char* codeField, con
     if (master.BookmarkValid(source)) master.GotoBookmark(source);
     dialogs::MessageDlg("The copy could not be made, and nothing was copied: " + e.Message(), dialogs::mtError,
                         dialogs::mbOK);
-    return false;
+    return 0;
   }
-  return true;
+  return newNumber;
 }
 
 }  // namespace
@@ -305,10 +305,10 @@ void CopyChildRows(TPORVEXDMFM& dm, TDMMemory& memory, db::Table& table, int64_t
     if (dsnum.IsNull() || dsnum.AsInteger() <= 0) continue;
     switch (HousingTableKind(table)) {
       case 1:
-        CopyHousingWithClimate(dm, memory, table, dm.GClimateTbl, newDsNum);
+        CopyHousingWithClimate(memory, table, dm.GClimateTbl, newDsNum);
         break;
       case 2:
-        CopyHousingWithClimate(dm, memory, table, dm.BClimateTbl, newDsNum);
+        CopyHousingWithClimate(memory, table, dm.BClimateTbl, newDsNum);
         break;
       default:
         DuplicateRecord(table, db::Variant(newDsNum), "DsNum");
@@ -316,7 +316,7 @@ void CopyChildRows(TPORVEXDMFM& dm, TDMMemory& memory, db::Table& table, int64_t
   }
 }
 
-void CopyHousingWithClimate(TPORVEXDMFM& dm, TDMMemory& memory, db::Table& housing, db::Table& climate,
+void CopyHousingWithClimate(TDMMemory& memory, db::Table& housing, db::Table& climate,
                             int64_t newDsNum) {
   climate.DisableControls();
   struct Enable {
@@ -326,8 +326,8 @@ void CopyHousingWithClimate(TPORVEXDMFM& dm, TDMMemory& memory, db::Table& housi
   CopyRowsToMemory(climate, memory.MTableLevel2);
   try {
     DuplicateRecordViaMemTable(housing, memory.MTableLevel1, "DsNum", db::Variant(newDsNum));
+    const int64_t pen = housing.LastInsertedKey();
     housing.Refresh();
-    const int64_t pen = GetMaxHNum(dm, housing.TableName);
     InsertFromMemory(memory.MTableLevel2, climate, {{"DsNum", db::Variant(newDsNum)}, {"HNum", db::Variant(pen)}});
   } catch (...) {
     memory.MTableLevel2.Close();
@@ -342,7 +342,7 @@ void CopyGroupAndSales(TPORVEXDMFM& dm, TDMMemory& memory, int64_t newTvNum) {
   CopyRowsToMemory(dm.SalesTbl, memory.MTableLevel2);
   try {
     DuplicateRecordViaMemTable(dm.GrowerTbl, memory.MTableLevel1, "TvNum", db::Variant(newTvNum));
-    const int64_t group = GetMaxGrNum(dm, dm.GrowerTbl.TableName);
+    const int64_t group = dm.GrowerTbl.LastInsertedKey();
     InsertFromMemory(memory.MTableLevel2, dm.SalesTbl, {{"GrNum", db::Variant(group)}});
   } catch (...) {
     memory.MTableLevel2.Close();
@@ -361,18 +361,26 @@ void CopyAllGroupsAndSales(TPORVEXDMFM& dm, TDMMemory& memory, int64_t newTvNum)
   }
 }
 
-bool CopyDataSetToClient(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient) {
-  return CopyToClient(dm, dm.PorvexDataSet, "DATASET", "DSNum", "The PORVEX Model Data Set code must be unique !",
-                      targetClient, [&](int64_t dsnum) {
+int64_t CopyDataSetAs(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient, const std::string& name) {
+  return CopyToClient(dm.PorvexDataSet, "DATASET", "The PORVEX Model Data Set code must be unique !",
+                      targetClient, db::Variant(name), [&](int64_t dsnum) {
                         for (db::Table* t : {&dm.AltBuyersTbl, &dm.PigTbl, &dm.SowReprodTbl, &dm.GrowerFeeding,
                                              &dm.bFeedTbl, &dm.BHouseTbl, &dm.GHousTbl, &dm.DiseaseHistoryTbl})
                           if (t->FindField("DsNum")) CopyChildRows(dm, memory, *t, dsnum);
                       });
 }
 
+int64_t CopyTvxDataSetAs(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient, const std::string& code) {
+  return CopyToClient(dm.PiggeryTbl, "Code", "The Tarvix Data Set must be unique !", targetClient,
+                      db::Variant(code), [&](int64_t tvnum) { CopyAllGroupsAndSales(dm, memory, tvnum); });
+}
+
+bool CopyDataSetToClient(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient) {
+  return CopyDataSetAs(dm, memory, targetClient, dm.PorvexDataSet.FieldByName("DATASET").AsString()) != 0;
+}
+
 bool CopyTvxDataSetToClient(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient) {
-  return CopyToClient(dm, dm.PiggeryTbl, "Code", "TVNum", "The Tarvix Data Set must be unique !", targetClient,
-                      [&](int64_t tvnum) { CopyAllGroupsAndSales(dm, memory, tvnum); });
+  return CopyTvxDataSetAs(dm, memory, targetClient, dm.PiggeryTbl.FieldByName("Code").AsString()) != 0;
 }
 
 }  // namespace shell

@@ -69,10 +69,14 @@ int64_t GetMaxGrNum(TPORVEXDMFM& dm, const std::string& tableName);
 // unique !") or the copy failed (reported, nothing copied).
 bool CopyDataSetToClient(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient);
 bool CopyTvxDataSetToClient(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient);
+// The same under another name (code): the copy's DSNum (TVNum), the number its row was given; 0 when
+// nothing was copied (the refusal or failure told).
+int64_t CopyDataSetAs(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient, const std::string& name);
+int64_t CopyTvxDataSetAs(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient, const std::string& code);
 
 // The steps of the two copies.
 void CopyChildRows(TPORVEXDMFM& dm, TDMMemory& memory, db::Table& table, int64_t newDsNum);
-void CopyHousingWithClimate(TPORVEXDMFM& dm, TDMMemory& memory, db::Table& housing, db::Table& climate,
+void CopyHousingWithClimate(TDMMemory& memory, db::Table& housing, db::Table& climate,
                             int64_t newDsNum);
 void CopyGroupAndSales(TPORVEXDMFM& dm, TDMMemory& memory, int64_t newTvNum);
 void CopyAllGroupsAndSales(TPORVEXDMFM& dm, TDMMemory& memory, int64_t newTvNum);
