@@ -116,12 +116,13 @@ struct Run {
   const char* simclimat;  // "N" none, "Y" the seasonal model, "T" read from the recording
   const char* startDate;
   I latitude = 34;
+  const char* transfer = "N";  // TransferDataToTarvix: the run's rows go to the optimiser
 };
 
 std::vector<Cell> DataSetRow(I dsnum, const char* code, const char* description, const char* sellBy, double sale1,
                              double sale2, double sale3, const Run& run) {
   const IsoDate created{"2024-01-01T00:00:00"};
-  return {I(1), S(code), dsnum, S(description), created, created, 7.0, S("A"), S("N"), 100.0, 100.0, S("N"), I(7),
+  return {I(1), S(code), dsnum, S(description), created, created, 7.0, S("A"), S(run.transfer), 100.0, 100.0, S("N"), I(7),
           I(10), S(sellBy), sale1, sale2, sale3, S(run.simclimat), IsoDate{run.startDate}, S("S"), run.latitude, S("T"), I(7),
           I(100), 0.5, S("N"), S("N"), 0.0, 0.0, 0.0, 0.0, 0.0, S("no"), S("N"), S("N"), S("N")};
 }
@@ -139,9 +140,9 @@ const std::vector<std::string> kPigFields{
 // age of her first mating on, to an age past the end of her run (the change must end after it starts).
 constexpr I kGenotypeChangeEnd = 3000;
 std::vector<Cell> PigRow(I dsnum, I age, double weight, double value, const char* reproduce, I endParity,
-                         I firstMatingAge = 0) {
+                         I firstMatingAge = 0, const char* sex = "F") {
   const bool breeding = firstMatingAge > 0;
-  return {dsnum, dsnum, S("F"), I(1), age, 0.0, weight, value, S(reproduce), I(0), S(""), I(0), S("Mixed"),
+  return {dsnum, dsnum, S(sex), I(1), age, 0.0, weight, value, S(reproduce), I(0), S(""), I(0), S("Mixed"),
           endParity, S("k"), S("A"), I(24), breeding ? firstMatingAge / 7 : I(31), S("N"), S("W"), 0.0, 0.0, 0.0,
           0.0, S(breeding ? "Y" : "N"), I(breeding ? 2 : 0), breeding ? firstMatingAge : I(0),
           I(breeding ? kGenotypeChangeEnd : 0), S("N"), S("A"),
@@ -274,6 +275,41 @@ void AddGrowerDataSet(DemoRows& t, I dsnum, const char* code, const char* descri
   }
 }
 
+// A grower taken from the day after weaning (24 days) to 110 kg for the optimiser: a weaner pen, the
+// last weaner pen, to 25 kg on the creep feed, then the pens and diets of the grower above.
+void AddTransferDataSet(DemoRows& t, I dsnum, const char* code, const char* description, const char* sex,
+                        const Sales& sales) {
+  AddDataSetRows(t, dsnum, code, description, "W", sales, {"N", "2024-07-01", 34, "Y"});
+  t.Table("pig", kPigFields).rows.push_back(PigRow(dsnum, 25, 7.5, 45.0, "N", 0, 0, sex));
+  const struct {
+    double start;
+    const char* diet;
+  } steps[] = {{0, "CREEP"}, {25, "GROW1"}, {50, "GROW2"}, {75, "FINISH"}};
+  double n = 0;
+  for (const auto& s : steps)
+    t.Table("gfeed", kGFeedFields)
+        .rows.push_back(Join({dsnum, ++n, t.Next("gfeed"), S("W"), s.start}, FeedStep(s.diet, 3.0, "ADLIB", 1.0)));
+  // 24 weaners in 7.2 m² (0.30 m² a pig at 25 kg), then 12 pigs a pen as the grower above.
+  const struct {
+    const char* code;
+    I pens;
+    double area;
+    I pigs;
+    const char* lastWeaner;
+    double exitAt;
+  } pens[] = {{"WEAN", 6, 7.2, 24, "Y", 25},
+              {"GRO1", 8, 6.5, 12, "N", 50},
+              {"GRO2", 8, 8.0, 12, "N", 75},
+              {"FIN", 10, 10.5, 12, "N", 110}};
+  double number = 0;
+  for (const auto& p : pens) {
+    const I hnum = t.Next("ghouse");
+    t.Table("ghouse", kGHouseFields).rows.push_back({dsnum, ++number, hnum, S(p.code), p.pens, 1.0, p.area, p.pigs, S(p.lastWeaner)});
+    t.Table("gclimate", kClimateFields)
+        .rows.push_back(ClimateRow(dsnum, hnum, t.Next("gclimate"), "W", p.exitAt, "C", 0, kModeratePen));
+  }
+}
+
 // A gilt mated at 31 weeks and taken through three parities, weaning at 24 days.
 void AddSowDataSet(DemoRows& t, I dsnum, const char* code, const char* description, const Run& run,
                    const PenClimate& pen) {
@@ -387,6 +423,11 @@ void AddDemoRows(std::vector<ReferenceTable>& out) {
   AddGrowerDataSet(t, 7, "SICKGROWER", "The lean gilt with a respiratory disease at 50 kg, treated from 55 kg", none,
                    kModeratePen, {{70, 76, 82}, {1}});
   AddDiseaseHistory(t, 7);
+  // The growth-model runs whose transfer rows make the grower groups of the piggery DEMORUNS (named after
+  // the optimiser, so that they sort after the other demo data sets).
+  AddTransferDataSet(t, 8, "TVXGILT", "Gilt, day after weaning to 110 kg, for the optimiser", "F", twoBuyers);
+  AddTransferDataSet(t, 9, "TVXCASTR", "Castrate, day after weaning to 110 kg, for the optimiser", "C",
+                     twoBuyers);
   // Masters before their details: the data sets, then their pigs, buyers, regimes and pens.
   for (auto& table : t.Take()) out.push_back(std::move(table));
 

@@ -1,6 +1,7 @@
-// The demonstration optimiser data set of client DEMO: piggery DEMO (TVNum 1) with a female and a male
-// grower group of six growth periods each, two buyers, and the client's excretion rows. Values and
-// sources: docs/reference-data.md.
+// The demonstration optimiser data sets of client DEMO: piggery DEMO (TVNum 1) with a female and a male
+// grower group of six growth periods each, two buyers, and the client's excretion rows; piggery
+// DEMORUNS (TVNum 2), the same herd with the grower groups TVXGILT and TVXCASTR attached from the runs
+// of the growth-model data sets of those names. Values and sources: docs/reference-data.md.
 
 #include <cmath>
 #include <iterator>
@@ -91,6 +92,73 @@ const std::vector<std::string> kWasteFields{
     "DryMatterW",  "NitrogenW",  "PhosphorousW", "PotassiumW",  "SodiumW",    "MagnesiumW",    "CarbonW",
     "DioxideW",    "MethaneW",   "WaterW",        "CalciumW"};
 
+// One transfer row of a growth-model run (tarvixtrf.DB): age, live and dressed weight, the three
+// buyers' carcase prices, floor space, feed offered and its cost, then excretion in g a day (urine
+// and faeces, then wasted feed) of nitrogen, phosphorus, dry matter, water, sodium, potassium and
+// magnesium.
+struct TransferRow {
+  double aged, lwt, dresswt, price[3], flsp[3], feed, cost, uf[7], wasted[7];
+};
+
+// A run's data set and transfer rows, as attaching the run reads them.
+struct TransferRun {
+  const char* code;
+  const char* desc;
+  const char* sex;  // the run's pig sex
+  const char* buyer[3];
+  double mcpps[3];
+  std::vector<TransferRow> rows;
+};
+
+const TransferRun kTransferRuns[] = {
+#include "database/reference_piggery_runs.inc"
+};
+
+// The deaths of the periods spread over their days in proportion to their length, from weaning.
+std::vector<double> DeathsLinearByAge(const std::vector<TransferRow>& rows, double weaning, double total) {
+  std::vector<double> deaths;
+  if (rows.empty() || rows.back().aged == weaning) return deaths;
+  const double rate = total / (rows.back().aged - weaning);
+  double previous = weaning;
+  for (const auto& r : rows) {
+    deaths.push_back(std::round((r.aged - previous) * rate * 1e4) / 1e4);
+    previous = r.aged;
+  }
+  return deaths;
+}
+
+// A sales row of an attached group: the first row marks the start of growth (weights and prices -1).
+std::vector<Cell> AttachedSalesRow(I grnum, I salenum, const TransferRow& t, bool first, double deaths) {
+  auto priceOrStart = [first](double v) { return first ? -1.0 : v; };
+  std::vector<Cell> row{grnum,
+                        I(std::lround(t.aged)),
+                        salenum,
+                        priceOrStart(t.lwt),
+                        priceOrStart(t.dresswt),
+                        priceOrStart(t.price[0]),
+                        priceOrStart(t.price[1]),
+                        priceOrStart(t.price[2]),
+                        deaths,
+                        S(first ? "-1." : "Yes"),
+                        t.flsp[0],
+                        t.flsp[1],
+                        t.flsp[2],
+                        t.feed,
+                        t.cost};
+  return row;
+}
+
+const std::vector<std::string> kAttachedSalesFields{
+    "GrNum", "Aegp", "SaleNum", "Lwsale", "Actsdw", "CarcPriceBuyer1", "CarcPriceBuyer2", "CarcPriceBuyer3",
+    "cd100gp", "EligibleSale", "Flspcon", "Flspedt", "Flspeds", "Afcgrow", "Acfgrow",
+    "UFAvDailyN", "UFAvDailyP", "UFAvDailyDM", "UFAvDailyWater", "UFAvDailySodium", "UFAvDailyPotassium",
+    "UFAvDailyMg", "WastedAvDailyN", "WastedAvDailyP", "WastedAvDailyDM", "WastesAvDailyWater",
+    "WastedAvDailySodium", "WastedAvDailyPotassium", "WastedAvDailyMg"};
+
+// The runs' weaning age, and the grower deaths from weaning to sale of the herd benchmark.
+constexpr double kRunsWeaningAge = 24;
+constexpr double kWeanToSaleDeaths = 3.5;
+
 }  // namespace
 
 void AddDemoPiggeryRows(std::vector<ReferenceTable>& out) {
@@ -107,7 +175,7 @@ void AddDemoPiggeryRows(std::vector<ReferenceTable>& out) {
       "Otherflarav", "Vetcosts", "Vcls", "Vcds", "Vcb", "Vcp", "Vcw", "Vcg", "Oospd", "Cclab", "Ovarcosts", "Oheadcosts",
       "Datelast", "EfflRegCostDryMat", "EfflRegCostNit", "EfflRegCostPhos", "EfflRevenueNit", "EfflRevenuePhos",
       "EfflRevenuePot", "EfflDispCostDryMat", "EfflTreatmentCostDryMat"};
-  out.push_back({Alias::pxwdata,
+  ReferenceTable piggery{Alias::pxwdata,
                  "piggery",
                  piggeryFields,
                  {{I(1), S("DEMO"), I(1), S("Demonstration piggery, 40 farrowing pens, to 110 kg"),
@@ -116,14 +184,29 @@ void AddDemoPiggeryRows(std::vector<ReferenceTable>& out) {
                    450.0, 400.0, 540.0, 400.0, 6000.0, 20.0, 500.0, 15.0, 350.0, 20.0, 400.0, 20.0, 350.0, 20.0, 500.0,
                    15.0, 350.0, 20.0, 300.0, 20.0, 2500000.0, I(100), I(300), I(40), I(30), 460.0, S("Yes"), 260.0,
                    1600.0, 41000.0, 10.0, 10.0, 2.0, 18.0, 30.0, 30.0, 260.0, 240.0, 15000.0, 60000.0,
-                   IsoDate{"2024-01-01T00:00:00"}, 0.0, 50.0, 50.0, 800.0, 2000.0, 900.0, 5.0, 10.0}}});
+                   IsoDate{"2024-01-01T00:00:00"}, 0.0, 50.0, 50.0, 800.0, 2000.0, 900.0, 5.0, 10.0}}};
+  // DEMORUNS: the same herd, weaning as the runs do; gilts selected from TVXGILT (group 2 in code order)
+  // at its second sale option.
+  std::vector<Cell> runsHerd = piggery.rows[0];
+  auto set = [&](const char* field, Cell value) {
+    for (size_t i = 0; i < piggeryFields.size(); ++i)
+      if (piggeryFields[i] == field) runsHerd[i] = std::move(value);
+  };
+  set("Code", S("DEMORUNS"));
+  set("TVNum", I(2));
+  set("Desc", S("The demo herd, groups from the TVXGILT and TVXCASTR runs"));
+  set("Agepw", I(kRunsWeaningAge));
+  set("GrowCatGSel", I(2));
+  set("Lwgsel", I(3));
+  piggery.rows.push_back(std::move(runsHerd));
+  out.push_back(std::move(piggery));
 
   // Groups in the grower table's key order (Code): FEMALES is group 1, the gilt source.
-  out.push_back({Alias::pxwdata,
-                 "grower",
-                 kGrowerFields,
-                 {GrowerRow(1, "FEMALES", "Gilts, weaning to 110 kg", "Female", "Unrestricted", 0, 0, 0),
-                  GrowerRow(2, "MALES", "Entire males, weaning to 110 kg", "Male", "Minimum", 1, 6, 500)}});
+  ReferenceTable grower{Alias::pxwdata,
+                        "grower",
+                        kGrowerFields,
+                        {GrowerRow(1, "FEMALES", "Gilts, weaning to 110 kg", "Female", "Unrestricted", 0, 0, 0),
+                         GrowerRow(2, "MALES", "Entire males, weaning to 110 kg", "Male", "Minimum", 1, 6, 500)}};
 
   ReferenceTable sales{Alias::pxwdata, "sales", kSalesFields, {}};
   I salenum = 0;
@@ -135,7 +218,32 @@ void AddDemoPiggeryRows(std::vector<ReferenceTable>& out) {
     femaleAge = p.age;
     maleAge = m.age;
   }
+  // The attached groups in code order (TVXCASTR, TVXGILT): as attaching a run makes them, with half the
+  // herd each, the piglets' creep feed, the present sale at the second sale option and the deaths
+  // of the calculator spread by age.
+  ReferenceTable attachedSales{Alias::pxwdata, "sales", kAttachedSalesFields, {}};
+  I grnum = 2;
+  for (const TransferRun& run : kTransferRuns) {
+    ++grnum;
+    const char sex = run.sex[0];
+    const char* groupSex = sex == 'C' || sex == 'E' ? "Male" : sex == 'F' ? "Female" : "";
+    const TransferRow& weaner = run.rows.front();
+    grower.rows.push_back({I(2), S(run.code), grnum, S(run.desc), 0.025, 1100.0, I(3), S("Unrestricted"), I(1), I(2),
+                           weaner.dresswt, I(0), I(run.rows.size()), I(0), S(groupSex), weaner.lwt, 0.0, 0.0, 50.0,
+                           S(run.buyer[0]), S(run.buyer[1]), S(run.buyer[2]), run.mcpps[0], run.mcpps[1],
+                           run.mcpps[2]});
+    const std::vector<double> deaths = DeathsLinearByAge(run.rows, kRunsWeaningAge, kWeanToSaleDeaths);
+    for (size_t i = 0; i < run.rows.size(); ++i) {
+      const TransferRow& t = run.rows[i];
+      std::vector<Cell> row = AttachedSalesRow(grnum, ++salenum, t, i == 0, deaths[i]);
+      for (double v : t.uf) row.push_back(v);
+      for (double v : t.wasted) row.push_back(v);
+      attachedSales.rows.push_back(std::move(row));
+    }
+  }
+  out.push_back(std::move(grower));
   out.push_back(std::move(sales));
+  out.push_back(std::move(attachedSales));
 
   out.push_back({Alias::pxwdata, "wastem", {"Cltnum"}, {{I(1)}}});
   out.push_back(

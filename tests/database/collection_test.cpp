@@ -145,7 +145,7 @@ TEST_F(CollectionTest, BaseDataModuleOpensOnANewCollection) {
   for (const db::Table* t : dm.AllTables()) EXPECT_TRUE(t->Active()) << t->Name;
 
   EXPECT_EQ(dm.ClientTbl.FieldByName("ClientCode").AsString(), "DEMO");
-  ASSERT_EQ(dm.PorvexDataSet.RecordCount(), 7);
+  ASSERT_EQ(dm.PorvexDataSet.RecordCount(), 9);
   ASSERT_TRUE(dm.PorvexDataSet.Locate("DSNum", {int64_t(1)}));
   EXPECT_EQ(dm.PorvexDataSet.FieldByName("DATASET").AsString(), "GROWER");
   ASSERT_EQ(dm.PigTbl.RecordCount(), 1);
@@ -189,7 +189,7 @@ TEST_F(CollectionTest, BaseDataModuleOpensOnANewCollection) {
   EXPECT_EQ(dm.GenotypeFactorsTbl.FieldByName("Sex").AsString(), "M");  // BackOrder: M, F, C
   EXPECT_EQ(dm.GenotypeFactorsTbl.RecordCount(), 3);
   EXPECT_EQ(dm.ClimateRecTbl.RecordCount(), 8760);
-  EXPECT_EQ(dm.PiggeryTbl.RecordCount(), 1);  // the demo piggery, with its two grower groups
+  EXPECT_EQ(dm.PiggeryTbl.RecordCount(), 2);  // the demo piggeries; the first, current, with its two grower groups
   EXPECT_EQ(dm.GrowerTbl.RecordCount(), 2);
   EXPECT_EQ(dm.SalesTbl.RecordCount(), 6);
   EXPECT_EQ(dm.pGenotypeFactorsTbl.RecordCount(), 3);

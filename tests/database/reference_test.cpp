@@ -187,7 +187,7 @@ TEST(ReferenceRows, DemoDataSetsHoldWhatTheModelReads) {
       bhouse("bhouse"), bclimate("bclimate"), alt("alternativebuyers"), buyer("buyer"), sched("buyerschedule"),
       reprod("sowreprod"), diets("PXDIETS"), genotype("genotype"), factors("genotypefactors"),
       parents("pGenotypeFactors");
-  ASSERT_EQ(dataset.size(), 7u);
+  ASSERT_EQ(dataset.size(), 9u);
   auto dietNumber = [&](const std::string& code) {
     for (size_t i = 0; i < diets.size(); ++i)
       if (diets.text(i, "DietCode") == code) return diets.num(i, "PXDietNum");

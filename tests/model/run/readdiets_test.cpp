@@ -223,7 +223,7 @@ TEST_F(DietReaders, DemoSowLoadsTheGiltsAndTheBreedersSteps) {
 }
 
 TEST_F(DietReaders, GrowerStartSteps) {
-  AddSteps("gfeed", 9, {{"W", 20, "GROW1"}, {"W", 50, "GROW2"}, {"A", 100, "FINISH"}});
+  AddSteps("gfeed", 99, {{"W", 20, "GROW1"}, {"W", 50, "GROW2"}, {"A", 100, "FINISH"}});
   struct Case {
     double lwt;
     int aged;
@@ -240,7 +240,7 @@ TEST_F(DietReaders, GrowerStartSteps) {
   for (const Case& c : cases) {
     mv = std::make_unique<TModelVar>();
     mv->SilentRun = true;
-    ReadGrower(9, c.lwt, c.aged);
+    ReadGrower(99, c.lwt, c.aged);
     EXPECT_EQ(mv->select, c.select) << c.lwt << " kg " << c.aged << " d";
     EXPECT_EQ(mv->initbw, c.initbw) << c.lwt << " kg " << c.aged << " d";
     EXPECT_EQ(mv->initag, c.initag) << c.lwt << " kg " << c.aged << " d";
@@ -249,11 +249,11 @@ TEST_F(DietReaders, GrowerStartSteps) {
 
 TEST_F(DietReaders, DietCodesAreListedOnceGrowerFirst) {
   SetFeedFormPkg("RATIONIX");
-  AddSteps("gfeed", 9, {{"W", 0, "B"}, {"W", 50, "A"}, {"W", 80, "B"}});
-  AddSteps("bfeed", 9, {{"B", 10, "C", 0, "ADLIB", 1, 1}, {"P", 0, "A", 0, "CONST", 2, 1}, {"L", 0, "D", 0, "ADLIB", 1, 1}});
-  ReadGrower(9, 20, 50);
+  AddSteps("gfeed", 99, {{"W", 0, "B"}, {"W", 50, "A"}, {"W", 80, "B"}});
+  AddSteps("bfeed", 99, {{"B", 10, "C", 0, "ADLIB", 1, 1}, {"P", 0, "A", 0, "CONST", 2, 1}, {"L", 0, "D", 0, "ADLIB", 1, 1}});
+  ReadGrower(99, 20, 50);
   mv->maxreg = mv->maxgro;
-  readbreederfeeding(*mv, 9, 0);
+  readbreederfeeding(*mv, 99, 0);
   EXPECT_EQ(mv->DietCodeLists[1], (std::vector<std::string>{"B", "A", "C", "D"}));
   EXPECT_TRUE(mv->DietCodeLists[2].empty());  // numbers only for the program's own diets
 }
@@ -280,7 +280,7 @@ TEST_F(DietReaders, AdlibWithoutAmountWarnsOfStarvation) {
 }
 
 TEST_F(DietReaders, BreederStartSteps) {
-  AddSteps("bfeed", 9,
+  AddSteps("bfeed", 99,
            {{"B", 10, "CREEP", 0, "ADLIB", 1, 2},
             {"P", 0, "GESTAT", 0, "CONST", 2.3, 2},
             {"P", 28, "GESTAT", 0, "CONST", 2.5, 2},
@@ -309,7 +309,7 @@ TEST_F(DietReaders, BreederStartSteps) {
     mv->parity = 2;
     mv->repstatus = c.repstatus;
     mv->aged[1] = 400;
-    readbreederfeeding(*mv, 9, static_cast<int16_t>(c.d));
+    readbreederfeeding(*mv, 99, static_cast<int16_t>(c.d));
     EXPECT_EQ(mv->initpl, c.initpl) << c.repstatus << c.d;
     EXPECT_EQ(mv->initbd, c.initbd) << c.repstatus << c.d;
     EXPECT_FALSE(RunAborted(*mv));
@@ -320,7 +320,7 @@ TEST_F(DietReaders, BreederStartSteps) {
 }
 
 TEST_F(DietReaders, NoBreederRegimeForTheStartIsFatal) {
-  AddSteps("bfeed", 9, {{"B", 10, "CREEP", 0, "ADLIB", 1, 2}, {"P", 0, "GESTAT", 0, "CONST", 2.3, 2}});
+  AddSteps("bfeed", 99, {{"B", 10, "CREEP", 0, "ADLIB", 1, 2}, {"P", 0, "GESTAT", 0, "CONST", 2.3, 2}});
   struct Case {
     int anstat, parity;
     char repstatus;
@@ -340,7 +340,7 @@ TEST_F(DietReaders, NoBreederRegimeForTheStartIsFatal) {
     mv->anstat = c.anstat;
     mv->parity = c.parity;
     mv->repstatus = c.repstatus;
-    readbreederfeeding(*mv, 9, 0);
+    readbreederfeeding(*mv, 99, 0);
     EXPECT_TRUE(RunAborted(*mv));
     EXPECT_EQ(local.log,
               std::vector<std::string>{"ERROR - fatal: no appropriate breeder feeding regime to start simulation."});
@@ -439,8 +439,8 @@ TEST_F(DietReaders, DietChecks) {
 
 TEST_F(DietReaders, ZeroAminoAcidsAreWarnedAndMadeSmall) {
   const int number = AddPXDiet("LOWAA", {{"PROTEIN", 18}, {"FAT", 4}, {"DE", 14}, {"AV_NIT", 2.4}, {"AV_LYS", 1}});
-  AddSteps("gfeed", 9, {{"W", 0, "LOWAA", number}});
-  ReadGrower(9, 30, 60);
+  AddSteps("gfeed", 99, {{"W", 0, "LOWAA", number}});
+  ReadGrower(99, 30, 60);
   loadrundiets(*mv);
   EXPECT_EQ(messages.log, std::vector<std::string>{
                               "WARNING - Warning : the amount of amino acid AV VAL in diet LOWAA is zero."});
@@ -471,8 +471,8 @@ TEST_F(DietReaders, PhosphorusSystemOfTheProgramsOwnDiets) {
 }
 
 TEST_F(DietReaders, ADietNotInTheProgramsTableIsNotLoaded) {
-  AddSteps("gfeed", 9, {{"W", 0, "GONE", 999}});
-  ReadGrower(9, 30, 60);
+  AddSteps("gfeed", 99, {{"W", 0, "GONE", 999}});
+  ReadGrower(99, 30, 60);
   mv->fdnam[1] = "GONE";  // left by an earlier run
   mv->comp[5][1] = 14;
   loadrundiets(*mv);
@@ -559,8 +559,8 @@ TEST_F(NCDiets, TheDemoGrowersDietsThroughNCAreThoseOfTheProgramsTable) {
 // A diet NC left out is missing; the diets after it keep their own compositions.
 TEST_F(NCDiets, ADietMissingFromNCsExport) {
   ExportedByNC(Diet("A", Sound()) + Diet("C", Sound()));
-  AddSteps("gfeed", 9, {{"W", 0, "A"}, {"W", 40, "B"}, {"W", 60, "C"}});
-  ReadGrower(9, 30, 60);
+  AddSteps("gfeed", 99, {{"W", 0, "A"}, {"W", 40, "B"}, {"W", 60, "C"}});
+  ReadGrower(99, 30, 60);
   script.ExpectMessage();
   loadrundiets(*mv);
   ASSERT_EQ(mv->mfd, 3);
@@ -581,8 +581,8 @@ TEST_F(NCDiets, EnergyOfNCDiets) {
   auto zero = Sound();
   zero[2].second = 0;
   ExportedByNC(Diet("NODE", without) + Diet("ZERO", zero));
-  AddSteps("gfeed", 9, {{"W", 0, "NODE"}, {"W", 50, "ZERO"}});
-  ReadGrower(9, 30, 60);
+  AddSteps("gfeed", 99, {{"W", 0, "NODE"}, {"W", 50, "ZERO"}});
+  ReadGrower(99, 30, 60);
   script.ExpectMessage();
   script.ExpectMessage();
   loadrundiets(*mv);
@@ -685,8 +685,8 @@ protected:
 };
 
 TEST_F(RationixDiets, LatestVersionOfTheClientsDiet) {
-  AddSteps("gfeed", 9, {{"W", 0, "RX1"}});
-  ReadGrower(9, 30, 60);
+  AddSteps("gfeed", 99, {{"W", 0, "RX1"}});
+  ReadGrower(99, 30, 60);
   OpenRNDietTables();
   loadrundiets(*mv);
   ASSERT_EQ(mv->mfd, 1);
@@ -714,15 +714,15 @@ TEST_F(RationixDiets, DefaultAnalysesWhenTheClientAsksForThem) {
     param.Open();
     param.AppendRecord({std::string("USEDEFAULTANALYSIS"), std::string("Y")});
   }
-  AddSteps("gfeed", 9, {{"W", 0, "RX1"}});
-  ReadGrower(9, 30, 60);
+  AddSteps("gfeed", 99, {{"W", 0, "RX1"}});
+  ReadGrower(99, 30, 60);
   loadrundiets(*mv);
   EXPECT_DOUBLE_EQ(mv->comp[2][1], 0.6 * 99 + 0.4 * 10);
 }
 
 TEST_F(RationixDiets, ADietNotFoundIsAnErrorAndLeavesNothingBehind) {
-  AddSteps("gfeed", 9, {{"W", 0, "NOPE"}});
-  ReadGrower(9, 30, 60);
+  AddSteps("gfeed", 99, {{"W", 0, "NOPE"}});
+  ReadGrower(99, 30, 60);
   mv->comp[2][1] = 55;  // an earlier run's diet 1
   loadrundiets(*mv);
   EXPECT_EQ(mv->dtresult[1], "F");
@@ -881,8 +881,8 @@ TEST_F(RationixDiets, DietAnalysis) {
   EXPECT_TRUE(noUnitFound);
 
   // The run warns of what is missing and still loads the diet.
-  AddSteps("gfeed", 9, {{"W", 0, "RX1"}});
-  ReadGrower(9, 30, 60);
+  AddSteps("gfeed", 99, {{"W", 0, "RX1"}});
+  ReadGrower(99, 30, 60);
   script.ExpectMessage();
   loadrundiets(*mv);
   EXPECT_EQ(mv->dtresult[1], "S");
@@ -896,8 +896,8 @@ TEST_F(RationixDiets, NoFatGivesNoFatRatio) {
     ASSERT_TRUE(t.Locate("DietLink;IngredientCode", {101.0, std::string("I1")}));
     t.Delete();
   }
-  AddSteps("gfeed", 9, {{"W", 0, "RX1"}});
-  ReadGrower(9, 30, 60);
+  AddSteps("gfeed", 99, {{"W", 0, "RX1"}});
+  ReadGrower(99, 30, 60);
   loadrundiets(*mv);
   EXPECT_EQ(mv->comp[6][1], 0);
   EXPECT_EQ(mv->comp[18][1], 0);
