@@ -114,7 +114,7 @@ TEST_F(DataSetScreensTest, SearchJumpsToTheFirstCodeAtOrAfterTheText) {
     const char* current;
   };
   // The demo's GROWER and SOW sort among them; Z is after every code: the last one.
-  for (const Case& c : {Case{"B", "B2"}, Case{"g", "GROWER"}, Case{"Z", "SOWREC"}, Case{"A", "A1"}}) {
+  for (const Case& c : {Case{"B", "B2"}, Case{"g", "GROWER"}, Case{"Z", "TVXGILT"}, Case{"A", "A1"}}) {
     SCOPED_TRACE(c.typed);
     list->SearchEdt->clear();
     QTest::keyClicks(list->SearchEdt, c.typed);

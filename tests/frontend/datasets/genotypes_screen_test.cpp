@@ -99,7 +99,7 @@ TEST_F(GenotypesScreenTest, ALockedGenotypeIsReadOnlyButForItsBoxAndItsCopyIsLoc
   script.ExpectMessage(dialogs::mrYes);
   screen->DeleteBtn->click();
   EXPECT_EQ(Rows("pxwdata", "genotype", "Code = 'LEAN'"), 0);
-  EXPECT_EQ(Rows("pxwdata", "pig", "GenotypeNum = " + std::to_string(copy)), 7);
+  EXPECT_EQ(Rows("pxwdata", "pig", "GenotypeNum = " + std::to_string(copy)), 9);
   EXPECT_EQ(Rows("pxwdata", "genotypefactors", "GenotypeNum = 1"), 0);
 }
 

@@ -73,9 +73,9 @@ TEST_F(RefItemsTest, ReferringDataSetsAreReassignedTogether) {
   // Climates are used through both kinds of pen climate period, listed by description.
   std::vector<std::string> codes;
   for (const auto& u : ReferringDataSets(TRefItem::Climate, 1)) codes.push_back(u.dataSet);
-  EXPECT_EQ(codes, (std::vector<std::string>{"SOW", "GROWER", "GROWREC", "GROWWINTER", "GROWSUMMER", "SICKGROWER",
-                                             "SOWREC"}));
-  EXPECT_EQ(ReferringDataSets(TRefItem::Genotype, 1).size(), 7u);
+  EXPECT_EQ(codes, (std::vector<std::string>{"TVXCASTR", "SOW", "TVXGILT", "GROWER", "GROWREC", "GROWWINTER",
+                                             "GROWSUMMER", "SICKGROWER", "SOWREC"}));
+  EXPECT_EQ(ReferringDataSets(TRefItem::Genotype, 1).size(), 9u);
 }
 
 TEST_F(RefItemsTest, ADeletedGenotypeTakesItsFactorsAndTheLastItemStays) {

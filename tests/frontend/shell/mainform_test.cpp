@@ -188,6 +188,8 @@ TEST_F(MainWindowTest, ARunWithUnsavedOrFatalDataStartsNothing) {
 TEST_F(MainWindowTest, OptimiserRunsNeedEveryGroupAboveZeroAndWarnOfGroupsWithoutDeaths) {
   const std::string bin = FakePrograms(0, 0);
   db::Table groups("pxwdata", "grower.DB");
+  groups.SetFilter("TVNum = " + dm->PiggeryTbl.FieldByName("TVNum").AsString());
+  groups.SetFiltered(true);
   groups.Open();
   const int count = groups.RecordCount();
   ASSERT_GE(count, 2);

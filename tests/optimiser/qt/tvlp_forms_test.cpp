@@ -100,7 +100,7 @@ TEST_F(TvlpProgram, ManualModeGridsFollowEachOtherAndFormulateOpensTheViewer) {
     return m->data(m->index(row, col)).toString().toStdString();
   };
   EXPECT_EQ(rows("wwDBGrid2"), 1);
-  EXPECT_EQ(rows("wwDBGrid1"), 1);
+  EXPECT_EQ(rows("wwDBGrid1"), 2);  // DEMO and DEMORUNS
   EXPECT_EQ(text("wwDBGrid1", 0, 0), "DEMO");
   EXPECT_EQ(rows("wwDBGrid3"), 2);
   EXPECT_EQ(text("wwDBGrid4", 1, 2), "102");  // the females' second sale group

@@ -322,8 +322,8 @@ TEST_F(RulesTest, MastersTakeTheirDetails) {
       {"buyer", &dm->BuyersTbl, "buyerschedule", "BuyerNum = 1"},
       {"climate file", &dm->ClimateListTbl, "climaterec", ""},
       {"grower group", &dm->GrowerTbl, "sales", "GrNum = 1"},
-      {"piggery", &dm->PiggeryTbl, "grower", ""},
-      {"piggery's sales", nullptr, "sales", ""},
+      {"piggery", &dm->PiggeryTbl, "grower", "TVNum = 1"},
+      {"piggery's sales", nullptr, "sales", "GrNum < 3"},
       {"waste record", &dm->WasteTbl, "wastedetail", ""},
       {"breeder pen", &dm->BHouseTbl, "bclimate", "HNum = 1"},
   };

@@ -69,7 +69,7 @@ TEST_F(ProgressForm, DeveloperRunFromTheButton) {
   EXPECT_TRUE(Control<QCheckBox>(form, "cbLog")->isChecked());
   EXPECT_TRUE(Control<QCheckBox>(form, "cbVisualFeedback")->isChecked());
   EXPECT_FALSE(Control<QCheckBox>(form, "cbSilent")->isChecked());
-  EXPECT_EQ(grid->model()->rowCount(), 7);  // the demo client's growers and sows, without and with climate, and the sick grower
+  EXPECT_EQ(grid->model()->rowCount(), 9);  // the demo client's growers and sows, without and with climate, the sick grower and the optimiser's two
   form.show();
   QApplication::processEvents();
   EXPECT_FALSE(form.Controller().HasRun());  // developer mode waits for the button
