@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "frontend/datasets/clientscreens.h"
 #include "frontend/datasets/dietsources.h"
 #include "frontend/datasets/screens.h"
 #include "frontend/feeds/nc/fmprnames.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   results::RegisterResultsScreens();
   results::RegisterGraphScreens();
   datasets::RegisterReferenceListScreens();
+  datasets::RegisterClientScreens();
   // The specification list is closed while the formulation program runs and opened again after.
   shell::MainServices().DietSpecClose = [] {
     if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecClose();
