@@ -37,6 +37,18 @@ void Error(const std::string& text) { dialogs::MessageDlg(text, dialogs::mtError
 
 std::string Shortest(double v) { return rtl::FloatToStr(v); }
 
+// The client of param.db made current, unless it is current already: moving the client table would
+// move the data-set table to the client's first data set.
+void LoadCurrentClient(shell::TPORVEXDMFM& dm) {
+  db::Table param("feeddata", "param");
+  param.Open();
+  const std::string current = dm.ClientTbl.FieldByName("ClientCode").AsString();
+  if (param.FindKey({db::Variant("CLIENT")}) && param.FieldByName("ParameterData").AsString() == current &&
+      !current.empty())
+    return;
+  database::LoadCurrentClient(dm.ClientTbl);
+}
+
 }  // namespace
 
 TfrmExportClient::TfrmExportClient(shell::TPORVEXDMFM& dm, QWidget* parent) : QDialog(parent) {
@@ -270,7 +282,7 @@ TClientManageFM::TClientManageFM(shell::TPORVEXDMFM& dm, shell::TDMMemory& memor
     ExportDlg->exec();
   });
   connect(btnImport, &QPushButton::clicked, this, [this] { ImportDlg->exec(); });
-  database::LoadCurrentClient(dm.ClientTbl);
+  LoadCurrentClient(dm);
   FormCreate();
 }
 
@@ -281,7 +293,7 @@ TClientManageFM::~TClientManageFM() {
 void TClientManageFM::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
-      database::LoadCurrentClient(dm_.ClientTbl);
+      LoadCurrentClient(dm_);
     } else {
       ui::ShowingErrors([this] {
         dm_.ClientTbl.CheckBrowseMode();

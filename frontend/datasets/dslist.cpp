@@ -113,7 +113,7 @@ TDataSetListfm::TDataSetListfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
     dm_.PorvexDataSet.Refresh();
     CopyBtn->setEnabled(false);
     if (QWidget* clients = main_.ScreenWindow("TClientManageFM"))
-      if (auto* copy = clients->findChild<QPushButton*>("CopyClientBtn")) copy->setEnabled(false);
+      if (auto* copy = clients->findChild<QPushButton*>("btnCopy")) copy->setEnabled(false);
   });
   connect(ExportBtn, &QPushButton::clicked, this, [this] {
     const db::Bookmark here = dm_.PorvexDataSet.GetBookmark();

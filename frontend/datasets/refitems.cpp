@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <random>
 
 #include "frontend/datasets/transfer.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -99,27 +98,6 @@ bool FindDetail(TRefItem item, db::Table& detail, int64_t number, const db::Data
   for (const std::string& f : RefItemInfo(item).detailMatch) key.push_back(source.FieldByName(f).Value());
   return detail.FindKey(key);
 }
-
-// A private folder removed with its alias when the scope ends.
-struct TempFolder {
-  TempFolder() {
-    std::mt19937 random(std::random_device{}());
-    for (int i = 0; i < 100 && path.empty(); ++i) {
-      fs::path p = fs::temp_directory_path() / ("porvex-export-" + std::to_string(random()));
-      if (fs::create_directory(p)) path = p;
-    }
-    if (path.empty()) throw rtl::EInOutError("Cannot create a temporary folder for the export.");
-    CreateTempAlias(alias);
-    SetAliasPath(alias, path.string());
-  }
-  ~TempFolder() {
-    db::RemoveSessionAlias(alias);
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-  std::string alias;
-};
 
 }  // namespace
 
@@ -252,7 +230,7 @@ std::vector<std::string> ExportRefItems(TRefItem item, const std::vector<std::st
   const TRefItemInfo& info = RefItemInfo(item);
   std::vector<std::string> missing;
   {
-    TempFolder temp;
+    TTempExportFolder temp;
     db::Table list(kData, info.listTable), detail(kData, info.detailTable);
     db::Table outList(temp.alias, info.listTable), outDetail(temp.alias, info.detailTable);
     CopyTableStructure(list, outList);

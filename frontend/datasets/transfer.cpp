@@ -133,6 +133,23 @@ void CopyTableStructure(db::Table& source, db::Table& destination) {
                   db::ReadIndexDefs(source.DatabaseName, source.TableName), true);
 }
 
+TTempExportFolder::TTempExportFolder() {
+  std::mt19937 random(std::random_device{}());
+  for (int i = 0; i < 100 && path.empty(); ++i) {
+    std::filesystem::path p = std::filesystem::temp_directory_path() / ("porvex-export-" + std::to_string(random()));
+    if (std::filesystem::create_directory(p)) path = p;
+  }
+  if (path.empty()) throw rtl::EInOutError("Cannot create a temporary folder for the export.");
+  CreateTempAlias(alias);
+  SetAliasPath(alias, path.string());
+}
+
+TTempExportFolder::~TTempExportFolder() {
+  db::RemoveSessionAlias(alias);
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+
 bool CheckImportFile(const std::string& folder, const std::string& tableName) {
   if (db::FolderHasTable(folder, tableName)) return true;
   std::string path = folder;

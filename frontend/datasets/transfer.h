@@ -7,6 +7,7 @@
 // Exchange folders are reached through temporary session aliases ("TEMPDB" and a number), which
 // live until removed or the program ends and are never written to the alias file.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/db/table.h"
@@ -59,5 +60,17 @@ void CopyTableStructure(db::Table& source, db::Table& destination);
 // True when the folder's database holds the table; otherwise rtl::Exception "Could not find data
 // directory for import : file " and the table's path.
 bool CheckImportFile(const std::string& folder, const std::string& tableName);
+
+// A private temporary folder with a session alias on it, both removed when the scope ends: exports
+// build their tables here and copy them into the output folder only at the end.
+class TTempExportFolder {
+public:
+  TTempExportFolder();
+  ~TTempExportFolder();
+  TTempExportFolder(const TTempExportFolder&) = delete;
+  TTempExportFolder& operator=(const TTempExportFolder&) = delete;
+  std::filesystem::path path;
+  std::string alias;
+};
 
 }  // namespace datasets

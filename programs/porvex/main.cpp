@@ -13,6 +13,7 @@
 
 #include "frontend/datasets/clientscreens.h"
 #include "frontend/datasets/dietsources.h"
+#include "frontend/datasets/exchscreens.h"
 #include "frontend/datasets/screens.h"
 #include "frontend/feeds/nc/fmprnames.h"
 #include "frontend/feeds/nc/ncdm.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   results::RegisterGraphScreens();
   datasets::RegisterReferenceListScreens();
   datasets::RegisterClientScreens();
+  datasets::RegisterExchangeScreens();
   // The specification list is closed while the formulation program runs and opened again after.
   shell::MainServices().DietSpecClose = [] {
     if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecClose();
