@@ -89,11 +89,15 @@ void RegisterExchangeScreens() {
     if (!shell::PORVEXDMFM || !shell::NCDMFM) return nullptr;
     return new TImpNCtoPXDietsFM(shell::PORVEXDMFM->pxSetupTbl, shell::PORVEXDMFM->PXDietsTbl, *shell::NCDMFM);
   });
-  shell::RegisterScreen("TexpNCtoPXDietsFM", [](shell::TpxwMainForm&) -> QWidget* {
+  shell::RegisterScreen("TexpNCtoPXDietsFM", [](shell::TpxwMainForm& main) -> QWidget* {
     if (!shell::PORVEXDMFM || !shell::NCDMFM) return nullptr;
-    return new TexpNCtoPXDietsFM(shell::PORVEXDMFM->pxSetupTbl, *shell::NCDMFM, [] {
+    auto* screen = new TexpNCtoPXDietsFM(shell::PORVEXDMFM->pxSetupTbl, *shell::NCDMFM, [] {
       return shell::PORVEXDMFM ? shell::PORVEXDMFM->ClientTbl.FieldByName("ClientCode").AsString() : std::string();
     });
+    OnActivation(main, screen, [screen] {
+      if (!screen->FormActivate()) screen->CloseForm();
+    });
+    return screen;
   });
 
   auto& services = shell::FeedServices();

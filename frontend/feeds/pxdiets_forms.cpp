@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -258,7 +259,14 @@ TexpNCtoPXDietsFM::TexpNCtoPXDietsFM(db::Table& setup, nc::Tncdmfm& nc, std::fun
 
 void TexpNCtoPXDietsFM::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!FormActivate()) QTimer::singleShot(0, this, [this] { close(); });
+  if (!FormActivate()) QTimer::singleShot(0, this, [this] { CloseForm(); });
+}
+
+void TexpNCtoPXDietsFM::CloseForm() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->close();
+  else
+    close();
 }
 
 bool TexpNCtoPXDietsFM::FormActivate() {

@@ -98,6 +98,8 @@ public:
   void NCOrRationix();
   void ExportNC2PXDietsClick();
   void Button1Click();
+  // Closes the form (its child window when it has one).
+  void CloseForm();
 
   db::Table DietExpListTbl{"pxwdata", "dietexplist.DB"};
   db::DataSource DietExpListDS{&DietExpListTbl};
