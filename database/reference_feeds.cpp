@@ -31,9 +31,15 @@ const Nutrient kNutrients[] = {
     {"AV THR", "14", "Threonine", "AMINOACID"},       {"AV TRP", "15", "Tryptophan", "AMINOACID"},
     {"AV VAL", "16", "Valine", "AMINOACID"},          {"AV ILE", "17", "Isoleucine", "AMINOACID"},
     {"AV LEU", "18", "Leucine", "AMINOACID"},         {"AV HIS", "19", "Histidine", "AMINOACID"},
+    {"AV ARG", "20", "Arginine", "AMINOACID"},        {"AV PHE", "21", "Phenylalanine", "AMINOACID"},
+    {"AV PHE+TYR", "22", "Phenylalanine + tyrosine", "AMINOACID"},
+    {"AV ALA", "23", "Alanine", "AMINOACID"},         {"AV ASP", "24", "Aspartic acid", "AMINOACID"},
+    {"AV GLU", "25", "Glutamic acid", "AMINOACID"},   {"AV GLY", "26", "Glycine", "AMINOACID"},
+    {"AV PRO", "27", "Proline", "AMINOACID"},         {"AV SER", "28", "Serine", "AMINOACID"},
     {"CALCIUM", "30", "Calcium", "MINERAL"},          {"PHOS", "31", "Total phosphorus", "MINERAL"},
     {"APHOS", "32", "Available phosphorus", "MINERAL"}, {"SODIUM", "33", "Sodium", "MINERAL"},
     {"POTASSIUM", "34", "Potassium", "MINERAL"},      {"MAGNESIUM", "35", "Magnesium", "MINERAL"},
+    {"APHOSNPHY", "36", "Non-phytate available P", "MINERAL"},
 };
 
 // An ingredient's default analysis, as fed: dry matter %, DE MJ/kg, crude protein, NDF and ether
@@ -105,6 +111,26 @@ const Ingredient kIngredients[] = {
      {0, 0, 0, 0, 98.0, 0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, "ALWAYS", 0, 19000, 18500, 0.0005, 0.0001},
     {"LVAL", "SYN05", "L-valine", 99.5, 0, 74.0, 0, 0,
      {0, 0, 0, 0, 0, 98.0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, "ALWAYS", 0, 9500, 9200, 0.0005, 0.0001},
+};
+
+// The other amino acids the model reads of a formulated diet, standardized ileal digestible % as fed
+// (ARG PHE TYR ALA ASP GLU GLY PRO SER), of the ingredients that have protein; the others have none.
+struct OtherAmino {
+  const char* code;
+  double arg, phe, tyr, ala, asp, glu, gly, pro, ser;
+};
+const OtherAmino kOtherAmino[] = {
+    {"CORN", 0.33, 0.35, 0.23, 0.53, 0.46, 1.35, 0.25, 0.62, 0.34},
+    {"WHEAT", 0.50, 0.53, 0.32, 0.38, 0.55, 3.30, 0.42, 1.15, 0.52},
+    {"BARLEY", 0.46, 0.47, 0.27, 0.34, 0.52, 2.25, 0.35, 0.95, 0.40},
+    {"SORGHUM", 0.30, 0.41, 0.29, 0.78, 0.55, 1.80, 0.25, 0.68, 0.34},
+    {"MILLMIX", 0.87, 0.53, 0.35, 0.58, 0.90, 2.40, 0.62, 0.80, 0.56},
+    {"SBM", 3.26, 2.28, 1.64, 1.85, 4.90, 7.70, 1.75, 2.20, 2.10},
+    {"CANOLA", 1.90, 1.15, 0.86, 1.35, 2.05, 5.50, 1.50, 1.85, 1.25},
+    {"MBM", 3.00, 1.40, 0.90, 3.10, 3.00, 5.00, 5.80, 3.80, 1.50},
+    {"FISHMEAL", 3.40, 2.20, 1.80, 3.60, 5.10, 7.40, 3.60, 2.40, 2.10},
+    {"DDGS", 0.98, 1.10, 0.85, 1.55, 1.35, 3.30, 0.82, 1.60, 0.95},
+    {"WHEY", 0.23, 0.32, 0.27, 0.52, 1.10, 1.85, 0.20, 0.60, 0.52},
 };
 
 const char* const kAminoCodes[9] = {"AV LYS", "AV MET", "AV CYS", "AV THR", "AV TRP",
@@ -198,9 +224,20 @@ void AddDemoFeedRows(std::vector<ReferenceTable>& out) {
       add("FAT", g.fat);
       for (int a = 0; a < 9; ++a) add(kAminoCodes[a], Round4(g.aa[a] * kAvailableShareOfSid));
       add("AV MET+CYS", Round4((g.aa[1] + g.aa[2]) * kAvailableShareOfSid));
+      for (const OtherAmino& o : kOtherAmino) {
+        if (S(o.code) != g.code) continue;
+        const std::pair<const char*, double> more[] = {
+            {"AV ARG", o.arg}, {"AV PHE", o.phe}, {"AV PHE+TYR", o.phe + o.tyr}, {"AV ALA", o.ala},
+            {"AV ASP", o.asp}, {"AV GLU", o.glu}, {"AV GLY", o.gly},             {"AV PRO", o.pro},
+            {"AV SER", o.ser}};
+        for (const auto& [code, sid] : more) add(code, Round4(sid * kAvailableShareOfSid));
+      }
       add("CALCIUM", g.ca);
       add("PHOS", g.p);
       add("APHOS", g.aP);
+      // The model's phosphorus of a formulated diet is this non-phytate part (no phytate is released
+      // without phytase); it is the same available phosphorus.
+      add("APHOSNPHY", g.aP);
       add("SODIUM", g.na);
       add("POTASSIUM", g.k);
       add("MAGNESIUM", g.mg);

@@ -16,20 +16,27 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "database/collection.h"
 #include "database/position.h"
+#include "frontend/datasets/dslist.h"
+#include "frontend/datasets/growerfeed.h"
+#include "frontend/datasets/screens.h"
 #include "frontend/feeds/database/dietspec.h"
 #include "frontend/feeds/database/feedtab.h"
 #include "frontend/feeds/database/result.h"
+#include "frontend/feeds/database/stockrec.h"
 #include "frontend/feeds/dietview_form.h"
 #include "frontend/feeds/modal.h"
 #include "frontend/feeds/screens/roundoff_form.h"
 #include "frontend/feeds/specedit_form.h"
+#include "platform/db/structure.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/rtl/numtext.h"
 #include "platform/ui/lists.h"
 #include "standins/rationix/rationix.h"
+#include "tests/frontend/datasets/growerpages_fixture.h"
 #include "tests/support/temp_home.h"
 
 namespace rationix {
@@ -61,19 +68,10 @@ int ColOf(ui::TStringGrid* grid, const QString& header) {
   return -1;
 }
 
-class StandIn : public testsupport::HomeTest {
-protected:
-  void SetUp() override { database::CreateCollection((home.path() / "collection").string()); }
-  void TearDown() override {
-    feeds::SetModalRunner(nullptr);
-    EXPECT_TRUE(script.Failures().empty());
-  }
-  dialogs::ScriptedDialogs script;
-  dialogs::DialogServiceScope scope{script};
-};
-
-TEST_F(StandIn, ANutritionistFormulatesGrow1AndSavesItAsANewDiet) {
-  database::SaveCurrentClient("DEMO");
+// The nutritionist's session in the stand-in's window on client DEMO: GROW1 opened, a lysine bound
+// raised, formulated, read in the viewer, switched to mega weight on dry matter, an amount typed that
+// the bulk absorbs, rounded off, saved as GROW1X and written as text and CSV reports into folder.
+void FormulateGrow1AsGrow1X(dialogs::ScriptedDialogs& script, const std::filesystem::path& folder) {
   TRationixMain main;
   EXPECT_EQ(main.ClientCode(), "DEMO");
   EXPECT_EQ(main.findChild<QComboBox*>("ClientCombo")->currentText(), "DEMO");
@@ -86,7 +84,7 @@ TEST_F(StandIn, ANutritionistFormulatesGrow1AndSavesItAsANewDiet) {
   specs->selectRow(grow1);
   Picture(&main, "rationix");
 
-  const std::string text = (home.path() / "grow1x.txt").string(), csv = (home.path() / "grow1x.csv").string();
+  const std::string text = (folder / "grow1x.txt").string(), csv = (folder / "grow1x.csv").string();
   bool formulated = false;
   feeds::SetModalRunner([&](QDialog& dialog) -> int {
     if (auto* editor = dynamic_cast<feeds::TEditDietSpec*>(&dialog)) {
@@ -168,7 +166,28 @@ TEST_F(StandIn, ANutritionistFormulatesGrow1AndSavesItAsANewDiet) {
   main.findChild<QPushButton*>("OpenBtn")->click();
   EXPECT_TRUE(formulated);
   main.findChild<QPushButton*>("ExitBtn")->click();
-  EXPECT_EQ(main.findChild<QTableWidget*>("DietList")->rowCount(), 1);
+  feeds::SetModalRunner(nullptr);
+}
+
+class StandIn : public testsupport::HomeTest {
+protected:
+  void SetUp() override { database::CreateCollection((home.path() / "collection").string()); }
+  void TearDown() override {
+    feeds::SetModalRunner(nullptr);
+    EXPECT_TRUE(script.Failures().empty());
+  }
+  dialogs::ScriptedDialogs script;
+  dialogs::DialogServiceScope scope{script};
+};
+
+TEST_F(StandIn, ANutritionistFormulatesGrow1AndSavesItAsANewDiet) {
+  database::SaveCurrentClient("DEMO");
+  FormulateGrow1AsGrow1X(script, home.path());
+  const std::string text = (home.path() / "grow1x.txt").string(), csv = (home.path() / "grow1x.csv").string();
+  {
+    TRationixMain main;
+    EXPECT_EQ(main.findChild<QTableWidget*>("DietList")->rowCount(), 1);
+  }
 
   auto diet = feeds::CreateFeedTable("diet");
   ASSERT_TRUE(diet->FindKey({std::string("DEMO"), std::string("GROW1X")}));
@@ -203,6 +222,79 @@ TEST_F(StandIn, UnattendedTheProgramListsTheCurrentClientAndEnds) {
   std::stringstream s;
   s << in.rdbuf();
   EXPECT_EQ(s.str().rfind("Rationix stand-in: client DEMO, ", 0), 0u) << s.str();
+}
+
+// As a new user would: the package Rationix, the Feeds command starting the stand-in on client
+// DEMO, GROW1X saved there and offered by the grower feeding page afterwards; the demo grower's
+// regimes set to it and run: Sidra1's day rows name GROW1X and take in the saved diet's energy.
+class FeedsRun : public mainwintest::GrowerPagesTest {};
+
+TEST_F(FeedsRun, ADietSavedInTheFormulationProgramIsFedBySidra1) {
+  dm->pxSetupTbl.First();
+  dm->pxSetupTbl.Edit();
+  dm->pxSetupTbl.FieldByName("FeedFormPkg").SetAsString("RATIONIX");
+  dm->pxSetupTbl.Post();
+  auto* page = Open<datasets::TGrowerFeedingRegimesFm>("pxEditGrowerFeeding", "TGrowerFeedingRegimesFm");
+  ASSERT_NE(page, nullptr);
+  auto offered = [&] { return page->DietSpecTbl.Locate("DietCode", {db::Variant(std::string("GROW1X"))}); };
+  EXPECT_FALSE(offered());
+
+  FormulateGrow1AsGrow1X(script, home.path());
+  auto* feeds = window->findChild<QToolButton*>("tbFeeds");
+  ASSERT_NE(feeds, nullptr);
+  feeds->click();
+  EXPECT_EQ(dm->ClientTbl.FieldByName("ClientCode").AsString(), "DEMO");
+  EXPECT_TRUE(offered());
+
+  // The saved diet's energy, from the client's analyses of its ingredients.
+  double link = 0;
+  {
+    auto dietver = feeds::CreateFeedTable("dietver", "ClientDietCodeIndex");
+    dietver->SetRange({std::string("DEMO"), std::string("GROW1X")}, {std::string("DEMO"), std::string("GROW1X")});
+    ASSERT_EQ(dietver->RecordCount(), 1);
+    link = dietver->FieldByName("DietLink").AsFloat();
+  }
+  feeds::TFormulationResultPtr saved = feeds::LoadfromTable(link);
+  ASSERT_TRUE(saved);
+  const feeds::TIngredientStockList stock = feeds::LoadClientIngredientList("DEMO", "StockCost");
+  double de = 0;
+  for (const auto& i : saved->Included)
+    if (const feeds::TIngredientStockRec* rec = feeds::FindIngredient(stock, i.IngredientCode))
+      for (const auto& n : rec->Nutrients)
+        if (n.NutrientCode == "DE") de += i.Fraction * n.Amount;
+  ASSERT_GT(de, 10);
+
+  for (dm->GrowerFeeding.First(); !dm->GrowerFeeding.Eof(); dm->GrowerFeeding.Next())
+    Set(dm->GrowerFeeding, {{"DIETCODE", db::Variant(std::string("GROW1X"))}});
+  page->close();
+  Settle();
+  Trigger("pxEditSimulateCurrent");
+  auto* run = Screen<datasets::TSimulateCurrentDSfm>("TSimulateCurrentDSfm");
+  ASSERT_NE(run, nullptr);
+  const int64_t before = db::LastAutoIncValue("pxwdata", "simulations.db");
+  run->RunBtn->click();
+  Settle();
+  const int64_t simnum = db::LastAutoIncValue("pxwdata", "simulations.db");
+  ASSERT_EQ(simnum, before + 1) << ::testing::PrintToString(script.MessageTexts());
+  db::Table es("pxwreports", "es");
+  es.SetFilter("simnum = " + std::to_string(simnum));
+  es.SetFiltered(true);
+  es.Open();
+  ASSERT_GT(es.RecordCount(), 50);
+  for (es.First(); !es.Eof(); es.Next()) {
+    const int day = int(es.FieldByName("rrnday").AsInteger());
+    EXPECT_EQ(es.FieldByName("fdcode").AsString(), "GROW1X") << "day " << day;
+    EXPECT_NEAR(es.FieldByName("dekj_1").AsFloat(), de, 0.005) << "day " << day;  // kept to two decimals
+  }
+  // The grower ate and grew on it to the end of its last pen, without a fault of the run.
+  es.Last();
+  EXPECT_GT(es.FieldByName("lwt_1").AsFloat(), 100);
+  db::Table errors("pxwreports", "errors");
+  errors.SetFilter("SIMNUM = " + std::to_string(simnum));
+  errors.SetFiltered(true);
+  errors.Open();
+  EXPECT_EQ(errors.RecordCount(), 0);
+  EXPECT_TRUE(script.MessageTexts().empty()) << ::testing::PrintToString(script.MessageTexts());
 }
 
 }  // namespace
