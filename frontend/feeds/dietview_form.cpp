@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -171,6 +172,7 @@ TDietViewer::TDietViewer(QWidget* parent) : TClosingDialog(parent) {
     grid->setObjectName(names[g]);
     grid->Editable = true;
     grid->viewport()->installEventFilter(this);
+    grid->installEventFilter(this);
     Grids[size_t(g)] = grid;
     if (g == vgExcluded || g == vgNutrients) {
       QLabel*& label = g == vgExcluded ? Label1 : Label2;
@@ -326,7 +328,7 @@ void TDietViewer::Refresh() {
       for (int c = 0; c < v.ColCount; ++c) {
         grid->SetCell(c, r, Q(v.Get(c, r)));
         QTableWidgetItem* item = grid->item(r, c);
-        const bool editable = r > 0 && c > 0 && v.Editable;
+        const bool editable = r > 0 && c > 0 && v.Editable && !view_.ReadOnlyCell(TViewGridIndex(g), c, r, true);
         item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
       }
     Paint(g);
@@ -466,11 +468,14 @@ void TDietViewer::ResizeSidePanel(TViewGridIndex grid, QPoint movement) {
 
 int TDietViewer::GridOfViewport(QObject* viewport) const {
   for (int g = 0; g < kViewGridCount; ++g)
-    if (Grids[size_t(g)]->viewport() == viewport) return g;
+    if (Grids[size_t(g)] && Grids[size_t(g)]->viewport() == viewport) return g;
   return -1;
 }
 
 bool TDietViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress)
+    for (int k = 0; k < kViewGridCount; ++k)
+      if (Grids[size_t(k)] && watched == Grids[size_t(k)] && GridKey(TViewGridIndex(k), *static_cast<QKeyEvent*>(event))) return true;
   const int g = GridOfViewport(watched);
   if (g < 0 || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease))
     return TClosingDialog::eventFilter(watched, event);
@@ -504,7 +509,36 @@ bool TDietViewer::eventFilter(QObject* watched, QEvent* event) {
     dragGrid_ = dragFrom_ = -1;
     return true;
   }
+  // A click on a cell the cursor may not rest on goes to the grid's last editable column.
+  if (mouse->button() == Qt::LeftButton && press) {
+    const int row = grid->rowAt(at.y()), col = grid->columnAt(at.x());
+    if (row > 0 && col >= 0) {
+      const int to = view_.ClickColumn(TViewGridIndex(g), row, col);
+      if (to != col) {
+        grid->setCurrentCell(row, to);
+        return true;
+      }
+    }
+  }
   return TClosingDialog::eventFilter(watched, event);
+}
+
+bool TDietViewer::GridKey(TViewGridIndex g, const QKeyEvent& key) {
+  ui::TStringGrid* grid = Grids[size_t(g)];
+  if (key.key() == Qt::Key_F3) {
+    for (int k = 0; k < kViewGridCount; ++k) CellLeft(k);
+    view_.ToggleViewUnit();
+    Refresh();
+    grid->setFocus();
+    return true;
+  }
+  int direction = 0;
+  if (key.key() == Qt::Key_Left || key.key() == Qt::Key_Backtab) direction = -1;
+  if (key.key() == Qt::Key_Right || key.key() == Qt::Key_Tab) direction = 1;
+  if (direction == 0 || grid->currentRow() < 1) return false;
+  const int to = view_.StepColumn(g, grid->currentRow(), grid->currentColumn(), direction);
+  if (to >= 0) grid->setCurrentCell(grid->currentRow(), to);
+  return true;
 }
 
 void TDietViewer::EditGroupOfRow(int row) {

@@ -19,6 +19,7 @@ class QTabWidget;
 class QFrame;
 class QBoxLayout;
 class QMenu;
+class QKeyEvent;
 
 namespace ui {
 class TStringGrid;
@@ -67,6 +68,8 @@ private:
   void PlaceWindow();
   void Paint(int grid);
   void EditGroupOfRow(int row);
+  // The arrows and Tab step over read-only columns; F3 switches between percentage and macro weight.
+  bool GridKey(TViewGridIndex grid, const QKeyEvent& key);
   void ShowAnalysisOfRow(int row);
   // A right-button drag in a side panel's grid: its panel's size changed by the movement.
   void ResizeSidePanel(TViewGridIndex grid, QPoint movement);

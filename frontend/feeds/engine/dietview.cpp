@@ -795,6 +795,64 @@ bool TDietView::LeftAligned(TViewGridIndex grid, int col) const {
   return header == "Ratio To" || header == "Ratio Units" || header == "Units";
 }
 
+bool TDietView::ReadOnlyCell(TViewGridIndex grid, int col, int row, bool byMouse) const {
+  const TViewGrid& g = Grids[grid];
+  if (col <= 0 || col >= g.ColCount) return true;
+  const std::string h = g.Get(col, 0);
+  const bool ratio = !rtl::Trim(g.Get(g.ColOf("Ratio To"), row)).empty();
+  const bool bound = h == "Minimum" || h == "Maximum", ratioBound = h == "Ratio Min" || h == "Ratio Max";
+  switch (grid) {
+    case vgIncluded:
+      return h == "Low Cost" || h == "Low Amount" || h == "Marginal" || h == "High Amount" || h == "High Cost";
+    case vgExcluded:
+      if (h == "Oppor.") return true;
+      return byMouse && (h == "Ratio Amount" || h == "Ratio Units" || (bound && ratio) || (ratioBound && !ratio));
+    case vgGroups:
+      return h == AmountTitle || h == "Ratio Amount" || h == "Ratio Units" || (bound && ratio) || (ratioBound && !ratio);
+    default:
+      return !(h == "Ratio To" || (ratio ? ratioBound : bound));
+  }
+}
+
+int TDietView::StepColumn(TViewGridIndex grid, int row, int col, int direction) {
+  const int cols = Grids[grid].ColCount;
+  if (cols < 2) return -1;
+  int c = col;
+  for (int steps = 0; steps <= cols; ++steps) {
+    c += direction;
+    if (c < 1) c = cols - 1;
+    if (c >= cols) c = 1;
+    if (!ReadOnlyCell(grid, c, row, false)) {
+      LastEditableCol[grid] = c;
+      return c;
+    }
+  }
+  if (grid == vgNutrients) dialogs::ShowMessage("Error: No available fields.");
+  return -1;
+}
+
+int TDietView::ClickColumn(TViewGridIndex grid, int row, int col) {
+  const TViewGrid& g = Grids[grid];
+  const std::string h = g.Get(col, 0);
+  int c = col;
+  if (grid == vgNutrients) {
+    if (h == "Amount" || h == "Units" || h == "Ratio Amount" || h == "Ratio Units" || h == "Cost / Unit" ||
+        h == "Marginal")
+      c = LastEditableCol[grid];
+    const std::string at = g.Get(c, 0);
+    const bool ratio = !rtl::Trim(g.Get(g.ColOf("Ratio To"), row)).empty();
+    if (ratio && at == "Minimum") c = g.ColOf("Ratio Min");
+    else if (ratio && at == "Maximum") c = g.ColOf("Ratio Max");
+    else if (!ratio && at == "Ratio Min") c = g.ColOf("Minimum");
+    else if (!ratio && at == "Ratio Max") c = g.ColOf("Maximum");
+  } else if (col > 0 && ReadOnlyCell(grid, col, row, true)) {
+    c = LastEditableCol[grid];
+  }
+  if (c < 0) c = col;
+  LastEditableCol[grid] = c;
+  return c;
+}
+
 void TDietView::MoveColumn(TViewGridIndex grid, int from, int to) {
   TViewGrid& g = Grids[grid];
   if (from < 1 || to < 1 || from >= g.ColCount || to >= g.ColCount || from == to) return;

@@ -95,6 +95,14 @@ public:
   enum TCellPaint { cpNone, cpOutOfBound, cpDryMatterPrice, cpBulk, cpExcluded, cpNutrient, cpGroup, cpAtBound };
   TCellPaint CellPaint(TViewGridIndex grid, int col, int row) const;
   bool LeftAligned(TViewGridIndex grid, int col) const;
+  // The cursor never rests on a read-only cell; by mouse the excluded and group grids refuse a few
+  // more (the ratio cells of a row without a ratio, its bounds with one).
+  bool ReadOnlyCell(TViewGridIndex grid, int col, int row, bool byMouse) const;
+  // The column one step left (-1) or right (+1) of col that is not read-only, wrapping over column 0;
+  // -1 when none (in the nutrient grid with "Error: No available fields.").
+  int StepColumn(TViewGridIndex grid, int row, int col, int direction);
+  // Where a click on (col, row) puts the cursor; the column becomes the grid's last editable one.
+  int ClickColumn(TViewGridIndex grid, int row, int col);
   // A column dragged to another place (column 0 stays where it is); the orders are stored at once, so
   // the next display keeps it there.
   void MoveColumn(TViewGridIndex grid, int from, int to);

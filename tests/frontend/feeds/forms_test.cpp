@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QLabel>
@@ -149,6 +150,19 @@ TEST_F(FeedForms, TheViewersGridsMoveToSidePanelsTheirColumnsMoveAndTheirCellsAr
     inc->setCurrentCell(1, amount);
     inc->editItem(inc->item(1, amount));
     EXPECT_TRUE(inc->viewport()->findChild<QLineEdit*>());
+    inc->setCurrentCell(1, 0);
+    // The arrows step over read-only columns, which take no typing; F3 switches to macro weight.
+    const auto& v = viewer.View().Grids[vgIncluded];
+    EXPECT_FALSE(inc->item(1, v.ColOf("Low Cost"))->flags() & Qt::ItemIsEditable);
+    inc->setCurrentCell(1, v.ColOf("Maximum"));
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(inc, &right);
+    EXPECT_EQ(inc->currentColumn(), v.ColOf("Ratio To"));
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(inc, &f3);
+    EXPECT_TRUE(viewer.Item("ViewasMacroWeight1")->isChecked());
+    QApplication::sendEvent(inc, &f3);
+    EXPECT_TRUE(viewer.Item("ViewasPercentage1")->isChecked());
     inc->setCurrentCell(1, 0);
 
     // The bulk ingredient's code inverted; the excluded and nutrient grids' tints.

@@ -109,6 +109,47 @@ TEST_F(DietViewer, AStoredColumnOrderWithMissingLettersShowsEveryColumn) {
   EXPECT_EQ(CompleteColumnOrder("IMAXLCRTOSHDGNZ", vgIncluded), "IMAXLCRTOSHDGNZ");
 }
 
+TEST_F(DietViewer, TheCursorStepsOverReadOnlyColumnsAndClicksOnThemGoBack) {
+  ShowGrow1();
+  const TViewGrid& nut = Grid(vgNutrients);
+  int plain = -1;  // a nutrient row without a ratio
+  for (int r = 1; r < nut.RowCount() && plain < 0; ++r)
+    if (nut.Get(nut.ColOf("Ratio To"), r).empty()) plain = r;
+  ASSERT_GT(plain, 0);
+  struct Case {
+    TViewGridIndex grid;
+    const char* from;
+    int direction;
+    const char* to;
+  };
+  const Case steps[] = {
+      {vgIncluded, "Maximum", 1, "Ratio To"},       // over Low Cost and Low Amount
+      {vgIncluded, "Ratio To", -1, "Maximum"},
+      {vgIncluded, "Minimum", -1, "Ratio Max"},     // over column 0 to the last
+      {vgIncluded, "Ratio Max", 1, "Minimum"},
+      {vgExcluded, "Ratio Units", 1, "Current Cost"},  // over Oppor.
+      {vgNutrients, "Minimum", 1, "Maximum"},       // over Amount
+      {vgNutrients, "Ratio To", 1, "Minimum"},      // the ratio bounds of a row without a ratio
+  };
+  for (const Case& c : steps) {
+    SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.direction));
+    const TViewGrid& g = Grid(c.grid);
+    const int row = c.grid == vgNutrients ? plain : 1;
+    const int to = view.StepColumn(c.grid, row, g.ColOf(c.from), c.direction);
+    EXPECT_EQ(g.Get(to, 0), c.to);
+    EXPECT_EQ(view.LastEditableCol[c.grid], to);
+  }
+  // Clicks: a read-only column sends the cursor back to the last editable one.
+  const TViewGrid& inc = Grid(vgIncluded);
+  view.LastEditableCol[vgIncluded] = inc.ColOf("Minimum");
+  EXPECT_EQ(view.ClickColumn(vgIncluded, 1, inc.ColOf("Low Cost")), inc.ColOf("Minimum"));
+  EXPECT_EQ(view.ClickColumn(vgIncluded, 1, inc.ColOf("Maximum")), inc.ColOf("Maximum"));
+  EXPECT_EQ(view.LastEditableCol[vgIncluded], inc.ColOf("Maximum"));
+  EXPECT_EQ(view.ClickColumn(vgNutrients, plain, nut.ColOf("Ratio Min")), nut.ColOf("Minimum"));
+  EXPECT_TRUE(view.ReadOnlyCell(vgNutrients, nut.ColOf("Amount"), plain, false));
+  EXPECT_FALSE(view.ReadOnlyCell(vgIncluded, inc.ColOf("Current Cost"), 1, true));
+}
+
 class SmallDiet : public DietViewer {
 protected:
   // Wheat (the bulk) 60 %, soy 30 %, soy oil 10 %; peas excluded; wheat at most 60 %.
