@@ -9,14 +9,20 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
 
 #include "database/collection.h"
+#include "foundation/ranges/rcdm.h"
+#include "frontend/feeds/exchange_screens.h"
 #include "frontend/feeds/modal.h"
 #include "frontend/feeds/nc/lpnames.h"
 #include "frontend/feeds/nc/ncdm.h"
 #include "frontend/feeds/pxdiets_forms.h"
 #include "frontend/feeds/specgen_forms.h"
 #include "frontend/shell/data/dietspdm.h"
+#include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/mainform.h"
+#include "frontend/shell/screens.h"
 #include "platform/dialogs/batch.h"
 #include "platform/process/process.h"
 #include "platform/rtl/files.h"
@@ -241,6 +247,39 @@ TEST_F(ExchangeForms, ExportFromNCThenImportAndReplace) {
   importer.Edit1->setText("/no/such/NCNUTS.TRF");
   importer.ImportBtn->click();
   EXPECT_TRUE(boxes.Shown("Please select a valid NC dump file to import"));
+}
+
+// Through the main window: the Reports menu's "Diet Specifications" opens the request form over the
+// start's modules, and its Generate brings up the summary.
+TEST_F(ExchangeForms, TheMainWindowsDietSpecifications) {
+  Start("Rationix");
+  ranges::initunit();
+  {
+    auto main = std::make_unique<shell::TPORVEXDMFM>();
+    auto specs = std::make_unique<shell::TDietspdmfm>(main->currSimulationTbl);
+    RegisterExchangeScreens();
+    shell::TRunModules modules;
+    modules.main = main.get();
+    shell::TpxwMainForm window(modules);
+    window.resize(1200, 800);
+    window.show();
+    window.UpdateCommands();
+    QAction* item = window.Item("pxReportsDietSpecifications");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    auto* form = dynamic_cast<TDietSpecFM*>(window.ScreenWindow("TDietSpecFM"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->DietSpecGrid->Column(1)->choices.Values, (QStringList{"MG", "BP", "CG", "GG", "LG"}));
+    Request(form->DietSpecTbl, "S60", "GG", 60);
+    form->GenerateBtn->click();
+    auto* summary = dynamic_cast<TGenerateSpecFM*>(window.ScreenWindow("TGenerateSpecFM"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->StringGrid1->Cell(2, 1), "S60");
+    window.MdiArea()->closeAllSubWindows();
+    shell::ClearScreens();
+  }
+  ranges::doneunit();
 }
 
 }  // namespace
