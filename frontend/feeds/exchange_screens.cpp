@@ -44,7 +44,11 @@ TOpenScreen Opener(shell::TpxwMainForm& main) {
 TSpecGeneration* SharedSpecGeneration() {
   static std::unique_ptr<TSpecGeneration> gen;
   static const void* madeFor = nullptr;
-  if (!shell::Dietspdmfm || !shell::PORVEXDMFM) return nullptr;
+  if (!shell::Dietspdmfm || !shell::PORVEXDMFM) {
+    gen.reset();  // its modules are gone
+    madeFor = nullptr;
+    return nullptr;
+  }
   // A new start (tests make several) has new modules.
   if (madeFor != shell::Dietspdmfm) {
     gen = std::make_unique<TSpecGeneration>(*shell::Dietspdmfm, shell::PORVEXDMFM->currSimulationTbl,

@@ -279,6 +279,7 @@ TEST_F(ExchangeForms, TheMainWindowsDietSpecifications) {
     window.MdiArea()->closeAllSubWindows();
     shell::ClearScreens();
   }
+  EXPECT_EQ(SharedSpecGeneration(), nullptr);  // nothing kept over the modules that are gone
   ranges::doneunit();
 }
 
