@@ -2,6 +2,7 @@
 
 #include "frontend/expert/growerforms.h"
 #include "frontend/expert/maintenance.h"
+#include "frontend/expert/sowforms.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -36,6 +37,11 @@ TExpertSystem::TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report,
       TGrowerTables{report.currSimulationTbl, es.RunsTbl, es.custTbl, es.g2estbl, es.g13Tbl, es.AskGroTbl, es.lastprofgro,
                     Buyers},
       Record);
+  Sow = std::make_unique<TSowExpert>(
+      Calls,
+      TSowTables{report.currSimulationTbl, es.RunsTbl, es.custTbl, es.essowtbl, es.b1estbl, es.b2esTbl, es.b3estbl,
+                 es.espiglettbl, es.FactorTbl, es.pgldedtbl, es.AsksSowTbl, es.lastprofsowtbl},
+      Record);
   if (!theSystem) theSystem = this;
 }
 
@@ -43,14 +49,18 @@ TExpertSystem::~TExpertSystem() {
   if (theSystem == this) theSystem = nullptr;
 }
 
-void TExpertSystem::RunGrowerStep(shell::TWizardStep step) {
-  Es.openestables();
-  for (db::Table* t : {&Es.RunsTbl, &Es.custTbl, &Es.g2estbl, &Es.g13Tbl, &Es.AskGroTbl, &Es.lastprofgro}) t->Refresh();
+void TExpertSystem::ShowCurrentSimulation() {
   db::Table& sim = Report.currSimulationTbl;
   sim.Refresh();
   Form.Client = sim.IsEmpty() ? "" : sim.FieldByName("ClientCode").AsString();
   Form.Dataset = sim.IsEmpty() ? "" : sim.FieldByName("DataSet").AsString();
   Form.Description = sim.IsEmpty() ? "" : sim.FieldByName("Description").AsString();
+}
+
+void TExpertSystem::RunGrowerStep(shell::TWizardStep step) {
+  Es.openestables();
+  for (db::Table* t : {&Es.RunsTbl, &Es.custTbl, &Es.g2estbl, &Es.g13Tbl, &Es.AskGroTbl, &Es.lastprofgro}) t->Refresh();
+  ShowCurrentSimulation();
   switch (step) {
     case shell::TWizardStep::Precision: Grower->RunGrowerPrecision(); break;
     case shell::TWizardStep::Observations:
@@ -63,10 +73,34 @@ void TExpertSystem::RunGrowerStep(shell::TWizardStep step) {
   Form.hide();
 }
 
-bool TExpertSystem::Stale(shell::TWizardStep step) const {
+void TExpertSystem::RunSowStep(shell::TWizardStep step) {
+  Es.openestables();
+  for (db::Table* t : {&Es.RunsTbl, &Es.custTbl, &Es.b1estbl, &Es.b2esTbl, &Es.b3estbl, &Es.essowtbl, &Es.espiglettbl,
+                       &Es.FactorTbl, &Es.pgldedtbl, &Es.AsksSowTbl, &Es.lastprofsowtbl})
+    if (t->Active()) t->Refresh();
+  ShowCurrentSimulation();
+  switch (step) {
+    case shell::TWizardStep::Precision:
+      Calls.ObservationsRequested = false;
+      Sow->RunSowPrecision();
+      break;
+    case shell::TWizardStep::Observations:
+      Calls.ObservationsRequested = true;
+      Sow->RunSowObservations();
+      Calls.ObservationsRequested = false;
+      break;
+    case shell::TWizardStep::Recommendations:
+      Calls.ObservationsRequested = false;
+      Sow->RunSowRecommendations();
+      break;
+  }
+  Form.hide();
+}
+
+bool TExpertSystem::Stale(shell::TWizardStep step, std::uint8_t kind) const {
   db::Table& sim = Report.currSimulationTbl;
   const std::int64_t current = sim.Active() && !sim.IsEmpty() ? sim.FieldByName("SimNum").AsInteger() : 0;
-  return Record.Stale(KindOf(step), current, Calls.ExpertKind);
+  return Record.Stale(KindOf(step), current, kind);
 }
 
 void TExpertSystem::Clear(shell::TWizardStep step) { Record.Clear(KindOf(step)); }
@@ -75,31 +109,53 @@ void TExpertSystem::Print(shell::TWizardStep step) { Form.PreviewReport(KindOf(s
 
 void TExpertSystem::ClearHistory() { ClearLastProfGro(Es.lastprofgro); }
 
-void TExpertSystem::PostAnswers() {
-  for (db::Table* t : {&Es.AskGroTbl, &Dm.GrowerExpertTbl})
+void TExpertSystem::ClearSowHistory() {
+  Es.OpenSowESTables();
+  ClearLastProfSow(Es.lastprofsowtbl);
+}
+
+namespace {
+
+void PostEdits(std::initializer_list<db::Table*> tables) {
+  for (db::Table* t : tables)
     if (t->Active() && (t->State() == db::dsEdit || t->State() == db::dsInsert)) t->Post();
 }
+
+}  // namespace
+
+void TExpertSystem::PostAnswers() { PostEdits({&Es.AskGroTbl, &Dm.GrowerExpertTbl}); }
+void TExpertSystem::PostSowAnswers() { PostEdits({&Es.AsksSowTbl, &Dm.SowExpertTbl}); }
+
+bool TExpertSystem::ValidSowRun() { return CheckValidSowRun(Es.b1estbl); }
 
 void SetExpertServices(TExpertSystem& expert) {
   auto& s = shell::MainServices();
   using shell::TWizard;
-  s.WizardAvailable = [](TWizard w) { return w == TWizard::Grower; };
+  s.WizardAvailable = [](TWizard w) { return w == TWizard::Grower || w == TWizard::Sow; };
   s.RunWizardStep = [&expert](TWizard w, shell::TWizardStep step) {
     if (w == TWizard::Grower) expert.RunGrowerStep(step);
+    if (w == TWizard::Sow) expert.RunSowStep(step);
   };
-  s.WizardResultStale = [&expert](TWizard w, shell::TWizardStep step) { return w != TWizard::Grower || expert.Stale(step); };
+  s.WizardResultStale = [&expert](TWizard w, shell::TWizardStep step) {
+    if (w == TWizard::Grower) return expert.Stale(step, kGrowerExpert);
+    if (w == TWizard::Sow) return expert.Stale(step, kSowExpert);
+    return true;
+  };
   s.ClearWizardResult = [&expert](TWizard w, shell::TWizardStep step) {
-    if (w == TWizard::Grower) expert.Clear(step);
+    if (w == TWizard::Grower || w == TWizard::Sow) expert.Clear(step);
   };
   s.PrintWizardResult = [&expert](TWizard w, shell::TWizardStep step) {
-    if (w == TWizard::Grower) expert.Print(step);
+    if (w == TWizard::Grower || w == TWizard::Sow) expert.Print(step);
   };
   s.ClearWizardHistory = [&expert](TWizard w) {
     if (w == TWizard::Grower) expert.ClearHistory();
+    if (w == TWizard::Sow) expert.ClearSowHistory();
   };
   s.PostWizardAnswers = [&expert](TWizard w) {
     if (w == TWizard::Grower) expert.PostAnswers();
+    if (w == TWizard::Sow) expert.PostSowAnswers();
   };
+  s.CheckValidSowRun = [&expert] { return expert.ValidSowRun(); };
   s.TakeDietSpecsChanged = [] { return DietSpecs().DietsRequested && DietSpecs().DietsRequested(); };
 }
 
@@ -111,6 +167,18 @@ void RegisterExpertScreens() {
   shell::RegisterScreen("TExpPigDetailsFM", [](shell::TpxwMainForm&) -> QWidget* {
     TExpertSystem* e = ExpertSystem();
     return e ? new TExpPigDetailsFM(e->Dm, e->Es.AskGroTbl, e->Report.currSimulationTbl) : nullptr;
+  });
+  shell::RegisterScreen("TSowPrecisFm", [](shell::TpxwMainForm&) -> QWidget* {
+    TExpertSystem* e = ExpertSystem();
+    if (!e) return nullptr;
+    e->Es.OpenSowESTables();
+    return new TSowPrecisFm(e->Dm, e->Dm.SowExpertTbl, e->Es.lastprofsowtbl);
+  });
+  shell::RegisterScreen("TSowEDESFm", [](shell::TpxwMainForm&) -> QWidget* {
+    TExpertSystem* e = ExpertSystem();
+    if (!e) return nullptr;
+    e->Es.OpenSowESTables();
+    return new TSowEDESFm(e->Dm, e->Dm.SowExpertTbl, e->Es.lastprofsowtbl);
   });
   shell::RegisterScreen("Tesscrgridfm", [](shell::TpxwMainForm&) -> QWidget* {
     TExpertSystem* e = ExpertSystem();

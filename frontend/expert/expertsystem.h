@@ -1,13 +1,15 @@
 #pragma once
 // The expert system in the front end: its screen tables, the report form, the screen calls, the
-// record of the last reports and the grower knowledge base over the expert data module's tables; the
-// grower wizards' commands of the main window (run, print the last report unless stale, clear the
-// history, post the answers) and the expert screens in its registry.
+// record of the last reports and the grower and sow knowledge bases over the expert data module's
+// tables; the grower and sow wizards' commands of the main window (run, print the last report unless
+// stale, clear the history, post the answers, whether a sow run exists) and the expert screens in its
+// registry.
 
 #include <memory>
 
 #include "frontend/expert/bldrep.h"
 #include "frontend/expert/rules/grower.h"
+#include "frontend/expert/rules/sow.h"
 #include "frontend/shell/screens.h"
 
 namespace shell {
@@ -26,11 +28,15 @@ public:
   // A grower wizard's step: the report form's screen type and caption, the observations flag
   // around the observations, the analysis, its report kept.
   void RunGrowerStep(shell::TWizardStep step);
-  bool Stale(shell::TWizardStep step) const;
+  void RunSowStep(shell::TWizardStep step);
+  bool Stale(shell::TWizardStep step, std::uint8_t kind = kGrowerExpert) const;
   void Clear(shell::TWizardStep step);
   void Print(shell::TWizardStep step);
   void ClearHistory();
+  void ClearSowHistory();
   void PostAnswers();
+  void PostSowAnswers();
+  bool ValidSowRun();
 
   TScreenTables Tables;
   TBldRepFM Form;
@@ -41,6 +47,10 @@ public:
   shell::Tesdmfm& Es;
   shell::TPORVEXDMFM& Dm;
   std::unique_ptr<TGrowerExpert> Grower;
+  std::unique_ptr<TSowExpert> Sow;
+
+private:
+  void ShowCurrentSimulation();
 };
 
 // The one expert system of the program (null before the start made it).

@@ -9,6 +9,18 @@
 
 namespace expert {
 
+ui::TDBRadioGroup* ObservationGroup(QWidget* parent, db::DataSource* source) {
+  auto* g = new ui::TDBRadioGroup(parent);
+  g->setObjectName("ObservationGrp");
+  g->setTitle("Observations");
+  g->SetChoices({{"Show during analysis and Retain for subsequent review",
+                  "Retain for subsequent review but do not show during analysis"},
+                 {"False", "True"}});
+  g->SetDataSource(source);
+  g->SetDataField("Observation");
+  return g;
+}
+
 std::string GrowerExpertUnit(const std::string& field, const std::string& fallback) {
   if (!ranges::RCDMFm || !ranges::RCDMFm->findfieldinfo("GROWEREXPERT.DB", field)) return fallback;
   const std::string unit = ranges::RCDMFm->UserUnits();
@@ -100,14 +112,7 @@ TExpPigDetailsFM::TExpPigDetailsFM(shell::TPORVEXDMFM& dm, db::Table& answers, d
   temps->addRow("Mid-summer maximum", sum);
   temps->addRow("Mid-winter minimum", win);
   form->addRow(TemperatureGrp);
-  ObservationGrp = new ui::TDBRadioGroup(ClientArea());
-  ObservationGrp->setObjectName("ObservationGrp");
-  ObservationGrp->setTitle("Observations");
-  ObservationGrp->SetChoices({{"Show during analysis and Retain for subsequent review",
-                               "Retain for subsequent review but do not show during analysis"},
-                              {"False", "True"}});
-  ObservationGrp->SetDataSource(&AskGroDS);
-  ObservationGrp->SetDataField("Observation");
+  ObservationGrp = ObservationGroup(ClientArea(), &AskGroDS);
   form->addRow(ObservationGrp);
   auto* v = new QVBoxLayout(ClientArea());
   v->addLayout(form);

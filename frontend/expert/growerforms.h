@@ -18,6 +18,10 @@ class TPORVEXDMFM;
 
 namespace expert {
 
+// The observations option of an answers table: the first choice, shown during the analysis, stores
+// false; the second, kept for review only, true.
+ui::TDBRadioGroup* ObservationGroup(QWidget* parent, db::DataSource* source);
+
 // The user's unit of a GrowerExpert.DB field from its ranges row; the fallback when it has none.
 std::string GrowerExpertUnit(const std::string& field, const std::string& fallback);
 

@@ -69,6 +69,8 @@ public:
   void RunSowRecommendationRules();
   bool StartSowPrecision();
   void SowPrecisionScreens(int value = 0);
+  // The precision check's screens after the comparisons, over the state as it stands.
+  void PrecisionRules();
   void SaveSowProfile();
 
 private:
@@ -97,6 +99,24 @@ private:
   void GroupSix();
   void Precision1();
   void Precision2();
+  void MatingAndLitterScreens();
+  void FactorFamily(const char* title, ParityArray<double>& ratio, double TFactorRow::*factor, bool off,
+                    const char* sUniform, const char* sSpread, const char* aCode,
+                    bool (*offAt)(const TSowPerformance&, int));
+  using TWalk = std::function<void(bool protein, std::uint8_t judgement, const std::function<void(const TRun&)>&)>;
+  void FactorRunScreens(const char* const (&codes)[4], bool uniform, double mean, double f6, double TFactorRow::*field,
+                        const ParityArray<double>& ratio, const TWalk& walk);
+  void BirthWeightScreens();
+  void WeaningWeightScreens();
+  void MilkScreens();
+  void IntervalScreens();
+  void WeightCrossChecks();
+  void FeedingRegimeScreens();
+  // The factor of a parity (the single row of an S-run); false when the run has none for it.
+  bool FactorOf(int p, double TFactorRow::*field, double& value) const;
+  // One list screen: A, a B with the parities, the closing; nothing when there is none.
+  void ParitiesScreen(const std::string& code, const std::vector<int>& parities, const TValues& a = {},
+                      bool closeC = true, const TValues& c = {});
   double SowAt(const char* field, int row) { return sowDays_.RealAt(field, row); }
   std::string PigletFeedAt(int row) { return pigletDays_.TextAt("fdcode", row); }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/expert/rules/sowfacts.h"
@@ -73,6 +74,7 @@ public:
   // none (the parity is not set).
   const TFactorRow* At(int parity) const;
   const std::vector<TFactorRow>& Rows() const { return rows_; }
+  void Assign(std::vector<TFactorRow> rows, bool single) { rows_ = std::move(rows), single_ = single; }
 
 private:
   std::vector<TFactorRow> rows_;

@@ -40,6 +40,86 @@ void AddPrecisionScreens(TBuilder& s) {
     for (int i = 0; i < 4; ++i) table += std::string(" ") + unit + (i == 3 ? " text" : "");
   static const std::string comparison = table;
   s.One(P, "OBS0100", comparison.c_str(), "precision comparison table", "each parity of the run");
+  const char* mate = "precision: mating weight";
+  s.One(P, "OBS0200", "", mate, "first parity's mating weight not correct");
+  s.One(P, "OBS0300", "int text", mate, "the first parity's mating weight wrong in a way its weight changes do not explain");
+  s.Composed(P, "OBS0400", "", "list", "", mate, "other parities whose mating weight is not correct");
+  const char* litter = "precision: litter size born";
+  s.Composed(P, "OBS0500", "", "real int", nullptr, litter, "S-run, the sixth parity's litter correct");
+  s.Composed(P, "OBS0600", "", "real int", nullptr, litter, "S-run, the sixth parity's litter not correct");
+  s.Composed(P, "OBS0700", "", "real int", nullptr, litter, "A-run");
+  const char* still = "precision: stillbirths";
+  s.One(P, "OBS0900", "real", still, "S-run, born alive off, the ratios uniform");
+  s.Composed(P, "OBS11000", "", "real int", nullptr, still, "S-run, born alive off, the ratios spread");
+  s.Composed(P, "OBS11100", "", "real int", nullptr, still, "A-run, parities with born alive off");
+  const char* mort = "precision: pre-weaning mortality";
+  s.One(P, "OBS11300", "real", mort, "S-run, weaned off, the ratios uniform");
+  s.Composed(P, "OBS11400", "", "real int", nullptr, mort, "S-run, weaned off, the ratios spread");
+  s.Composed(P, "OBS11500", "", "real int", nullptr, mort, "A-run, parities with weaned off");
+  const char* birth = "precision: piglet birth weight";
+  s.One(P, "OBS11700", "real", birth, "S-run, ratios uniform, a parity off without a growth limit");
+  s.Composed(P, "OBS11800", "", "real int", nullptr, birth, "S-run, ratios spread, parities off without a growth limit");
+  for (const char* c : {"OBS11900", "OBS12000", "OBS12100", "OBS12200"})
+    s.Composed(P, c, "", "int text", "real", birth, "S-run, ratios uniform, feed-limited runs by protein and judgement");
+  for (const char* c : {"OBS12300", "OBS12400", "OBS12500", "OBS12600"})
+    s.Composed(P, c, "", "int text real", nullptr, birth, "S-run, ratios spread, feed-limited runs by protein and judgement");
+  s.Composed(P, "OBS12700", "", "real int", nullptr, birth, "A-run, parities off without a growth limit");
+  for (const char* c : {"OBS12800", "OBS12900", "OBS13000", "OBS13100"})
+    s.Composed(P, c, "", "int text real", nullptr, birth, "A-run, feed-limited runs by protein and judgement");
+  const char* wean = "precision: piglet weaning weight";
+  s.Composed(P, "OBS13200", "", "list", nullptr, wean, "heavy piglets from small litters");
+  s.Composed(P, "OBS13300", "text", "list", "text", wean, "weaning and birth weights off alike");
+  s.Composed(P, "OBS13400", "text", "list", "text", wean, "weaning weight and creep intake off alike");
+  s.Composed(P, "OBS13500", "", "list", "", wean, "light piglets from large litters");
+  s.Composed(P, "OBS13600", "", "list", "real", wean, "S-run, weaning weights the litter does not explain");
+  s.Composed(P, "OBS13700", "", "int text real", "", wean, "A-run, weaning weights the litter does not explain");
+  s.Composed(P, "OBS13800", "", "list", "", wean, "light unexplained, sow weights right, cold piglets");
+  s.Composed(P, "OBS13900", "", "list", "", wean, "heavy unexplained, sow weights right");
+  s.Composed(P, "OBS13910", "", "list", "", wean, "creep intake low, not explained");
+  s.Composed(P, "OBS13920", "", "list", "", wean, "creep intake high, not explained");
+  const char* milk = "precision: milk yield";
+  s.One(P, "OBS14100", "real", milk, "S-run, ratios uniform, unexplained parities without a milk limit");
+  s.Composed(P, "OBS14200", "", "real int", "", milk, "S-run, ratios spread, unexplained parities without a milk limit");
+  for (const char* c : {"OBS14300", "OBS14310", "OBS14320", "OBS14330"})
+    s.Composed(P, c, "", "int text", "real", milk, "S-run, ratios uniform, feed-limited milk by protein and judgement");
+  for (const char* c : {"OBS14400", "OBS14410", "OBS14420", "OBS14430"})
+    s.Composed(P, c, "", "int text real", nullptr, milk, "S-run, ratios spread, feed-limited milk by protein and judgement");
+  s.Composed(P, "OBS14499", "", "real int", nullptr, milk, "A-run, unexplained parities without a milk limit");
+  for (const char* c : {"OBS14500", "OBS14510", "OBS14520", "OBS14530"})
+    s.Composed(P, c, "", "int text real", nullptr, milk, "A-run, feed-limited milk by protein and judgement");
+  const char* interval = "precision: farrowing interval";
+  s.One(P, "OBS14900", "real real real", interval, "S-run, interval off, ratios uniform");
+  s.Composed(P, "OBS15000", "real real", "int real", nullptr, interval, "S-run, interval ratios spread, conception uniform");
+  s.Composed(P, "OBS15100", "", "int real real real", nullptr, interval, "A-run, parities with the interval off");
+  const struct {
+    const char* code;
+    const char* when;
+  } cross[] = {{"OBS15200", "farrowing interval and weight after weaning both off"},
+               {"OBS15300", "heavy after farrowing with a small litter"},
+               {"OBS15400", "light after farrowing with a large litter"},
+               {"OBS15500", "heavy after farrowing with light piglets"},
+               {"OBS15600", "light after farrowing with heavy piglets"},
+               {"OBS16800", "heavy after weaning with a small litter weaned"},
+               {"OBS16900", "light after weaning with a large litter weaned"}};
+  for (const auto& c : cross) s.Composed(P, c.code, "", "list", "", "precision: sow weights", c.when);
+  const struct {
+    const char* code;
+    const char* when;
+  } feeding[] = {
+      {"OBS15900", "pregnancy: light, restricted, cold"}, {"OBS16000", "pregnancy: light, restricted"},
+      {"OBS16100", "pregnancy: heavy, restricted"}, {"OBS16200", "pregnancy: heavy, ad lib"},
+      {"OBS16300", "pregnancy: light, ad lib, genetic limit"}, {"OBS16400", "pregnancy: light, ad lib, hot"},
+      {"OBS16500", "pregnancy: light, ad lib, gut limit"}, {"OBS16600", "pregnancy: light, ad lib, protein or stocking limit"},
+      {"OBS17200", "lactation: light, restricted, cold"}, {"OBS17300", "lactation: light, restricted"},
+      {"OBS17400", "lactation: heavy, restricted, protein limit, light piglets"}, {"OBS17500", "lactation: heavy, restricted"},
+      {"OBS17600", "lactation: heavy, ad lib"}, {"OBS17700", "lactation: light, ad lib, genetic limit"},
+      {"OBS17800", "lactation: light, ad lib, hot"}, {"OBS17900", "lactation: light, ad lib, gut limit"},
+      {"OBS18200", "before mating: light, restricted, cold"}, {"OBS18300", "before mating: light, restricted"},
+      {"OBS18400", "before mating: heavy, restricted, protein limit"}, {"OBS18500", "before mating: heavy, restricted"},
+      {"OBS18600", "before mating: heavy, ad lib"}, {"OBS18700", "before mating: light, ad lib, genetic limit"},
+      {"OBS18800", "before mating: light, ad lib, hot"}, {"OBS18900", "before mating: light, ad lib, gut limit"},
+      {"OBS19000", "before mating: light, ad lib, stocking limit"}};
+  for (const auto& f : feeding) s.Composed(P, f.code, "", "int text", "", "precision: feeding regime", f.when);
   s.One(P, "OBS19100", "", "precision closing", "a factor was suggested parity by parity");
   s.Composed(P, "OBS19300", "", "list", "", "precision closing", "parities whose ten comparisons are all correct");
   s.Composed(P, "OBS19400", "", "list", "", "precision closing", "every parity's ten comparisons are correct");

@@ -12,6 +12,7 @@
 #include "frontend/expert/expertsystem.h"
 #include "frontend/expert/growerforms.h"
 #include "frontend/expert/maintenance.h"
+#include "frontend/expert/sowforms.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/runprotocol.h"
@@ -98,7 +99,7 @@ TEST_F(ExpertWindowsTest, ARecommendationsWizardIsAnsweredOnScreen) {
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
 }
 
-// The grower expert's menu: its commands on, the sow's off until a sow expert exists; an
+// The grower expert's menu: its commands on, the sow's off for a grower's run; an
 // observations run enables its print command, and once another simulation is current the print
 // refuses the stale report.
 TEST_F(ExpertWindowsTest, TheGrowerMenuRunsTheWizardsAndRefusesAStaleReport) {
@@ -235,6 +236,74 @@ TEST_F(ExpertWindowsTest, ALongReportPrintsOnLetterWithItsFooterOnEveryPage) {
   const QByteArray bytes = file.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_TRUE(bytes.contains("/MediaBox [0 0 612.000000 792.000000]"));  // Letter, in points
+}
+
+// The sow's input screens on the demo sow's answers: the parity spin edits its parity's row, a change
+// left unposted empties the productivity history when the screen closes; the criterion stored as its
+// code and the observations choice shown as stored.
+TEST_F(ExpertWindowsTest, TheSowScreensEditTheirParitysRow) {
+  Run(shelltest::kDemoSow);
+  db::Table history("pxwdata", "lastprofsow.DB");
+  history.Open();
+  history.Append();
+  history.FieldByName("Simnum").SetAsInteger(99);
+  history.Post();
+  auto* precision = Screen<expert::TSowPrecisFm>("TSowPrecisFm");
+  ASSERT_NE(precision, nullptr);
+  precision->FormActivate();
+  EXPECT_EQ(precision->SpinEdit1->value(), 1);
+  EXPECT_TRUE(precision->Edits["Wt_mating"]->text().startsWith("151")) << precision->Edits["Wt_mating"]->text().toStdString();
+  EXPECT_EQ(precision->UnitLabels["FAR_INT"]->text(), "(days)");
+  EXPECT_EQ(precision->UnitLabels["WT_MATING"]->text(), "(kg)");
+  precision->SpinEdit1->setValue(2);
+  EXPECT_TRUE(precision->Edits["Wt_mating"]->text().startsWith("201"));
+  for (int p : {0, 11}) {
+    precision->SpinEdit1->setValue(p);
+    EXPECT_EQ(precision->SpinEdit1->value(), p == 0 ? 1 : 10);
+  }
+  precision->SpinEdit1->setValue(2);
+  Picture(window.get(), "expert_sow_precision_information");
+  dm->SowExpertTbl.Edit();
+  dm->SowExpertTbl.FieldByName("Wt_mating_tol").SetAsFloat(12);
+  precision->CloseFormBtn->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  history.Refresh();
+  EXPECT_TRUE(history.IsEmpty());
+  ASSERT_TRUE(dm->SowExpertTbl.Locate("Parity", {db::Variant(int64_t{2})}));
+  EXPECT_DOUBLE_EQ(dm->SowExpertTbl.FieldByName("Wt_mating_tol").AsFloat(), 12);
+  EXPECT_FALSE(dm->SowExpertTbl.Filtered());
+
+  auto* details = Screen<expert::TSowEDESFm>("TSowEDESFm");
+  ASSERT_NE(details, nullptr);
+  details->FormActivate();
+  EXPECT_EQ(details->ObservationGrp->ItemIndex(), 1);  // shipped true: kept for review, not shown
+  EXPECT_TRUE(details->TemperatureGrp->title().endsWith("(°C)"));
+  details->CriterionCmb->Choose(3);
+  EXPECT_EQ(details->CriterionCmb->currentText(), "Weight piglets weaned/sow/year/t feed");
+  Picture(window.get(), "expert_sow_piggery_details");
+  details->CloseFormBtn->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(dm->SowExpertTbl.Locate("Parity", {db::Variant(int64_t{1})}));
+  EXPECT_EQ(dm->SowExpertTbl.FieldByName("Criterion").AsString(), "WPWSTF");
+}
+
+// The sow wizard answered on screen, and its report printed with the sow's data set in the footer.
+TEST_F(ExpertWindowsTest, TheSowWizardRunsAndPrints) {
+  Run(shelltest::kDemoSow);
+  window->UpdateCommands();
+  AnswerOnScreen([](expert::TBldRepFM& form, const QString&) { return form.OKBtn; });
+  shell::MainServices().RunWizardStep(TWizard::Sow, TWizardStep::Observations);
+  EXPECT_GT(shownTexts.size(), 3u);
+  EXPECT_TRUE(shownTexts.front().contains("piglets weaned per sow per year"));
+  EXPECT_FALSE(shell::MainServices().WizardResultStale(TWizard::Sow, TWizardStep::Observations));
+  EXPECT_TRUE(shell::MainServices().WizardResultStale(TWizard::Grower, TWizardStep::Observations));
+  const std::filesystem::path dir = std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend";
+  std::filesystem::create_directories(dir);
+  const auto pages =
+      expert->Form.PrintReportToPdf(expert::TReportKind::Observations, (dir / "expert_sow_observations.pdf").string());
+  ASSERT_FALSE(pages.empty());
+  EXPECT_NE(pages[0].footer.find("Dataset SOW"), std::string::npos) << pages[0].footer;
+  EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
 }
 
 }  // namespace

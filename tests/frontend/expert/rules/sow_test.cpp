@@ -328,5 +328,97 @@ TEST_F(SowTest, CheckValidSowRun) {
   }
 }
 
+TEST_F(SowTest, TheDemoSowsPrecisionCheck) {
+  RunSow(shelltest::kDemoSow);
+  sow->RunSowPrecision();
+  // One comparison table a parity; the shipped answers are the demo sow's own records, so every
+  // judgement is correct, the run is correct throughout and nothing asks for a change.
+  const auto shown = Shown();
+  EXPECT_EQ(CountContaining("Your record"), 3) << ::testing::PrintToString(shown);
+  EXPECT_TRUE(ShownContaining("Parity  1\n"));
+  for (const std::string& t : shown)
+    if (t.find("Your record") != std::string::npos) {
+      EXPECT_EQ(t.find("low"), std::string::npos) << t;
+      EXPECT_EQ(t.find("high"), std::string::npos) << t;
+      EXPECT_NE(t.find("correct"), std::string::npos) << t;
+    }
+  EXPECT_TRUE(ShownContaining("Parities simulated correctly"));
+  EXPECT_TRUE(ShownContaining("The whole run is correct"));
+  EXPECT_FALSE(ShownContaining("differ from the simulation by more than your tolerance"));
+  // A farm sow 20 kg heavier at her first mating: the gilt's mating weight (OBS0200), the run no
+  // longer correct throughout.
+  es->AsksSowTbl.First();
+  Set(es->AsksSowTbl, {{"Wt_mating", db::Variant(171.0)}});
+  display.shown.clear();
+  sow->RunSowPrecision();
+  EXPECT_EQ(sow->Obs0200Parity, 1);
+  EXPECT_EQ(sow->Obs0200Judgement, expert::kLow);
+  EXPECT_TRUE(ShownContaining("Mating weight of the gilt"));
+  EXPECT_TRUE(ShownContaining("differ from the simulation by more than your tolerance"));
+  EXPECT_FALSE(ShownContaining("The whole run is correct"));
+  EXPECT_FALSE(record.Stale(expert::TReportKind::Precision, sow->Sim.SimNum, expert::kSowExpert));
+}
+
+TEST_F(SowTest, StillbirthFactorOfAnSRun) {
+  // An S-run of three parities whose farm loses more at birth than the model's 5 %: uniform ratios
+  // suggest one factor, one ratio 6 % off the mean a factor for each parity 1 to 10.
+  struct Case {
+    double alive3;
+    bool uniform;
+  } cases[] = {{11.0, true}, {10.9, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alive3);
+    sow->Sim.Allp6p = "S";
+    WeaningWeights({160, 160, 160});
+    sow->Factors.Assign({{0, 1, 1, 1, 0, 5, 10, 24, "N"}}, true);
+    for (int p = 1; p <= expert::kMaxParity; ++p) {
+      sow->Asks.Parity[std::size_t(p)].Ls_tot = 12;
+      sow->Asks.Parity[std::size_t(p)].Ls_alive = p == 3 ? c.alive3 : 11;
+      sow->Asks.Parity[std::size_t(p)].Ls_wean = 10;
+    }
+    sow->Perf = {};
+    for (int p = 1; p <= 3; ++p) {
+      expert::SetObsPred(sow->Perf.TotalBornCheck[std::size_t(p)], 12, 12, 0.5);
+      expert::SetObsPred(sow->Perf.BornAliveCheck[std::size_t(p)], sow->Asks.Parity[std::size_t(p)].Ls_alive, 11.4, 0.2);
+    }
+    calls->Tables().SelectESScreenTbl("esb0.db");
+    calls->ScreenSet = expert::kPrecisionSet;
+    display.shown.clear();
+    sow->SuggestedPerParity = false;
+    sow->PrecisionRules();
+    // 1/12 of the litter against 5 %: a factor of 8.33.
+    EXPECT_EQ(ShownContaining("Set the stillbirth mortality of the data set to 8.33 %"), c.uniform)
+        << ::testing::PrintToString(Shown());
+    EXPECT_EQ(ShownContaining("set the stillbirth mortality of each parity"), !c.uniform);
+    EXPECT_EQ(sow->SuggestedPerParity, !c.uniform);
+    if (!c.uniform) {
+      EXPECT_TRUE(ShownContaining("8.33 % in parity 10"));
+    }
+  }
+}
+
+TEST_F(SowTest, PrematingFeedingIsJudgedAtTheNextMating) {
+  // Restricted before her second and third matings; light at the second mating, right after the
+  // first weaning. The last premating run has no next mating in the run and adds nothing.
+  sow->Sim.Allp6p = "A";
+  WeaningWeights({160, 160, 160});
+  sow->Runs.Clear();
+  sow->Runs[142].push_back(SowRun(142, 1, 100, 110, "PREMATE"));
+  sow->Runs[142].push_back(SowRun(142, 2, 200, 210, "PREMATE"));
+  sow->Perf = {};
+  for (int p = 1; p <= 3; ++p) expert::SetObsPred(sow->Perf.WeanedWtCheck[std::size_t(p)], 160, 160, 5);
+  expert::SetObsPred(sow->Perf.MatingWtCheck[2], 190, 180, 5);  // the model's sow is light: low
+  expert::SetObsPred(sow->Perf.MatingWtCheck[3], 190, 180, 5);
+  sow->PrematingFeedModes.Clear();
+  calls->Tables().SelectESScreenTbl("esb0.db");
+  calls->ScreenSet = expert::kPrecisionSet;
+  sow->PrecisionRules();
+  ASSERT_EQ(sow->PrematingFeedModes.High(), 0);
+  EXPECT_EQ(sow->PrematingFeedModes[0].Parity, 1);
+  EXPECT_EQ(sow->PrematingFeedModes[0].Judgement, expert::kLow);
+  EXPECT_TRUE(ShownContaining("light at the next mating while restricted:\nParity  1 on diet PREMATE"))
+      << ::testing::PrintToString(Shown());
+}
+
 }  // namespace
 }  // namespace experttest
