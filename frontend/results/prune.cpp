@@ -44,15 +44,17 @@ int Count(const std::string& alias, const std::string& sql) {
 struct Candidate {
   int64_t simnum;
   rtl::TDateTime stamp;
+  int64_t dsnum = 0;
 };
 
-std::vector<Candidate> Read(const std::string& sql, const char* number, const char* stamp) {
+std::vector<Candidate> Read(const std::string& sql, const char* number, const char* stamp, const char* dsnum = nullptr) {
   db::Query q("pxwdata");
   q.SQL.Add(sql);
   q.Open();
   std::vector<Candidate> out;
   for (q.First(); !q.Eof(); q.Next())
-    out.push_back({q.FieldByName(number).AsInteger(), q.FieldByName(stamp).AsDateTime()});
+    out.push_back({q.FieldByName(number).AsInteger(), q.FieldByName(stamp).AsDateTime(),
+                   dsnum ? q.FieldByName(dsnum).AsInteger() : 0});
   return out;
 }
 
@@ -122,16 +124,18 @@ std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today) { return CleanUpSi
 
 bool DeleteSimulationRun(int64_t simnum) { return DeleteSimulation(simnum, ReportTables()); }
 
-std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<int64_t>& leftOut) {
-  const auto isLeftOut = [&](int64_t simnum) { return std::find(leftOut.begin(), leftOut.end(), simnum) != leftOut.end(); };
-  // The runs there are, those left out apart.
+std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<int64_t>& leftOutDataSets) {
+  const auto isLeftOut = [&](int64_t dsnum) {
+    return std::find(leftOutDataSets.begin(), leftOutDataSets.end(), dsnum) != leftOutDataSets.end();
+  };
+  // The runs there are now, those of the data sets left out apart.
   const auto read = [&](const std::string& sql) {
-    std::vector<Candidate> runs = Read(sql, "Simnum", "LastRunStamp");
-    std::erase_if(runs, [&](const Candidate& c) { return isLeftOut(c.simnum); });
+    std::vector<Candidate> runs = Read(sql, "Simnum", "LastRunStamp", "DSNum");
+    std::erase_if(runs, [&](const Candidate& c) { return isLeftOut(c.dsnum); });
     return runs;
   };
   const auto total = [&] {
-    const std::vector<Candidate> all = read("select Simnum, LastRunStamp from simulations");
+    const std::vector<Candidate> all = read("select Simnum, LastRunStamp, DSNum from simulations");
     return int(all.size());
   };
   std::vector<int64_t> pruned;
@@ -139,7 +143,7 @@ std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<
   if (limits.n == 0 || !limits.rule) return pruned;
   const int compared = Count("pxwdata", "select count(*) as n from Compare");
   const std::string candidates =
-      "select Simnum, LastRunStamp from simulations where (Lock is null) or (Lock <> true) order by LastRunStamp";
+      "select Simnum, LastRunStamp, DSNum from simulations where (Lock is null) or (Lock <> true) order by LastRunStamp";
   std::vector<Candidate> runs = read(candidates);
   if (!Prunes(limits, runs, runs.empty() ? nullptr : &runs.front(), true, today)) return pruned;
   dialogs::HourglassCursor wait;

@@ -22,8 +22,9 @@ int RunAgeInDays(rtl::TDateTime run, rtl::TDateTime today);
 // The runs pruned, oldest first. Comparison entries of runs no longer there are dropped without a
 // question.
 std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today = rtl::Now());
-// The same as if the runs left out did not exist yet: they are neither counted nor pruned.
-std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<int64_t>& leftOut);
+// The same as if the runs of the data sets left out did not exist yet: they are neither counted nor
+// pruned, a run of them made while pruning goes on included.
+std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<int64_t>& leftOutDataSets);
 // One run removed as pruning removes it (its rows, its row, its archive); false when it could not be
 // (told).
 bool DeleteSimulationRun(int64_t simnum);

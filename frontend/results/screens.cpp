@@ -8,6 +8,7 @@
 #include "frontend/results/currsim.h"
 #include "frontend/results/multisim.h"
 #include "frontend/results/nsrep.h"
+#include "frontend/results/optdiet.h"
 #include "frontend/results/errorreport.h"
 #include "frontend/results/inputreport.h"
 #include "frontend/results/inputreports.h"
@@ -65,6 +66,13 @@ void RegisterResultsScreens() {
   });
   shell::RegisterScreen("TfrmMultiSimReport", [](shell::TpxwMainForm& main) -> QWidget* {
     auto* screen = new TfrmMultiSimReport(main.Modules().main ? main.Modules().main : shell::PORVEXDMFM);
+    ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
+    return screen;
+  });
+  shell::RegisterScreen("TfrmOptimal", [](shell::TpxwMainForm& main) -> QWidget* {
+    if (!main.Modules().main || !main.Modules().report) return nullptr;
+    auto* screen = new TfrmOptimal(main.Modules());
+    screen->ShowReports = [&main] { main.DisplayReportsScreen(true); };
     ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
     return screen;
   });

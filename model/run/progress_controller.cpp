@@ -10,7 +10,9 @@
 namespace sidra {
 
 TSidraProgressController::TSidraProgressController(std::vector<std::string> params)
-    : params_(std::move(params)), mv_(std::make_unique<TModelVar>()) {}
+    : params_(std::move(params)), mv_(std::make_unique<TModelVar>()) {
+  if (!HasDataSetParams(params_)) position_ = ReadPosFileNow();
+}
 
 TSidraProgressController::~TSidraProgressController() = default;
 
@@ -22,7 +24,7 @@ void TSidraProgressController::FormCreate(ProgressView* memo, TfrmPleaseWait* pl
   db::Dataset& dataSets = modules_.Base().PorvexDataSet;
   db::Dataset& clients = modules_.Base().ClientTbl;
   if (!HasDataSetParams(params_)) {
-    const TPosFileSelection s = SelectDataSetFromPosFile(dataSets, clients);
+    const TPosFileSelection s = SelectDataSetFromPosFile(dataSets, clients, position_);
     // The front end waits for the run of one data set: without it there is no run, and it is told.
     // A developer sees the grid and keeps the first data set.
     if (!s.problem.empty() && autoMode_) {

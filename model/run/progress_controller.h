@@ -9,6 +9,7 @@
 
 #include "model/run/data_modules.h"
 #include "model/run/run_sequence.h"
+#include "model/run/startup.h"
 
 namespace sidra {
 
@@ -77,6 +78,7 @@ private:
   bool hasRun_ = false;
   TRunEnd lastEnd_ = TRunEnd::Completed;
   std::string startupFailure_;
+  TPosFileRead position_;  // read as the program starts
 };
 
 }  // namespace sidra

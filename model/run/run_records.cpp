@@ -4,6 +4,7 @@
 #include "model/outputs/write_batch.h"
 #include "model/run/rndiets.h"
 #include "platform/db/dataset.h"
+#include "platform/db/errors.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/numtext.h"
@@ -123,7 +124,13 @@ bool saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t) {
   }
 }
 
-void currsimulationbase(TModelVar& mv, const TRunTables& t) {
+namespace {
+// Runs that end together each write the one current-simulation row; a post that finds the row
+// changed by another since it was read is tried again on the row as it now is, so the run that ends
+// last is the current one, as when runs follow each other.
+constexpr int kCurrentRowAttempts = 10;
+
+void SaveCurrentRow(TModelVar& mv, const TRunTables& t) {
   db::Dataset& cur = *t.CurrSimulation;
   db::Dataset& sims = *t.Simulations;
   try {
@@ -162,9 +169,29 @@ void currsimulationbase(TModelVar& mv, const TRunTables& t) {
       cur.FieldByName(f).Assign(sims.FieldByName(f));
     }
     cur.Post();
+  } catch (const rtl::EDatabaseError& e) {
+    if (e.ErrorCode() == db::errRecordChanged) throw;
+    if (cur.Active() && cur.State() != db::dsBrowse) cur.Cancel();
+    dialogs::ShowMessage("CurrSimulationBase : unable to save changes to currsimulation.db");
   } catch (const std::exception&) {
     if (cur.Active() && cur.State() != db::dsBrowse) cur.Cancel();
     dialogs::ShowMessage("CurrSimulationBase : unable to save changes to currsimulation.db");
+  }
+}
+
+}  // namespace
+
+void currsimulationbase(TModelVar& mv, const TRunTables& t) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      SaveCurrentRow(mv, t);
+      return;
+    } catch (const rtl::EDatabaseError& e) {
+      if (t.CurrSimulation->Active() && t.CurrSimulation->State() != db::dsBrowse) t.CurrSimulation->Cancel();
+      if (e.ErrorCode() == db::errRecordChanged && attempt < kCurrentRowAttempts) continue;
+      dialogs::ShowMessage("CurrSimulationBase : unable to save changes to currsimulation.db");
+      return;
+    }
   }
 }
 

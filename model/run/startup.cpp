@@ -76,20 +76,36 @@ void LoadCurrentClient(db::Dataset& clients) { database::LoadCurrentClient(clien
 int32_t ReadPosFile(const std::string& path) { return database::ReadPosFile(path); }
 std::string PosFilePath() { return database::PosFilePath(); }
 
+TPosFileRead ReadPosFileNow() {
+  TPosFileRead r;
+  try {
+    r.path = PosFilePath();
+    r.dsnum = ReadPosFile(r.path);
+  } catch (const rtl::EInOutError& e) {
+    r.problem = "the position file " + r.path + " does not start with a data-set number (" + e.Message() + ")";
+  } catch (const rtl::EDatabaseError& e) {
+    r.problem = e.Message();
+  }
+  return r;
+}
+
 TPosFileSelection SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients) {
+  return SelectDataSetFromPosFile(dataSets, clients, ReadPosFileNow());
+}
+
+TPosFileSelection SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients, const TPosFileRead& read) {
   LoadCurrentClient(clients);
   TPosFileSelection s;
-  std::string path;
   try {
-    path = PosFilePath();
-    const int32_t dsnum = ReadPosFile(path);
-    if (dsnum == -1 && !rtl::FileExists(path))
-      s.problem = "the position file " + path + " does not exist";
-    else if (!dataSets.Locate("DSNum", {db::Variant(int64_t{dsnum})}))
-      s.problem = "the position file " + path + " names data set " + std::to_string(dsnum) + ", which does not exist";
-  } catch (const rtl::EInOutError& e) {
-    s.problem = "the position file " + path + " does not start with a data-set number (" + e.Message() + ")";
-    s.shown = true;
+    if (!read.problem.empty()) {
+      s.problem = read.problem;
+      s.shown = true;
+    } else if (read.dsnum == -1 && !rtl::FileExists(read.path)) {
+      s.problem = "the position file " + read.path + " does not exist";
+    } else if (!dataSets.Locate("DSNum", {db::Variant(int64_t{read.dsnum})})) {
+      s.problem = "the position file " + read.path + " names data set " + std::to_string(read.dsnum) +
+                  ", which does not exist";
+    }
   } catch (const rtl::EDatabaseError& e) {
     s.problem = e.Message();
     s.shown = true;

@@ -58,6 +58,16 @@ struct TPosFileSelection {
   bool shown = false;
 };
 TPosFileSelection SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients);
+// The position file as read at one moment: the program reads it as it starts, before its data
+// modules open, so that a caller starting several runs may write the next number soon after.
+struct TPosFileRead {
+  std::string path;
+  int32_t dsnum = -1;
+  std::string problem;  // a read that failed: what was wrong (shown by the platform)
+};
+TPosFileRead ReadPosFileNow();
+// SelectDataSetFromPosFile with the file as it was read then.
+TPosFileSelection SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients, const TPosFileRead& read);
 
 // Developer mode with three or more parameters: the client grid on client number parameter 2 and the
 // data-set grid on data-set number parameter 3 of that client; each grid on its first row when its
