@@ -195,18 +195,25 @@ TDietSpecFM::TDietSpecFM(TSpecGeneration& gen, std::function<TGenerateSpecFM*()>
 void TDietSpecFM::Columns() {
   DietSpecGrid->ClearColumns();
   DietSpecGrid->SetDataSource(&DietSpecDS);
+  // A new code may be typed or picked from the specifications there are; the base must be picked.
   ui::TGridColumn code = Col("NewDietCode", "New~Diet Spec~Code", 17);
   code.upperCase = true;
+  code.editor = ui::TColumnEditor::Combo;
+  code.typable = true;
+  code.choices = codeList_;
+  code.dropDownRows = 10;
   DietSpecGrid->AddColumn(code);
   ui::TGridColumn level = Col("PerformanceLevel", "Performance Level", 56);
   level.commitOnChoice = true;
   level.editor = ui::TColumnEditor::Combo;
   level.choices = levels_;
+  level.dropDownRows = 8;
   DietSpecGrid->AddColumn(level);
   DietSpecGrid->AddColumn(Col("Weight", "", 9));
   ui::TGridColumn base = Col("BaseDietSpec", "Base~Diet~Spec", 18);
   base.editor = ui::TColumnEditor::Combo;
   base.choices = codes_;
+  base.dropDownRows = 12;
   DietSpecGrid->AddColumn(base);
 }
 
@@ -220,15 +227,26 @@ void TDietSpecFM::DefinePerformanceLevelList() {
 
 void TDietSpecFM::SetupListBoxes() {
   codes_ = {};
+  codeList_ = {};
   shell::TDietspdmfm& dm = gen_.Module();
+  db::Dataset* list = nullptr;
   if (gen_.Package() == 0 && gen_.NC()) {
-    db::Table& t = gen_.NC()->NCLPTbl;
-    for (t.First(); !t.Eof(); t.Next()) codes_.Items << QString::fromStdString(t.FieldByName("DietSpecCode").AsString());
+    list = &gen_.NC()->NCLPTbl;
   } else {
     if (gen_.Package() == 2) dm.ShowOnlyDietSpecsForClientOfRun();
-    db::Table& t = dm.wwRNDietSpec;
-    if (!t.Active()) t.Open();
-    for (t.First(); !t.Eof(); t.Next()) codes_.Items << QString::fromStdString(t.FieldByName("DietSpecCode").AsString());
+    list = &dm.wwRNDietSpec;
+    if (!list->Active()) list->Open();
+  }
+  const auto column = [list](const char* field, int width) {
+    db::Field* f = list->FindField(field);
+    return QString::fromStdString(f ? f->AsString() : std::string()).leftJustified(width, ' ', true);
+  };
+  for (list->First(); !list->Eof(); list->Next()) {
+    const QString code = QString::fromStdString(list->FieldByName("DietSpecCode").AsString());
+    codes_.Items << code;
+    codeList_.Items << (column("DietSpecCode", 10) + "  " + column("DietSpecName", 40) + "  " +
+                        column("ClientCode", 15)).trimmed();
+    codeList_.Values << code;
   }
   codes_.Values = codes_.Items;
   Columns();

@@ -82,6 +82,7 @@ private:
   TSpecGeneration& gen_;
   std::function<TGenerateSpecFM*()> summary_;
   ui::TChoices levels_, codes_;
+  ui::TChoices codeList_;  // the new-code list: code, name and client of each, storing the code
 };
 
 }  // namespace feeds

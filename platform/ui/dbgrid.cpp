@@ -98,6 +98,15 @@ private:
   db::DatasetModel* model_;
 };
 
+// Letters typed into the line become capitals, the cursor kept where it was.
+static void UpperCaseTyping(QLineEdit* line) {
+  QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
+    const int at = line->cursorPosition();
+    line->setText(text.toUpper());
+    line->setCursorPosition(at);
+  });
+}
+
 // Per-column editors, check boxes and the caller's cell painting.
 class TGridDelegate : public QStyledItemDelegate {
 public:
@@ -109,6 +118,12 @@ public:
     if (c && (c->editor == TColumnEditor::Combo || c->editor == TColumnEditor::Lookup)) {
       auto* box = new QComboBox(parent);
       box->addItems(c->editor == TColumnEditor::Combo ? c->choices.Items : LookupTexts(index));
+      if (c->dropDownRows > 0) box->setMaxVisibleItems(c->dropDownRows);
+      if (c->editor == TColumnEditor::Combo && c->typable) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        if (c->upperCase) UpperCaseTyping(box->lineEdit());
+      }
       if (c->commitOnChoice) {
         auto* self = const_cast<TGridDelegate*>(this);
         connect(box, QOverload<int>::of(&QComboBox::activated), self, [self, box] { emit self->commitData(box); });
@@ -116,20 +131,23 @@ public:
       return box;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && c && c->upperCase)
-      connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
-        const int at = line->cursorPosition();
-        line->setText(text.toUpper());
-        line->setCursorPosition(at);
-      });
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && c && c->upperCase) UpperCaseTyping(line);
     return editor;
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     const TGridColumn* c = grid_->Column(index.column());
     if (auto* box = qobject_cast<QComboBox*>(editor); box && c) {
-      if (c->editor == TColumnEditor::Combo) box->setCurrentIndex(c->choices.IndexOfValue(index.data(Qt::EditRole).toString()));
-      else box->setCurrentText(index.data(Qt::DisplayRole).toString());
+      if (c->editor == TColumnEditor::Combo && c->typable) {
+        const QString value = index.data(Qt::EditRole).toString();
+        const int at = c->choices.IndexOfValue(value);
+        if (at >= 0) box->setCurrentIndex(at);
+        else box->setEditText(value);
+      } else if (c->editor == TColumnEditor::Combo) {
+        box->setCurrentIndex(c->choices.IndexOfValue(index.data(Qt::EditRole).toString()));
+      } else {
+        box->setCurrentText(index.data(Qt::DisplayRole).toString());
+      }
       return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -139,6 +157,11 @@ public:
     const TGridColumn* c = grid_->Column(index.column());
     if (auto* box = qobject_cast<QComboBox*>(editor); box && c) {
       QString value = c->editor == TColumnEditor::Combo ? c->choices.ValueAt(box->currentIndex()) : box->currentText();
+      if (c->editor == TColumnEditor::Combo && c->typable) {
+        // An item's text stores its value; any other text is stored as it stands.
+        const int at = c->choices.Items.indexOf(box->currentText());
+        value = at >= 0 ? c->choices.ValueAt(at) : box->currentText();
+      }
       if (value != index.data(Qt::EditRole).toString()) model->setData(index, value);
       return;
     }

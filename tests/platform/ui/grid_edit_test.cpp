@@ -140,6 +140,37 @@ TEST_F(GridEditTest, ColumnsCanCapitaliseCommitAChoiceAtOnceAndBeLockedPerRecord
   EXPECT_EQ(commits, 1);
 }
 
+TEST_F(GridEditTest, ATypableComboStoresAChosenItemsValueOrTheTextTyped) {
+  TDBGrid other;
+  TGridColumn name;
+  name.field = "Name";
+  name.editor = TColumnEditor::Combo;
+  name.typable = true;
+  name.upperCase = true;
+  name.dropDownRows = 10;
+  name.choices = {{"BEA  the second sow", "CLEO  the third"}, {"BEA", "CLEO"}};
+  other.AddColumn(name);
+  other.SetReadOnly(false);
+  other.SetDataSource(&source);
+  QAbstractItemDelegate* delegate = other.itemDelegate();
+  const QModelIndex cell = other.model()->index(0, 0);
+  std::unique_ptr<QWidget> editor(delegate->createEditor(other.viewport(), QStyleOptionViewItem(), cell));
+  auto* box = qobject_cast<QComboBox*>(editor.get());
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isEditable());
+  EXPECT_EQ(box->maxVisibleItems(), 10);
+  delegate->setEditorData(box, cell);
+  EXPECT_EQ(box->currentText(), "Ann");  // not in the list: shown as stored
+  box->setCurrentIndex(0);
+  delegate->setModelData(box, other.model(), cell);
+  EXPECT_EQ(Stored("Name"), "BEA");
+  box->clearEditText();
+  QTest::keyClicks(box->lineEdit(), "dora");
+  EXPECT_EQ(box->currentText(), "DORA");
+  delegate->setModelData(box, other.model(), cell);
+  EXPECT_EQ(Stored("Name"), "DORA");
+}
+
 TEST_F(GridEditTest, CellPaintingSeesTheRecordOfItsRow) {
   std::set<std::pair<int, std::string>> painted;
   grid.OnCalcCellColors = [&](const TCellInfo& cell, QColor& background, QColor&, QFont& font) {

@@ -15,12 +15,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A folder's database file is listed without its size and time, and its log, shared-memory and
+// in-use files not at all: the engine checkpoints and closes idle connections when it likes, which
+// is not the walk touching anything.
 std::set<std::string> Snapshot(const fs::path& top) {
   std::set<std::string> out;
   for (auto& e : fs::recursive_directory_iterator(top)) {
+    const std::string name = e.path().filename().string();
     std::string line = e.path().string();
-    if (e.is_regular_file()) line += " " + std::to_string(e.file_size()) + " " +
-                                     std::to_string(e.last_write_time().time_since_epoch().count());
+    if (name.rfind("porvex.sqlite-", 0) == 0) continue;
+    if (e.is_regular_file() && name != "porvex.sqlite")
+      line += " " + std::to_string(e.file_size()) + " " + std::to_string(e.last_write_time().time_since_epoch().count());
     out.insert(line);
   }
   return out;
