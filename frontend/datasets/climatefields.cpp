@@ -39,7 +39,8 @@ TClimateFields::TClimateFields(db::DataSource& climate, db::Table& climateList, 
   f->addRow("Floor material:", FloorMaterialCmb);
   RADHEATEdt = RangeEdit(floor, "RADHEATEdt", climate, "RADHEAT", 5);
   RADHEATUnitLbl = Label(floor, "RADHEATUnitLbl");
-  f->addRow("Radiant heat supply:", Row({RADHEATEdt, RADHEATUnitLbl}));
+  RADHEATLbl = Label(floor, "RADHEATLbl", "Radiant heat supply:");
+  f->addRow(RADHEATLbl, Row({RADHEATEdt, RADHEATUnitLbl}));
   FloorTempOptionChk = FieldCheck(floor, "FloorTempOptionChk", "Floor heating:", climate, "FloorTempOption", "C", "D");
   f->addRow(FloorTempOptionChk);
   FLOORTMPLbl = Label(floor, "FLOORTMPLbl", "Temperature of floor:");

@@ -32,7 +32,7 @@ public:
   ui::TDBComboBox* FloorMaterialCmb;
   ranges::TqvDBEdit *RADHEATEdt, *FLOORTMPEdt, *TEMPSCOOLEdt, *AMSCOOLEdt, *WETSKINMINEdt, *WETSKINMAXEdt;
   ui::TDBCheckBox *FloorTempOptionChk, *SprayCoolChk, *UseVentilatorsChk;
-  QLabel *RADHEATUnitLbl, *FLOORTMPLbl, *FLOORTMPUnitLbl, *TEMPSCOOLLbl, *TEMPSCOOLUnitLbl, *AMSCOOLLbl,
+  QLabel *RADHEATLbl, *RADHEATUnitLbl, *FLOORTMPLbl, *FLOORTMPUnitLbl, *TEMPSCOOLLbl, *TEMPSCOOLUnitLbl, *AMSCOOLLbl,
       *AMSCOOLUnitLbl, *MaxTempUnitLbl, *MinTempUnitLbl, *AirSpeedUnitLbl, *AirMoistureUnitLbl;
   // Seasonal averages: maxima and minima of mid summer and mid winter, air speed and air moisture of
   // summer, autumn, winter and spring.

@@ -64,7 +64,7 @@ void CreateDietSpecTable() {
   db::CreateTable(kDietPickAlias, kDietPickTable, def->fields, def->indexes, false);
 }
 
-void GenerateDietNamesList(db::Table& pickList, const std::string& clientCode) {
+void GenerateDietNamesList(db::Table& pickList, const std::string& clientCode, bool stopAtUnreadable) {
   const std::vector<TClientDiet> diets =
       DietSources().ListClientDiets ? DietSources().ListClientDiets(clientCode) : std::vector<TClientDiet>{};
   pickList.Close();
@@ -81,6 +81,7 @@ void GenerateDietNamesList(db::Table& pickList, const std::string& clientCode) {
       pickList.Post();
     } catch (const std::exception&) {
       if (pickList.State() == db::dsInsert) pickList.Cancel();
+      if (stopAtUnreadable) throw;
       dialogs::ShowMessage("WARNING, the Diet \"" + d.code + " has a cost of " + d.cost +
                            " which cannot be understood. Please fix.");
     }

@@ -48,7 +48,8 @@ inline constexpr const char* kDietPickTable = "DietSpec.DB";
 void CreateDietSpecTable();
 // Empties the pick list and fills it with the client's saved diets. A diet whose cost cannot be read
 // is told ("WARNING, the Diet \"<code> has a cost of <cost> which cannot be understood. Please fix.")
-// and left out; the others follow. The table is opened when closed.
-void GenerateDietNamesList(db::Table& pickList, const std::string& clientCode);
+// and left out; the others follow. With stopAtUnreadable such a diet ends the list instead, its
+// error passed on. The table is opened when closed.
+void GenerateDietNamesList(db::Table& pickList, const std::string& clientCode, bool stopAtUnreadable = false);
 
 }  // namespace datasets

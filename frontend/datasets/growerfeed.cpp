@@ -78,12 +78,7 @@ TGrowerFeedingRegimesFm::TGrowerFeedingRegimesFm(shell::TPORVEXDMFM& dm, shell::
 
   // The cells of a row follow its intake option.
   GFeedGrid->OnCalcCellColors = [this](const ui::TCellInfo& cell, QColor& background, QColor& text, QFont&) {
-    if (!cell.field) return;
-    const std::string option = dm_.GrowerFeeding.FieldByName("INTOPT").AsString();
-    if (!IntakeCellBlank(option, cell.field->FieldName())) return;
-    // A selected blank cell keeps the selection's colour, its text hidden in it.
-    background = palette().color(QPalette::Window);
-    text = cell.selected ? palette().color(QPalette::Highlight) : background;
+    PaintIntakeCell(*this, dm_.GrowerFeeding.FieldByName("INTOPT").AsString(), cell, background, text);
   };
   GFeedGrid->OnCanEditCell = [this](const ui::TCellInfo& cell) {
     return !cell.field || IntakeCellEditable(dm_.GrowerFeeding.FieldByName("INTOPT").AsString(), cell.field->FieldName());
@@ -121,26 +116,12 @@ void TGrowerFeedingRegimesFm::BuildColumns() {
     } else if (field == "PXDietLkp") {
       column.editor = ui::TColumnEditor::Lookup;
     } else if (field == "DIETCODE") {
-      QStringList items, values;
       if (source_ == TSource::NC) {
         column.title = "NC Formula~Product~Code";
         column.width = 10;
-        for (const TNCName& n : DietSources().ReadFormulaProductNames ? DietSources().ReadFormulaProductNames()
-                                                                      : std::vector<TNCName>{}) {
-          items << QString::fromStdString(n.name + "  " + n.description + "  " + rtl::FormatFloat("0.00", n.porvexCost));
-          values << QString::fromStdString(n.name);
-        }
-      } else if (DietSpecTbl.Active()) {
-        for (DietSpecTbl.First(); !DietSpecTbl.Eof(); DietSpecTbl.Next()) {
-          const std::string code = DietSpecTbl.FieldByName("DietCode").AsString();
-          items << QString::fromStdString(code + "  " + DietSpecTbl.FieldByName("DietName").AsString() + "  " +
-                                          rtl::FormatFloat("0.00", DietSpecTbl.FieldByName("Cost").AsFloat()) + " " +
-                                          DietSpecTbl.FieldByName("Unit").AsString());
-          values << QString::fromStdString(code);
-        }
       }
       column.editor = ui::TColumnEditor::Combo;
-      column.choices = Choices(items, values);
+      column.choices = DietCodeChoices(source_ == TSource::NC, DietSpecTbl);
     }
     GFeedGrid->AddColumn(column);
   }
@@ -195,18 +176,23 @@ void TGrowerFeedingRegimesFm::CopyRegime() {
   shell::SaveAllTables();
   db::Table& regimes = dm_.GrowerFeeding;
   if (!ui::ShowingErrors([&] { regimes.CheckBrowseMode(); }) || regimes.IsEmpty()) return;
+  const db::Field& startField = regimes.FieldByName("Start");
+  double start = startField.AsFloat() + 1;
+  if (startField.MaxValue != 0 && start > startField.MaxValue) start = startField.AsFloat();
+  CopyRegimeAfter(regimes, start);
+}
+
+bool CopyRegimeAfter(db::Table& regimes, double start) {
   const bool done = ui::ShowingErrors([&] {
     db::BatchScope batch(database::Alias::pxwdata);
     const double key = OrderKeyOfCopy(regimes, "DietNr");
-    const db::Field& startField = regimes.FieldByName("Start");
-    double start = startField.AsFloat() + 1;
-    if (startField.MaxValue != 0 && start > startField.MaxValue) start = startField.AsFloat();
     if (!shell::DuplicateRecordWithValues(regimes, {"DietNr", "Start"}, {db::Variant(key), db::Variant(start)}, 1))
       throw rtl::EAbort();
     batch.Commit();
   });
   if (!done && regimes.State() == db::dsInsert) regimes.Cancel();
   regimes.Refresh();
+  return done;
 }
 
 void TGrowerFeedingRegimesFm::DeleteRegime() {
@@ -234,6 +220,33 @@ void TGrowerFeedingRegimesFm::showEvent(QShowEvent* event) {
     preparing_ = false;
     NCOrRationix();
   });
+}
+
+ui::TChoices DietCodeChoices(bool nc, db::Table& pickList) {
+  QStringList items, values;
+  if (nc) {
+    for (const TNCName& n : DietSources().ReadFormulaProductNames ? DietSources().ReadFormulaProductNames()
+                                                                  : std::vector<TNCName>{}) {
+      items << QString::fromStdString(n.name + "  " + n.description + "  " + rtl::FormatFloat("0.00", n.porvexCost));
+      values << QString::fromStdString(n.name);
+    }
+  } else if (pickList.Active()) {
+    for (pickList.First(); !pickList.Eof(); pickList.Next()) {
+      const std::string code = pickList.FieldByName("DietCode").AsString();
+      items << QString::fromStdString(code + "  " + pickList.FieldByName("DietName").AsString() + "  " +
+                                      rtl::FormatFloat("0.00", pickList.FieldByName("Cost").AsFloat()) + " " +
+                                      pickList.FieldByName("Unit").AsString());
+      values << QString::fromStdString(code);
+    }
+  }
+  return Choices(items, values);
+}
+
+void PaintIntakeCell(const QWidget& page, const std::string& option, const ui::TCellInfo& cell, QColor& background,
+                     QColor& text) {
+  if (!cell.field || !IntakeCellBlank(option, cell.field->FieldName())) return;
+  background = page.palette().color(QPalette::Window);
+  text = cell.selected ? page.palette().color(QPalette::Highlight) : background;
 }
 
 void TellDietSourceChanged() {

@@ -57,4 +57,15 @@ private:
 // The diet source of the set-up changed: an open grower feeding page prepares its diet column again.
 void TellDietSourceChanged();
 
+// What the feeding pages share. The diet column's items: NC's names with their cost, or the pick
+// list's diets (when open) with name, cost and unit; the value stored is the code.
+ui::TChoices DietCodeChoices(bool nc, db::Table& pickList);
+// The current regime copied right after itself (DietNr midway to the next) with the start given, in
+// one transaction; false, with the error shown and nothing copied, when it failed.
+bool CopyRegimeAfter(db::Table& regimes, double start);
+// A cell that does not apply to the row's intake option painted blank (a selected one keeps the
+// selection's colour, its text hidden in it).
+void PaintIntakeCell(const QWidget& page, const std::string& option, const ui::TCellInfo& cell, QColor& background,
+                     QColor& text);
+
 }  // namespace datasets

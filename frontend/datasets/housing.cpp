@@ -31,22 +31,6 @@ namespace {
 
 constexpr const char* kClimateRanges = "GCLIMATE.DB";
 
-// Runs a copy in one transaction on the user's data; a failure undoes all of it, shows its message
-// and puts the cursors back on what is stored.
-bool InOneTransaction(std::initializer_list<db::Dataset*> tables, const std::function<void()>& copy) {
-  const bool done = ui::ShowingErrors([&] {
-    db::BatchScope batch(database::Alias::pxwdata);
-    copy();
-    batch.Commit();
-  });
-  if (!done)
-    for (db::Dataset* t : tables) {
-      if (t->State() == db::dsEdit || t->State() == db::dsInsert) t->Cancel();
-      t->Refresh();
-    }
-  return done;
-}
-
 // The exit range of a climate period by its letter; false when the ranges table has no such row.
 bool ApplyExitRange(ranges::TqvDBEdit* edit, const std::string& exitWhen) {
   const std::string letter = rtl::UpperCase(exitWhen.substr(0, 1));

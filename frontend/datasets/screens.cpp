@@ -5,6 +5,7 @@
 
 #include "foundation/ranges/rcdm.h"
 #include "frontend/datasets/altbuyers.h"
+#include "frontend/datasets/breeder.h"
 #include "frontend/datasets/buyers.h"
 #include "frontend/datasets/climate.h"
 #include "frontend/datasets/copyds.h"
@@ -16,9 +17,11 @@
 #include "frontend/datasets/genotypes.h"
 #include "frontend/datasets/simmult.h"
 #include "frontend/datasets/simopt.h"
+#include "database/schema.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
 #include "frontend/shell/mainform.h"
+#include "platform/db/structure.h"
 #include "platform/report/qt/output.h"
 #include "platform/report/qt/preview.h"
 #include "platform/ui/field_link.h"
@@ -101,6 +104,15 @@ void RegisterDataSetScreens() {
   };
   shell::RegisterScreen("TEditClimatefm", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm() ? new TEditClimatefm(*dm(), main) : nullptr;
+  });
+  shell::RegisterScreen("TBreederHerdInfFm", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() ? new TBreederHerdInfFm(*dm(), main) : nullptr;
+  });
+  shell::RegisterScreen("TBreederFeedFm", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() ? new TBreederFeedFm(*dm(), main) : nullptr;
+  });
+  shell::RegisterScreen("TBreederHousingfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm() ? new TBreederHousingfm(*dm(), main) : nullptr;
   });
   shell::RegisterScreen("TCopyDataSetDlg", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm() && shell::DMMemory ? new TCopyDataSetfm(*dm(), *shell::DMMemory, &main) : nullptr;
@@ -232,6 +244,20 @@ void UpperCaseAsTyped(QLineEdit* edit) {
     edit->setText(typed.toUpper());
     edit->setCursorPosition(pos);
   });
+}
+
+bool InOneTransaction(std::initializer_list<db::Dataset*> tables, const std::function<void()>& copy) {
+  const bool done = ui::ShowingErrors([&] {
+    db::BatchScope batch(database::Alias::pxwdata);
+    copy();
+    batch.Commit();
+  });
+  if (!done)
+    for (db::Dataset* t : tables) {
+      if (t->State() == db::dsEdit || t->State() == db::dsInsert) t->Cancel();
+      t->Refresh();
+    }
+  return done;
 }
 
 bool PostTables(const std::vector<db::Dataset*>& tables) {

@@ -36,8 +36,8 @@ std::string PageItemName(TDataSetPageKind kind);
 // The page's Previous, Next and F6 through the main window's items, its saving through the window.
 void JoinMainWindow(TDataSetPage& page, shell::TpxwMainForm& main);
 
-// Registers the data set list, the simulate-current dialog, the simulation options page, the
-// multiple-run screen and the grower data set's pages.
+// Registers the data set list with its copy dialogs, the simulate-current dialog, the simulation
+// options page, the multiple-run screen, the grower data set's pages and the breeding herd's.
 void RegisterDataSetScreens();
 // Registers the reference lists: climates, buyers and their schedules, genotypes, the disease history
 // page and the disease and treatment lists.
@@ -94,6 +94,9 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 void ShowPreview(QWidget* owner, report::Pages pages, const char* name, QPointer<QWidget>& last);
 // The pending edits of the tables posted; false, with the error shown, when one is refused.
 bool PostTables(const std::vector<db::Dataset*>& tables);
+// Runs a copy in one transaction on the user's data; a failure undoes all of it, shows its message
+// and puts the tables' cursors back on what is stored. False when it failed.
+bool InOneTransaction(std::initializer_list<db::Dataset*> tables, const std::function<void()>& copy);
 // What is typed into the edit becomes capitals, the cursor kept where it was.
 void UpperCaseAsTyped(QLineEdit* edit);
 
