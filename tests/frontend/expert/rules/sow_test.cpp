@@ -420,5 +420,19 @@ TEST_F(SowTest, PrematingFeedingIsJudgedAtTheNextMating) {
       << ::testing::PrintToString(Shown());
 }
 
+TEST_F(SowTest, NoProductivityFromNoFarrowingInterval) {
+  // Without a sow run the farrowing intervals add up to 0 days: said, and no record or screen.
+  sow->Asks.Criterion = "PWSY";
+  calls->ScreenSet = expert::kObservationSet;
+  calls->ObservationsRequested = true;
+  calls->Tables().SelectESScreenTbl("esb1.db");
+  script.ExpectMessage();
+  sow->SaveSowProfile();
+  EXPECT_EQ(script.MessageTexts().back(),
+            "The sow's productivity is not worked out: the run's farrowing intervals add up to 0 days");
+  EXPECT_TRUE(expert::ReadLastProfSow(es->lastprofsowtbl).empty());
+  EXPECT_TRUE(display.shown.empty());
+}
+
 }  // namespace
 }  // namespace experttest
