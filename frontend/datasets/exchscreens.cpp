@@ -7,7 +7,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "frontend/datasets/exchattach.h"
 #include "frontend/datasets/exchfolder.h"
+#include "frontend/datasets/exchtvx.h"
 #include "frontend/datasets/refitems.h"
 #include "frontend/datasets/screens.h"
 #include "frontend/datasets/transfer.h"
@@ -393,6 +395,15 @@ void RegisterExchangeScreens() {
   });
   shell::RegisterScreen("TExportDataSetsDlg", [](shell::TpxwMainForm&) -> QWidget* {
     return shell::PORVEXDMFM ? new TExportDatasetfm(*shell::PORVEXDMFM) : nullptr;
+  });
+  shell::RegisterScreen("TTvxExportfm", [](shell::TpxwMainForm&) -> QWidget* {
+    return shell::PORVEXDMFM ? new TTvxExportfm(*shell::PORVEXDMFM) : nullptr;
+  });
+  shell::RegisterScreen("TTVXImpDsfm", [](shell::TpxwMainForm&) -> QWidget* {
+    return shell::PORVEXDMFM ? new TTVXImpDsfm(*shell::PORVEXDMFM) : nullptr;
+  });
+  shell::RegisterScreen("TTvxAttachDsfm", [](shell::TpxwMainForm&) -> QWidget* {
+    return shell::PORVEXDMFM ? new TTvxAttachDsfm(*shell::PORVEXDMFM) : nullptr;
   });
 }
 

@@ -100,7 +100,8 @@ protected:
   void Import(const std::vector<std::pair<std::string, std::string>>& chosen) override;
 };
 
-// Registers the exchange dialogs the data set list opens.
+// Registers the exchange dialogs: the data set list's ("TImportDataSetsDlg", "TExportDataSetsDlg") and
+// the optimiser data sets' ("TTvxExportfm", "TTVXImpDsfm", "TTvxAttachDsfm", "TTvxUpdFromHerdfm").
 void RegisterExchangeScreens();
 
 }  // namespace datasets
