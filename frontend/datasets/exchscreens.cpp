@@ -10,6 +10,7 @@
 #include "frontend/datasets/exchattach.h"
 #include "frontend/datasets/exchfolder.h"
 #include "frontend/datasets/exchtvx.h"
+#include "frontend/datasets/herdfile.h"
 #include "frontend/datasets/refitems.h"
 #include "frontend/datasets/screens.h"
 #include "frontend/datasets/transfer.h"
@@ -404,6 +405,9 @@ void RegisterExchangeScreens() {
   });
   shell::RegisterScreen("TTvxAttachDsfm", [](shell::TpxwMainForm&) -> QWidget* {
     return shell::PORVEXDMFM ? new TTvxAttachDsfm(*shell::PORVEXDMFM) : nullptr;
+  });
+  shell::RegisterScreen("TTvxUpdFromHerdfm", [](shell::TpxwMainForm&) -> QWidget* {
+    return shell::PORVEXDMFM ? new TTvxUpdFromHerdfm(*shell::PORVEXDMFM) : nullptr;
   });
 }
 
