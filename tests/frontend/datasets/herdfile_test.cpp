@@ -6,7 +6,10 @@
 
 #include <fstream>
 
+#include "frontend/datasets/exchtvx.h"
 #include "frontend/datasets/herdfile.h"
+#include "frontend/datasets/transfer.h"
+#include "platform/db/aliases.h"
 #include "platform/db/query.h"
 #include "tests/frontend/shell/data/fixture.h"
 
@@ -175,6 +178,24 @@ TEST_F(HerdFileTest, ACommercialHerdsFileUpdatesTheDemoPiggery) {
   double total = 0;
   for (double d : Deaths()) total += d;
   EXPECT_GT(total, 0);
+
+  // The updated data set through its exchange folder, as a new data set and again over it.
+  const std::string folder = (home.path() / "herdexchange").string();
+  ASSERT_TRUE(datasets::ExportTvxDataSets(1, {"DEMO"}, folder).empty());
+  std::string alias;
+  datasets::CreateTempAlias(alias);
+  datasets::SetAliasPath(alias, folder);
+  for (int pass = 0; pass < 2; ++pass) {
+    datasets::ImportTvxDataSets(alias, 1, {{"DEMO", "HERD"}});
+    for (const char* f : {"Agepw", "Lszba", "Maxherdsize", "AvcstfdLacSow"})
+      EXPECT_DOUBLE_EQ(Value(std::string("SELECT ") + f + " FROM piggery WHERE Code = 'HERD'"),
+                       Value(std::string("SELECT ") + f + demo))
+          << f;
+    EXPECT_DOUBLE_EQ(Value("SELECT SUM(cd100gp) FROM sales WHERE GrNum IN (SELECT GRNum FROM grower g, piggery p "
+                           "WHERE g.TVNum = p.TVNum AND p.Code = 'HERD')"),
+                     total);
+  }
+  db::RemoveSessionAlias(alias);
 
   // Mortalities only: the other lines change nothing.
   Write("mort.trf", std::string("WEANINGAGE 30\r\nGROWERMORT 1 0 200 KG\r\n") + std::string(120, ' ') + "\r\n");

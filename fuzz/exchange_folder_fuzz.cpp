@@ -1,0 +1,42 @@
+// The growth-model exchange folder's import on a folder decoded from libFuzzer's bytes (missing
+// tables or fields, repeated and dangling keys, values of the wrong kind, over-long texts). A refused
+// folder leaves the user's tables as they were; an accepted one gives the demo client data sets whose
+// rows all have their parents and keep the model's limits. Each input's changes are undone.
+
+#include "frontend/datasets/exchfolder.h"
+#include "fuzz/exchange_fuzz.h"
+#include "platform/db/aliases.h"
+#include "platform/db/query.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace exchfuzz;
+  const int64_t demo = Scratch();
+  const std::string alias = DecodeFolder(data, size, datasets::ExchangeFolderTables());
+  std::string source = "GROWER";
+  try {
+    db::Query q(alias);
+    q.SQL.Add("SELECT DATASET FROM dataset");
+    q.Open();
+    if (!q.Eof()) source = q.Fields[0].AsString();
+  } catch (const std::exception&) {
+  }
+  const std::string before = ReadState();
+  Undone([&] {
+    try {
+      datasets::ImportDataSets(alias, demo, {{source, "FUZZED"}, {source, "FUZZED"}});
+      Check(false, "two choices of one destination are refused");
+    } catch (const std::exception&) {
+      Check(ReadState() == before, "a refused choice changed the tables");
+    }
+    try {
+      datasets::ImportDataSets(alias, demo, {{source, "FUZZED"}});
+    } catch (const std::exception&) {
+      Check(ReadState() == before, "a refused folder changed the tables");
+      return;
+    }
+    CheckDataSetsOf(demo);
+  });
+  Check(ReadState() == before, "the outer transaction undid the import");
+  db::RemoveSessionAlias(alias);
+  return 0;
+}

@@ -1,0 +1,213 @@
+#include "fuzz/exchange_fuzz.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "database/collection.h"
+#include "frontend/datasets/exchlimits.h"
+#include "frontend/datasets/transfer.h"
+#include "platform/db/query.h"
+#include "platform/db/structure.h"
+#include "platform/db/table.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/rtl/strutils.h"
+
+namespace exchfuzz {
+
+namespace {
+
+class AnswerYes : public dialogs::DialogService {
+public:
+  dialogs::ModalResult MessageDlg(const std::string&, dialogs::MsgDlgType, dialogs::MsgDlgButtons buttons,
+                                  int) override {
+    return buttons & dialogs::mbYes ? dialogs::mrYes : dialogs::DefaultAnswer(buttons);
+  }
+  void MessageBeep() override {}
+  bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+  std::optional<std::string> OpenFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
+  std::optional<std::string> SaveFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  void BeginHourglass() override {}
+  void EndHourglass() override {}
+};
+
+std::string& Folder() {
+  static std::string folder;
+  return folder;
+}
+
+struct Watched {
+  const char *alias, *table;
+};
+const Watched kWatched[] = {
+    {"feeddata", "client"},    {"feeddata", "dietspec"},   {"feeddata", "dsver"},     {"feeddata", "dsnutrnt"},
+    {"feeddata", "dsingred"},  {"feeddata", "diet"},       {"feeddata", "dietver"},   {"feeddata", "dieting"},
+    {"feeddata", "stock"},     {"pxwdata", "dataset"},     {"pxwdata", "pig"},        {"pxwdata", "gfeed"},
+    {"pxwdata", "bfeed"},      {"pxwdata", "ghouse"},      {"pxwdata", "gclimate"},   {"pxwdata", "bhouse"},
+    {"pxwdata", "bclimate"},   {"pxwdata", "alternativebuyers"}, {"pxwdata", "sowreprod"}, {"pxwdata", "phouseclimate"},
+    {"pxwdata", "diseasehistory"}, {"pxwdata", "buyer"},   {"pxwdata", "buyerschedule"}, {"pxwdata", "climlist"},
+    {"pxwdata", "climaterec"}, {"pxwdata", "genotype"},    {"pxwdata", "genotypefactors"}, {"pxwdata", "piggery"},
+    {"pxwdata", "grower"},     {"pxwdata", "sales"},       {"pxwsystem", "disease"},  {"pxwsystem", "treatment"}};
+
+// A little reader of the fuzzer's bytes.
+struct Bytes {
+  const uint8_t* data;
+  size_t size, at = 0;
+  bool More() const { return at < size; }
+  uint8_t Next() { return at < size ? data[at++] : 0; }
+};
+
+int Folders() {
+  static int n = 0;
+  return ++n;
+}
+
+}  // namespace
+
+void Check(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "exchange import check failed: %s\n", what);
+  std::abort();
+}
+
+int64_t Scratch() {
+  static int64_t demo = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "porvex-fuzz-XXXXXX").string();
+    Check(mkdtemp(pattern.data()) != nullptr, "a scratch folder");
+    Folder() = pattern;
+    setenv("PORVEX_HOME", pattern.c_str(), 1);
+    static AnswerYes answers;
+    dialogs::SetDialogService(&answers);
+    database::CreateCollection(pattern + "/collection");
+    db::Query empty("pxwdata");
+    empty.SQL.Add("DELETE FROM climaterec");
+    empty.ExecSQL();
+    db::Query q("feeddata");
+    q.SQL.Add("SELECT CltNum FROM client WHERE ClientCode = 'DEMO'");
+    q.Open();
+    return q.Fields[0].AsInteger();
+  }();
+  return demo;
+}
+
+std::string WriteFile(const std::string& name, const uint8_t* data, size_t size) {
+  const std::string path = Folder() + "/" + name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                std::streamsize(size));
+  return path;
+}
+
+std::string ReadState() {
+  std::string s;
+  for (const Watched& w : kWatched) {
+    db::Query q(w.alias);
+    q.SQL.Add(std::string("SELECT * FROM \"") + w.table + "\"");
+    q.Open();
+    s += std::string(w.table) + ":";
+    for (q.First(); !q.Eof(); q.Next()) {
+      for (const auto& f : q.Fields) s += f->AsString() + "|";
+      s += "\n";
+    }
+  }
+  return s;
+}
+
+std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables) {
+  Bytes in{data, size};
+  const std::string folder = Folder() + "/folder" + std::to_string(Folders());
+  std::filesystem::create_directories(folder);
+  std::string alias;
+  datasets::CreateTempAlias(alias);
+  datasets::SetAliasPath(alias, folder);
+  for (const std::string& name : tables) {
+    const uint8_t shape = in.Next();
+    if (shape == 0xFF) continue;  // the table is missing
+    const std::string lower = rtl::UpperCase(name) == "CLIENT.DB" ? "client" : name;
+    const std::string userAlias = rtl::UpperCase(name) == "CLIENT.DB"   ? "feeddata"
+                                  : rtl::UpperCase(name) == "DISEASE.DB" || rtl::UpperCase(name) == "TREATMENT.DB"
+                                      ? "pxwsystem"
+                                      : "pxwdata";
+    db::FieldDefs fields = db::ReadFieldDefs(userAlias, lower);
+    db::IndexDefs indexes = db::ReadIndexDefs(userAlias, lower);
+    for (db::FieldDef& f : fields)
+      if (f.type == db::FieldType::AutoInc) f.type = db::FieldType::Long, f.required = false;
+    // A field dropped, with the indexes that name it.
+    if (shape & 0x80 && !fields.empty()) {
+      const std::string dropped = fields[std::size_t(in.Next()) % fields.size()].name;
+      std::erase_if(fields, [&](const db::FieldDef& f) { return f.name == dropped; });
+      std::erase_if(indexes, [&](const db::IndexDef& i) { return rtl::UpperCase(i.fields).find(rtl::UpperCase(dropped)) != std::string::npos; });
+    }
+    db::CreateTable(alias, name, fields, indexes, true);
+    db::Table t(alias, name);
+    t.Open();
+    const int rows = shape & 0x07;
+    for (int r = 0; r < rows && in.More(); ++r) {
+      try {
+        t.Append();
+        for (const auto& f : t.Fields) {
+          const uint8_t kind = in.Next();
+          switch (kind % 5) {
+            case 0:
+              break;  // null
+            case 1:
+              f->SetValue(db::Variant(int64_t(kind / 5 % 4)));  // small numbers: keys repeat
+              break;
+            case 2:
+              f->SetValue(db::Variant(double(in.Next()) - 64.5));
+              break;
+            case 3: {
+              const int n = f->Size() > 0 ? int(in.Next()) % (2 * f->Size() + 1) : int(in.Next() % 8);
+              f->SetValue(db::Variant(std::string(std::size_t(n), char('A' + kind % 26))));
+              break;
+            }
+            default:
+              f->SetValue(db::Variant(std::string("GROWER")));
+          }
+        }
+        t.Post();
+      } catch (const std::exception&) {
+        if (t.State() != db::dsBrowse) t.Cancel();
+      }
+    }
+  }
+  return alias;
+}
+
+void CheckDataSetsOf(int64_t cltnum) {
+  db::Query sets("pxwdata");
+  sets.SQL.Add("SELECT DSNum, DATASET FROM dataset WHERE CltNum = :c");
+  sets.ParamByName("c").SetAsInteger(cltnum);
+  sets.Open();
+  for (sets.First(); !sets.Eof(); sets.Next()) {
+    const int64_t ds = sets.Fields[0].AsInteger();
+    auto count = [&](const std::string& sql) {
+      db::Query q("pxwdata");
+      q.SQL.Add(sql);
+      q.ParamByName("d").SetAsInteger(ds);
+      q.Open();
+      return int(q.Fields[0].AsInteger());
+    };
+    datasets::TDataSetShape s;
+    s.name = sets.Fields[1].AsString();
+    s.growerPens = count("SELECT COUNT(*) FROM ghouse WHERE DSNum = :d");
+    s.breederPens = count("SELECT COUNT(*) FROM bhouse WHERE DSNum = :d");
+    s.growerClimates = count("SELECT COUNT(*) FROM gclimate WHERE DSNum = :d");
+    s.altBuyers = count("SELECT COUNT(*) FROM alternativebuyers WHERE DSNum = :d");
+    s.growerFeeds = count("SELECT COUNT(*) FROM gfeed WHERE DSNUM = :d");
+    s.breederFeeds = count("SELECT COUNT(*) FROM bfeed WHERE DSNUM = :d");
+    Check(datasets::DataSetLimitProblems(s).empty(), "an imported data set within the model's limits");
+    for (const auto& [climates, pens] : {std::pair{"gclimate", "ghouse"}, std::pair{"bclimate", "bhouse"}}) {
+      db::Query q("pxwdata");
+      q.SQL.Add(std::string("SELECT COUNT(*) FROM ") + climates + " WHERE DSNum = :d AND HNum NOT IN (SELECT HNum FROM " +
+                pens + " WHERE DSNum = :e)");
+      q.ParamByName("d").SetAsInteger(ds);
+      q.ParamByName("e").SetAsInteger(ds);
+      q.Open();
+      Check(q.Fields[0].AsInteger() == 0, "every climate period has its pen");
+    }
+  }
+}
+
+}  // namespace exchfuzz

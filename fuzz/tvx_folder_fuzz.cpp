@@ -1,0 +1,38 @@
+// The optimiser exchange folder's import on a folder decoded from libFuzzer's bytes. A refused folder
+// leaves the user's tables as they were; an accepted one gives the data set grower groups whose sales
+// rows all have their group. Each input's changes are undone.
+
+#include "frontend/datasets/exchtvx.h"
+#include "fuzz/exchange_fuzz.h"
+#include "platform/db/aliases.h"
+#include "platform/db/query.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace exchfuzz;
+  const int64_t demo = Scratch();
+  const std::string alias = DecodeFolder(data, size, {"piggery.DB", "grower.DB", "sales.DB"});
+  std::string source = "DEMO";
+  try {
+    db::Query q(alias);
+    q.SQL.Add("SELECT Code FROM piggery");
+    q.Open();
+    if (!q.Eof()) source = q.Fields[0].AsString();
+  } catch (const std::exception&) {
+  }
+  const std::string before = ReadState();
+  Undone([&] {
+    try {
+      datasets::ImportTvxDataSets(alias, demo, {{source, "FUZZED"}});
+    } catch (const std::exception&) {
+      Check(ReadState() == before, "a refused folder changed the tables");
+      return;
+    }
+    db::Query q("pxwdata");
+    q.SQL.Add("SELECT COUNT(*) FROM sales WHERE GrNum NOT IN (SELECT GRNum FROM grower)");
+    q.Open();
+    Check(q.Fields[0].AsInteger() == 0, "every sales row has its group");
+  });
+  Check(ReadState() == before, "the outer transaction undid the import");
+  db::RemoveSessionAlias(alias);
+  return 0;
+}
