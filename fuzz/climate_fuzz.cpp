@@ -7,27 +7,12 @@
 
 #include "database/collection.h"
 #include "platform/db/table.h"
+#include "fuzz/answer_yes.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace climfuzz {
 
 namespace {
-
-// Every question answered Yes, every other box with its first button.
-class AnswerYes : public dialogs::DialogService {
-public:
-  dialogs::ModalResult MessageDlg(const std::string&, dialogs::MsgDlgType, dialogs::MsgDlgButtons buttons,
-                                  int) override {
-    return buttons & dialogs::mbYes ? dialogs::mrYes : dialogs::DefaultAnswer(buttons);
-  }
-  void MessageBeep() override {}
-  bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-  std::optional<std::string> OpenFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> SaveFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
-  void BeginHourglass() override {}
-  void EndHourglass() override {}
-};
 
 std::string& Folder() {
   static std::string folder;
@@ -52,7 +37,7 @@ int64_t Scratch() {
     Check(mkdtemp(pattern.data()) != nullptr, "a scratch folder");
     Folder() = pattern;
     setenv("PORVEX_HOME", pattern.c_str(), 1);
-    static AnswerYes answers;
+    static fuzzsupport::AnswerYes answers;
     dialogs::SetDialogService(&answers);
     database::CreateCollection(pattern + "/collection");
     // One small climate with two days of records keeps every comparison quick.

@@ -5,7 +5,6 @@
 
 #include "frontend/datasets/exchfolder.h"
 #include "fuzz/exchange_fuzz.h"
-#include "platform/db/aliases.h"
 #include "platform/db/query.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -37,6 +36,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckDataSetsOf(demo);
   });
   Check(ReadState() == before, "the outer transaction undid the import");
-  db::RemoveSessionAlias(alias);
   return 0;
 }

@@ -11,27 +11,13 @@
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
+#include "fuzz/answer_yes.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/strutils.h"
 
 namespace exchfuzz {
 
 namespace {
-
-class AnswerYes : public dialogs::DialogService {
-public:
-  dialogs::ModalResult MessageDlg(const std::string&, dialogs::MsgDlgType, dialogs::MsgDlgButtons buttons,
-                                  int) override {
-    return buttons & dialogs::mbYes ? dialogs::mrYes : dialogs::DefaultAnswer(buttons);
-  }
-  void MessageBeep() override {}
-  bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-  std::optional<std::string> OpenFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> SaveFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
-  void BeginHourglass() override {}
-  void EndHourglass() override {}
-};
 
 std::string& Folder() {
   static std::string folder;
@@ -59,11 +45,6 @@ struct Bytes {
   uint8_t Next() { return at < size ? data[at++] : 0; }
 };
 
-int Folders() {
-  static int n = 0;
-  return ++n;
-}
-
 }  // namespace
 
 void Check(bool condition, const char* what) {
@@ -78,7 +59,7 @@ int64_t Scratch() {
     Check(mkdtemp(pattern.data()) != nullptr, "a scratch folder");
     Folder() = pattern;
     setenv("PORVEX_HOME", pattern.c_str(), 1);
-    static AnswerYes answers;
+    static fuzzsupport::AnswerYes answers;
     dialogs::SetDialogService(&answers);
     database::CreateCollection(pattern + "/collection");
     db::Query empty("pxwdata");
@@ -116,14 +97,21 @@ std::string ReadState() {
 
 std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables) {
   Bytes in{data, size};
-  const std::string folder = Folder() + "/folder" + std::to_string(Folders());
-  std::filesystem::create_directories(folder);
-  std::string alias;
-  datasets::CreateTempAlias(alias);
-  datasets::SetAliasPath(alias, folder);
+  // One folder for every input, its tables made anew each time.
+  static const std::string alias = [] {
+    const std::string folder = Folder() + "/folder";
+    std::filesystem::create_directories(folder);
+    std::string a;
+    datasets::CreateTempAlias(a);
+    datasets::SetAliasPath(a, folder);
+    return a;
+  }();
   for (const std::string& name : tables) {
     const uint8_t shape = in.Next();
-    if (shape == 0xFF) continue;  // the table is missing
+    if (shape == 0xFF) {  // the table is missing
+      if (db::TableExists(alias, name)) db::DeleteTable(alias, name);
+      continue;
+    }
     const std::string lower = rtl::UpperCase(name) == "CLIENT.DB" ? "client" : name;
     const std::string userAlias = rtl::UpperCase(name) == "CLIENT.DB"   ? "feeddata"
                                   : rtl::UpperCase(name) == "DISEASE.DB" || rtl::UpperCase(name) == "TREATMENT.DB"

@@ -17,7 +17,7 @@ std::string WriteFile(const std::string& name, const uint8_t* data, size_t size)
 std::string ReadState();
 void Check(bool condition, const char* what);
 
-// The bytes decoded into tables of a fresh folder (each table of the list with the user's structure
+// The bytes decoded into the tables of the fuzz folder, made anew (each table of the list with the user's structure
 // less the fields the bytes drop, or missing; rows of small whole numbers, reals, texts up to twice
 // their field's size or nulls, so that keys repeat and dangle); the folder's alias.
 std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables);

@@ -4,7 +4,6 @@
 
 #include "frontend/datasets/exchtvx.h"
 #include "fuzz/exchange_fuzz.h"
-#include "platform/db/aliases.h"
 #include "platform/db/query.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,6 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(q.Fields[0].AsInteger() == 0, "every sales row has its group");
   });
   Check(ReadState() == before, "the outer transaction undid the import");
-  db::RemoveSessionAlias(alias);
   return 0;
 }

@@ -197,6 +197,10 @@ TEST_F(HerdFileTest, ACommercialHerdsFileUpdatesTheDemoPiggery) {
   }
   db::RemoveSessionAlias(alias);
 
+  // 22.5 rounds to even as 21.5 does.
+  Update(Write("half.trf", "WEANINGAGE 22.5\r\n" + std::string(120, ' ') + "\r\n"), false);
+  EXPECT_DOUBLE_EQ(Value("SELECT Agepw" + demo), 22);
+
   // Mortalities only: the other lines change nothing.
   Write("mort.trf", std::string("WEANINGAGE 30\r\nGROWERMORT 1 0 200 KG\r\n") + std::string(120, ' ') + "\r\n");
   const auto before = Deaths();
