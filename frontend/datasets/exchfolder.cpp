@@ -229,7 +229,8 @@ std::vector<std::string> ExportDataSets(const std::string& clientCode, const std
         if (!seen.insert(n).second) continue;
         auto row = RowsWhere(kSystem, table, field, db::Variant(n));
         if (row->Eof()) continue;
-        item(std::string(word) + " " + std::to_string(n), [&] { AppendCopy(*row, to(folderTable)); });
+        const char* into = folderTable;
+        item(std::string(word) + " " + std::to_string(n), [&] { AppendCopy(*row, to(into)); });
       }
     }
   }
