@@ -58,7 +58,9 @@ protected:
     const std::string folder = (home.path() / "tvx").string();
     TTvxExportfm dialog(*dm);
     dialog.DirToSave->setText(QString::fromStdString(folder));
-    dialog.IncAllBtn->click();
+    for (int i = 0; i < dialog.SrcList->count(); ++i)
+      dialog.SrcList->item(i)->setSelected(dialog.SrcList->item(i)->text() == "DEMO");
+    dialog.IncludeBtn->click();
     script.ExpectMessage();
     dialog.OKBtn->click();
     EXPECT_EQ(script.MessageTexts().back(), "Exporting complete !");
@@ -115,7 +117,7 @@ TEST_F(TvxExchangeTest, ABrokenFolderIsRefusedAndNothingIsKept) {
   datasets::SetAliasPath(alias, folder);
   {
     db::Query q(alias);
-    q.SQL.Add("UPDATE sales SET Lwsale = 'heavy' WHERE SaleNum = (SELECT MAX(SaleNum) FROM sales)");
+    q.SQL.Add("UPDATE sales SET Lwsale = 'heavy'");
     q.ExecSQL();
   }
   const auto piggeries = Number("SELECT COUNT(*) FROM piggery");

@@ -57,7 +57,8 @@ protected:
   }
   static std::vector<double> Deaths() {
     db::Query q("pxwdata");
-    q.SQL.Add("SELECT cd100gp FROM sales ORDER BY GrNum, Aegp, SaleNum");
+    q.SQL.Add("SELECT cd100gp FROM sales WHERE GrNum IN (SELECT GRNum FROM grower WHERE TVNum = 1) "
+              "ORDER BY GrNum, Aegp, SaleNum");
     q.Open();
     std::vector<double> out;
     for (q.First(); !q.Eof(); q.Next()) out.push_back(q.Fields[0].AsFloat());
