@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "frontend/datasets/exchattach.h"
+#include "frontend/shell/data/runprotocol.h"
 #include "platform/db/query.h"
 #include "tests/frontend/shell/mainwin_fixture.h"
 
@@ -128,6 +129,35 @@ TEST_F(AttachTest, ARunBecomesAGrowerGroupAndReattachingKeepsDeathsAndEligibilit
   for (const Sale& s : Sales(again)) {
     EXPECT_EQ(s.deaths, "0");
     EXPECT_EQ(s.eligible, "No");
+  }
+}
+
+TEST_F(AttachTest, ASidra1RunOfADemoTransferDataSetReattachesItsGroup) {
+  ASSERT_TRUE(dm->PorvexDataSet.Locate("DATASET", {db::Variant("TVXGILT")}));
+  int64_t run = 0;
+  ASSERT_TRUE(shell::TryModelRun(modules, run, false));
+  const int64_t rows = Number("SELECT COUNT(*) FROM tarvixtrf WHERE Simnum = " + std::to_string(run));
+  ASSERT_GT(rows, 1);
+  ASSERT_TRUE(dm->PiggeryTbl.Locate("Code", {db::Variant("DEMORUNS")}));
+  const std::string group = "SELECT GRNum FROM grower WHERE TVNum = " +
+                            std::to_string(dm->PiggeryTbl.FieldByName("TVNum").AsInteger()) + " AND Code = 'TVXGILT'";
+  const int64_t grnum = Number(group);
+  ASSERT_GT(grnum, 0);
+  const std::vector<Sale> before = Sales(grnum);
+  {
+    datasets::TTvxAttachDsfm d(*dm);
+    ASSERT_TRUE(d.SimulQry.Locate("Simnum", {db::Variant(run)}));
+    EXPECT_EQ(d.SimulQry.FieldByName("BitMapF").AsString(), "~");
+    ASSERT_TRUE(d.wwDBGr->SelectRecord());
+    script.ExpectMessage(dialogs::mrYes);
+    d.btnAttach->click();
+    EXPECT_TRUE(d.Attached());
+  }
+  const std::vector<Sale> after = Sales(Number(group));
+  ASSERT_EQ(int64_t(after.size()), rows);
+  for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
+    EXPECT_EQ(after[i].deaths, before[i].deaths) << i;
+    EXPECT_EQ(after[i].eligible, before[i].eligible) << i;
   }
 }
 
