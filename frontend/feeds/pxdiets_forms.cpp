@@ -13,6 +13,7 @@
 #include "foundation/tools/tools.h"
 #include "frontend/feeds/modal.h"
 #include "frontend/feeds/nc/fmprnames.h"
+#include "platform/ui/pleasewait.h"
 #include "frontend/feeds/nc/nccfg.h"
 #include "frontend/feeds/nc/ncdm.h"
 #include "frontend/feeds/nc/ncfiles.h"
@@ -210,6 +211,9 @@ void TImpNCtoPXDietsFM::ImportBtnClick() {
     return ShowModal(*ReplaceDietDlg) == dialogs::mrOk;
   };
   hooks.memo = [this](const std::string& line) { Memo1->appendPlainText(QString::fromStdString(line)); };
+  ui::TPleaseWaitWindow wait(this);
+  hooks.pleaseWait = [&wait](const std::string& message) { wait.Display(message); };
+  hooks.pleaseWaitDone = [&wait] { wait.hide(); };
   ImportNCDietsToPXDiets(nc_, pxdiets_, path, ClearFirst->isChecked(), hooks);
   SetImportDataPath(setup_, Folder(path));
 }

@@ -53,6 +53,7 @@ bool& RefreshOnActivate() {
 TGenerateSpecFM::TGenerateSpecFM(TSpecGeneration& gen, QWidget* parent) : shell::TqvForm(nullptr, parent), gen_(gen) {
   setObjectName("TGenerateSpecFM");
   setWindowTitle("Diet Specifications Summary");
+  frmPleaseWait = new ui::TPleaseWaitWindow(this);
   auto* layout = new QVBoxLayout(ClientArea());
   layout->addWidget(Label(this, "Label1", "Summary : Minimum requirements for specified performance level"));
   SummaryGrid = new ui::TDBGrid(this);
@@ -129,13 +130,22 @@ void TGenerateSpecFM::SendBtnClick() {
   summary_.clear();
   const bool nc = gen_.Package() == 0;
   if (nc) ActivateDisable();
+  // The generation is shared by the screens: its please-wait hooks are this window's only while it sends.
+  gen_.PleaseWait = [this](const std::string& message) { frmPleaseWait->Display(message); };
+  gen_.PleaseWaitDone = [this] { frmPleaseWait->hide(); };
+  const auto done = [this] {
+    frmPleaseWait->hide();
+    gen_.PleaseWait = nullptr;
+    gen_.PleaseWaitDone = nullptr;
+    ActivateEnable();
+  };
   try {
     summary_ = gen_.Send(UseDECheck->isChecked());
   } catch (...) {
-    ActivateEnable();
+    done();
     throw;
   }
-  ActivateEnable();
+  done();
   assigntostringgrid();
   dialogs::ShowMessage(summary_);
   if (gen_.FormulationFailed())

@@ -15,6 +15,7 @@
 #include "frontend/feeds/specgen/specgen.h"
 #include "frontend/shell/qvform.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/pleasewait.h"
 #include "platform/ui/lists.h"
 
 namespace feeds {
@@ -43,6 +44,7 @@ public:
   ui::TStringGrid* StringGrid1;
   QPushButton* Button1;
   QPushButton* BitBtn1;
+  ui::TPleaseWaitWindow* frmPleaseWait;
 
 protected:
   void keyReleaseEvent(QKeyEvent* event) override;

@@ -93,8 +93,12 @@ void ImportNCDietsToPXDiets(nc::Tncdmfm& m, db::Table& pxdiets, const std::strin
   if (!nc::openNCNutsTrf(m, dumpFile)) return;
   if (!pxdiets.Active()) pxdiets.Open();
   if (clearFirst) {
-    db::BatchScope batch(pxdiets.DatabaseName);
-    for (pxdiets.First(); !pxdiets.IsEmpty();) pxdiets.Delete();
+    if (hooks.pleaseWait) hooks.pleaseWait("Clearing pxdiets first ..........");
+    {
+      db::BatchScope batch(pxdiets.DatabaseName);
+      for (pxdiets.First(); !pxdiets.IsEmpty();) pxdiets.Delete();
+    }
+    if (hooks.pleaseWaitDone) hooks.pleaseWaitDone();
   }
   const std::string plantName = nc::NCNutsTrfPlantName(m);
   const std::string plantDir = nc::NCNutsTrfPlantDir(m);

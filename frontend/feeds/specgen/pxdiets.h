@@ -30,6 +30,9 @@ struct TImportHooks {
   std::function<bool(const std::string& dietCode)> replace;
   // Each memo line as it is made.
   std::function<void(const std::string& line)> memo;
+  // The please-wait window shown while the table is cleared, and hidden after.
+  std::function<void(const std::string& message)> pleaseWait;
+  std::function<void()> pleaseWaitDone;
 };
 
 // The dump's diets into the table (cleared first when asked). A diet is checked whole before it is

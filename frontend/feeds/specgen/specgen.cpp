@@ -403,11 +403,14 @@ std::string TSpecGeneration::SendAndFormulateRN(bool useDE) {
       summary += head + "  not generated (no requirements found): skipped" + kCrLf;
       continue;
     }
+    if (PleaseWait) PleaseWait("Formulating diet " + grid_[row][2] + " for Client " + grid_[row][1]);
     const bool ok = FormulateSpecGridRow(grid_, row, useDE, feedData_, dm_.pxnutrntTbl);
     summary += head + (ok ? "  Successful formulation" : "  FAILED FORMULATION") + kCrLf;
     if (!ok) failed_ = true;
   }
   feedData_.ForceFeedDataReload();
+  if (PleaseWait) PleaseWait("Formulation Complete");
+  if (PleaseWaitDone) PleaseWaitDone();
   return summary;
 }
 

@@ -5,6 +5,7 @@
 // requests in the feed package's units; and the send that turns them into diets (formulated by the
 // engine, or LPs made in NC). The feed-package test and the exchange folders of the setup row too.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,9 @@ public:
 
   // Send and Formulate: the summary text; FormulationFailed tells whether a formulation failed.
   std::string Send(bool useGeneratedDE);
+  // The please-wait window a screen shows while each specification is formulated, and hides.
+  std::function<void(const std::string& message)> PleaseWait;
+  std::function<void()> PleaseWaitDone;
   bool FormulationFailed() const { return failed_; }
   TFeedData& FeedData() { return feedData_; }
 

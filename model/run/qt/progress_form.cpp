@@ -19,6 +19,7 @@
 #include "model/outputs/table_utilities.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/pleasewait.h"
 
 namespace sidra {
 
@@ -45,22 +46,10 @@ constexpr qint64 kScreenIntervalMs = 50;
 }  // namespace
 
 // The please-wait window the output set-up shows while it works on the report tables.
-class TPleaseWaitFm : public QWidget, public TfrmPleaseWait {
+class TPleaseWaitFm : public ui::TPleaseWaitWindow, public TfrmPleaseWait {
 public:
-  explicit TPleaseWaitFm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName("frmPleaseWait");
-    setWindowTitle(Caption);
-    labmessage_ = Named(new QLabel(this), "labmessage");
-    (new QVBoxLayout(this))->addWidget(labmessage_);
-  }
-  void Display(const std::string& message) override {
-    labmessage_->setText(Q(message));
-    show();
-    repaint();
-  }
-
-private:
-  QLabel* labmessage_;
+  explicit TPleaseWaitFm(QWidget* parent) : ui::TPleaseWaitWindow(parent) {}
+  void Display(const std::string& message) override { ui::TPleaseWaitWindow::Display(message); }
 };
 
 TSidraProgressFm::TSidraProgressFm(std::vector<std::string> params, QWidget* parent)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 
 #include "database/collection.h"
@@ -131,6 +132,8 @@ TEST_F(ExchangeForms, RequestsGeneratedSummarisedAndFormulated) {
   summary.SendBtn->click();
   EXPECT_EQ(summary.SummaryText(), "Client:DEMO  Specification:S50  Successful formulation\r\n"
                                    "Client:DEMO  Specification:S80  Successful formulation\r\n");
+  EXPECT_EQ(summary.frmPleaseWait->Message()->text(), "Formulation Complete");
+  EXPECT_TRUE(summary.frmPleaseWait->isHidden());
   EXPECT_TRUE(boxes.Shown(summary.SummaryText()));
   EXPECT_FALSE(boxes.Shown("NOTE THAT some diets FAILED"));
 

@@ -197,7 +197,13 @@ TEST_F(SpecGen, SendAndFormulateWithTheFormulationProgram) {
   ASSERT_TRUE(gen->NamesValid());  // the missing base is made on request
   EXPECT_TRUE(dialogs.Shown("Would you like the Diet Specification: NEWBASE in Client DEMO to be automatically created?"));
   gen->GenerateSpecs();
+  std::vector<std::string> waits;
+  gen->PleaseWait = [&](const std::string& m) { waits.push_back(m); };
+  gen->PleaseWaitDone = [&] { waits.push_back("(hidden)"); };
   std::string summary = gen->Send(true);
+  EXPECT_EQ(waits, (std::vector<std::string>{"Formulating diet S50 for Client DEMO", "Formulating diet S80 for Client DEMO",
+                                             "Formulating diet NOBASE for Client DEMO", "Formulation Complete",
+                                             "(hidden)"}));
   EXPECT_EQ(summary, "Client:DEMO  Specification:S50  Successful formulation\r\n"
                      "Client:DEMO  Specification:S80  Successful formulation\r\n"
                      "Client:DEMO  Specification:NOBASE  Successful formulation\r\n");
