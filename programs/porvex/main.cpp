@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
 
   shell::RegisterRunModuleMakers();
   datasets::RegisterDataSetScreens();
+  datasets::RegisterTarvixScreens();
   feeds::RegisterFeedServices();
   results::RegisterResultsScreens();
   results::RegisterGraphScreens();

@@ -1,0 +1,40 @@
+// The optimiser data set's pages in the main window's registry.
+
+#include "frontend/datasets/screens.h"
+#include "frontend/datasets/tvxcosts.h"
+#include "frontend/datasets/tvxdataset.h"
+#include "frontend/datasets/tvxformulate.h"
+#include "frontend/datasets/tvxherd.h"
+#include "frontend/datasets/tvxprices.h"
+#include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/mainform.h"
+
+namespace datasets {
+
+namespace {
+
+template <class Page>
+void RegisterPage(const char* className) {
+  shell::RegisterScreen(className, [](shell::TpxwMainForm& main) -> QWidget* {
+    return shell::PORVEXDMFM ? new Page(*shell::PORVEXDMFM, main) : nullptr;
+  });
+}
+
+}  // namespace
+
+void RegisterTarvixScreens() {
+  RegisterPage<TTVXDataSetfm>("TTVXDataSetfm");
+  RegisterPage<TBrHerdMngfm>("TBrHerdMngfm");
+  RegisterPage<TBrHerdPglCostfm>("TBrHerdPglCostfm");
+  RegisterPage<TGHHousPerfFm>("TGHHousPerfFm");
+  RegisterPage<TGrFeedAndCostfm>("TGrFeedAndCostfm");
+  RegisterPage<TPigPrSalConfm>("TPigPrSalConfm");
+  RegisterPage<TTvxWasteFm>("TTvxWasteFm");
+  RegisterPage<TTarvixWasteFm>("TTarvixWasteFm");
+  RegisterPage<TCostDeprfm>("TCostDeprfm");
+  RegisterPage<TOvHeadCostfm>("TOvHeadCostfm");
+  RegisterPage<TConFixedfm>("TConFixedfm");
+  RegisterPage<TTarVixFormulatefm>("TTarVixFormulatefm");
+}
+
+}  // namespace datasets
