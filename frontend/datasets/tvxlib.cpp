@@ -82,7 +82,8 @@ double PigsSoldPerSowYear(const TvxHerd& h) {
 
 int GiltSourceGroup(const TvxHerd& h) {
   int c = uint8_t(h.growcatgsel);
-  if (c == 0 || c > int(h.groups.size())) return 1;
+  if (h.groups.empty()) return 1;
+  if (c == 0 || c > int(h.groups.size())) c = 1;
   if (h.groups[c - 1].sex == "Male")
     for (int i = 0; i < int(h.groups.size()); ++i)
       if (h.groups[i].growerpc > 0 && h.groups[i].sex == "Female") return i + 1;
