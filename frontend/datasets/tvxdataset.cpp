@@ -126,7 +126,7 @@ TTVXDataSetfm::TTVXDataSetfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, 
   connect(CopyBtn, &QPushButton::clicked, this, [this] {
     shell::SaveAllTables();
     if (!PostTables({&dm_.GrowerTbl, &dm_.PiggeryTbl}) || !GrowerShareCheck(false)) return;
-    RunDialog("TTVXCopyDataSetfm", false);
+    RunDialog("TTVXCopyDataSetDlg", false);
   });
   connect(ImportBtn, &QPushButton::clicked, this, [this] { RunDialog("TTVXImpDsfm", true); });
   connect(ExportBtn, &QPushButton::clicked, this, [this] { RunDialog("TTvxExportfm", false); });
@@ -157,7 +157,7 @@ TTVXDataSetfm::TTVXDataSetfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, 
   const struct {
     QPushButton* button;
     const char* screen;
-  } dialogs[] = {{CopyBtn, "TTVXCopyDataSetfm"},  {ImportBtn, "TTVXImpDsfm"}, {ExportBtn, "TTvxExportfm"},
+  } dialogs[] = {{CopyBtn, "TTVXCopyDataSetDlg"},  {ImportBtn, "TTVXImpDsfm"}, {ExportBtn, "TTvxExportfm"},
                  {AttachBtn, "TTvxAttachDsfm"},   {UpdateBtn, "TTvxUpdFromHerdfm"},
                  {PrintSummaryBtn, "TTvxInputReportfm"}};
   for (const auto& d : dialogs) d.button->setEnabled(shell::IsScreenRegistered(d.screen));

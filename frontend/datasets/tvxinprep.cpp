@@ -1,4 +1,5 @@
 #include "frontend/datasets/tvxinprep.h"
+#include "frontend/datasets/tvxreport.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -274,32 +275,14 @@ TTvxInputReportfm::TTvxInputReportfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm
   (void)main;
   setObjectName("TvxInputReportfm");
   setWindowTitle("Input Reports");
-  QWidget* area = ClientArea();
-  auto* layout = new QHBoxLayout(area);
-  auto* left = new QVBoxLayout;
-  SearchEdt = Named(new QLineEdit(area), "SearchEdt");
-  left->addLayout(Row({new QLabel("Search:", area), SearchEdt}));
-  wwDBGrid1 = Named(new ui::TDBGrid(area), "wwDBGrid1");
-  wwDBGrid1->AddColumn(GridColumn("Code", "Code", 14));
-  wwDBGrid1->SetDataSource(&dm.PiggeryDS);
-  left->addWidget(wwDBGrid1);
-  PreviewBtn = Button(area, "PreviewBtn", "P&review");
-  PrintBtn = Button(area, "PrintBtn", "&Print");
-  left->addLayout(Row({PreviewBtn, PrintBtn}));
-  layout->addLayout(left, 1);
-  auto* viewer = new report::ReportViewer(area);
-  viewer->setObjectName("ppViewer1");
-  Viewer = viewer;
-  layout->addWidget(viewer, 3);
-  connect(SearchEdt, &QLineEdit::textEdited, this, [this](const QString& t) {
-    ui::ShowingErrors(
-        [&] { dm_.PiggeryTbl.Locate("Code", {db::Variant(t.toStdString())}, db::loCaseInsensitive | db::loPartialKey); });
-  });
-  connect(PreviewBtn, &QPushButton::clicked, this, [this] { ShowPreview(this, pages_, "TvxInputPreview", LastPreview); });
-  connect(PrintBtn, &QPushButton::clicked, this, [this] {
-    static report::QtPrintDialog printer;
-    report::PrintPages(pages_, printer, this);
-  });
+  const TReportScreenParts parts = MakeReportScreen(this, ClientArea(), dm.PiggeryDS, {GridColumn("Code", "Code", 14)},
+                                                    &dm.PiggeryTbl, [this] { return pages_; }, LastPreview,
+                                                    "TvxInputPreview");
+  SearchEdt = parts.search;
+  wwDBGrid1 = parts.list;
+  PreviewBtn = parts.preview;
+  PrintBtn = parts.print;
+  Viewer = parts.viewer;
   follower_ = std::make_unique<TDataFollower>(dm.PiggeryDS, [this] { DataSetChanged(); });
   FormCreate();
   DataSetChanged();
@@ -314,7 +297,7 @@ void TTvxInputReportfm::DataSetChanged() {
     ui::ShowingErrors([&] { pages_ = TvxInputReportPages(dm_, tvnum); });
     if (dm_.PiggeryTbl.BookmarkValid(here)) dm_.PiggeryTbl.GotoBookmark(here);
   }
-  static_cast<report::ReportViewer*>(Viewer)->SetPages(pages_);
+  ShowInViewer(Viewer, pages_);
   PreviewBtn->setEnabled(true);
   PrintBtn->setEnabled(true);
 }

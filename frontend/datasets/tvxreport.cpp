@@ -498,43 +498,58 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
   return report::Paginate(layout, r);
 }
 
+TReportScreenParts MakeReportScreen(QWidget* owner, QWidget* area, db::DataSource& source,
+                                    const std::vector<ui::TGridColumn>& columns, db::Dataset* searched,
+                                    std::function<report::Pages()> pages, QPointer<QWidget>& last, const char* previewName) {
+  TReportScreenParts parts;
+  auto* layout = new QHBoxLayout(area);
+  auto* left = new QVBoxLayout;
+  parts.search = Named(new QLineEdit(area), "SearchEdt");
+  left->addLayout(Row({new QLabel("Search:", area), parts.search}));
+  parts.list = Named(new ui::TDBGrid(area), "wwDBGrid1");
+  for (const auto& c : columns) parts.list->AddColumn(c);
+  parts.list->SetDataSource(&source);
+  left->addWidget(parts.list);
+  parts.preview = Button(area, "PreviewBtn", "P&review");
+  parts.print = Button(area, "PrintBtn", "&Print");
+  left->addLayout(Row({parts.preview, parts.print}));
+  layout->addLayout(left, 1);
+  auto* viewer = new report::ReportViewer(area);
+  viewer->setObjectName("ppViewer1");
+  parts.viewer = viewer;
+  layout->addWidget(viewer, 3);
+  QObject::connect(parts.search, &QLineEdit::textEdited, owner, [searched](const QString& t) {
+    if (searched)
+      ui::ShowingErrors(
+          [&] { searched->Locate("Code", {db::Variant(t.toStdString())}, db::loCaseInsensitive | db::loPartialKey); });
+  });
+  auto preview = [owner, pages, &last, previewName] { ShowPreview(owner, pages(), previewName, last); };
+  QObject::connect(parts.preview, &QPushButton::clicked, owner, preview);
+  parts.list->OnDblClick = preview;
+  QObject::connect(parts.print, &QPushButton::clicked, owner, [owner, pages] {
+    static report::QtPrintDialog printer;
+    report::PrintPages(pages(), printer, owner);
+  });
+  return parts;
+}
+
+void ShowInViewer(QWidget* viewer, const report::Pages& pages) { static_cast<report::ReportViewer*>(viewer)->SetPages(pages); }
+
 TTvxReportfm::TTvxReportfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent)
     : shell::TqvForm(&dm, parent) {
   setObjectName("TvxReportfm");
   setWindowTitle("Tarvix Report");
   (void)main;
-  QWidget* area = ClientArea();
-  auto* layout = new QHBoxLayout(area);
-  auto* left = new QVBoxLayout;
-  SearchEdt = Named(new QLineEdit(area), "SearchEdt");
-  left->addLayout(Row({new QLabel("Search:", area), SearchEdt}));
-  wwDBGrid1 = Named(new ui::TDBGrid(area), "wwDBGrid1");
-  wwDBGrid1->AddColumn(GridColumn("Code", "Code", 12));
-  wwDBGrid1->AddColumn(GridColumn("DateLast", "Date of ~last formulation", 18));
   if (shell::ReportDMFM) TvRunsQDs.SetDataSet(&shell::ReportDMFM->TVRunsQry);
-  wwDBGrid1->SetDataSource(&TvRunsQDs);
-  left->addWidget(wwDBGrid1);
-  PreviewBtn = Button(area, "PreviewBtn", "P&review");
-  PrintBtn = Button(area, "PrintBtn", "&Print");
-  left->addLayout(Row({PreviewBtn, PrintBtn}));
-  layout->addLayout(left, 1);
-  auto* viewer = new report::ReportViewer(area);
-  viewer->setObjectName("ppViewer1");
-  Viewer = viewer;
-  layout->addWidget(viewer, 3);
-  connect(SearchEdt, &QLineEdit::textEdited, this, [this](const QString& t) {
-    if (shell::ReportDMFM)
-      ui::ShowingErrors([&] {
-        shell::ReportDMFM->TVRunsQry.Locate("Code", {db::Variant(t.toStdString())}, db::loCaseInsensitive | db::loPartialKey);
-      });
-  });
-  auto preview = [this] { ShowPreview(this, pages_, "TvxReportPreview", LastPreview); };
-  connect(PreviewBtn, &QPushButton::clicked, this, preview);
-  wwDBGrid1->OnDblClick = preview;
-  connect(PrintBtn, &QPushButton::clicked, this, [this] {
-    static report::QtPrintDialog printer;
-    report::PrintPages(pages_, printer, this);
-  });
+  const TReportScreenParts parts =
+      MakeReportScreen(this, ClientArea(), TvRunsQDs,
+                       {GridColumn("Code", "Code", 12), GridColumn("DateLast", "Date of ~last formulation", 18)},
+                       TvRunsQDs.DataSet(), [this] { return pages_; }, LastPreview, "TvxReportPreview");
+  SearchEdt = parts.search;
+  wwDBGrid1 = parts.list;
+  PreviewBtn = parts.preview;
+  PrintBtn = parts.print;
+  Viewer = parts.viewer;
   follower_ = std::make_unique<TDataFollower>(TvRunsQDs, [this] { wwDBGrid1RowChanged(); });
   FormCreate();
   wwDBGrid1RowChanged();
@@ -548,7 +563,7 @@ void TTvxReportfm::wwDBGrid1RowChanged() {
     ui::ShowingErrors([&] {
       pages_ = TvxReportPages(runs->FieldByName("Simnum").AsInteger(), Selector, CurrentTvxReportFacts());
     });
-  static_cast<report::ReportViewer*>(Viewer)->SetPages(pages_);
+  ShowInViewer(Viewer, pages_);
   PreviewBtn->setEnabled(true);
   PrintBtn->setEnabled(true);
 }

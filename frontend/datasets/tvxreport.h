@@ -4,6 +4,9 @@
 // (profit and resources, marketing strategy, herd, stability of the marketing strategy, income,
 // feed, other costs, waste); selector 0 prints them all, 1 to 8 the one it names.
 
+#include <functional>
+#include <vector>
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -36,6 +39,21 @@ TvxReportFacts CurrentTvxReportFacts();
 
 // The report of run simnum; selector as above.
 report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts& facts);
+
+// What the two report screens share: a list with its search box on the left, the viewer on the
+// right, Preview (a maximised window at page width, also a double click in the list) and Print of
+// the pages pages() gives.
+struct TReportScreenParts {
+  QLineEdit* search;
+  ui::TDBGrid* list;
+  QPushButton *preview, *print;
+  QWidget* viewer;
+};
+TReportScreenParts MakeReportScreen(QWidget* owner, QWidget* area, db::DataSource& source,
+                                    const std::vector<ui::TGridColumn>& columns, db::Dataset* searched,
+                                    std::function<report::Pages()> pages, QPointer<QWidget>& last, const char* previewName);
+// Shows pages in a screen's viewer.
+void ShowInViewer(QWidget* viewer, const report::Pages& pages);
 
 class TTvxReportfm : public shell::TqvForm {
 public:
