@@ -256,6 +256,20 @@ void AddDemoPiggeryRows(std::vector<ReferenceTable>& out) {
          6.14, 1.27, 1.46, 0.41, 0.33, 79.2, 0.0, 0.0, 21.5, 0.0},
         {I(1), S("P"), S("Piglets before weaning"), 5.0, 0.4, 0.1, 0.1, 0.0, 0.0, 2.3, 0.0, 0.0, 60.0, 0.0, 2.5, 0.08,
          0.02, 0.02, 0.01, 0.0, 1.1, 0.0, 0.0, 0.3, 0.0}}});
+
+  // The optimiser expert's answers: a year of the demo piggery run as the benchmark herd (its pigs
+  // sold and on hand, its income and costs) with the tolerances of a farm's own accounts; an
+  // existing piggery, resources used below 80 % counting as under-used, prices to stand 15 % either
+  // way.
+  out.push_back({Alias::pxwdata,
+                 "TarvixExpert",
+                 {"TotNetRevObs", "TotNetRevTol", "TotIncObs", "TotIncTol", "TotFeedCObs", "TotFeedCTol",
+                  "TotOtherCObs", "TotOtherCTol", "SoldMaleObs", "SoldMaleTol", "SoldFemObs", "SoldFemTol",
+                  "OnHandGrObs", "OnHandGrTol", "OnHandSowObs", "OnHandSowTol", "OnHandGltObs", "OnHandGltTol",
+                  "OnHandBoarObs", "OnHandBoarTol", "TypeOfFacility", "MinProportion", "MinRange", "Observation"},
+                 {{450000.0, 40000.0, 1550000.0, 60000.0, 700000.0, 40000.0, 400000.0, 40000.0, I(2260), I(60),
+                   I(2160), I(60), I(2170), I(100), I(192), I(5), I(16), I(4), I(8), I(1), S("E"), I(80), I(15),
+                   false}}});
 }
 
 }  // namespace database::detail

@@ -358,6 +358,32 @@ const std::vector<RangeRow>& RangeRows() {
       {"SOWEXPERT.DB", "MIN_TEMP_DRY_SOW", "°C", -40, 40, "Dry sow winter min", "Mid-winter minimum air temperature at pig level in the dry sow pens (#MIN to #MAX)"},
       {"SOWEXPERT.DB", "MAX_TEMP_FAR", "°C", -10, 55, "Farrowing summer max", "Mid-summer maximum air temperature at pig level in the farrowing pens (#MIN to #MAX)"},
       {"SOWEXPERT.DB", "MIN_TEMP_FAR", "°C", -40, 40, "Farrowing winter min", "Mid-winter minimum air temperature at pig level in the farrowing pens (#MIN to #MAX)"},
+
+      // The optimiser expert system's answers (TarvixExpert.DB): a year's observed money figures and
+      // counts of the real piggery with the differences the precision check accepts, the least use of
+      // resources and the price-stability range the observations judge by.
+      {"TARVIXEXPERT.DB", "TOTNETREVOBS", "$", -1e8, 1e8, "Observed net revenue", "Net revenue of the piggery over a year (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "TOTNETREVTOL", "$", 0, 1e7, "Revenue tolerance", "Difference of net revenue accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "TOTINCOBS", "$", 0, 1e9, "Observed income", "Income of the piggery over a year (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "TOTINCTOL", "$", 0, 1e8, "Income tolerance", "Difference of income accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "TOTFEEDCOBS", "$", 0, 1e9, "Observed feed costs", "Feed costs of the piggery over a year (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "TOTFEEDCTOL", "$", 0, 1e8, "Feed cost tolerance", "Difference of feed costs accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "TOTOTHERCOBS", "$", 0, 1e9, "Observed other costs", "Costs other than feed over a year (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "TOTOTHERCTOL", "$", 0, 1e8, "Other cost tolerance", "Difference of other costs accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "SOLDMALEOBS", "", 0, 1e6, "Males sold", "Male grower pigs sold over a year (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "SOLDFEMOBS", "", 0, 1e6, "Females sold", "Female grower pigs sold over a year (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "SOLDMALETOL", "", 0, 1e5, "Sold tolerance", "Difference of pigs sold accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "SOLDFEMTOL", "", 0, 1e5, "Sold tolerance", "Difference of pigs sold accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "ONHANDGROBS", "", 0, 1e6, "Growers on hand", "Growers on hand on an average day (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "ONHANDGRTOL", "", 0, 1e5, "Growers tolerance", "Difference of growers on hand accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "ONHANDSOWOBS", "", 0, 1e5, "Sows on hand", "Breeding sows on hand on an average day (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "ONHANDSOWTOL", "", 0, 1e4, "Sows tolerance", "Difference of sows on hand accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "ONHANDGLTOBS", "", 0, 1e5, "Gilts on hand", "Replacement gilts on hand on an average day (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "ONHANDGLTTOL", "", 0, 1e4, "Gilts tolerance", "Difference of gilts on hand accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "ONHANDBOAROBS", "", 0, 1e4, "Boars on hand", "Boars on hand on an average day (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "ONHANDBOARTOL", "", 0, 1e3, "Boars tolerance", "Difference of boars on hand accepted as correct (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "MINPROPORTION", "%", 0, 100, "Least resource use", "Share of a resource below which it counts as under-used (#MIN to #MAX)"},
+      {"TARVIXEXPERT.DB", "MINRANGE", "%", 0, 100, "Price range", "Price change, up or down, the plan should stand (#MIN to #MAX)"},
   };
   return rows;
 }

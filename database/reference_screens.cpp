@@ -26,6 +26,7 @@ void WriteExpertScreens(const std::string& folder) {
   } remove{alias};
   std::vector<ScreenText> texts = GrowerScreenTexts();
   texts.insert(texts.end(), SowScreenTexts().begin(), SowScreenTexts().end());
+  texts.insert(texts.end(), OptimiserScreenTexts().begin(), OptimiserScreenTexts().end());
   std::set<std::string> made;
   for (const ScreenText& s : texts)
     if (made.insert(s.table).second) CreateScreenTable(alias, s.table);

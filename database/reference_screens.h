@@ -8,12 +8,13 @@
 namespace database {
 
 struct ScreenText {
-  const char* table;  // "esg0", "esg1", "esg2", "esb0", "esb1", "esb2"
+  const char* table;  // "esg0", "esg1", "esg2", "esb0", "esb1", "esb2", "esp0", "esp1", "esp2"
   const char* code;
   const char* html;
 };
 const std::vector<ScreenText>& GrowerScreenTexts();
 const std::vector<ScreenText>& SowScreenTexts();
+const std::vector<ScreenText>& OptimiserScreenTexts();
 
 // The screen tables' fields: ScreenID and RichText, keyed by ScreenID.
 void CreateScreenTable(const std::string& alias, const std::string& table);

@@ -24,6 +24,7 @@ const std::vector<UnitClass>& UnitClasses() {
       {"$/pig", "CostPerPig", "$/pig", 2, "costs and returns per pig", {{"$/pig", 1}}},
       {"$/m²", "CostPerM2", "$/m²", 2, "housing costs per floor area", {{"$/m²", 1}, {"$/ft²", 0.09290304}}},
       {"m²", "M2", "m²", 2, "floor areas", {{"m²", 1}, {"ft²", 10.7639104}}},
+      {"m²0", "M20", "m²", 0, "floor areas in whole square metres", {{"m²", 1}, {"ft²", 10.7639104}}},
       {"%", "Percent", "%", 1, "percentages", {{"%", 1}}},
       {"days", "Days", "days", 0, "ages and periods", {{"days", 1}, {"weeks", 1.0 / 7}}},
       {"weeks", "Weeks", "weeks", 0, "ages given in weeks", {{"weeks", 1}}},

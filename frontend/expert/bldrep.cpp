@@ -181,6 +181,8 @@ std::vector<TBldRepFM::TPrintedPage> TBldRepFM::PrintReport(TReportKind kind, QP
     const double top = (pageHeight - footer + 5) * u;
     painter.setFont(bold);
     painter.drawText(QPointF(0, top), QString::fromStdString(Description));
+    const QString runDate = QString::fromStdString(RunDateLast);
+    painter.drawText(QPointF(145 * u - painter.fontMetrics().horizontalAdvance(runDate), top), runDate);
     painter.drawText(QPointF((182 - 6.35) * u, top), QString::fromStdString(pageText));
     painter.setFont(small);
     const double last = (pageHeight - 3) * u;
@@ -193,7 +195,7 @@ std::vector<TBldRepFM::TPrintedPage> TBldRepFM::PrintReport(TReportKind kind, QP
       const QRectF r = doc->documentLayout()->blockBoundingRect(b);
       if (r.top() >= p * body.height() && r.top() < (p + 1) * body.height()) text += b.text().toStdString() + "\n";
     }
-    printed.push_back({Description + "    " + pageText + "\nClient " + Client + "    Dataset " + Dataset +
+    printed.push_back({Description + "    " + RunDateLast + "    " + pageText + "\nClient " + Client + "    Dataset " + Dataset +
                            "    Printed on " + printedOn,
                        text});
   }

@@ -3,8 +3,8 @@
 // current screen (a rich text filled through its plain text, so its formatting survives), offers the
 // buttons of an observation or a recommendation screen, and collects the screens shown into the report
 // being built, which each analysis keeps as the last report of its kind for printing: Letter paper,
-// one flowing text, a footer with the description, "page n of m", the client, the data set and the
-// print time on every page.
+// one flowing text, a footer with the description, the optimiser run's time, "page n of m", the
+// client, the data set and the print time on every page.
 
 #include <QDialog>
 #include <QLabel>
@@ -28,8 +28,9 @@ public:
   QTextEdit* DisplayRichEdit;
   QPushButton *OKBtn, *btnPrev, *btnSkip, *AcceptBtn, *RejectBtn, *HelpBtn;
   QLabel *RecPromptLabel, *ScreenIDLbl, *ClientLbl, *DatasetLbl;
-  // The footer's facts: the client, the data set and its description.
-  std::string Client, Dataset, Description;
+  // The footer's facts: the client, the data set (or piggery) and its description, and the time of
+  // the current optimiser run.
+  std::string Client, Dataset, Description, RunDateLast;
 
   void SetScreen(const std::string& html) override;
   void AppendScreen(const std::string& html) override;

@@ -2,12 +2,15 @@
 
 #include "frontend/expert/growerforms.h"
 #include "frontend/expert/maintenance.h"
+#include "frontend/expert/optforms.h"
 #include "frontend/expert/sowforms.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/reportdm.h"
+#include "frontend/shell/mainparts.h"
 #include "frontend/shell/startup.h"
+#include "optimiser/estvxdm.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace expert {
@@ -29,8 +32,9 @@ TReportKind KindOf(shell::TWizardStep step) {
 
 TExpertSystem* ExpertSystem() { return theSystem; }
 
-TExpertSystem::TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report, shell::Tesdmfm& es)
-    : Report(report), Es(es), Dm(dm) {
+TExpertSystem::TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report, shell::Tesdmfm& es,
+                             tvlp::Testvxdmfm* tvx)
+    : Report(report), Es(es), Dm(dm), TvxEs(tvx) {
   Buyers.Open();
   Grower = std::make_unique<TGrowerExpert>(
       Calls,
@@ -42,6 +46,12 @@ TExpertSystem::TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report,
       TSowTables{report.currSimulationTbl, es.RunsTbl, es.custTbl, es.essowtbl, es.b1estbl, es.b2esTbl, es.b3estbl,
                  es.espiglettbl, es.FactorTbl, es.pgldedtbl, es.AsksSowTbl, es.lastprofsowtbl},
       Record);
+  if (TvxEs)
+    Tvx = std::make_unique<TTvxExpert>(
+        Calls,
+        TTvxTables{TvxEs->tvrTbl, TvxEs->rgroweresTbl, TvxEs->rBuyersesTbl, TvxEs->MarketStratTbl, TvxEs->StabilityTbl,
+                   TvxEs->MarketStratTbl2, TvxEs->AsksTvxTbl, TvxEs->lastproftvxtbl, TvxEs->SignConstraint},
+        Record);
   if (!theSystem) theSystem = this;
 }
 
@@ -105,7 +115,50 @@ bool TExpertSystem::Stale(shell::TWizardStep step, std::uint8_t kind) const {
 
 void TExpertSystem::Clear(shell::TWizardStep step) { Record.Clear(KindOf(step)); }
 
-void TExpertSystem::Print(shell::TWizardStep step) { Form.PreviewReport(KindOf(step)); }
+void TExpertSystem::SetFooterRunDate() {
+  db::Table* run = TvxEs ? &TvxEs->tvrTbl : nullptr;
+  Form.RunDateLast = run && run->Active() && !run->IsEmpty() ? run->FieldByName("DateLast").AsString() : "";
+}
+
+void TExpertSystem::Print(shell::TWizardStep step) {
+  SetFooterRunDate();
+  Form.PreviewReport(KindOf(step));
+}
+
+void TExpertSystem::RunTvxStep(shell::TWizardStep step) {
+  if (!Tvx) return;
+  // The tables read again, on the run chosen: the answers as just stored, the run's latest rows.
+  db::Table& run = TvxEs->tvrTbl;
+  const std::int64_t current = Tvx->SimNum();
+  TvxEs->CloseAll();
+  TvxEs->OpenAll();
+  if (current != 0) run.Locate("Simnum", {db::Variant(current)});
+  Form.Client = run.IsEmpty() ? "" : run.FieldByName("ClientCode").AsString();
+  Form.Dataset = run.IsEmpty() ? "" : run.FieldByName("Code").AsString();
+  Form.Description = run.IsEmpty() ? "" : run.FieldByName("Desc").AsString();
+  Calls.ObservationsRequested = step == shell::TWizardStep::Observations;
+  switch (step) {
+    case shell::TWizardStep::Precision: Tvx->RunTvxPrecision(); break;
+    case shell::TWizardStep::Observations: Tvx->RunTvxObservations(); break;
+    case shell::TWizardStep::Recommendations: Tvx->RunTvxRecommendations(); break;
+  }
+  Calls.ObservationsRequested = false;
+  Form.hide();
+}
+
+bool TExpertSystem::TvxStale(shell::TWizardStep step) const { return !Tvx || Tvx->Stale(KindOf(step)); }
+
+void TExpertSystem::ClearTvxHistory() {
+  if (TvxEs) ClearLastProfTvx(TvxEs->lastproftvxtbl);
+}
+
+std::string TExpertSystem::TvxTypeOfFacility() const {
+  db::Table& t = Dm.TarvixExpertTbl;
+  if (!t.Active()) t.Open();
+  if (t.IsEmpty()) return "";
+  if (t.State() != db::dsEdit && t.State() != db::dsInsert) t.First();
+  return t.FieldByName("TypeOfFacility").AsString();
+}
 
 void TExpertSystem::ClearHistory() { ClearLastProfGro(Es.lastprofgro); }
 
@@ -125,36 +178,42 @@ void PostEdits(std::initializer_list<db::Table*> tables) {
 
 void TExpertSystem::PostAnswers() { PostEdits({&Es.AskGroTbl, &Dm.GrowerExpertTbl}); }
 void TExpertSystem::PostSowAnswers() { PostEdits({&Es.AsksSowTbl, &Dm.SowExpertTbl}); }
+void TExpertSystem::PostTvxAnswers() {
+  PostEdits({&Dm.TarvixExpertTbl});
+  if (TvxEs) PostEdits({&TvxEs->AsksTvxTbl});
+}
 
 bool TExpertSystem::ValidSowRun() { return CheckValidSowRun(Es.b1estbl); }
 
 void SetExpertServices(TExpertSystem& expert) {
   auto& s = shell::MainServices();
   using shell::TWizard;
-  s.WizardAvailable = [](TWizard w) { return w == TWizard::Grower || w == TWizard::Sow; };
+  s.WizardAvailable = [&expert](TWizard w) {
+    return w == TWizard::Grower || w == TWizard::Sow || (w == TWizard::Tarvix && expert.Tvx);
+  };
   s.RunWizardStep = [&expert](TWizard w, shell::TWizardStep step) {
     if (w == TWizard::Grower) expert.RunGrowerStep(step);
     if (w == TWizard::Sow) expert.RunSowStep(step);
+    if (w == TWizard::Tarvix) expert.RunTvxStep(step);
   };
   s.WizardResultStale = [&expert](TWizard w, shell::TWizardStep step) {
     if (w == TWizard::Grower) return expert.Stale(step, kGrowerExpert);
     if (w == TWizard::Sow) return expert.Stale(step, kSowExpert);
-    return true;
+    return expert.TvxStale(step);
   };
-  s.ClearWizardResult = [&expert](TWizard w, shell::TWizardStep step) {
-    if (w == TWizard::Grower || w == TWizard::Sow) expert.Clear(step);
-  };
-  s.PrintWizardResult = [&expert](TWizard w, shell::TWizardStep step) {
-    if (w == TWizard::Grower || w == TWizard::Sow) expert.Print(step);
-  };
+  s.ClearWizardResult = [&expert](TWizard, shell::TWizardStep step) { expert.Clear(step); };
+  s.PrintWizardResult = [&expert](TWizard, shell::TWizardStep step) { expert.Print(step); };
   s.ClearWizardHistory = [&expert](TWizard w) {
     if (w == TWizard::Grower) expert.ClearHistory();
     if (w == TWizard::Sow) expert.ClearSowHistory();
+    if (w == TWizard::Tarvix) expert.ClearTvxHistory();
   };
   s.PostWizardAnswers = [&expert](TWizard w) {
     if (w == TWizard::Grower) expert.PostAnswers();
     if (w == TWizard::Sow) expert.PostSowAnswers();
+    if (w == TWizard::Tarvix) expert.PostTvxAnswers();
   };
+  s.TarvixTypeOfFacility = [&expert] { return expert.TvxTypeOfFacility(); };
   s.CheckValidSowRun = [&expert] { return expert.ValidSowRun(); };
   s.TakeDietSpecsChanged = [] { return DietSpecs().DietsRequested && DietSpecs().DietsRequested(); };
 }
@@ -180,6 +239,14 @@ void RegisterExpertScreens() {
     e->Es.OpenSowESTables();
     return new TSowEDESFm(e->Dm, e->Dm.SowExpertTbl, e->Es.lastprofsowtbl);
   });
+  shell::RegisterScreen("TTvxPrecisFm", [](shell::TpxwMainForm&) -> QWidget* {
+    TExpertSystem* e = ExpertSystem();
+    return e && e->Tvx ? new TTvxPrecisFm(e->Dm, e->Dm.TarvixExpertTbl) : nullptr;
+  });
+  shell::RegisterScreen("TTvxPigDetfm", [](shell::TpxwMainForm&) -> QWidget* {
+    TExpertSystem* e = ExpertSystem();
+    return e && e->Tvx ? new TTvxPigDetfm(e->Dm, e->Dm.TarvixExpertTbl) : nullptr;
+  });
   shell::RegisterScreen("Tesscrgridfm", [](shell::TpxwMainForm&) -> QWidget* {
     TExpertSystem* e = ExpertSystem();
     return e ? new Tesscrgridfm(e->Tables) : nullptr;
@@ -204,7 +271,8 @@ void UseDietSpecModule() {
 void RegisterExpertSystem() {
   shell::RegisterStartupMaker("TBldRepFM", []() -> std::shared_ptr<void> {
     if (!shell::PORVEXDMFM || !shell::ReportDMFM || !shell::esdmfm) return nullptr;
-    auto system = std::make_shared<TExpertSystem>(*shell::PORVEXDMFM, *shell::ReportDMFM, *shell::esdmfm);
+    auto system = std::make_shared<TExpertSystem>(*shell::PORVEXDMFM, *shell::ReportDMFM, *shell::esdmfm,
+                                                  shell::TarvixExpertModule());
     SetExpertServices(*system);
     UseDietSpecModule();
     return system;

@@ -1,14 +1,15 @@
 #pragma once
 // The expert system in the front end: its screen tables, the report form, the screen calls, the
-// record of the last reports and the grower and sow knowledge bases over the expert data module's
-// tables; the grower and sow wizards' commands of the main window (run, print the last report unless
-// stale, clear the history, post the answers, whether a sow run exists) and the expert screens in its
-// registry.
+// record of the last reports, the grower and sow knowledge bases over the expert data module's
+// tables and the optimiser knowledge base over the optimiser expert data module's; the wizards'
+// commands of the main window (run, print the last report unless stale, clear the history, post the
+// answers, whether a sow run exists) and the expert screens in its registry.
 
 #include <memory>
 
 #include "frontend/expert/bldrep.h"
 #include "frontend/expert/rules/grower.h"
+#include "frontend/expert/rules/optkb.h"
 #include "frontend/expert/rules/sow.h"
 #include "frontend/shell/screens.h"
 
@@ -17,12 +18,17 @@ class TPORVEXDMFM;
 class TReportDMFM;
 class Tesdmfm;
 }  // namespace shell
+namespace tvlp {
+class Testvxdmfm;
+}
 
 namespace expert {
 
 class TExpertSystem {
 public:
-  TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report, shell::Tesdmfm& es);
+  // Without the optimiser expert data module, the optimiser wizards are not offered.
+  TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report, shell::Tesdmfm& es,
+                tvlp::Testvxdmfm* tvx = nullptr);
   ~TExpertSystem();
 
   // A grower wizard's step: the report form's screen type and caption, the observations flag
@@ -37,6 +43,15 @@ public:
   void PostAnswers();
   void PostSowAnswers();
   bool ValidSowRun();
+  // The optimiser's: its tables read again on the run chosen before each analysis.
+  void RunTvxStep(shell::TWizardStep step);
+  bool TvxStale(shell::TWizardStep step) const;
+  void ClearTvxHistory();
+  void PostTvxAnswers();
+  // The optimiser answers' facility type ("" without answers).
+  std::string TvxTypeOfFacility() const;
+  // The footer's time of the current optimiser run, as a print takes it.
+  void SetFooterRunDate();
 
   TScreenTables Tables;
   TBldRepFM Form;
@@ -48,6 +63,8 @@ public:
   shell::TPORVEXDMFM& Dm;
   std::unique_ptr<TGrowerExpert> Grower;
   std::unique_ptr<TSowExpert> Sow;
+  tvlp::Testvxdmfm* TvxEs;
+  std::unique_ptr<TTvxExpert> Tvx;
 
 private:
   void ShowCurrentSimulation();

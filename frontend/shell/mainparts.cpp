@@ -11,6 +11,14 @@
 
 namespace shell {
 
+namespace {
+
+tvlp::Testvxdmfm* tarvixExpertModule = nullptr;
+
+}  // namespace
+
+tvlp::Testvxdmfm* TarvixExpertModule() { return tarvixExpertModule; }
+
 void RegisterRunModuleMakers() {
   RegisterStartupMaker("TPorvexGraphDM", [] {
     return PORVEXDMFM ? std::shared_ptr<void>(std::make_shared<TPorvexGraphDM>(*PORVEXDMFM)) : nullptr;
@@ -25,6 +33,7 @@ void RegisterRunModuleMakers() {
   });
   RegisterStartupMaker("Testvxdmfm", [] {
     auto* es = new tvlp::Testvxdmfm;
+    tarvixExpertModule = es;
     // The optimiser expert's runs follow the report list of optimiser runs while both live.
     if (ReportDMFM)
       ReportDMFM->TVRunsQryAfterScroll = [es](db::Dataset& run) {
@@ -32,6 +41,7 @@ void RegisterRunModuleMakers() {
       };
     return std::shared_ptr<void>(es, [](void* p) {
       if (ReportDMFM) ReportDMFM->TVRunsQryAfterScroll = nullptr;
+      if (tarvixExpertModule == p) tarvixExpertModule = nullptr;
       delete static_cast<tvlp::Testvxdmfm*>(p);
     });
   });

@@ -199,11 +199,11 @@ void TScreenCalls::DefineReportHeader() {
 
 void TReportRecord::Record(TReportKind report, std::int64_t simnum, std::uint8_t kind) {
   sim_[int(report)] = simnum;
-  kind_ = kind;
+  kind_[int(report)] = kind;
 }
 
 bool TReportRecord::Stale(TReportKind report, std::int64_t currentSim, std::uint8_t currentKind) const {
-  return !(sim_[int(report)] != 0 && sim_[int(report)] == currentSim && currentKind == kind_);
+  return !(sim_[int(report)] != 0 && sim_[int(report)] == currentSim && currentKind == kind_[int(report)]);
 }
 
 std::string PercentText(double x) {

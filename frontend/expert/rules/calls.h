@@ -93,18 +93,18 @@ private:
   TScreenTables& tables_;
 };
 
-// Which simulation each last report belongs to (memory only: after a restart every report is
-// stale until rerun). One expert kind is kept for the three.
+// Which simulation, of which expert, each last report belongs to (memory only: after a restart every
+// report is stale until rerun).
 class TReportRecord {
 public:
   void Record(TReportKind report, std::int64_t simnum, std::uint8_t kind);
   void Clear(TReportKind report) { sim_[int(report)] = 0; }
-  // False only for the recorded simulation while the recorded kind is the current one.
+  // False only for the recorded simulation of the recorded expert kind.
   bool Stale(TReportKind report, std::int64_t currentSim, std::uint8_t currentKind) const;
 
 private:
   std::int64_t sim_[3] = {0, 0, 0};
-  std::uint8_t kind_ = 0;
+  std::uint8_t kind_[3] = {0, 0, 0};
 };
 
 // x written in at least 3 characters without decimals, blanks in front; "-" when x is not a number.

@@ -628,7 +628,7 @@ void TGrowerExpert::ProfitHistoryStep() {
   for (lp.First(); !lp.Eof(); lp.Next()) {
     const double profit = lp.FieldByName(field).AsFloat();
     const TScreenProc* proc = FindGrowerScreenProc(line);
-    calls_.AppendObsScreen(line, GrowerScreenValues(*proc, {lp.FieldByName("Dataset").AsString(), profit,
+    calls_.AppendObsScreen(line, ScreenValues(*proc, {lp.FieldByName("Dataset").AsString(), profit,
                                                             ProfitChangeText(previous, profit)}));
     previous = profit;
   }

@@ -286,17 +286,19 @@ bool PenHasSprayCooling(db::Table& g13, const std::string& pen) {
 bool StockingFactorAbove(double rsdfac) { return rsdfac > 1.1; }
 bool StockingFactorBelow(double rsdfac) { return rsdfac < 0.95; }
 
-void ClearLastProfGro(db::Table& lastprof) {
-  if (!lastprof.Active()) {
-    dialogs::ShowMessage(lastprof.TableName + " not active");
+void ZapTable(db::Table& table) {
+  if (!table.Active()) {
+    dialogs::ShowMessage(table.TableName + " not active");
     return;
   }
   try {
-    for (lastprof.First(); !lastprof.IsEmpty();) lastprof.Delete();
+    for (table.First(); !table.IsEmpty();) table.Delete();
   } catch (const std::exception&) {
-    dialogs::ShowMessage("zaptable Error clearing " + lastprof.TableName + " table");
+    dialogs::ShowMessage("zaptable Error clearing " + table.TableName + " table");
   }
 }
+
+void ClearLastProfGro(db::Table& lastprof) { ZapTable(lastprof); }
 
 void SaveLastProfGro(db::Table& lastprof, db::Table& currsim, const TBestProfit& best) {
   if (!lastprof.Active()) lastprof.Open();

@@ -158,6 +158,9 @@ bool PenHasSprayCooling(db::Table& g13, const std::string& pen);
 bool StockingFactorAbove(double rsdfac);  // > 1.1
 bool StockingFactorBelow(double rsdfac);  // < 0.95
 
+// Every row of a table deleted; a closed table, or a failure, said so.
+void ZapTable(db::Table& table);
+
 // ---- The last profit record.
 void ClearLastProfGro(db::Table& lastprof);
 void SaveLastProfGro(db::Table& lastprof, db::Table& currsim, const TBestProfit& best);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "foundation/ranges/unitconv.h"
+#include "foundation/tools/tools.h"
 
 namespace expert {
 
@@ -269,6 +270,14 @@ std::vector<TScreenProc> Build() {
   return p;
 }
 
+// "dec0", "dec1", "dec2": the number cut to that many decimals; "dec2s" with thousands separators.
+std::string DecimalsText(const std::string& format, double x) {
+  if (!std::isfinite(x)) return "-";
+  const bool separated = format.back() == 's';
+  const std::string text = tools::FloatToStrDP(x, std::uint8_t(format[3] - '0'));
+  return separated ? ranges::AddThousandsSeparators(text) : text;
+}
+
 std::vector<std::string> Words(const char* s) {
   std::istringstream in(s);
   std::vector<std::string> w;
@@ -294,7 +303,7 @@ std::string UnitText(const std::string& unitClass, double x) {
   return ranges::ValueText(unitClass, x);
 }
 
-TValues GrowerScreenValues(const TScreenProc& proc, const std::vector<TArg>& args) {
+TValues ScreenValues(const TScreenProc& proc, const std::vector<TArg>& args) {
   const std::vector<std::string> params = Words(proc.params);
   if (params.size() != args.size())
     throw std::logic_error(std::string(proc.code) + " takes " + std::to_string(params.size()) + " values");
@@ -315,6 +324,8 @@ TValues GrowerScreenValues(const TScreenProc& proc, const std::vector<TArg>& arg
     if (format.empty()) values.push_back(a.text ? TValue::Text(a.s) : TValue::Real(a.x));
     else if (format == "int") values.push_back(std::isfinite(a.x) ? TValue::Whole(std::llround(a.x)) : TValue::Text("-"));
     else if (format == "pct") values.push_back(TValue::Text(PercentText(a.x)));
+    else if (format == "cur") values.push_back(TValue::Text(std::isfinite(a.x) ? ranges::FormatInUserUnits("$", a.x) : "-"));
+    else if (format.rfind("dec", 0) == 0) values.push_back(TValue::Text(DecimalsText(format, a.x)));
     else values.push_back(TValue::Text(UnitText(format, a.x)));
   }
   return values;
@@ -323,12 +334,18 @@ TValues GrowerScreenValues(const TScreenProc& proc, const std::vector<TArg>& arg
 int ShowGrowerScreen(TScreenCalls& calls, const std::string& code, const std::vector<TArg>& args) {
   const TScreenProc* proc = FindGrowerScreenProc(code);
   if (!proc) throw std::logic_error("no grower screen " + code);
-  const TValues values = GrowerScreenValues(*proc, args);
-  switch (proc->call) {
+  return ShowScreenProc(calls, *proc, args);
+}
+
+int ShowScreenProc(TScreenCalls& calls, const TScreenProc& proc, const std::vector<TArg>& args) {
+  const std::string code = proc.code;
+  const TValues values = ScreenValues(proc, args);
+  switch (proc.call) {
     case TCall::Observe: calls.observe(code, values); return -1;
     case TCall::ObserveAlways: calls.observeAlways(code, values); return -1;
     case TCall::ObserveSummary: calls.observeSummary(code, values); return -1;
     case TCall::Recommends: return calls.recommends(code, values);
+    case TCall::Footer: return calls.footer(code, values);
     case TCall::Load: calls.LoadScreen(code, values); return -1;
     case TCall::Append: calls.AppendObsScreen(code, values); return -1;
     case TCall::AppendAndShow: calls.AppendAndShowObs(code); return -1;

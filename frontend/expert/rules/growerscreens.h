@@ -5,9 +5,11 @@
 // thousands separators for money, unit labels) in that order and makes the call.
 //
 // Order tokens: "X:class" the value X in the user's units of a unit class; "[class]" the class's
-// unit label; "X:int" a whole number; "X:pct" a percentage (PercentText); "X" a text parameter as
-// given or a number with 2 decimals in standard units. Parameters named with a leading "@" are texts
-// (codes and words, never converted).
+// unit label; "X:int" a whole number; "X:pct" a percentage (PercentText); "X:cur" money in the
+// user's currency without thousands separators; "X:dec0", "X:dec1", "X:dec2" the number with that many
+// decimals, "X:dec2s" with 2 and thousands separators; "X" a text parameter as given or a number with
+// 2 decimals in standard units. Parameters named with a leading "@" are texts (codes and words, never
+// converted).
 
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@
 
 namespace expert {
 
-enum class TCall { Observe, ObserveAlways, ObserveSummary, Recommends, Load, Append, AppendAndShow };
+enum class TCall { Observe, ObserveAlways, ObserveSummary, Recommends, Footer, Load, Append, AppendAndShow };
 
 struct TScreenProc {
   const char* code;
@@ -43,8 +45,9 @@ struct TArg {
 };
 
 // The values of a screen's blanks from its parameters, in the order of its row.
-TValues GrowerScreenValues(const TScreenProc& proc, const std::vector<TArg>& args);
-// Shows a grower screen through its call; the answer of a recommendation (TAnswer), else -1.
+TValues ScreenValues(const TScreenProc& proc, const std::vector<TArg>& args);
+// Shows a screen through its call; the answer of a recommendation (TAnswer), else -1.
+int ShowScreenProc(TScreenCalls& calls, const TScreenProc& proc, const std::vector<TArg>& args);
 int ShowGrowerScreen(TScreenCalls& calls, const std::string& code, const std::vector<TArg>& args = {});
 
 // A value of a unit class as its screen text ("-" when not a number).

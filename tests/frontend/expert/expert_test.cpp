@@ -113,9 +113,9 @@ TEST_F(ExpertWindowsTest, TheGrowerMenuRunsTheWizardsAndRefusesAStaleReport) {
   Trigger("pxStrategiesWizardObservations");
   EXPECT_EQ(shownTexts.size(), 1u);
   EXPECT_TRUE(print->isEnabled());
-  EXPECT_FALSE(expert->Stale(TWizardStep::Observations));
+  EXPECT_FALSE(expert->Stale(TWizard::Grower, TWizardStep::Observations));
   Run(1);  // a new simulation is current: the main window disables the print commands
-  EXPECT_TRUE(expert->Stale(TWizardStep::Observations));
+  EXPECT_TRUE(expert->Stale(TWizard::Grower, TWizardStep::Observations));
   EXPECT_FALSE(print->isEnabled());
   print->setEnabled(true);  // were it offered, the print would refuse the stale report
   script.ExpectMessage();

@@ -132,7 +132,11 @@ TEST_F(CallsTest, ALastReportIsStaleForAnotherSimulationOrAnotherExpert) {
   EXPECT_FALSE(r.Stale(K::Observations, 12, expert::kGrowerExpert));
   EXPECT_TRUE(r.Stale(K::Observations, 13, expert::kGrowerExpert));
   EXPECT_TRUE(r.Stale(K::Observations, 12, expert::kSowExpert));
-  r.Record(K::Observations, 12, expert::kSowExpert);  // a sow analysis: the one kind is the sow's now
+  r.Record(K::Observations, 12, expert::kSowExpert);  // a sow analysis replaces the observations only
+  EXPECT_FALSE(r.Stale(K::Precision, 12, expert::kGrowerExpert));
+  // Another expert's report of a run with the same number is never taken for this one's.
+  r.Record(K::Precision, 12, expert::kTvxExpert);
+  r.Record(K::Recommendations, 12, expert::kGrowerExpert);
   EXPECT_TRUE(r.Stale(K::Precision, 12, expert::kGrowerExpert));
   r.Clear(K::Observations);
   EXPECT_TRUE(r.Stale(K::Observations, 12, expert::kSowExpert));

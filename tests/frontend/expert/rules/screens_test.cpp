@@ -1,7 +1,7 @@
-// Every grower screen the rules show, filled with sample values from the shipped tables: each code
-// found, no value left over, no blank left unfilled, with weights in kilograms and in pounds; the
-// shipped texts' blanks; and the review file that lists each screen with its rule, its condition and
-// its filled text.
+// Every grower and optimiser screen the rules show, filled with sample values from the shipped
+// tables: each code found, no value left over, no blank left unfilled, with weights in kilograms and
+// in pounds; the shipped texts' blanks; and the review files that list each screen with its rule, its
+// condition and its filled text.
 
 #include <filesystem>
 #include <fstream>
@@ -14,10 +14,24 @@
 #include "foundation/ranges/rcdm.h"
 #include "frontend/expert/rules/growerscreens.h"
 #include "frontend/expert/rules/sowscreens.h"
+#include "frontend/expert/rules/optscreens.h"
 #include "tests/frontend/shell/data/fixture.h"
 
 namespace experttest {
 namespace {
+
+// The screens of one expert: what its rules show, the texts shipped, the review file.
+struct TScreenSet {
+  const std::vector<expert::TScreenProc>& procs;
+  const std::vector<database::ScreenText>& texts;
+  const char* review;
+};
+const std::vector<TScreenSet>& ScreenSets() {
+  static const std::vector<TScreenSet> sets{
+      {expert::GrowerScreenProcs(), database::GrowerScreenTexts(), "expert_grower_screens.txt"},
+      {expert::TvxScreenProcs(), database::OptimiserScreenTexts(), "expert_optimiser_screens.txt"}};
+  return sets;
+}
 
 class ScreensTest : public shelltest::CollectionTest {
 protected:
@@ -38,7 +52,7 @@ protected:
   // The text one screen shows filled with its sample values.
   std::string Filled(const expert::TScreenProc& p) {
     tables.SelectESScreenTbl(p.table);
-    calls.ScreenType = std::string(p.table) == "esg2.db" ? 2 : 0;
+    calls.ScreenType = std::string(p.table).find("2.db") != std::string::npos ? 2 : 0;
     calls.ScreenSet = expert::kPrecisionSet;  // nothing suppressed
     display.SetScreen("<p>Before</p>");
     calls.FillPos = 0;
@@ -46,7 +60,7 @@ protected:
       calls.DefineReportHeader();
       return display.PlainText();
     }
-    expert::ShowGrowerScreen(calls, p.code, Sample(p));
+    expert::ShowScreenProc(calls, p, Sample(p));
     return display.PlainText();
   }
   expert::TPlainDisplay display;
@@ -56,12 +70,14 @@ protected:
 
 TEST_F(ScreensTest, EveryScreenTakesExactlyItsValues) {
   std::filesystem::create_directories(PORVEX_TEST_OUTPUT_DIR);
-  std::ofstream review(std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "expert_grower_screens.txt");
-  for (const auto& p : expert::GrowerScreenProcs()) {
-    const std::string text = Filled(p);
-    EXPECT_EQ(text.find('_'), std::string::npos) << p.code << ": " << text;
-    review << p.table << " " << p.code << "\n  rule: " << p.rule << "\n  when: " << p.condition << "\n  "
-           << std::regex_replace(text, std::regex("\n"), "\n  ") << "\n\n";
+  for (const TScreenSet& set : ScreenSets()) {
+    std::ofstream review(std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / set.review);
+    for (const auto& p : set.procs) {
+      const std::string text = Filled(p);
+      EXPECT_EQ(text.find('_'), std::string::npos) << p.code << ": " << text;
+      review << p.table << " " << p.code << "\n  rule: " << p.rule << "\n  when: " << p.condition << "\n  "
+             << std::regex_replace(text, std::regex("\n"), "\n  ") << "\n\n";
+    }
   }
   // Unexpected messages (a code not found, a value left over) fail the test as they come.
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
@@ -69,28 +85,30 @@ TEST_F(ScreensTest, EveryScreenTakesExactlyItsValues) {
 
 TEST_F(ScreensTest, TheShippedTablesHoldExactlyTheScreensOfTheRules) {
   std::set<std::pair<std::string, std::string>> shipped, used;
-  for (const char* table : {"esg0.db", "esg1.db", "esg2.db"}) {
+  for (const char* table : {"esg0.db", "esg1.db", "esg2.db", "esp0.db", "esp1.db", "esp2.db"}) {
     tables.SelectESScreenTbl(table);
     for (const std::string& code : tables.Codes()) shipped.insert({table, code});
   }
-  for (const auto& p : expert::GrowerScreenProcs()) used.insert({p.table, p.code});
+  for (const TScreenSet& set : ScreenSets())
+    for (const auto& p : set.procs) used.insert({p.table, p.code});
   EXPECT_EQ(shipped, used);
   // Blanks: "__" in sentences (wider only in tables), never first, never taking a point, and no
   // other "_".
   const std::regex blank("_[_.]*");
-  for (const auto& s : database::GrowerScreenTexts()) {
-    const std::string plain = expert::PlainOfHtml(s.html);
-    EXPECT_NE(plain.front(), '_') << s.code;
-    for (auto it = std::sregex_iterator(plain.begin(), plain.end(), blank); it != std::sregex_iterator(); ++it) {
-      const std::string b = it->str();
-      EXPECT_EQ(b.find('.'), std::string::npos) << s.code;
-      EXPECT_GE(b.size(), 2u) << s.code;
-      if (std::string(s.html).find("<table") == std::string::npos) {
-        EXPECT_EQ(b, "__") << s.code;
+  for (const TScreenSet& set : ScreenSets())
+    for (const auto& s : set.texts) {
+      const std::string plain = expert::PlainOfHtml(s.html);
+      EXPECT_NE(plain.front(), '_') << s.code;
+      for (auto it = std::sregex_iterator(plain.begin(), plain.end(), blank); it != std::sregex_iterator(); ++it) {
+        const std::string b = it->str();
+        EXPECT_EQ(b.find('.'), std::string::npos) << s.code;
+        EXPECT_GE(b.size(), 2u) << s.code;
+        if (std::string(s.html).find("<table") == std::string::npos) {
+          EXPECT_EQ(b, "__") << s.code;
+        }
       }
+      EXPECT_EQ(expert::SanitiseScreenHtml(s.html), s.html) << s.code;
     }
-    EXPECT_EQ(expert::SanitiseScreenHtml(s.html), s.html) << s.code;
-  }
 }
 
 TEST_F(ScreensTest, WeightsAreShownInTheUsersUnitsExceptTheDesignScreensRawWeights) {
@@ -105,10 +123,11 @@ TEST_F(ScreensTest, WeightsAreShownInTheUsersUnitsExceptTheDesignScreensRawWeigh
   }
   ranges::doneunit();
   ranges::initunit();
-  for (const auto& p : expert::GrowerScreenProcs()) {
-    const std::string text = Filled(p);
-    EXPECT_EQ(text.find(" kg"), std::string::npos) << p.code << ": " << text;
-  }
+  for (const TScreenSet& set : ScreenSets())
+    for (const auto& p : set.procs) {
+      const std::string text = Filled(p);
+      EXPECT_EQ(text.find(" kg"), std::string::npos) << p.code << ": " << text;
+    }
   const std::string observed = Filled(*expert::FindGrowerScreenProc("OBS15000"));
   EXPECT_NE(observed.find("From 220.5 lb to 220.5 lb"), std::string::npos) << observed;
   const std::string proposal = Filled(*expert::FindGrowerScreenProc("REC90100"));

@@ -609,6 +609,13 @@ TEST_F(RulesTest, EveryGrowerGroupNeedsAShareOfTheHerd) {
 }
 
 TEST_F(RulesTest, TheOptimisersExpertAnswersAreAlwaysOneRowInEdit) {
+  dm.reset();
+  {
+    db::Table shipped("pxwdata", "TarvixExpert");  // the collection's answers taken away
+    shipped.Open();
+    while (!shipped.IsEmpty()) shipped.Delete();
+  }
+  dm = std::make_unique<shell::TPORVEXDMFM>();
   EXPECT_EQ(dm->TarvixExpertTbl.State(), db::dsInsert);  // none yet: one inserted
   dm.reset();                                             // and posted when the module goes
   EXPECT_EQ(Rows("pxwdata", "TarvixExpert"), 1);
