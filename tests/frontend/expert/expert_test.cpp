@@ -1,9 +1,11 @@
 // The expert system's windows on the demo collection, driven by control name: a recommendations
-// wizard answered on screen, the two input screens, the screens editor, the runs viewer, and a long
-// report printed to PDF; each window's picture saved for review.
+// wizard answered on screen, the grower's and the optimiser's input screens, the screens editor, the
+// runs viewer, and reports printed to PDF; each window's picture saved for review.
 
 #include <QApplication>
 #include <QFile>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -12,10 +14,12 @@
 #include "frontend/expert/expertsystem.h"
 #include "frontend/expert/growerforms.h"
 #include "frontend/expert/maintenance.h"
+#include "frontend/expert/optforms.h"
 #include "frontend/expert/sowforms.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/runprotocol.h"
+#include "optimiser/estvxdm.h"
 #include "tests/frontend/shell/mainwin_fixture.h"
 
 namespace experttest {
@@ -29,7 +33,8 @@ protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     es = std::make_unique<shell::Tesdmfm>(*report);
-    expert = std::make_unique<expert::TExpertSystem>(*dm, *report, *es);
+    tvx = std::make_unique<tvlp::Testvxdmfm>();
+    expert = std::make_unique<expert::TExpertSystem>(*dm, *report, *es, tvx.get());
     expert::SetExpertServices(*expert);
     expert::RegisterExpertScreens();
     window->UpdateCommands();
@@ -37,6 +42,7 @@ protected:
   }
   void TearDown() override {
     expert.reset();
+    tvx.reset();
     es.reset();
     MainWindowTest::TearDown();
   }
@@ -70,6 +76,7 @@ protected:
     return dynamic_cast<T*>(window->ScreenWindow(className));
   }
   std::unique_ptr<shell::Tesdmfm> es;
+  std::unique_ptr<tvlp::Testvxdmfm> tvx;
   std::unique_ptr<expert::TExpertSystem> expert;
   std::vector<QString> shownTexts;
   bool pictured = false;
@@ -113,9 +120,9 @@ TEST_F(ExpertWindowsTest, TheGrowerMenuRunsTheWizardsAndRefusesAStaleReport) {
   Trigger("pxStrategiesWizardObservations");
   EXPECT_EQ(shownTexts.size(), 1u);
   EXPECT_TRUE(print->isEnabled());
-  EXPECT_FALSE(expert->Stale(TWizard::Grower, TWizardStep::Observations));
+  EXPECT_FALSE(expert->Stale(TWizardStep::Observations));
   Run(1);  // a new simulation is current: the main window disables the print commands
-  EXPECT_TRUE(expert->Stale(TWizard::Grower, TWizardStep::Observations));
+  EXPECT_TRUE(expert->Stale(TWizardStep::Observations));
   EXPECT_FALSE(print->isEnabled());
   print->setEnabled(true);  // were it offered, the print would refuse the stale report
   script.ExpectMessage();
@@ -304,6 +311,84 @@ TEST_F(ExpertWindowsTest, TheSowWizardRunsAndPrints) {
   ASSERT_FALSE(pages.empty());
   EXPECT_NE(pages[0].footer.find("Dataset SOW"), std::string::npos) << pages[0].footer;
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
+}
+
+// The optimiser expert's menu over the demo piggery's run: the details screen's facility type
+// stored at once and Precision offered only for an existing piggery; the precision screen's Save
+// storing what is typed, which the precision check then uses; a recommendations wizard answered on
+// screen; and its report printed with the piggery and the run's time in the footer.
+TEST_F(ExpertWindowsTest, TheOptimiserExpertsScreensWizardsAndReport) {
+  ASSERT_TRUE(dm->ClientTbl.Locate("CltNum", {db::Variant(int64_t{1})}));
+  ASSERT_TRUE(dm->PiggeryTbl.Locate("TVNum", {db::Variant(int64_t{1})}));
+  ASSERT_EQ(shell::RunPiggeryOptimiser(*dm).exitCode, 0);
+  tvx->CloseAll();
+  tvx->OpenAll();
+  tvx->tvrTbl.Last();
+  window->UpdateCommands();
+  QAction* precision = Item("tvPrecisionWizardPrecision");
+  EXPECT_TRUE(precision->isEnabled());
+  EXPECT_TRUE(Item("tvStrategiesWizardObservations")->isEnabled());
+
+  auto* details = Screen<expert::TTvxPigDetfm>("TTvxPigDetfm");
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->DBRadioGroup1->ItemIndex(), 0);  // the shipped existing piggery
+  EXPECT_EQ(details->MinProportionEdt->text(), "80.0");
+  details->DBRadioGroup1->Button(1)->click();  // "New Design"
+  EXPECT_FALSE(precision->isEnabled());
+  db::Table stored("pxwdata", "TarvixExpert");
+  stored.Open();
+  EXPECT_EQ(stored.FieldByName("TypeOfFacility").AsString(), "N");
+  Picture(window.get(), "expert_optimiser_details");
+  details->DBRadioGroup1->Button(0)->click();  // "Existing Piggery"
+  EXPECT_TRUE(precision->isEnabled());
+  details->CloseFormBtn->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  auto* answers = Screen<expert::TTvxPrecisFm>("TTvxPrecisFm");
+  ASSERT_NE(answers, nullptr);
+  EXPECT_EQ(answers->Button1->text(), "Save");
+  for (auto [name, value] : {std::pair{"TotNetRevObsEdt", "520000"}, std::pair{"TotOtherCObsEdt", "330000"}}) {
+    auto* edit = answers->findChild<ranges::TqvDBEdit*>(name);
+    ASSERT_NE(edit, nullptr) << name;
+    edit->selectAll();
+    QTest::keyClicks(edit, value);
+    edit->UpdateRecord();
+  }
+  answers->Button1->click();
+  stored.Refresh();
+  EXPECT_EQ(stored.FieldByName("TotNetRevObs").AsFloat(), 520000);
+  Picture(window.get(), "expert_optimiser_precision_information");
+  // Observations are read on; of the recommendations permanent labour is kept, the stalls and pens
+  // relaxed, the grower floor not, and the new levels worked out.
+  int constraints = 0;
+  AnswerOnScreen([&](expert::TBldRepFM& form, const QString& text) {
+    if (form.OKBtn->isVisible()) return form.OKBtn;
+    if (text.contains("relax this constraint")) return ++constraints <= 2 ? form.AcceptBtn : form.RejectBtn;
+    if (text.contains("Employ less permanent labour")) return form.RejectBtn;
+    return form.AcceptBtn;
+  });
+  precision->trigger();
+  EXPECT_TRUE(std::any_of(shownTexts.begin(), shownTexts.end(),
+                          [](const QString& t) { return t.contains("higher other costs than you paid"); }));
+  EXPECT_TRUE(Item("tvPrecisionWizardPrintLastPrecisionCheck")->isEnabled());
+
+  Trigger("tvStrategiesWizardRecommendImprovedStrategies");
+  EXPECT_EQ(constraints, 3);
+  const std::string kept = expert->Form.KeptReportPlain(expert::TReportKind::Recommendations);
+  EXPECT_NE(kept.find("New levels of the chosen constraints"), std::string::npos) << kept;
+  EXPECT_FALSE(shell::MainServices().WizardResultStale(TWizard::Tarvix, TWizardStep::Recommendations));
+
+  const std::filesystem::path dir = std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend";
+  std::filesystem::create_directories(dir);
+  expert->SetFooterRunDate();
+  const std::string runTime = tvx->tvrTbl.FieldByName("DateLast").AsString();
+  EXPECT_FALSE(runTime.empty());
+  for (const auto& page :
+       expert->Form.PrintReportToPdf(expert::TReportKind::Recommendations, (dir / "expert_optimiser.pdf").string())) {
+    EXPECT_NE(page.footer.find("Client DEMO"), std::string::npos) << page.footer;
+    EXPECT_NE(page.footer.find("Dataset DEMO"), std::string::npos) << page.footer;
+    EXPECT_NE(page.footer.find(runTime), std::string::npos) << page.footer;
+  }
 }
 
 }  // namespace
