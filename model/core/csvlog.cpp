@@ -1,6 +1,8 @@
 #include "model/core/csvlog.h"
 
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "model/core/bvcalc.h"
 #include "model/core/housing.h"
@@ -245,11 +247,49 @@ void OpenCsvLog(TModelVar& mv) {
   auto file = std::make_shared<std::ofstream>(name, std::ios::out | std::ios::trunc);
   if (!file->is_open()) throw rtl::EInOutError("Cannot create file " + name);
   mv.RunLogFile = std::move(file);
+  mv.RunLogHeld = false;
+  mv.RunLogUnwritten.reset();
+  mv.RunLogLost = false;
 }
 
+namespace {
+
+bool LogOpen(const TModelVar& mv) { return mv.RunLogFile && mv.RunLogFile->is_open(); }
+
+[[noreturn]] void WriteFailed(const TModelVar& mv, const std::string& label) {
+  throw rtl::EInOutError("Cannot write the developer log file " + CsvLogFileName(mv.Services->LogDumpSet, mv) +
+                         " at the line \"" + label + "\"");
+}
+
+// Writes out what waits in the file's buffer; the label of the first waiting line when that fails.
+std::optional<std::string> FlushCsvLog(TModelVar& mv) {
+  std::optional<std::string> first = std::exchange(mv.RunLogUnwritten, std::nullopt);
+  const bool lost = std::exchange(mv.RunLogLost, false);
+  if (!first || !LogOpen(mv)) return std::nullopt;
+  mv.RunLogFile->flush();
+  if (lost || !*mv.RunLogFile) return first;
+  return std::nullopt;
+}
+
+}  // namespace
+
 void CloseCsvLog(TModelVar& mv) {
+  mv.RunLogHeld = false;
+  const std::optional<std::string> failed = FlushCsvLog(mv);
   if (mv.RunLogFile) mv.RunLogFile->close();
   mv.RunLogFile.reset();
+  if (failed) WriteFailed(mv, *failed);
+}
+
+void HoldCsvLogLines(TModelVar& mv) { mv.RunLogHeld = true; }
+
+void WriteHeldCsvLogLines(TModelVar& mv) {
+  mv.RunLogHeld = false;
+  if (const std::optional<std::string> failed = FlushCsvLog(mv)) WriteFailed(mv, *failed);
+}
+
+void NoteCsvLogWriteFailed(TModelVar& mv) {
+  if (mv.RunLogUnwritten) mv.RunLogLost = true;
 }
 
 std::string CsvLogLine(const std::string& label, const TModelVar& mv, int set) {
@@ -271,11 +311,16 @@ void WriteCsvLogLine(const std::string& label, TModelVar& mv, int onlySet) {
   if (mv.pigtypeindex < 1 || mv.pigtypeindex > 2) mv.pigtypeindex = 1;
   if (!mv.LogToFile) return;
   if (mv.ibrd < 1 || mv.ibrd > mv.maxreg) mv.ibrd = 1;
-  if (!mv.RunLogFile || !mv.RunLogFile->is_open()) return;
+  if (!LogOpen(mv)) return;
   std::ofstream& file = *mv.RunLogFile;
   file << CsvLogLine(label, mv, set) << '\n';
+  if (mv.RunLogHeld) {
+    if (!mv.RunLogUnwritten) mv.RunLogUnwritten = label;
+    if (!file) WriteFailed(mv, *mv.RunLogUnwritten);
+    return;
+  }
   file.flush();
-  if (!file) throw rtl::EInOutError("Cannot write the developer log file " + CsvLogFileName(set, mv));
+  if (!file) WriteFailed(mv, label);
 }
 
 }  // namespace sidra

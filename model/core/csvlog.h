@@ -26,8 +26,18 @@ std::string CsvLogFileName(int dumpSet, const TModelVar& mv);
 // When LogToFile is on: creates the file of the chosen dump set anew as the run's RunLogFile;
 // rtl::EInOutError when it cannot be created.
 void OpenCsvLog(TModelVar& mv);
-// Closes RunLogFile when it is open.
+// Closes RunLogFile when it is open, after writing out the held lines; rtl::EInOutError, naming the
+// first of them, when that fails (the file is closed all the same).
 void CloseCsvLog(TModelVar& mv);
+
+// A day's lines are held in the file's buffer from HoldCsvLogLines on and written out together by
+// WriteHeldCsvLogLines, which raises rtl::EInOutError naming the first of them when that fails; a
+// line that could not even be held raises it at once. Lines written outside a day go out at once.
+void HoldCsvLogLines(TModelVar& mv);
+void WriteHeldCsvLogLines(TModelVar& mv);
+// Another writer of RunLogFile (the model's messages) saw a write fail: when lines are held, they may
+// have gone with it, and WriteHeldCsvLogLines tells so.
+void NoteCsvLogWriteFailed(TModelVar& mv);
 
 // The line of dump set `set` for a label: the label and the set's columns, each after a comma, with
 // a comma after the last value in the sets that end so. A column's index outside its array gives 0.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "model/core/arr.h"
 #include "model/core/run_services.h"
@@ -29,6 +31,12 @@ struct RunContextVars {
   bool LogToFile{};
   bool VisualFeedback{};
   std::shared_ptr<std::ofstream> RunLogFile;  // open while LogToFile is on
+  // While a day is simulated the developer log's lines wait in the file's buffer and are written at
+  // the day's end: the label of the first line not yet known written, and whether a write into the
+  // buffer failed since.
+  bool RunLogHeld{};
+  std::optional<std::string> RunLogUnwritten;
+  bool RunLogLost{};
   bool UserAborted{};  // the user answered Abort in an error box
   bool ErrorReported{};
   bool FatalReported{};  // a fault ended the run (FatalModelError)

@@ -182,6 +182,27 @@ void NextCalendarDay(TModelVar& mv) {
 
 namespace {
 
+// False when the run ends with this day.
+bool SimulateDay(TModelVar& mv, int d) {
+  mv.runday = d;
+  SetPreRun(mv, d <= kPreRunDays);
+  mv.arnday = InPreRun(mv) ? 0 : d - kPreRunDays;
+  for (int pt = 1; pt <= mv.numshp && pt <= 2; ++pt) {
+    mv.pigtypeindex = pt;
+    if (mv.exist[pt] != 1) continue;
+    if (!PigTypeDay(mv, pt)) return false;
+  }
+  if (mv.trmnat) {
+    if (PensNotFilled(mv)) {
+      dialogs::ShowMessage("pens not filled, doing final output to tarvix transfer file");
+      WriteTvxTransfer(mv);
+    }
+    return false;
+  }
+  if (mv.arnday > 0) NextCalendarDay(mv);
+  return true;
+}
+
 void SimulateDays(TModelVar& mv) {
   mv.duplicatebuyernoted = false;
   if (mv.VisualFeedback && mv.Progress != nullptr) {
@@ -192,22 +213,11 @@ void SimulateDays(TModelVar& mv) {
     mv.Progress->ProcessMessages();
   }
   for (int d = 1; d <= kLoopDays; ++d) {
-    mv.runday = d;
-    SetPreRun(mv, d <= kPreRunDays);
-    mv.arnday = InPreRun(mv) ? 0 : d - kPreRunDays;
-    for (int pt = 1; pt <= mv.numshp && pt <= 2; ++pt) {
-      mv.pigtypeindex = pt;
-      if (mv.exist[pt] != 1) continue;
-      if (!PigTypeDay(mv, pt)) return;
-    }
-    if (mv.trmnat) {
-      if (PensNotFilled(mv)) {
-        dialogs::ShowMessage("pens not filled, doing final output to tarvix transfer file");
-        WriteTvxTransfer(mv);
-      }
-      return;
-    }
-    if (mv.arnday > 0) NextCalendarDay(mv);
+    // Writing out the log's lines one at a time cost as much as the day's biology.
+    HoldCsvLogLines(mv);
+    const bool goesOn = SimulateDay(mv, d);
+    WriteHeldCsvLogLines(mv);
+    if (!goesOn) return;
   }
 }
 

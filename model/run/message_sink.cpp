@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "model/core/csvlog.h"
 #include "model/core/modelvar.h"
 #include "model/outputs/write_batch.h"
 #include "platform/db/dataset.h"
@@ -13,9 +14,11 @@ namespace {
 
 bool LogOpen(const TModelVar& mv) { return mv.RunLogFile && mv.RunLogFile->is_open(); }
 
-void WriteLine(std::ofstream& file, const std::string& line) {
-  // A full disk or a lost file only loses the line.
+void WriteLine(TModelVar& mv, const std::string& line) {
+  std::ofstream& file = *mv.RunLogFile;
+  // A full disk or a lost file only loses the line, and the developer log's held lines with it.
   file << line << '\n';
+  if (!file) NoteCsvLogWriteFailed(mv);
   file.clear();
 }
 
@@ -41,14 +44,14 @@ void RunMessageSink::AddMessageRow(int simnum, const std::string& text) {
 
 void RunMessageSink::LogLine(const std::string& line) {
   if (LogOpen(mv_))
-    WriteLine(*mv_.RunLogFile, line);
+    WriteLine(mv_, line);
   else
     held_.push_back(line);
 }
 
 void RunMessageSink::FlushHeldLines() {
   if (!LogOpen(mv_)) return;
-  for (const std::string& line : held_) WriteLine(*mv_.RunLogFile, line);
+  for (const std::string& line : held_) WriteLine(mv_, line);
   held_.clear();
 }
 

@@ -171,10 +171,10 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     return mv.FatalReported ? TRunEnd::Faulted : TRunEnd::Completed;
   } catch (const EHaltProgram&) {
     // Its message has been shown; the run's row stays as made.
-    EndRun(mv, state, false);
+    EndFailedRun(mv, state);
     return TRunEnd::SetupFailed;
   } catch (const rtl::EAbort&) {
-    EndRun(mv, state, false);
+    EndFailedRun(mv, state);
     return TRunEnd::Aborted;
   } catch (const EOutputWriteError& e) {
     ReportRunFailure(mv, e.Message());

@@ -132,5 +132,47 @@ TEST(CsvLog, AFailedWriteIsRaised) {
   EXPECT_THROW(WriteCsvLogLine("after 30", *mv), rtl::EInOutError);
 }
 
+// A day's lines go out together at its end, in their order; a failed write is told there, naming the
+// day's first line, and a failure another writer of the file saw while they waited is told too.
+TEST(CsvLog, ADaysHeldLinesAreWrittenAtItsEndAndAFailureNamesTheFirst) {
+  const auto folder = testsupport::MakeTempFolder("csvlogday");
+  auto mv = Record(0);
+  mv->Services->LogFolder = folder.string();
+  OpenCsvLog(*mv);
+  WriteCsvLogLine("before", *mv);
+  HoldCsvLogLines(*mv);
+  for (const char* label : {"day 1", "after 30", "FIML 1438"}) WriteCsvLogLine(label, *mv);
+  WriteHeldCsvLogLines(*mv);
+  WriteCsvLogLine("after", *mv);
+  CloseCsvLog(*mv);
+  EXPECT_EQ(Lines(folder / "Porvexlog.csv"),
+            (std::vector<std::string>{"before", "day 1", "after 30", "FIML 1438", "after"}));
+
+  for (const bool otherWriterFailed : {false, true}) {
+    auto full = Record(0);
+    full->RunLogFile = std::make_shared<std::ofstream>(otherWriterFailed ? (folder / "x.csv").string() : "/dev/full");
+    HoldCsvLogLines(*full);
+    EXPECT_NO_THROW(WriteCsvLogLine("day 2", *full));
+    EXPECT_NO_THROW(WriteCsvLogLine("after 30", *full));
+    if (otherWriterFailed) NoteCsvLogWriteFailed(*full);
+    try {
+      WriteHeldCsvLogLines(*full);
+      ADD_FAILURE() << "no failure told";
+    } catch (const rtl::EInOutError& e) {
+      EXPECT_EQ(e.Message(), "Cannot write the developer log file Porvexlog.csv at the line \"day 2\"");
+    }
+    // Closing after a told failure leaves nothing to tell again.
+    EXPECT_NO_THROW(CloseCsvLog(*full));
+  }
+
+  // A run that fails within a day: closing writes out the held lines and tells their failure.
+  auto failing = Record(0);
+  failing->RunLogFile = std::make_shared<std::ofstream>("/dev/full");
+  HoldCsvLogLines(*failing);
+  WriteCsvLogLine("day 3", *failing);
+  EXPECT_THROW(CloseCsvLog(*failing), rtl::EInOutError);
+  EXPECT_FALSE(failing->RunLogFile);
+}
+
 }  // namespace
 }  // namespace sidra
