@@ -15,6 +15,12 @@ bool NCDietsChanged(Tncdmfm& m);  // of the kind nccfg GetDietsFrom names
 // Deletes FMPRNAMES.LST and writes FMPRNAMES.MAC; false (and a message, no macro) when a list bound
 // of nccfg cannot be typed into a macro.
 bool GenerateFMNamesMacro(Tncdmfm& m, bool withEnd);
+// The names export macro both name lists use: the list deleted, then the module's XEXP over the list
+// bounds into the list through the profile; false (and the message) when a bound cannot be typed.
+// what names the export in that message; signature ends the macro when withEnd.
+bool WriteNamesExportMacro(Tncdmfm& m, const std::string& macro, const std::string& list, const char* module,
+                           const std::string& profile, bool withEnd, const std::string& what,
+                           const std::string& signature);
 void StampNCDietFiles(Tncdmfm& m);
 // When NC's diets changed: exports the names again and stamps, only once NC ran to its end and wrote
 // the list; NamesRefreshed tells whether an export ran. False when one was due and did not complete.
