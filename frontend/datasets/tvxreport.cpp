@@ -230,8 +230,10 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
          return b;
        }(),
        rpt::Band(BandKind::Detail, "StabDetail", 5,
-                 {Field("SaleWeight", 20, 0, 20, kNumber), Value("stab:optimal", 45, 0, 40, report::HAlign::Left),
-                  Value("stab:noteligible", 45, 0, 40, report::HAlign::Left), Value("stab:price", 50, 0, 25),
+                 {Field("SaleWeight", 20, 0, 20, kNumber), Value("stab:price", 50, 0, 25),
+                  // The words stand where the increase would: an optimal weight keeps its present price.
+                  Value("stab:optimal", 85, 0, 45, report::HAlign::Left),
+                  Value("stab:noteligible", 85, 0, 45, report::HAlign::Left),
                   Value("stab:increase", 85, 0, 30), Value("stab:sales", 135, 0, 30)})}));
 
   // Income from sales.
@@ -491,8 +493,6 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
         e.text = !sold && eligible && atMin ? rtl::FormatFloat("0.000;-0.000", Num(*e.data, "SMSMinPriceIncrease")) : "";
       else if (field == "sales")
         e.text = !sold && eligible && atMin ? rtl::FormatFloat(kNumber, Num(*e.data, "SMSSalesAtMinPrice")) : "";
-      // "Optimal sale weight" stands where the present price would.
-      if (field == "price" && sold) e.text = "";
     }
   };
   return report::Paginate(layout, r);

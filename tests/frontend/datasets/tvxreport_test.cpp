@@ -2,6 +2,8 @@
 // and the herd figures and death calculator of the data-set pages as tables of cases.
 
 #include <cmath>
+#include <iterator>
+#include <regex>
 
 #include "frontend/datasets/tvxfeas.h"
 #include "frontend/datasets/tvxherd.h"
@@ -91,6 +93,14 @@ TEST_F(TvxReportTest, TheReportOfARunWithEachSectionOnItsOwn) {
         Normalised(PdfText(TvxReportPages(simnum, selector, facts), "tvxreport_" + std::to_string(selector)));
     for (int c = 0; c < 8; ++c) EXPECT_EQ(HasLine(one, captions[c]), c == selector - 1) << captions[c];
   }
+  // An optimal sale weight's line holds its weight and its present price before the words.
+  const std::string stab = Normalised(PdfText(TvxReportPages(simnum, 3, facts), "tvxreport_stab"));
+  const size_t at = stab.find("Optimal sale weight");
+  ASSERT_NE(at, std::string::npos);
+  const size_t start = stab.rfind('\n', at) + 1;
+  const std::string line = stab.substr(start, at - start);
+  const std::regex number("-?[0-9][0-9,]*\\.[0-9]{2}");
+  EXPECT_EQ(std::distance(std::sregex_iterator(line.begin(), line.end(), number), std::sregex_iterator()), 2) << line;
 }
 
 TEST_F(TvxReportTest, TheReportScreenFollowsTheRunListAndTheReportCommands) {
