@@ -123,23 +123,26 @@ void TExportDatasetfm::ComboBox1Change() {
   SetButtons();
 }
 
-void TExportDatasetfm::OKBtnClick() {
-  const std::vector<std::string> names = Chosen();
-  if (names.empty()) {
+bool ExportFolderAccepted(bool nothingChosen, const std::string& folder, const std::string& markerTable) {
+  if (nothingChosen) {
     dialogs::MessageBeep();
     Error("Nothing to do !");
-    return;
+    return false;
   }
-  const std::string folder = DirToSave->text().toStdString();
   if (IsAliasFolder(folder)) {
     dialogs::MessageBeep();
     Error("You are not allowed to export data into a Porvex data directory !");
-    return;
+    return false;
   }
-  if (db::FolderHasTable(folder, "client.db") &&
-      dialogs::MessageDlg("You have stored data in " + folder + " already.\n\rDo you want to replace them ?",
-                          dialogs::mtConfirmation, dialogs::mbYes | dialogs::mbNo) != dialogs::mrYes)
-    return;
+  return !db::FolderHasTable(folder, markerTable) ||
+         dialogs::MessageDlg("You have stored data in " + folder + " already.\n\rDo you want to replace them ?",
+                             dialogs::mtConfirmation, dialogs::mbYes | dialogs::mbNo) == dialogs::mrYes;
+}
+
+void TExportDatasetfm::OKBtnClick() {
+  const std::vector<std::string> names = Chosen();
+  const std::string folder = DirToSave->text().toStdString();
+  if (!ExportFolderAccepted(names.empty(), folder, "client.db")) return;
   std::vector<std::string> missing;
   const std::string client = dm_.ClientTbl.FieldByName("ClientCode").AsString();
   if (!ui::ShowingErrors([&] {

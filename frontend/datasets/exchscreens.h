@@ -100,6 +100,11 @@ protected:
   void Import(const std::vector<std::pair<std::string, std::string>>& chosen) override;
 };
 
+// The checks before an export writes into a folder: something chosen, not a folder an alias names,
+// and a folder holding an export already (markerTable) replaced only when the user says so; each
+// refusal with its message.
+bool ExportFolderAccepted(bool nothingChosen, const std::string& folder, const std::string& markerTable);
+
 // Registers the exchange dialogs: the data set list's ("TImportDataSetsDlg", "TExportDataSetsDlg") and
 // the optimiser data sets' ("TTvxExportfm", "TTVXImpDsfm", "TTvxAttachDsfm", "TTvxUpdFromHerdfm").
 void RegisterExchangeScreens();

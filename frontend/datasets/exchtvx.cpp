@@ -32,8 +32,6 @@ namespace {
 const char* const kData = "pxwdata";
 const char* const kTables[] = {"piggery.DB", "grower.DB", "sales.DB"};
 
-void Error(const std::string& text) { dialogs::MessageDlg(text, dialogs::mtError, dialogs::mbOK); }
-
 }  // namespace
 
 const std::vector<std::string>& TvxImportedPiggeryFields() {
@@ -194,21 +192,8 @@ TTvxExportfm::TTvxExportfm(shell::TPORVEXDMFM& dm, QWidget* parent) : ui::TDualL
 TTvxExportfm::~TTvxExportfm() { shell::SetImportExportPath(dm_, DirToSave->text().toStdString(), 1); }
 
 void TTvxExportfm::OKBtnClick() {
-  if (DstList->count() == 0) {
-    dialogs::MessageBeep();
-    Error("Nothing to do !");
-    return;
-  }
   const std::string folder = DirToSave->text().toStdString();
-  if (IsAliasFolder(folder)) {
-    dialogs::MessageBeep();
-    Error("You are not allowed to export data into a Porvex data directory !");
-    return;
-  }
-  if (db::FolderHasTable(folder, "piggery.DB") &&
-      dialogs::MessageDlg("You have stored data in " + folder + " already.\n\rDo you want to replace them ?",
-                          dialogs::mtConfirmation, dialogs::mbYes | dialogs::mbNo) != dialogs::mrYes)
-    return;
+  if (!ExportFolderAccepted(DstList->count() == 0, folder, "piggery.DB")) return;
   std::vector<std::string> codes;
   for (int i = 0; i < DstList->count(); ++i) codes.push_back(DstList->item(i)->text().toStdString());
   std::vector<std::string> missing;
