@@ -33,7 +33,6 @@ std::string InFolder(shell::TPORVEXDMFM& dm, int kind, const std::string& name) 
   return (std::filesystem::path(folder) / name).string();
 }
 
-void Error(const std::string& text) { dialogs::MessageDlg(text, dialogs::mtError, dialogs::mbOK); }
 
 std::string Shortest(double v) { return rtl::FloatToStr(v); }
 
@@ -95,7 +94,7 @@ void TfrmExportClient::ExportBtnClick() {
   const std::string code = rtl::Trim(edtExportClient->text().toStdString());
   if (code.empty()) {
     dialogs::MessageBeep();
-    Error("Please enter the code of the client to export.");
+    ErrorBox("Please enter the code of the client to export.");
     return;
   }
   if (!ui::ShowingErrors([&] {
@@ -163,7 +162,7 @@ void TfrmImportClient::btnImport1Click() {
     read = transfer_.LoadFromCsv(edtImportFileName->text().toStdString(), &problem);
   });
   if (read != 0) {
-    Error("Table Error: Unable to read import file" + (problem.empty() ? std::string() : "\r\n" + problem));
+    ErrorBox("Table Error: Unable to read import file" + (problem.empty() ? std::string() : "\r\n" + problem));
     return;
   }
   dialogs::ShowMessage("Done.   Now select client to import and click button 2.");
@@ -178,7 +177,7 @@ void TfrmImportClient::btnImport2Click() {
   const std::string chosen = cbCLients->currentText().toStdString();
   const std::string code = rtl::Trim(edtAlternateClientCode->text().toStdString());
   if (code.empty()) {
-    Error("Please give the client a code.");
+    ErrorBox("Please give the client a code.");
     return;
   }
   if (ClientCodeExists(code)) {
@@ -198,7 +197,7 @@ void TfrmImportClient::btnImport2Click() {
   if (!result.problems.empty()) {
     std::string text = "The import file is refused, nothing was imported:";
     for (std::size_t i = 0; i < result.problems.size() && i < 10; ++i) text += "\r\n" + result.problems[i];
-    Error(text);
+    ErrorBox(text);
     return;
   }
   std::string text = "Number of errors = " + std::to_string(result.errors);

@@ -23,7 +23,6 @@ namespace {
 
 const char* const kData = "pxwdata";
 
-void Error(const std::string& text) { dialogs::MessageDlg(text, dialogs::mtError, dialogs::mbOK); }
 
 void Set(db::Table& t, const char* field, const db::Variant& v) { t.FieldByName(field).SetValue(v); }
 
@@ -215,7 +214,7 @@ TTvxAttachDsfm::TTvxAttachDsfm(shell::TPORVEXDMFM& dm, QWidget* parent) : QDialo
 void TTvxAttachDsfm::btnAttachClick() {
   if (wwDBGr->SelectedList().empty()) {
     dialogs::MessageBeep();
-    Error("Nothing to do !");
+    ErrorBox("Nothing to do !");
     return;
   }
   db::Table groups(kData, "grower");

@@ -30,7 +30,6 @@ namespace datasets {
 
 namespace {
 
-void Error(const std::string& text) { dialogs::MessageDlg(text, dialogs::mtError, dialogs::mbOK); }
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string s;
@@ -126,12 +125,12 @@ void TExportDatasetfm::ComboBox1Change() {
 bool ExportFolderAccepted(bool nothingChosen, const std::string& folder, const std::string& markerTable) {
   if (nothingChosen) {
     dialogs::MessageBeep();
-    Error("Nothing to do !");
+    ErrorBox("Nothing to do !");
     return false;
   }
   if (IsAliasFolder(folder)) {
     dialogs::MessageBeep();
-    Error("You are not allowed to export data into a Porvex data directory !");
+    ErrorBox("You are not allowed to export data into a Porvex data directory !");
     return false;
   }
   return !db::FolderHasTable(folder, markerTable) ||
@@ -233,14 +232,14 @@ bool TExchangeImportDlg::ChooseFolder(const std::string& folder) {
   // Every folder an alias names is the collection's own, whatever the path's spelling.
   if (IsAliasFolder(folder)) {
     dialogs::MessageBeep();
-    Error("You are not allowed to import data from Porvex data directory !");
+    ErrorBox("You are not allowed to import data from Porvex data directory !");
     ImportDirectory->clear();
     return false;
   }
   try {
     for (const std::string& t : RequiredTables()) CheckImportFile(folder, t);
   } catch (const rtl::Exception& e) {
-    Error(e.what());
+    ErrorBox(e.what());
     ImportDirectory->setFocus();
     return false;
   }
@@ -292,7 +291,7 @@ void TExchangeImportDlg::ChDestBtnClick() {
 void TExchangeImportDlg::OkBtnClick() {
   if (!AnyChecked(*ListBox)) {
     dialogs::MessageBeep();
-    Error("Nothing to do !");
+    ErrorBox("Nothing to do !");
     return;
   }
   std::vector<std::pair<std::string, std::string>> chosen;
@@ -317,7 +316,7 @@ void TExchangeImportDlg::OkBtnClick() {
   }
   if (!failure.empty()) {
     dialogs::MessageBeep();
-    Error("Nothing was imported: " + failure);
+    ErrorBox("Nothing was imported: " + failure);
     return;
   }
   imported_ = true;

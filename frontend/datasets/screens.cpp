@@ -22,6 +22,7 @@
 #include "frontend/shell/data/saveall.h"
 #include "frontend/shell/mainform.h"
 #include "platform/db/structure.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/report/qt/output.h"
 #include "platform/report/qt/preview.h"
 #include "platform/ui/field_link.h"
@@ -245,6 +246,8 @@ void UpperCaseAsTyped(QLineEdit* edit) {
     edit->setCursorPosition(pos);
   });
 }
+
+void ErrorBox(const std::string& text) { dialogs::MessageDlg(text, dialogs::mtError, dialogs::mbOK); }
 
 bool InOneTransaction(std::initializer_list<db::Dataset*> tables, const std::function<void()>& copy) {
   const bool done = ui::ShowingErrors([&] {

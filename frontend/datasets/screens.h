@@ -96,6 +96,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 void ShowPreview(QWidget* owner, report::Pages pages, const char* name, QPointer<QWidget>& last);
 // The pending edits of the tables posted; false, with the error shown, when one is refused.
 bool PostTables(const std::vector<db::Dataset*>& tables);
+// An error box with an OK button.
+void ErrorBox(const std::string& text);
 // Runs a copy in one transaction on the user's data; a failure undoes all of it, shows its message
 // and puts the tables' cursors back on what is stored. False when it failed.
 bool InOneTransaction(std::initializer_list<db::Dataset*> tables, const std::function<void()>& copy);
