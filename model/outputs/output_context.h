@@ -39,7 +39,7 @@ struct TOutputContext {
   database::Tporvexdmfmbase* porvexdmfmbase = nullptr;  // the optimiser transfer table
 
   std::unique_ptr<db::BatchScope> DaysBatch;  // the days written since the last commit (TDayOutputs)
-  int DaysInBatch = 0;
+  std::vector<int> BatchDays;                 // their run days, in order
 };
 
 TOutputContext& OutputContext(TModelVar& mv);

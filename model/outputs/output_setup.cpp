@@ -326,23 +326,23 @@ void OutputReports(TModelVar& mv) {
 
 namespace {
 
-EOutputWriteError DayWriteError(const TModelVar& mv, const std::exception& e) {
-  return EOutputWriteError("The rows of run day " + std::to_string(mv.rrnday) + " could not be written: " + e.what());
+EOutputWriteError DayWriteError(int day, const std::exception& e) {
+  return EOutputWriteError("The rows of run day " + std::to_string(day) + " could not be written: " + e.what());
 }
-
-}  // namespace
-
-namespace {
 
 void CommitDays(TModelVar& mv) {
   TOutputContext& ctx = OutputContext(mv);
   auto days = std::move(ctx.DaysBatch);
-  ctx.DaysInBatch = 0;
+  const std::vector<int> batchDays = std::move(ctx.BatchDays);
+  ctx.BatchDays.clear();
   if (!days) return;
   try {
+    TakeWriteLockLong(*days);
     days->Commit();
   } catch (const std::exception& e) {
-    throw DayWriteError(mv, e);
+    // The days before the first not stored are kept.
+    const size_t stored = days->PartsStored();
+    throw DayWriteError(stored < batchDays.size() ? batchDays[stored] : mv.rrnday, e);
   }
 }
 
@@ -352,10 +352,12 @@ TDayOutputs::TDayOutputs(TModelVar& mv) : mv_(mv) {
   TOutputContext& ctx = OutputContext(mv);
   if (ctx.ReportDMFM == nullptr) return;
   try {
-    if (!ctx.DaysBatch) ctx.DaysBatch = BeginLongBatch("pxwreports");
+    // The batch of days takes the folder's write lock only to write them, so that runs started
+    // together do not take turns through each other's days.
+    if (!ctx.DaysBatch) ctx.DaysBatch = std::make_unique<db::BatchScope>("pxwreports", db::WriteLock::WhenWritten);
     batch_ = BeginLongBatch("pxwreports");
   } catch (const std::exception& e) {
-    throw DayWriteError(mv, e);
+    throw DayWriteError(mv.rrnday, e);
   }
 }
 
@@ -374,9 +376,11 @@ void TDayOutputs::Commit() {
   try {
     batch->Commit();
   } catch (const std::exception& e) {
-    throw DayWriteError(mv_, e);
+    throw DayWriteError(mv_.rrnday, e);
   }
-  if (++OutputContext(mv_).DaysInBatch >= kDaysABatch) CommitDays(mv_);
+  TOutputContext& ctx = OutputContext(mv_);
+  ctx.BatchDays.push_back(mv_.rrnday);
+  if (int(ctx.BatchDays.size()) >= kDaysABatch) CommitDays(mv_);
 }
 
 TRunDays::~TRunDays() {

@@ -47,13 +47,15 @@ void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name,
 void OutputReports(TModelVar& mv);
 
 // The day's writes of a run over the program's data modules (its output rows, the weight x P2 sale
-// rows, the rule runs and messages of the day) in one batch on the report alias's database, begun as
-// OutputReports begins its own (waiting for the write lock) and ended by Commit; a scope left without
-// Commit (by an exception) undoes the day. The days are committed together, kDaysABatch at a time
-// and whenever the run's days end (TRunDays): a run commits its log's pages once for many days, and
-// what is stored after the run ends is what one commit a day would have stored. A batch or commit
-// that fails is an EOutputWriteError, which ends the run. A bare record writes nowhere and opens none.
-inline constexpr int kDaysABatch = 10;
+// rows, the rule runs and messages of the day) in one batch on the report alias's database, ended by
+// Commit; a scope left without Commit (by an exception) undoes the day. The days are committed
+// together, kDaysABatch at a time (more than a run has: in effect once a run) and whenever the run's
+// days end (TRunDays), in a batch that holds the rows of the days and takes the folder's write lock
+// (waiting as long as a day's own batch does) only to write them: runs started together take turns
+// only while they write, and what is stored after the run ends is what one commit a day would have
+// stored. A batch or commit that fails is an EOutputWriteError naming the first day not stored,
+// which ends the run. A bare record writes nowhere and opens none.
+inline constexpr int kDaysABatch = 1000;
 class TDayOutputs {
 public:
   explicit TDayOutputs(TModelVar& mv);

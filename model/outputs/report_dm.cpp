@@ -3,32 +3,38 @@
 #include <optional>
 #include <string>
 
+#include "platform/db/appender.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace sidra {
 
 TReportDMFM::TReportDMFM() { FormCreate(); }
 
-TReportDMFM::~TReportDMFM() { FormDestroy(); }
+TReportDMFM::~TReportDMFM() {
+  runs_.reset();
+  FormDestroy();
+}
 
 void TReportDMFM::WriteRun(const TRunRow& row) {
-  db::Table& t = ModelRunsTbl;
+  const db::Table& t = ModelRunsTbl;
   try {
-    if (!t.Active()) t.Open();
-    t.Append();
-    t.FieldByName("Simnum").SetAsInteger(row.Simnum);
-    t.FieldByName("RunType").SetAsInteger(row.RunType);
-    t.FieldByName("Tag").SetAsString(row.Tag);
-    t.FieldByName("Row1").SetAsInteger(row.Row1);
-    t.FieldByName("Row2").SetAsInteger(row.Row2);
-    auto real = [&t](const char* field, const std::optional<double>& v) {
-      if (v) t.FieldByName(field).SetAsFloat(*v);
+    // Through an appender, so that a run's rule runs wait with its day's rows for the write lock.
+    if (!runs_) runs_ = std::make_unique<db::TableAppender>(t.DatabaseName, t.TableName);
+    db::TableAppender& a = *runs_;
+    auto set = [&a](const char* field, const db::Variant& v) { a.SetValue(a.FieldIndex(field), v); };
+    set("Simnum", int64_t(row.Simnum));
+    set("RunType", int64_t(row.RunType));
+    set("Tag", row.Tag);
+    set("Row1", int64_t(row.Row1));
+    set("Row2", int64_t(row.Row2));
+    auto real = [&](const char* field, const std::optional<double>& v) {
+      if (v) set(field, *v);
     };
-    auto text = [&t](const char* field, const std::optional<std::string>& v) {
-      if (v) t.FieldByName(field).SetAsString(*v);
+    auto text = [&](const char* field, const std::optional<std::string>& v) {
+      if (v) set(field, *v);
     };
-    auto whole = [&t](const char* field, const std::optional<int>& v) {
-      if (v) t.FieldByName(field).SetAsInteger(*v);
+    auto whole = [&](const char* field, const std::optional<int>& v) {
+      if (v) set(field, int64_t(*v));
     };
     real("Lwt1", row.Lwt1);
     real("Lwt2", row.Lwt2);
@@ -41,9 +47,9 @@ void TReportDMFM::WriteRun(const TRunRow& row) {
     text("Status1", row.Status1);
     whole("Stage1", row.Stage1);
     whole("Stage2", row.Stage2);
-    t.Post();
+    a.Append();
   } catch (const std::exception& e) {
-    if (t.State() == db::dsInsert) t.Cancel();
+    if (runs_) runs_->Clear();
     dialogs::ShowMessage("trun.writerun : unable to write to runs : " + std::string(e.what()));
   }
 }

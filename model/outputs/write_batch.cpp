@@ -40,14 +40,14 @@ private:
   bool stopped_ = false;
 };
 
-}  // namespace
-
-std::unique_ptr<db::BatchScope> BeginLongBatch(const std::string& alias, int waitMs) {
+// Tries `attempt` until it gets the lock, up to waitMs.
+template <class Attempt>
+auto WithLongWait(int waitMs, const Attempt& attempt) {
   const auto start = std::chrono::steady_clock::now();
   LongWait wait;
   for (;;) {
     try {
-      return std::make_unique<db::BatchScope>(alias);
+      return attempt();
     } catch (const rtl::EDatabaseError& e) {
       const auto waited =
           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
@@ -56,6 +56,16 @@ std::unique_ptr<db::BatchScope> BeginLongBatch(const std::string& alias, int wai
     // A shorter busy handler on the handle ends each attempt at once: no spinning meanwhile.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+}  // namespace
+
+std::unique_ptr<db::BatchScope> BeginLongBatch(const std::string& alias, int waitMs) {
+  return WithLongWait(waitMs, [&] { return std::make_unique<db::BatchScope>(alias); });
+}
+
+void TakeWriteLockLong(db::BatchScope& batch, int waitMs) {
+  WithLongWait(waitMs, [&] { batch.TakeWriteLock(); });
 }
 
 bool IsStorageFailure(const std::exception& e) {

@@ -25,6 +25,8 @@ public:
 // Starts a batch on the alias's folder, waiting up to waitMs for its write lock; rtl::EDatabaseError
 // errTableBusy when it was not had in time or the wait was stopped.
 std::unique_ptr<db::BatchScope> BeginLongBatch(const std::string& alias, int waitMs = kLongWriteWaitMs);
+// The same wait for the lock of a batch begun WhenWritten, taken now.
+void TakeWriteLockLong(db::BatchScope& batch, int waitMs = kLongWriteWaitMs);
 
 // Whether an engine failure means the rows could not be stored at all (the write lock, the disk),
 // rather than a value the table refused.

@@ -5,7 +5,8 @@
 // setters and Post would store (the same conversions, alpha values cut to size, an empty text null,
 // whole numbers kept to their kind's range, the auto-increment numbered by the table); the change is
 // committed at once, or with the batch scope in hand, and the table's datasets in this process are
-// told of it then. While it lives the table is in use, as an open table is (inuse.h).
+// told of it then; in a scope that takes the write lock when written, the row is held until then.
+// While it lives the table is in use, as an open table is (inuse.h).
 
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ namespace db {
 
 namespace detail {
 class Connection;
+class HeldRows;
 class SharedUse;
 }  // namespace detail
 
@@ -40,21 +42,20 @@ public:
   void SetValue(int field, const Variant& value);
   void SetInteger(int field, int64_t value) { SetValue(field, value); }
 
-  // Inserts the row in hand and starts an empty one; the new row's rowid. On failure the row in hand
-  // is dropped, and the error raised.
+  // Inserts the row in hand and starts an empty one; the new row's rowid (0 when the row is held). On
+  // failure the row in hand is dropped, and the error raised.
   int64_t Append();
   // Drops the row in hand.
   void Clear();
 
 private:
-  void Bind(int field, const Variant& stored);
-
   detail::Connection* conn_ = nullptr;
   std::string key_;
   FieldDefs defs_;
   int autoInc_ = -1;
   sqlite3_stmt* stmt_ = nullptr;
-  std::vector<bool> set_;
+  std::vector<Variant> row_;  // in the stored form; null where not set
+  std::unique_ptr<detail::HeldRows> held_;
   std::unique_ptr<detail::SharedUse> use_;
 };
 

@@ -57,13 +57,15 @@ Stmt::~Stmt() {
   *busy_ = false;
 }
 
+int BindVariant(sqlite3_stmt* stmt, int i, const Variant& v) {
+  if (auto* n = std::get_if<int64_t>(&v)) return sqlite3_bind_int64(stmt, i, *n);
+  if (auto* d = std::get_if<double>(&v)) return sqlite3_bind_double(stmt, i, *d);
+  if (auto* s = std::get_if<std::string>(&v)) return sqlite3_bind_text(stmt, i, s->data(), int(s->size()), SQLITE_TRANSIENT);
+  return sqlite3_bind_null(stmt, i);
+}
+
 void Stmt::Bind(int i, const Variant& v) {
-  int rc = SQLITE_OK;
-  if (auto* n = std::get_if<int64_t>(&v)) rc = sqlite3_bind_int64(stmt_, i, *n);
-  else if (auto* d = std::get_if<double>(&v)) rc = sqlite3_bind_double(stmt_, i, *d);
-  else if (auto* s = std::get_if<std::string>(&v))
-    rc = sqlite3_bind_text(stmt_, i, s->data(), int(s->size()), SQLITE_TRANSIENT);
-  else rc = sqlite3_bind_null(stmt_, i);
+  int rc = BindVariant(stmt_, i, v);
   if (rc != SQLITE_OK) conn_.Fail(rc, "bind");
 }
 
@@ -89,6 +91,85 @@ Variant Stmt::Column(int i) const {
     }
     default: return Null;
   }
+}
+
+// ---- held rows ----
+
+HeldRows::HeldRows(Connection& c, std::string table, std::string columns, size_t fields)
+    : c_(c), table_(std::move(table)), columns_(std::move(columns)), fields_(fields) {}
+
+HeldRows::~HeldRows() {
+  sqlite3_finalize(add_);
+  sqlite3_finalize(write_);
+  if (!held_.empty()) sqlite3_exec(c_.PrepareHandle(), ("DROP TABLE IF EXISTS temp." + held_).c_str(), nullptr, nullptr, nullptr);
+}
+
+void HeldRows::Prepare() {
+  static long long next = 0;
+  sqlite3* h = c_.PrepareHandle();
+  const std::string name = Quote("_pxheld" + std::to_string(++next));
+  std::string sql = "CREATE TEMP TABLE " + name + " AS SELECT " + columns_ + " FROM main." + table_ + " WHERE 0";
+  int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) c_.Fail(rc, sql);
+  held_ = name;
+  std::string marks;
+  for (size_t i = 0; i < fields_; ++i) marks += i ? ", ?" : "?";
+  sql = "INSERT INTO temp." + held_ + " VALUES (" + marks + ")";
+  rc = sqlite3_prepare_v3(h, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &add_, nullptr);
+  if (rc != SQLITE_OK) c_.Fail(rc, sql);
+  ++c_.heldTables_;
+}
+
+void HeldRows::PrepareWrite() {
+  // Made again whenever the connection's private tables changed since: SQLite would make it again
+  // at its first step, under the write lock.
+  if (write_ && writeGeneration_ == c_.heldTables_) return;
+  sqlite3_finalize(write_);
+  write_ = nullptr;
+  const std::string sql = "INSERT INTO main." + table_ + " (" + columns_ + ") SELECT " + columns_ + " FROM temp." +
+                          held_ + " WHERE rowid > ? AND rowid <= ? ORDER BY rowid";
+  int rc = sqlite3_prepare_v3(c_.PrepareHandle(), sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &write_,
+                              nullptr);
+  if (rc != SQLITE_OK) c_.Fail(rc, sql);
+  writeGeneration_ = c_.heldTables_;
+}
+
+void HeldRows::Add(const std::vector<Variant>& row) {
+  if (!add_) Prepare();
+  for (size_t f = 0; f < fields_; ++f) {
+    int rc = BindVariant(add_, int(f) + 1, row[f]);
+    if (rc != SQLITE_OK) c_.Fail(rc, "bind");
+  }
+  int rc = sqlite3_step(add_);
+  sqlite3_reset(add_);
+  sqlite3_clear_bindings(add_);
+  if (rc != SQLITE_DONE) c_.Fail(rc, sqlite3_sql(add_));
+  // The private table's rows are numbered 1, 2, ... in order, rows dropped from the end only.
+  ++rows_;
+}
+
+void HeldRows::WriteUpTo(size_t upTo) {
+  if (upTo <= written_) return;
+  PrepareWrite();
+  sqlite3_bind_int64(write_, 1, int64_t(written_));
+  sqlite3_bind_int64(write_, 2, int64_t(upTo));
+  int rc = sqlite3_step(write_);
+  sqlite3_reset(write_);
+  if (rc != SQLITE_DONE) c_.Fail(rc, sqlite3_sql(write_));
+  written_ = upTo;
+}
+
+void HeldRows::DropFrom(size_t from) {
+  if (from >= rows_ || from < written_) return;
+  const std::string sql = "DELETE FROM temp." + held_ + " WHERE rowid > " + std::to_string(from);
+  sqlite3_exec(c_.PrepareHandle(), sql.c_str(), nullptr, nullptr, nullptr);
+  rows_ = from;
+}
+
+void HeldRows::Clear() {
+  if (rows_ > 0) sqlite3_exec(c_.PrepareHandle(), ("DELETE FROM temp." + held_).c_str(), nullptr, nullptr, nullptr);
+  rows_ = written_ = 0;
+  listed = false;
 }
 
 // ---- connections ----
@@ -118,7 +199,9 @@ public:
   }
   // Sleeps a little; false when the wait has to end (cancelled or past the busy timeout).
   bool Continue() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(tries_++ < 5 ? 2 : 20));
+    // Writers hold the lock for a few milliseconds at a time: a waiter that looks again soon takes it
+    // soon after it is free; after a second, less often.
+    std::this_thread::sleep_for(std::chrono::microseconds(tries_++ < 1000 ? 500 : 20000));
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
     if (ms >= timeoutMs_) return false;
     if (!shown_ && g_waitObserver && ms >= kWaitIndicationMs) {
@@ -220,6 +303,12 @@ int Connection::ConnectionsOpen() {
 }
 
 sqlite3* Connection::handle() {
+  // Whatever else uses the handle sees the held rows, and writes inside the batch's transaction.
+  if (deferred_ && !failed_ && readingMeta_ == 0) WriteHeld();
+  return PrepareHandle();
+}
+
+sqlite3* Connection::PrepareHandle() {
   if (!db_) {
     Open();
     CloseIdleBeyondLimit(this);
@@ -277,6 +366,8 @@ void Connection::Open() {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA foreign_keys=OFF");
+  // Held rows (HeldRows) and SQLite's own scratch tables stay in memory.
+  Exec("PRAGMA temp_store=MEMORY");
   // LIKE compares case-sensitively, as the original's local SQL did.
   Exec("PRAGMA case_sensitive_like=ON");
   int64_t checkpointPages = kCheckpointPages;
@@ -344,9 +435,16 @@ void Connection::Fail(int rc, const std::string& context) const {
   DatabaseError(msg, errIo);
 }
 
-void Connection::Begin() {
-  if (depth_ == 0) {
+void Connection::Begin(bool deferred) {
+  if (failed_) RaiseFailure();
+  if (depth_ == 0 && deferred) {
+    deferred_ = true;
+    locked_ = false;
+    partsStored_ = 0;
+  } else if (depth_ == 0) {
     BeginWrite();
+  } else if (deferred_) {
+    levels_.push_back(HeldSizes());
   } else {
     // A run's days each take a savepoint or two: their statements are kept, not parsed each time.
     Stmt s(*this, "SAVEPOINT px" + std::to_string(depth_));
@@ -374,7 +472,7 @@ void Connection::BeginWrite() {
     DatabaseError("Cannot get exclusive access: another change is waiting to write to " + folder_ + ".", errTableBusy);
   beginning_ = true;
   askedToWait_ = false;
-  int rc = sqlite3_exec(handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  int rc = sqlite3_exec(PrepareHandle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   // A busy handler set on the handle by someone else (a shorter timeout) has had its wait already.
   if (IsBusy(rc) && askedToWait_) {
     waiting_ = true;
@@ -394,6 +492,24 @@ void Connection::BeginWrite() {
 
 void Connection::Commit() {
   if (depth_ == 1) {
+    if (deferred_ && !failed_ && !locked_ && HeldSizes() == Marks(held_.size(), 0)) {
+      // Nothing was written: no lock taken, nothing to commit.
+      EndOutermost();
+      return;
+    }
+    if (deferred_ && !failed_) {
+      try {
+        WriteHeld();
+      } catch (...) {
+        if (!failed_) throw;
+      }
+    }
+    const bool failed = failed_;
+    if (failed && deferred_ && !locked_) {
+      // The lock was never had: nothing was written.
+      EndOutermost();
+      DatabaseError(failure_, failureCode_);
+    }
     if (!touched_.empty()) {
       double now = NowDateTime();
       for (const auto& [key, who] : touched_) {
@@ -404,11 +520,19 @@ void Connection::Commit() {
         s.Step();
       }
     }
+    const std::string failure = failure_;
+    const int failureCode = failureCode_;
+    failed_ = false;  // the parts written are committed now
     Exec("COMMIT");
+    EndOutermost();
+    if (failed) DatabaseError(failure, failureCode);
+    return;
+  }
+  if (failed_) RaiseFailure();
+  if (deferred_) {
+    levels_.pop_back();
+    if (depth_ == 2) parts_.push_back(HeldSizes());
     --depth_;
-    std::map<std::string, Touched> told = std::move(touched_);
-    touched_.clear();
-    Tell(told);
     return;
   }
   {
@@ -424,16 +548,146 @@ void Connection::Rollback() {
   // Whoever changed a table in the undone part now holds rows the table does not: all are told.
   for (auto& [key, who] : touched_) who.everyone = true;
   if (depth_ == 0) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // A deferred batch has a transaction of SQLite's once its lock is taken.
+    if (!deferred_ || locked_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    EndDeferred();
     ForgetMeta();
     std::map<std::string, Touched> told = std::move(touched_);
     touched_.clear();
     Tell(told);
+  } else if (failed_) {
+    // The savepoints of the open transactions were not made, or were undone with the failure.
+  } else if (deferred_) {
+    DropHeldFrom(levels_.back());
+    levels_.pop_back();
   } else {
     std::string sp = "px" + std::to_string(depth_);
     sqlite3_exec(db_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).c_str(), nullptr, nullptr, nullptr);
     ForgetMeta();
   }
+}
+
+Connection::Marks Connection::HeldSizes() const {
+  Marks m;
+  m.reserve(held_.size());
+  for (const HeldRows* h : held_) m.push_back(h->size());
+  return m;
+}
+
+void Connection::WriteHeldUpTo(const Marks& m) {
+  for (size_t i = 0; i < held_.size(); ++i) held_[i]->WriteUpTo(i < m.size() ? m[i] : 0);
+}
+
+void Connection::DropHeldFrom(const Marks& m) {
+  for (size_t i = 0; i < held_.size(); ++i) held_[i]->DropFrom(i < m.size() ? m[i] : 0);
+}
+
+void Connection::ClearHeld() {
+  for (HeldRows* h : held_) h->Clear();
+  held_.clear();
+  levels_.clear();
+  parts_.clear();
+}
+
+void Connection::EndDeferred() {
+  ClearHeld();
+  deferred_ = locked_ = failed_ = false;
+}
+
+void Connection::EndOutermost() {
+  --depth_;
+  EndDeferred();
+  std::map<std::string, Touched> told = std::move(touched_);
+  touched_.clear();
+  Tell(told);
+}
+
+void Connection::RaiseFailure() const { DatabaseError(failure_, failureCode_); }
+
+void Connection::NoteFailure(const std::exception& e) {
+  failed_ = true;
+  failure_ = e.what();
+  const auto* d = dynamic_cast<const rtl::EDatabaseError*>(&e);
+  failureCode_ = d ? d->ErrorCode() : errIo;
+  ClearHeld();
+}
+
+void Connection::AddHeld(HeldRows* rows) {
+  if (rows->listed) return;
+  rows->listed = true;
+  held_.push_back(rows);
+}
+
+void Connection::RemoveHeld(HeldRows* rows) {
+  if (!rows->listed) return;
+  try {
+    WriteHeld();
+  } catch (const std::exception& e) {
+    // The lock was not had: the batch cannot store what it holds, and says so when it ends.
+    if (!failed_) NoteFailure(e);
+  }
+  std::erase(held_, rows);
+  rows->Clear();
+}
+
+void Connection::PrepareHeldWrites() {
+  for (HeldRows* h : held_) h->PrepareWrite();
+}
+
+void Connection::TakeWriteLock() {
+  if (failed_) RaiseFailure();
+  if (!deferred_ || locked_) return;
+  PrepareHeldWrites();
+  BeginWrite();
+  locked_ = true;
+}
+
+void Connection::WriteHeld() {
+  if (!deferred_ || failed_) return;
+  if (!locked_) {
+    PrepareHeldWrites();
+    BeginWrite();
+  }
+  deferred_ = locked_ = false;
+  sqlite3* h = PrepareHandle();
+  auto exec = [&](const std::string& sql) {
+    int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(rc, sql);
+  };
+  size_t part = 0;
+  try {
+    // The parts together, a statement a table; one at a time only to keep those before a failure.
+    bool together = false;
+    if (!parts_.empty()) {
+      exec("SAVEPOINT pxpart");
+      try {
+        WriteHeldUpTo(parts_.back());
+        together = true;
+      } catch (const std::exception&) {
+        sqlite3_exec(h, "ROLLBACK TO pxpart", nullptr, nullptr, nullptr);
+        for (HeldRows* r : held_) r->Unwrite();
+      }
+      exec("RELEASE pxpart");
+    }
+    for (part = together ? parts_.size() : 0; part < parts_.size(); ++part) {
+      exec("SAVEPOINT pxpart");
+      WriteHeldUpTo(parts_[part]);
+      exec("RELEASE pxpart");
+    }
+    exec("SAVEPOINT pxopen");
+    for (size_t i = 0; i < levels_.size(); ++i) {
+      WriteHeldUpTo(levels_[i]);
+      exec("SAVEPOINT px" + std::to_string(i + 1));
+    }
+    WriteHeldUpTo(HeldSizes());
+  } catch (const std::exception& e) {
+    sqlite3_exec(h, part < parts_.size() ? "ROLLBACK TO pxpart; RELEASE pxpart" : "ROLLBACK TO pxopen; RELEASE pxopen",
+                 nullptr, nullptr, nullptr);
+    NoteFailure(e);
+    partsStored_ = part;
+    throw;
+  }
+  ClearHeld();
 }
 
 void Connection::Touch(const std::string& tableKey, const TableWatcher* origin) {
@@ -494,6 +748,7 @@ void Connection::Tell(const std::map<std::string, Touched>& touched) {
 }
 
 sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool*& busy) {
+  if (deferred_ && !failed_ && readingMeta_ == 0) WriteHeld();
   auto it = cache_.find(sql);
   if (it != cache_.end() && !it->second.busy) {
     it->second.busy = true;
@@ -564,6 +819,12 @@ void Connection::LoadMeta() {
 }
 
 const TableMeta* Connection::Meta(const std::string& tableKey) {
+  // The engine's own definitions: held rows stay held while they are read.
+  ++readingMeta_;
+  struct Done {
+    int& n;
+    ~Done() { --n; }
+  } done{readingMeta_};
   long long version = 0;
   {
     Stmt s(*this, "PRAGMA schema_version");

@@ -33,6 +33,40 @@ struct TableMeta {
 class Connection;
 class Checkpointer;
 
+// The rows a table appender was given inside a batch that takes the write lock when it writes
+// (Connection::Begin(true)). They wait in a private table of the connection (SQLite's temp schema,
+// in memory), so that the write itself is one statement of SQLite's, not a statement a row.
+class HeldRows {
+public:
+  // `table` the quoted table, `columns` its quoted columns in the appender's order.
+  HeldRows(Connection& c, std::string table, std::string columns, size_t fields);
+  ~HeldRows();
+  HeldRows(const HeldRows&) = delete;
+  HeldRows& operator=(const HeldRows&) = delete;
+  size_t size() const { return rows_; }
+  void Add(const std::vector<Variant>& row);
+  // Inserts the rows not yet written up to row `upTo`, in order.
+  void WriteUpTo(size_t upTo);
+  // Makes the statement that writes them ready, before the lock is taken.
+  void PrepareWrite();
+  // After the rows written were undone: all are to be written again.
+  void Unwrite() { written_ = 0; }
+  // Forgets the rows from `from` on (those not written).
+  void DropFrom(size_t from);
+  void Clear();
+  bool listed = false;  // on its connection's list
+
+private:
+  void Prepare();
+  Connection& c_;
+  std::string table_, columns_, held_;
+  size_t fields_;
+  sqlite3_stmt* add_ = nullptr;
+  sqlite3_stmt* write_ = nullptr;
+  long long writeGeneration_ = -1;
+  size_t rows_ = 0, written_ = 0;
+};
+
 // Something that follows the changes made to a table through this process's connection of its folder
 // (an open dataset); told after the transaction that made them has ended.
 class TableWatcher {
@@ -89,11 +123,28 @@ public:
   void Exec(const std::string& sql);
   [[noreturn]] void Fail(int rc, const std::string& context) const;
 
-  // Nested transactions: the outermost is BEGIN IMMEDIATE, inner ones are savepoints.
-  void Begin();
+  // Nested transactions: the outermost is BEGIN IMMEDIATE, inner ones are savepoints. An outermost
+  // begun `deferred` takes the write lock only when it must, so that other programs can write
+  // meanwhile: until then table appenders hold their rows (Holding), inner transactions are marks in
+  // them, and nothing else is written. The lock is taken, and the held rows written, by TakeWriteLock
+  // or WriteHeld, by the outermost commit, or when anything else uses the handle. Written, the rows
+  // of each transaction that ended directly inside the outermost (a part) are undone alone if one
+  // fails: the outermost's commit then stores the parts before it and raises the failure (the number
+  // stored is PartsStored), and every other begin and commit in it raises it too.
+  void Begin(bool deferred = false);
   void Commit();
   void Rollback();
   int depth() const { return depth_; }
+  bool Holding() const { return deferred_ && !failed_; }
+  void AddHeld(HeldRows* rows);
+  void RemoveHeld(HeldRows* rows);
+  // Takes the write lock of a deferred batch now, writing nothing; errTableBusy after the wait.
+  void TakeWriteLock();
+  void WriteHeld();
+  // The parts the last failed commit of a deferred batch stored.
+  size_t PartsStored() const { return partsStored_; }
+  // The handle for preparing a statement: held rows stay held.
+  sqlite3* PrepareHandle();
 
   // Table definitions kept by the engine; null when the table does not exist.
   const TableMeta* Meta(const std::string& tableKey);
@@ -149,6 +200,28 @@ private:
   long long metaVersion_ = -1;
   std::map<std::string, Touched> touched_;
   std::map<std::string, std::string> attached_;
+  bool deferred_ = false;  // a deferred outermost transaction whose rows are still held
+  bool locked_ = false;    // ... whose write lock is taken
+  bool failed_ = false;    // writing its held rows failed: failure_ is raised until it ends
+  std::string failure_;
+  int failureCode_ = 0;
+  size_t partsStored_ = 0;
+  int readingMeta_ = 0;
+  long long heldTables_ = 0;  // private tables made for held rows, ever (HeldRows)
+  void PrepareHeldWrites();
+  friend class HeldRows;
+  using Marks = std::vector<size_t>;  // the sizes of held_, in order
+  std::vector<HeldRows*> held_;
+  std::vector<Marks> levels_;  // where each inner transaction open began
+  std::vector<Marks> parts_;   // where each part ended
+  Marks HeldSizes() const;
+  void WriteHeldUpTo(const Marks& m);
+  void DropHeldFrom(const Marks& m);
+  void ClearHeld();
+  void EndDeferred();
+  void EndOutermost();  // the outermost transaction has ended: its watchers are told
+  [[noreturn]] void RaiseFailure() const;
+  void NoteFailure(const std::exception& e);  // held rows dropped; raised until the batch ends
   bool waiting_ = false;  // for the write lock
   bool beginning_ = false;
   bool askedToWait_ = false;
@@ -168,6 +241,9 @@ private:
   Connection& c_;
   bool done_ = false;
 };
+
+// Binds a stored value to a statement's parameter i (1-based); SQLite's result code.
+int BindVariant(sqlite3_stmt* stmt, int i, const Variant& v);
 
 // Declared SQLite type of a field kind.
 std::string DeclType(const FieldDef& f);

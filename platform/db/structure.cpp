@@ -287,11 +287,15 @@ bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableNam
   }
 }
 
-BatchScope::BatchScope(const std::string& alias) : uncaught_(std::uncaught_exceptions()) {
+BatchScope::BatchScope(const std::string& alias, WriteLock lock) : uncaught_(std::uncaught_exceptions()) {
   Connection& c = Connection::ForAlias(alias);
-  c.Begin();
+  c.Begin(lock == WriteLock::WhenWritten);
   conn_ = &c;
 }
+
+void BatchScope::TakeWriteLock() { static_cast<Connection*>(conn_)->TakeWriteLock(); }
+
+size_t BatchScope::PartsStored() const { return static_cast<Connection*>(conn_)->PartsStored(); }
 
 void BatchScope::Commit() {
   if (done_) return;

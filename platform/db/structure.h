@@ -58,14 +58,25 @@ bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableNam
 // Groups every post, delete and SQL change on the alias's database into one transaction, committed
 // when the scope ends normally and rolled back when it ends by an exception. Scopes nest. Commit
 // early to handle a failing commit (a full disk) as an error: it is then rolled back and raised.
+//
+// An outermost scope begun WhenWritten takes the folder's write lock only when it must, so that other
+// programs write meanwhile: the rows of table appenders (appender.h) are held in memory, and written
+// when it commits, when TakeWriteLock or anything else on the database needs the lock. If a held row
+// cannot be written, the rows of the scopes that ended directly inside it before that row's are kept
+// and committed by its commit, which raises the failure (PartsStored says how many were).
+enum class WriteLock { AtBegin, WhenWritten };
 class BatchScope {
 public:
-  explicit BatchScope(const std::string& alias);
+  explicit BatchScope(const std::string& alias, WriteLock lock = WriteLock::AtBegin);
   ~BatchScope() noexcept(false);
   BatchScope(const BatchScope&) = delete;
   BatchScope& operator=(const BatchScope&) = delete;
   void Commit();    // ends the scope early, committing; a failed commit is rolled back and raised
   void Rollback();  // ends the scope early, undoing its changes
+  // Waits for the write lock now (errTableBusy after the busy timeout), writing nothing yet.
+  void TakeWriteLock();
+  // After a failed commit of a WhenWritten scope: the inner scopes whose rows it stored.
+  size_t PartsStored() const;
 
 private:
   void* conn_;

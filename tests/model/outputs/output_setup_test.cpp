@@ -392,6 +392,35 @@ TEST_F(DayWriteFailures, ALockHeldUntilTheWaitIsStoppedEndsTheDays) {
   EXPECT_EQ(RowCount("g1"), 2);
 }
 
+// A full disk met when a batch of days is written keeps the days before the first that does not fit
+// and names that day.
+TEST_F(DayWriteFailures, AFullDiskWhenTheDaysAreWrittenKeepsThoseBeforeTheFirstNotStored) {
+  sidra::TReportDMFM report;
+  sidra::OutputContext(*mv).ReportDMFM = &report;
+  sqlite3* h = db::detail::Connection::ForAlias("pxwreports").handle();
+  Pragma(h, "PRAGMA max_page_count = " + std::to_string(Pragma(h, "PRAGMA page_count")));
+  std::string failure;
+  int16_t d = 0;
+  try {
+    sidra::TRunDays run(*mv);
+    while (d < 2000) {
+      sidra::TDayOutputs outputs(*mv);
+      EXPECT_EQ(WriteDay(++d), "");
+      outputs.Commit();
+    }
+    run.Commit();
+  } catch (const sidra::EOutputWriteError& e) {
+    failure = e.Message();
+  }
+  Pragma(h, "PRAGMA max_page_count = 1073741823");
+  const long long stored = RowCount("g1");
+  EXPECT_GT(stored, 0);
+  EXPECT_LT(stored, d);
+  EXPECT_EQ(failure.rfind("The rows of run day " + std::to_string(stored + 1) + " could not be written: ", 0), 0u)
+      << failure;
+  sidra::OutputContext(*mv).ReportDMFM = nullptr;
+}
+
 // A run's days are committed kDaysABatch at a time, so another program sees them by batches; a run
 // ended by a failure keeps every day it finished (the failing day undone), and a run's end commits
 // the rest.

@@ -1,7 +1,11 @@
 #include "platform/db/appender.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+
+#include "platform/db/engine.h"
 #include "platform/db/errors.h"
 #include "platform/db/inuse.h"
 #include "platform/rtl/exceptions.h"
@@ -86,6 +90,120 @@ TEST_F(AppenderTest, RefusedValuesAndFailedRowsLeaveNothingBehind) {
   EXPECT_TRUE(t.FieldByName("small").IsNull());
   EXPECT_THROW(db::TableAppender("pxwdata", "missing"), rtl::EDatabaseError);
   EXPECT_THROW(a.FieldIndex("nothere"), rtl::EDatabaseError);
+}
+
+// Another program's view of the folder's file.
+class Peer {
+public:
+  explicit Peer(const std::string& folder) {
+    sqlite3_open((std::filesystem::path(folder) / db::detail::kDatabaseFile).c_str(), &db_);
+  }
+  ~Peer() { sqlite3_close(db_); }
+  long long Number(const std::string& sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr);
+    long long v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    sqlite3_finalize(s);
+    return v;
+  }
+  // Whether the folder's write lock is free now: taken and given back at once.
+  bool CanWrite() {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    return true;
+  }
+
+private:
+  sqlite3* db_ = nullptr;
+};
+
+// Rows appended in a batch that takes the lock when written wait in memory while other programs
+// write; a scope undone inside it drops its rows; the batch's commit stores the rest in order. A read
+// of the folder inside the batch writes the rows held so far first, and takes the lock.
+TEST_F(AppenderTest, ABatchTakingTheLockWhenWrittenHoldsItsRowsUntilThen) {
+  Peer peer(data);
+  db::TableAppender a("pxwdata", "rows");
+  const int simnum = a.FieldIndex("simnum"), needed = a.FieldIndex("needed");
+  auto part = [&](int first, int n, bool undone) {
+    db::BatchScope day("pxwdata");
+    for (int i = 0; i < n; ++i) {
+      a.SetInteger(simnum, first + i);
+      a.SetValue(needed, 1.5);
+      EXPECT_EQ(a.Append(), 0);
+    }
+    if (undone) day.Rollback();
+  };
+  {
+    db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten);
+    part(1, 2, false);
+    part(10, 3, true);
+    part(3, 1, false);
+    EXPECT_TRUE(peer.CanWrite());
+    EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 0);
+    batch.Commit();
+  }
+  // In order, numbered as they come: simnum 1, 2, 3 as recnum 1, 2, 3.
+  EXPECT_EQ(peer.Number("SELECT count(*) FROM rows WHERE simnum = recnum"), 3);
+  EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 3);
+  {
+    db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten);
+    part(4, 2, false);
+    db::Table t("pxwdata", "rows");
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 5);
+    EXPECT_FALSE(peer.CanWrite());
+  }
+  EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 5);
+  // Nothing appended: nothing to write, and no lock taken.
+  db::BatchScope empty("pxwdata", db::WriteLock::WhenWritten);
+  empty.Commit();
+  EXPECT_TRUE(peer.CanWrite());
+}
+
+// Held rows the file cannot take (a full disk): the parts before the failing one are stored, the
+// rest undone, the commit raises the failure and says how many parts it stored; the engine goes on.
+TEST_F(AppenderTest, HeldRowsThatCannotBeWrittenKeepThePartsBefore) {
+  Peer peer(data);
+  db::TableAppender a("pxwdata", "rows");
+  const int simnum = a.FieldIndex("simnum"), code = a.FieldIndex("code"), needed = a.FieldIndex("needed");
+  auto part = [&](int rows) {
+    db::BatchScope day("pxwdata");
+    for (int i = 0; i < rows; ++i) {
+      a.SetInteger(simnum, rows);
+      a.SetValue(code, std::string("ROWS"));
+      a.SetValue(needed, 1.0);
+      a.Append();
+    }
+  };
+  sqlite3* h = db::detail::Connection::ForAlias("pxwdata").handle();
+  auto pragma = [&](const std::string& sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr);
+    long long v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    sqlite3_finalize(s);
+    return v;
+  };
+  // The file may not grow: the new table's pages hold a few rows, not thousands.
+  pragma("PRAGMA max_page_count = " + std::to_string(pragma("PRAGMA page_count")));
+  db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten);
+  part(1);
+  part(2);
+  part(5000);
+  part(3);
+  try {
+    batch.Commit();
+    FAIL();
+  } catch (const rtl::EDatabaseError& e) {
+    EXPECT_EQ(e.ErrorCode(), db::errIo) << e.what();
+  }
+  EXPECT_EQ(batch.PartsStored(), 2u);
+  EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 3);
+  EXPECT_EQ(peer.Number("SELECT max(simnum) FROM rows"), 2);
+  pragma("PRAGMA max_page_count = 1073741823");
+  db::BatchScope next("pxwdata", db::WriteLock::WhenWritten);
+  part(3);
+  next.Commit();
+  EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 6);
 }
 
 }  // namespace
