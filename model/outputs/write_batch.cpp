@@ -68,6 +68,11 @@ void TakeWriteLockLong(db::BatchScope& batch, int waitMs) {
   WithLongWait(waitMs, [&] { batch.TakeWriteLock(); });
 }
 
+void PostWaitingLong(db::Dataset& dataset, int waitMs) {
+  // A post that did not get the lock leaves the edit in hand, to be posted again.
+  WithLongWait(waitMs, [&] { dataset.Post(); });
+}
+
 bool IsStorageFailure(const std::exception& e) {
   const auto* d = dynamic_cast<const rtl::EDatabaseError*>(&e);
   return d != nullptr && (d->ErrorCode() == db::errTableBusy || d->ErrorCode() == db::errIo);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/db/dataset.h"
 #include "platform/db/structure.h"
 #include "platform/rtl/exceptions.h"
 
@@ -27,6 +28,9 @@ public:
 std::unique_ptr<db::BatchScope> BeginLongBatch(const std::string& alias, int waitMs = kLongWriteWaitMs);
 // The same wait for the lock of a batch begun WhenWritten, taken now.
 void TakeWriteLockLong(db::BatchScope& batch, int waitMs = kLongWriteWaitMs);
+// Posts the dataset's edit in a transaction of its own, with the same wait: the lock is held for the
+// post alone, not while the dataset finds its row again.
+void PostWaitingLong(db::Dataset& dataset, int waitMs = kLongWriteWaitMs);
 
 // Whether an engine failure means the rows could not be stored at all (the write lock, the disk),
 // rather than a value the table refused.

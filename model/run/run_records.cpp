@@ -48,9 +48,7 @@ bool CreateEntryInSimulationsTable(TModelVar& mv, const TRunTables& t) {
     sims.FieldByName("LastRunStamp").SetAsDateTime(rtl::Now());
     sims.FieldByName("LastEditedStamp").Assign(ds.FieldByName("LastEditedStamp"));
     // Another program writing to the folder is waited for as long as a day's rows are.
-    const auto batch = BeginLongBatch("pxwdata");
-    sims.Post();
-    batch->Commit();
+    PostWaitingLong(sims);
     mv.simnum = static_cast<int32_t>(sims.FieldByName("Simnum").AsInteger());
     if (mv.simnum <= 0) throw rtl::EDatabaseError("the new row has no simulation number");
     return true;
@@ -99,21 +97,23 @@ bool saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t) {
   db::Dataset& sims = *t.Simulations;
   db::Dataset* ds = t.DataSet;
   try {
-    // The diets used and the data set's run stamp in one commit: the end of the run.
-    const auto batch = BeginLongBatch("pxwdata");
+    // The diets used and the data set's run stamp in one commit: the end of the run. The row is found
+    // and filled before the folder's write lock is waited for.
+    db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten);
     GotoRunRow(mv, sims);
     sims.Edit();
     for (int k = 1; k <= 20; ++k) {
       const int d = mv.ordfd[k];
       if (d > 0 && d <= mv.fdnam.size()) sims.FieldByName("Diet" + std::to_string(k)).SetAsString(mv.fdnam[d]);
     }
+    TakeWriteLockLong(batch);
     sims.Post();
     if (ds != nullptr && ds->Active() && ds->Locate("DSNum", {db::Variant(sims.FieldByName("DSNum").AsInteger())})) {
       ds->Edit();
       ds->FieldByName("LastRunStamp").Assign(sims.FieldByName("LastRunStamp"));
       ds->Post();
     }
-    batch->Commit();
+    batch.Commit();
     return true;
   } catch (const std::exception& e) {
     for (db::Dataset* d : {&sims, ds})

@@ -6,6 +6,7 @@
 #include "platform/db/convert.h"
 #include "platform/db/engine.h"
 #include "platform/db/errors.h"
+#include "platform/db/held.h"
 #include "platform/db/inuse.h"
 #include "platform/db/names.h"
 
@@ -34,7 +35,7 @@ TableAppender::TableAppender(const std::string& alias, const std::string& tableN
   if (rc != SQLITE_OK) c.Fail(rc, sql);
   c.Hold();
   row_.assign(defs_.size(), Null);
-  held_ = std::make_unique<HeldRows>(c, Quote(m->name), columns, defs_.size());
+  held_ = std::make_unique<HeldRows>(c, m->name, Quote(m->name), columns, defs_.size());
 }
 
 TableAppender::~TableAppender() {
@@ -69,7 +70,7 @@ int64_t TableAppender::Append() {
       DatabaseError("Field '" + defs_[i].name + "' must have a value", errRequired);
     }
   Connection& c = *conn_;
-  if (c.Holding()) {
+  if (c.Holding() && held_->CanHold()) {
     c.AddHeld(held_.get());
     held_->Add(row_);
     Clear();
@@ -79,6 +80,8 @@ int64_t TableAppender::Append() {
   // A single statement needs no savepoint of its own inside a batch.
   std::optional<Transaction> t;
   try {
+    // A row that cannot be held goes into the batch's transaction, after those held before it.
+    if (c.Holding()) c.WriteHeld();
     if (c.depth() == 0) t.emplace(c);
     for (size_t i = 0; i < row_.size(); ++i) {
       int rc = BindVariant(stmt_, int(i) + 1, row_[i]);

@@ -11,6 +11,7 @@
 #include "platform/db/convert.h"
 #include "platform/db/engine_settings.h"
 #include "platform/db/errors.h"
+#include "platform/db/held.h"
 #include "platform/db/names.h"
 #include "platform/db/text.h"
 #include "platform/db/wait.h"
@@ -91,85 +92,6 @@ Variant Stmt::Column(int i) const {
     }
     default: return Null;
   }
-}
-
-// ---- held rows ----
-
-HeldRows::HeldRows(Connection& c, std::string table, std::string columns, size_t fields)
-    : c_(c), table_(std::move(table)), columns_(std::move(columns)), fields_(fields) {}
-
-HeldRows::~HeldRows() {
-  sqlite3_finalize(add_);
-  sqlite3_finalize(write_);
-  if (!held_.empty()) sqlite3_exec(c_.PrepareHandle(), ("DROP TABLE IF EXISTS temp." + held_).c_str(), nullptr, nullptr, nullptr);
-}
-
-void HeldRows::Prepare() {
-  static long long next = 0;
-  sqlite3* h = c_.PrepareHandle();
-  const std::string name = Quote("_pxheld" + std::to_string(++next));
-  std::string sql = "CREATE TEMP TABLE " + name + " AS SELECT " + columns_ + " FROM main." + table_ + " WHERE 0";
-  int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) c_.Fail(rc, sql);
-  held_ = name;
-  std::string marks;
-  for (size_t i = 0; i < fields_; ++i) marks += i ? ", ?" : "?";
-  sql = "INSERT INTO temp." + held_ + " VALUES (" + marks + ")";
-  rc = sqlite3_prepare_v3(h, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &add_, nullptr);
-  if (rc != SQLITE_OK) c_.Fail(rc, sql);
-  ++c_.heldTables_;
-}
-
-void HeldRows::PrepareWrite() {
-  // Made again whenever the connection's private tables changed since: SQLite would make it again
-  // at its first step, under the write lock.
-  if (write_ && writeGeneration_ == c_.heldTables_) return;
-  sqlite3_finalize(write_);
-  write_ = nullptr;
-  const std::string sql = "INSERT INTO main." + table_ + " (" + columns_ + ") SELECT " + columns_ + " FROM temp." +
-                          held_ + " WHERE rowid > ? AND rowid <= ? ORDER BY rowid";
-  int rc = sqlite3_prepare_v3(c_.PrepareHandle(), sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &write_,
-                              nullptr);
-  if (rc != SQLITE_OK) c_.Fail(rc, sql);
-  writeGeneration_ = c_.heldTables_;
-}
-
-void HeldRows::Add(const std::vector<Variant>& row) {
-  if (!add_) Prepare();
-  for (size_t f = 0; f < fields_; ++f) {
-    int rc = BindVariant(add_, int(f) + 1, row[f]);
-    if (rc != SQLITE_OK) c_.Fail(rc, "bind");
-  }
-  int rc = sqlite3_step(add_);
-  sqlite3_reset(add_);
-  sqlite3_clear_bindings(add_);
-  if (rc != SQLITE_DONE) c_.Fail(rc, sqlite3_sql(add_));
-  // The private table's rows are numbered 1, 2, ... in order, rows dropped from the end only.
-  ++rows_;
-}
-
-void HeldRows::WriteUpTo(size_t upTo) {
-  if (upTo <= written_) return;
-  PrepareWrite();
-  sqlite3_bind_int64(write_, 1, int64_t(written_));
-  sqlite3_bind_int64(write_, 2, int64_t(upTo));
-  int rc = sqlite3_step(write_);
-  sqlite3_reset(write_);
-  if (rc != SQLITE_DONE) c_.Fail(rc, sqlite3_sql(write_));
-  written_ = upTo;
-}
-
-void HeldRows::DropFrom(size_t from) {
-  if (from >= rows_ || from < written_) return;
-  const std::string sql = "DELETE FROM temp." + held_ + " WHERE rowid > " + std::to_string(from);
-  sqlite3_exec(c_.PrepareHandle(), sql.c_str(), nullptr, nullptr, nullptr);
-  rows_ = from;
-}
-
-void HeldRows::Clear() {
-  if (rows_ > 0) sqlite3_exec(c_.PrepareHandle(), ("DELETE FROM temp." + held_).c_str(), nullptr, nullptr, nullptr);
-  rows_ = written_ = 0;
-  listed = false;
 }
 
 // ---- connections ----
@@ -362,12 +284,12 @@ void Connection::Open() {
   }
   lastUse_ = ++g_useClock;
   sqlite3_busy_handler(db_, &Connection::Busy, this);
+  sqlite3_set_authorizer(db_, &Connection::Authorize, this);
+  RegisterHeldRows(db_);
   sqlite3_extended_result_codes(db_, 1);
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA foreign_keys=OFF");
-  // Held rows (HeldRows) and SQLite's own scratch tables stay in memory.
-  Exec("PRAGMA temp_store=MEMORY");
   // LIKE compares case-sensitively, as the original's local SQL did.
   Exec("PRAGMA case_sensitive_like=ON");
   int64_t checkpointPages = kCheckpointPages;
@@ -748,22 +670,46 @@ void Connection::Tell(const std::map<std::string, Touched>& touched) {
 }
 
 sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool*& busy) {
-  if (deferred_ && !failed_ && readingMeta_ == 0) WriteHeld();
   auto it = cache_.find(sql);
-  if (it != cache_.end() && !it->second.busy) {
-    it->second.busy = true;
-    busy = &it->second.busy;
-    return it->second.stmt;
+  Cached* entry = it != cache_.end() && !it->second.busy ? &it->second : nullptr;
+  sqlite3_stmt* s = entry ? entry->stmt : nullptr;
+  std::vector<std::string> tables;
+  if (!entry) {
+    readTables_ = &tables;
+    int rc = sqlite3_prepare_v2(PrepareHandle(), sql.c_str(), int(sql.size()), &s, nullptr);
+    readTables_ = nullptr;
+    if (rc != SQLITE_OK) Fail(rc, sql);
+    if (it == cache_.end() && cache_.size() < 512) {
+      entry = &cache_.emplace(sql, Cached{s, false, std::move(tables)}).first->second;
+    }
   }
-  sqlite3_stmt* s = nullptr;
-  int rc = sqlite3_prepare_v2(handle(), sql.c_str(), int(sql.size()), &s, nullptr);
-  if (rc != SQLITE_OK) Fail(rc, sql);
+  try {
+    // A read of tables without held rows leaves them held: the batch's lock is not needed for it.
+    if (deferred_ && !failed_ && readingMeta_ == 0 && NeedsHeldRows(s, entry ? entry->tables : tables)) WriteHeld();
+  } catch (...) {
+    if (!entry) sqlite3_finalize(s);
+    throw;
+  }
   busy = nullptr;
-  if (it == cache_.end() && cache_.size() < 512) {
-    auto [pos, added] = cache_.emplace(sql, Cached{s, true});
-    busy = &pos->second.busy;
+  if (entry) {
+    entry->busy = true;
+    busy = &entry->busy;
   }
   return s;
+}
+
+bool Connection::NeedsHeldRows(sqlite3_stmt* s, const std::vector<std::string>& tables) const {
+  if (!sqlite3_stmt_readonly(s)) return true;
+  for (const std::string& t : tables)
+    for (const HeldRows* h : held_)
+      if (h->size() > 0 && SameText(h->key(), t)) return true;
+  return false;
+}
+
+int Connection::Authorize(void* self, int action, const char* table, const char*, const char*, const char*) {
+  auto* c = static_cast<Connection*>(self);
+  if (c->readTables_ && action == SQLITE_READ && table) c->readTables_->emplace_back(table);
+  return SQLITE_OK;
 }
 
 void Connection::LoadMeta() {

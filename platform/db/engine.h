@@ -33,39 +33,7 @@ struct TableMeta {
 class Connection;
 class Checkpointer;
 
-// The rows a table appender was given inside a batch that takes the write lock when it writes
-// (Connection::Begin(true)). They wait in a private table of the connection (SQLite's temp schema,
-// in memory), so that the write itself is one statement of SQLite's, not a statement a row.
-class HeldRows {
-public:
-  // `table` the quoted table, `columns` its quoted columns in the appender's order.
-  HeldRows(Connection& c, std::string table, std::string columns, size_t fields);
-  ~HeldRows();
-  HeldRows(const HeldRows&) = delete;
-  HeldRows& operator=(const HeldRows&) = delete;
-  size_t size() const { return rows_; }
-  void Add(const std::vector<Variant>& row);
-  // Inserts the rows not yet written up to row `upTo`, in order.
-  void WriteUpTo(size_t upTo);
-  // Makes the statement that writes them ready, before the lock is taken.
-  void PrepareWrite();
-  // After the rows written were undone: all are to be written again.
-  void Unwrite() { written_ = 0; }
-  // Forgets the rows from `from` on (those not written).
-  void DropFrom(size_t from);
-  void Clear();
-  bool listed = false;  // on its connection's list
-
-private:
-  void Prepare();
-  Connection& c_;
-  std::string table_, columns_, held_;
-  size_t fields_;
-  sqlite3_stmt* add_ = nullptr;
-  sqlite3_stmt* write_ = nullptr;
-  long long writeGeneration_ = -1;
-  size_t rows_ = 0, written_ = 0;
-};
+class HeldRows;
 
 // Something that follows the changes made to a table through this process's connection of its folder
 // (an open dataset); told after the transaction that made them has ended.
@@ -194,7 +162,13 @@ private:
   struct Cached {
     sqlite3_stmt* stmt;
     bool busy;
+    std::vector<std::string> tables;  // the tables it reads
   };
+  std::vector<std::string>* readTables_ = nullptr;  // collecting while a statement is prepared
+  static int Authorize(void* self, int action, const char* table, const char*, const char*, const char*);
+  // Whether a statement about to run needs the held rows written first: it writes, or reads a table
+  // with rows held.
+  bool NeedsHeldRows(sqlite3_stmt* s, const std::vector<std::string>& tables) const;
   std::map<std::string, Cached> cache_;
   std::map<std::string, TableMeta> meta_;
   long long metaVersion_ = -1;
@@ -207,9 +181,6 @@ private:
   int failureCode_ = 0;
   size_t partsStored_ = 0;
   int readingMeta_ = 0;
-  long long heldTables_ = 0;  // private tables made for held rows, ever (HeldRows)
-  void PrepareHeldWrites();
-  friend class HeldRows;
   using Marks = std::vector<size_t>;  // the sizes of held_, in order
   std::vector<HeldRows*> held_;
   std::vector<Marks> levels_;  // where each inner transaction open began
@@ -218,6 +189,7 @@ private:
   void WriteHeldUpTo(const Marks& m);
   void DropHeldFrom(const Marks& m);
   void ClearHeld();
+  void PrepareHeldWrites();  // before the lock is taken: SQLite's parsing is not done under it
   void EndDeferred();
   void EndOutermost();  // the outermost transaction has ended: its watchers are told
   [[noreturn]] void RaiseFailure() const;

@@ -1,0 +1,66 @@
+#pragma once
+// The rows a table appender was given inside a batch that takes the write lock when it writes
+// (Connection::Begin(true)), kept in memory in the stored form. They reach the table through one
+// statement of SQLite's, INSERT ... SELECT from a virtual table over them, so that the lock is held
+// for SQLite's own work on them, not for a statement a row. Internal to platform/db.
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/db/value.h"
+
+namespace db::detail {
+
+class Connection;
+
+// The widest table whose rows can be held.
+inline constexpr size_t kHeldColumnsMax = 500;
+
+// Makes the virtual table the held rows are read through known to a handle.
+void RegisterHeldRows(sqlite3* db);
+
+class HeldRows {
+public:
+  // `key` the table's name, `table` the same quoted, `columns` its quoted columns in the appender's
+  // order.
+  HeldRows(Connection& c, std::string key, std::string table, std::string columns, size_t fields);
+  ~HeldRows();
+  HeldRows(const HeldRows&) = delete;
+  HeldRows& operator=(const HeldRows&) = delete;
+
+  const std::string& key() const { return key_; }
+  // Too wide to be held: its rows are written as they come.
+  bool CanHold() const { return fields_ <= kHeldColumnsMax; }
+  size_t size() const { return rows_; }
+  void Add(const std::vector<Variant>& row);
+  // Makes the statement that writes them ready: done before the write lock is taken.
+  void PrepareWrite();
+  // Inserts the rows not yet written up to row `upTo`, in order.
+  void WriteUpTo(size_t upTo);
+  // After the rows written were undone: all are to be written again.
+  void Unwrite() { written_ = 0; }
+  // Forgets the rows from `from` on (those not written).
+  void DropFrom(size_t from);
+  void Clear();
+  bool listed = false;  // on its connection's list
+
+  // What the virtual table reads: rows [from, to) of `rows`.
+  struct Range {
+    const HeldRows* rows;
+    size_t from, to;
+  };
+  const Variant& Value(size_t row, size_t field) const { return values_[row * fields_ + field]; }
+  size_t fields() const { return fields_; }
+
+private:
+  Connection& c_;
+  std::string key_, table_, columns_;
+  size_t fields_;
+  std::vector<Variant> values_;  // fields_ a row
+  sqlite3_stmt* write_ = nullptr;
+  size_t rows_ = 0, written_ = 0;
+};
+
+}  // namespace db::detail
