@@ -412,42 +412,38 @@ void Connection::BeginWrite() {
   if (rc != SQLITE_OK) Fail(rc, "BEGIN IMMEDIATE");
 }
 
+void Connection::StampTouched() {
+  if (touched_.empty()) return;
+  double now = NowDateTime();
+  for (const auto& [key, who] : touched_) {
+    Stmt s(*this, "INSERT INTO _px_tables(name, changed, stamp) VALUES(?, ?, 1) "
+                  "ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = stamp + 1");
+    s.Bind(1, key);
+    s.Bind(2, now);
+    s.Step();
+  }
+}
+
 void Connection::Commit() {
   if (depth_ == 1) {
-    if (deferred_ && !failed_ && !locked_ && HeldSizes() == Marks(held_.size(), 0)) {
-      // Nothing was written: no lock taken, nothing to commit.
+    if (failed_) {
+      // Writing the held rows failed earlier: what SQLite's transaction holds was written before.
+      const std::string failure = failure_;
+      const int code = failureCode_;
+      if (!deferred_ || locked_) {
+        StampTouched();
+        Exec("COMMIT");
+      }
       EndOutermost();
+      DatabaseError(failure, code);
+    }
+    if (deferred_) {
+      CommitHeld();
       return;
     }
-    if (deferred_ && !failed_) {
-      try {
-        WriteHeld();
-      } catch (...) {
-        if (!failed_) throw;
-      }
-    }
-    const bool failed = failed_;
-    if (failed && deferred_ && !locked_) {
-      // The lock was never had: nothing was written.
-      EndOutermost();
-      DatabaseError(failure_, failureCode_);
-    }
-    if (!touched_.empty()) {
-      double now = NowDateTime();
-      for (const auto& [key, who] : touched_) {
-        Stmt s(*this, "INSERT INTO _px_tables(name, changed, stamp) VALUES(?, ?, 1) "
-                      "ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = stamp + 1");
-        s.Bind(1, key);
-        s.Bind(2, now);
-        s.Step();
-      }
-    }
-    const std::string failure = failure_;
-    const int failureCode = failureCode_;
-    failed_ = false;  // the parts written are committed now
+    StampTouched();
     Exec("COMMIT");
     EndOutermost();
-    if (failed) DatabaseError(failure, failureCode);
     return;
   }
   if (failed_) RaiseFailure();
@@ -462,6 +458,80 @@ void Connection::Commit() {
     s.Step();
   }
   --depth_;
+}
+
+void Connection::CommitHeld() {
+  if (!locked_ && HeldSizes() == Marks(held_.size(), 0)) {
+    // Nothing was written: no lock taken, nothing to commit.
+    EndOutermost();
+    return;
+  }
+  // The stamps and the commit below are the batch's own: they must not write the held rows.
+  writingHeld_ = true;
+  struct Done {
+    bool& b;
+    ~Done() { b = false; }
+  } done{writingHeld_};
+  sqlite3* h = PrepareHandle();
+  auto exec = [&](const char* sql) {
+    int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(rc, sql);
+  };
+  // All the rows, a statement a table, in one commit.
+  try {
+    if (!locked_) {
+      PrepareHeldWrites();
+      BeginWrite();
+      locked_ = true;
+    }
+    WriteHeldUpTo(HeldSizes());
+    StampTouched();
+    exec("COMMIT");
+    EndOutermost();
+    return;
+  } catch (const rtl::EDatabaseError& e) {
+    if (locked_) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    locked_ = false;
+    // Not had the lock: nothing can be stored. Else (a full disk) as many parts as go.
+    if (e.ErrorCode() == errTableBusy || parts_.empty()) {
+      EndOutermost();
+      throw;
+    }
+  }
+  // Stored in ever smaller runs of parts, each a commit of its own, until a single part fails.
+  parts_.push_back(HeldSizes());  // the rows after the last part, if any, as one more
+  const size_t n = parts_.size();
+  size_t stored = 0, chunk = (n + 1) / 2;
+  auto rewind = [&] {
+    for (size_t i = 0; i < held_.size(); ++i) {
+      const bool none = stored == 0 || i >= parts_[stored - 1].size();
+      held_[i]->Unwrite(none ? 0 : parts_[stored - 1][i]);
+    }
+  };
+  rewind();
+  while (stored < n) {
+    const size_t upTo = std::min(n, stored + chunk);
+    try {
+      BeginWrite();
+      locked_ = true;
+      WriteHeldUpTo(parts_[upTo - 1]);
+      StampTouched();
+      exec("COMMIT");
+      locked_ = false;
+      stored = upTo;
+    } catch (const std::exception&) {
+      if (locked_) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+      locked_ = false;
+      rewind();
+      if (chunk == 1) {
+        partsStored_ = stored;
+        EndOutermost();
+        throw;
+      }
+      chunk = (chunk + 1) / 2;
+    }
+  }
+  EndOutermost();
 }
 
 void Connection::Rollback() {
@@ -565,48 +635,36 @@ void Connection::TakeWriteLock() {
 }
 
 void Connection::WriteHeld() {
-  if (!deferred_ || failed_) return;
+  if (!deferred_ || failed_ || writingHeld_) return;
+  // A wait observer told of the wait below may read through this connection meanwhile.
+  writingHeld_ = true;
+  struct Done {
+    bool& b;
+    ~Done() { b = false; }
+  } done{writingHeld_};
   if (!locked_) {
     PrepareHeldWrites();
-    BeginWrite();
+    BeginWrite();  // errTableBusy: still deferred, nothing changed
+    locked_ = true;
   }
-  deferred_ = locked_ = false;
+  // Written inside SQLite's transaction, the open inner transactions' savepoints made where they began.
   sqlite3* h = PrepareHandle();
   auto exec = [&](const std::string& sql) {
     int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(rc, sql);
   };
-  size_t part = 0;
+  deferred_ = locked_ = false;
   try {
-    // The parts together, a statement a table; one at a time only to keep those before a failure.
-    bool together = false;
-    if (!parts_.empty()) {
-      exec("SAVEPOINT pxpart");
-      try {
-        WriteHeldUpTo(parts_.back());
-        together = true;
-      } catch (const std::exception&) {
-        sqlite3_exec(h, "ROLLBACK TO pxpart", nullptr, nullptr, nullptr);
-        for (HeldRows* r : held_) r->Unwrite();
-      }
-      exec("RELEASE pxpart");
-    }
-    for (part = together ? parts_.size() : 0; part < parts_.size(); ++part) {
-      exec("SAVEPOINT pxpart");
-      WriteHeldUpTo(parts_[part]);
-      exec("RELEASE pxpart");
-    }
-    exec("SAVEPOINT pxopen");
     for (size_t i = 0; i < levels_.size(); ++i) {
       WriteHeldUpTo(levels_[i]);
       exec("SAVEPOINT px" + std::to_string(i + 1));
     }
     WriteHeldUpTo(HeldSizes());
   } catch (const std::exception& e) {
-    sqlite3_exec(h, part < parts_.size() ? "ROLLBACK TO pxpart; RELEASE pxpart" : "ROLLBACK TO pxopen; RELEASE pxopen",
-                 nullptr, nullptr, nullptr);
+    // Nothing of the batch can be kept: its transaction is undone when it ends.
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    deferred_ = true;
     NoteFailure(e);
-    partsStored_ = part;
     throw;
   }
   ClearHeld();

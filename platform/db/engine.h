@@ -94,11 +94,13 @@ public:
   // Nested transactions: the outermost is BEGIN IMMEDIATE, inner ones are savepoints. An outermost
   // begun `deferred` takes the write lock only when it must, so that other programs can write
   // meanwhile: until then table appenders hold their rows (Holding), inner transactions are marks in
-  // them, and nothing else is written. The lock is taken, and the held rows written, by TakeWriteLock
-  // or WriteHeld, by the outermost commit, or when anything else uses the handle. Written, the rows
-  // of each transaction that ended directly inside the outermost (a part) are undone alone if one
-  // fails: the outermost's commit then stores the parts before it and raises the failure (the number
-  // stored is PartsStored), and every other begin and commit in it raises it too.
+  // them, and nothing else is written. The lock is taken by TakeWriteLock and by the outermost
+  // commit, which writes the held rows; anything else that uses the handle, but a read of tables
+  // without held rows, has them written first (WriteHeld). When the commit cannot store them all
+  // (a full disk), the rows of each transaction that ended directly inside the outermost (a part)
+  // are stored a commit each, as far as they go, and the failure raised (PartsStored says how many
+  // were). Held rows that fail to be written otherwise fail the batch: every begin and commit in it
+  // raises the failure, and nothing of it is stored.
   void Begin(bool deferred = false);
   void Commit();
   void Rollback();
@@ -181,6 +183,7 @@ private:
   int failureCode_ = 0;
   size_t partsStored_ = 0;
   int readingMeta_ = 0;
+  bool writingHeld_ = false;
   using Marks = std::vector<size_t>;  // the sizes of held_, in order
   std::vector<HeldRows*> held_;
   std::vector<Marks> levels_;  // where each inner transaction open began
@@ -189,6 +192,8 @@ private:
   void WriteHeldUpTo(const Marks& m);
   void DropHeldFrom(const Marks& m);
   void ClearHeld();
+  void StampTouched();  // the touched tables' change stamps, in the transaction about to commit
+  void CommitHeld();    // the outermost commit of a deferred batch
   void PrepareHeldWrites();  // before the lock is taken: SQLite's parsing is not done under it
   void EndDeferred();
   void EndOutermost();  // the outermost transaction has ended: its watchers are told

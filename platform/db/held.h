@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ public:
   void PrepareWrite();
   // Inserts the rows not yet written up to row `upTo`, in order.
   void WriteUpTo(size_t upTo);
-  // After the rows written were undone: all are to be written again.
-  void Unwrite() { written_ = 0; }
+  // After the rows written were undone: those from row `from` on are to be written again.
+  void Unwrite(size_t from) { written_ = std::min(written_, from); }
   // Forgets the rows from `from` on (those not written).
   void DropFrom(size_t from);
   void Clear();
