@@ -354,7 +354,9 @@ TDayOutputs::TDayOutputs(TModelVar& mv) : mv_(mv) {
   try {
     // The batch of days takes the folder's write lock only to write them, so that runs started
     // together do not take turns through each other's days.
-    if (!ctx.DaysBatch) ctx.DaysBatch = std::make_unique<db::BatchScope>("pxwreports", db::WriteLock::WhenWritten);
+    // A message or another row posted among the days has them written first, with the same wait.
+    if (!ctx.DaysBatch)
+      ctx.DaysBatch = std::make_unique<db::BatchScope>("pxwreports", db::WriteLock::WhenWritten, kLongWriteWaitMs);
     batch_ = BeginLongBatch("pxwreports");
   } catch (const std::exception& e) {
     throw DayWriteError(mv.rrnday, e);

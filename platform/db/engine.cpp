@@ -357,12 +357,13 @@ void Connection::Fail(int rc, const std::string& context) const {
   DatabaseError(msg, errIo);
 }
 
-void Connection::Begin(bool deferred) {
+void Connection::Begin(bool deferred, int lockWaitMs) {
   if (failed_) RaiseFailure();
   if (depth_ == 0 && deferred) {
     deferred_ = true;
     locked_ = false;
     partsStored_ = 0;
+    heldLockWaitMs_ = lockWaitMs;
   } else if (depth_ == 0) {
     BeginWrite();
   } else if (deferred_) {
@@ -387,7 +388,7 @@ int Connection::Busy(void* self, int count) {
   return 1;
 }
 
-void Connection::BeginWrite() {
+void Connection::BeginWrite(int waitMs) {
   // The wait for another program's write lock is ours, not SQLite's, so that it can be shown and
   // cancelled, and so that reads on this connection (a grid painting) go on meanwhile.
   if (waiting_)
@@ -398,7 +399,7 @@ void Connection::BeginWrite() {
   // A busy handler set on the handle by someone else (a shorter timeout) has had its wait already.
   if (IsBusy(rc) && askedToWait_) {
     waiting_ = true;
-    LockWait wait(folder_, kBusyTimeoutMs);
+    LockWait wait(folder_, waitMs);
     bool go = true;
     while (IsBusy(rc) && (go = wait.Continue())) rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     waiting_ = false;
@@ -481,7 +482,7 @@ void Connection::CommitHeld() {
   try {
     if (!locked_) {
       PrepareHeldWrites();
-      BeginWrite();
+      BeginWrite(heldLockWaitMs_);
       locked_ = true;
     }
     WriteHeldUpTo(HeldSizes());
@@ -512,7 +513,7 @@ void Connection::CommitHeld() {
   while (stored < n) {
     const size_t upTo = std::min(n, stored + chunk);
     try {
-      BeginWrite();
+      BeginWrite(heldLockWaitMs_);
       locked_ = true;
       WriteHeldUpTo(parts_[upTo - 1]);
       StampTouched();
@@ -630,7 +631,7 @@ void Connection::TakeWriteLock() {
   if (failed_) RaiseFailure();
   if (!deferred_ || locked_) return;
   PrepareHeldWrites();
-  BeginWrite();
+  BeginWrite(heldLockWaitMs_);
   locked_ = true;
 }
 
@@ -644,7 +645,7 @@ void Connection::WriteHeld() {
   } done{writingHeld_};
   if (!locked_) {
     PrepareHeldWrites();
-    BeginWrite();  // errTableBusy: still deferred, nothing changed
+    BeginWrite(heldLockWaitMs_);  // errTableBusy: still deferred, nothing changed
     locked_ = true;
   }
   // Written inside SQLite's transaction, the open inner transactions' savepoints made where they began.

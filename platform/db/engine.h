@@ -101,7 +101,7 @@ public:
   // are stored a commit each, as far as they go, and the failure raised (PartsStored says how many
   // were). Held rows that fail to be written otherwise fail the batch: every begin and commit in it
   // raises the failure, and nothing of it is stored.
-  void Begin(bool deferred = false);
+  void Begin(bool deferred = false, int lockWaitMs = kBusyTimeoutMs);
   void Commit();
   void Rollback();
   int depth() const { return depth_; }
@@ -145,7 +145,7 @@ private:
   // Closes the handles of idle connections, least recently used first, beyond the number kept.
   static void CloseIdleBeyondLimit(const Connection* keep);
   void LoadMeta();
-  void BeginWrite();
+  void BeginWrite(int waitMs = kBusyTimeoutMs);
   struct Touched {
     bool everyone = false;  // a change no watcher made (local SQL, a rollback)
     std::vector<const TableWatcher*> origins;
@@ -182,6 +182,7 @@ private:
   std::string failure_;
   int failureCode_ = 0;
   size_t partsStored_ = 0;
+  int heldLockWaitMs_ = kBusyTimeoutMs;  // how long a deferred batch waits for the lock
   int readingMeta_ = 0;
   bool writingHeld_ = false;
   using Marks = std::vector<size_t>;  // the sizes of held_, in order

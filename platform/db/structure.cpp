@@ -287,9 +287,10 @@ bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableNam
   }
 }
 
-BatchScope::BatchScope(const std::string& alias, WriteLock lock) : uncaught_(std::uncaught_exceptions()) {
+BatchScope::BatchScope(const std::string& alias, WriteLock lock, int lockWaitMs)
+    : uncaught_(std::uncaught_exceptions()) {
   Connection& c = Connection::ForAlias(alias);
-  c.Begin(lock == WriteLock::WhenWritten);
+  c.Begin(lock == WriteLock::WhenWritten, lockWaitMs > 0 ? lockWaitMs : kBusyTimeoutMs);
   conn_ = &c;
 }
 

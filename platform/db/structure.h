@@ -67,7 +67,9 @@ bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableNam
 enum class WriteLock { AtBegin, WhenWritten };
 class BatchScope {
 public:
-  explicit BatchScope(const std::string& alias, WriteLock lock = WriteLock::AtBegin);
+  // `lockWaitMs`: how long a WhenWritten scope waits for the lock whenever it takes it (the engine's
+  // busy timeout by default).
+  explicit BatchScope(const std::string& alias, WriteLock lock = WriteLock::AtBegin, int lockWaitMs = 0);
   ~BatchScope() noexcept(false);
   BatchScope(const BatchScope&) = delete;
   BatchScope& operator=(const BatchScope&) = delete;
