@@ -353,8 +353,8 @@ TDayOutputs::TDayOutputs(TModelVar& mv) : mv_(mv) {
   if (ctx.ReportDMFM == nullptr) return;
   try {
     // The batch of days takes the folder's write lock only to write them, so that runs started
-    // together do not take turns through each other's days.
-    // A message or another row posted among the days has them written first, with the same wait.
+    // together do not take turns through each other's days; a message or another row posted among
+    // the days has them written first, after the same wait.
     if (!ctx.DaysBatch)
       ctx.DaysBatch = std::make_unique<db::BatchScope>("pxwreports", db::WriteLock::WhenWritten, kLongWriteWaitMs);
     batch_ = BeginLongBatch("pxwreports");

@@ -97,9 +97,9 @@ public:
   // them, and nothing else is written. The lock is taken by TakeWriteLock and by the outermost
   // commit, which writes the held rows; anything else that uses the handle, but a read of tables
   // without held rows, has them written first (WriteHeld). When the commit cannot store them all
-  // (a full disk), the rows of each transaction that ended directly inside the outermost (a part)
-  // are stored a commit each, as far as they go, and the failure raised (PartsStored says how many
-  // were). Held rows that fail to be written otherwise fail the batch: every begin and commit in it
+  // (a full disk), the rows of the transactions that ended directly inside the outermost (parts)
+  // are stored in ever smaller runs of a commit each, as many as fit, and the failure raised
+  // (PartsStored says how many were). Held rows that fail to be written otherwise fail the batch: every begin and commit in it
   // raises the failure, and nothing of it is stored.
   void Begin(bool deferred = false, int lockWaitMs = kBusyTimeoutMs);
   void Commit();

@@ -1,5 +1,8 @@
 #include "platform/db/held.h"
 
+#include <new>
+#include <string>
+
 #include "platform/db/engine.h"
 
 namespace db::detail {
@@ -43,7 +46,6 @@ int BestIndex(sqlite3_vtab*, sqlite3_index_info* info) {
       info->aConstraintUsage[i].argvIndex = 1;
       info->aConstraintUsage[i].omit = 1;
       info->estimatedCost = 1;
-      info->orderByConsumed = 1;  // the rows come in order
       return SQLITE_OK;
     }
   }

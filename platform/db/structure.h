@@ -60,10 +60,11 @@ bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableNam
 // early to handle a failing commit (a full disk) as an error: it is then rolled back and raised.
 //
 // An outermost scope begun WhenWritten takes the folder's write lock only when it must, so that other
-// programs write meanwhile: the rows of table appenders (appender.h) are held in memory, and written
-// when it commits, when TakeWriteLock or anything else on the database needs the lock. If a held row
-// cannot be written, the rows of the scopes that ended directly inside it before that row's are kept
-// and committed by its commit, which raises the failure (PartsStored says how many were).
+// programs write meanwhile: the rows of table appenders (appender.h) are held in memory and written
+// by its commit, or as soon as anything else writes, or reads a table with rows held, on the
+// database; TakeWriteLock takes the lock early. When its commit cannot write them all (a full disk),
+// as many of the scopes that ended directly inside it as fit are stored, in order, and the commit
+// raises the failure (PartsStored says how many).
 enum class WriteLock { AtBegin, WhenWritten };
 class BatchScope {
 public:
