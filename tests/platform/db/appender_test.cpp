@@ -160,6 +160,29 @@ TEST_F(AppenderTest, ABatchTakingTheLockWhenWrittenHoldsItsRowsUntilThen) {
   EXPECT_TRUE(peer.CanWrite());
 }
 
+// A post among held rows writes them first, inside the batch's transaction: undoing the batch undoes
+// the post and the rows alike.
+TEST_F(AppenderTest, APostAmongHeldRowsGoesIntoTheBatchAndIsUndoneWithIt) {
+  Peer peer(data);
+  db::TableAppender a("pxwdata", "rows");
+  db::Table t("pxwdata", "rows");
+  t.Open();
+  {
+    db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten);
+    a.SetInteger(a.FieldIndex("simnum"), 1);
+    a.SetValue(a.FieldIndex("needed"), 1.0);
+    a.Append();
+    t.Append();
+    t.FieldByName("simnum").SetAsInteger(2);
+    t.FieldByName("needed").SetAsFloat(2.0);
+    t.Post();
+    EXPECT_FALSE(peer.CanWrite());
+    batch.Rollback();
+  }
+  EXPECT_TRUE(peer.CanWrite());
+  EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 0);
+}
+
 // Held rows the file cannot take (a full disk): the parts before the failing one are stored, the
 // rest undone, the commit raises the failure and says how many parts it stored; the engine goes on.
 TEST_F(AppenderTest, HeldRowsThatCannotBeWrittenKeepThePartsBefore) {
