@@ -337,7 +337,6 @@ void CommitDays(TModelVar& mv) {
   ctx.BatchDays.clear();
   if (!days) return;
   try {
-    TakeWriteLockLong(*days);
     days->Commit();
   } catch (const std::exception& e) {
     // The days before the first not stored are kept.

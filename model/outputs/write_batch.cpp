@@ -64,10 +64,6 @@ std::unique_ptr<db::BatchScope> BeginLongBatch(const std::string& alias, int wai
   return WithLongWait(waitMs, [&] { return std::make_unique<db::BatchScope>(alias); });
 }
 
-void TakeWriteLockLong(db::BatchScope& batch, int waitMs) {
-  WithLongWait(waitMs, [&] { batch.TakeWriteLock(); });
-}
-
 void PostWaitingLong(db::Dataset& dataset, int waitMs) {
   // A post that did not get the lock leaves the edit in hand, to be posted again.
   WithLongWait(waitMs, [&] { dataset.Post(); });

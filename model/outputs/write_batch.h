@@ -26,8 +26,6 @@ public:
 // Starts a batch on the alias's folder, waiting up to waitMs for its write lock; rtl::EDatabaseError
 // errTableBusy when it was not had in time or the wait was stopped.
 std::unique_ptr<db::BatchScope> BeginLongBatch(const std::string& alias, int waitMs = kLongWriteWaitMs);
-// The same wait for the lock of a batch begun WhenWritten, taken now.
-void TakeWriteLockLong(db::BatchScope& batch, int waitMs = kLongWriteWaitMs);
 // Posts the dataset's edit in a transaction of its own, with the same wait: the lock is held for the
 // post alone, not while the dataset finds its row again.
 void PostWaitingLong(db::Dataset& dataset, int waitMs = kLongWriteWaitMs);

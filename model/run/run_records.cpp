@@ -98,15 +98,14 @@ bool saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t) {
   db::Dataset* ds = t.DataSet;
   try {
     // The diets used and the data set's run stamp in one commit: the end of the run. The row is found
-    // and filled before the folder's write lock is waited for.
-    db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten);
+    // and filled before the folder's write lock is waited for, as long as a day's rows wait.
+    db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten, kLongWriteWaitMs);
     GotoRunRow(mv, sims);
     sims.Edit();
     for (int k = 1; k <= 20; ++k) {
       const int d = mv.ordfd[k];
       if (d > 0 && d <= mv.fdnam.size()) sims.FieldByName("Diet" + std::to_string(k)).SetAsString(mv.fdnam[d]);
     }
-    TakeWriteLockLong(batch);
     sims.Post();
     if (ds != nullptr && ds->Active() && ds->Locate("DSNum", {db::Variant(sims.FieldByName("DSNum").AsInteger())})) {
       ds->Edit();

@@ -34,6 +34,22 @@ namespace detail {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// While one lives, using the handle does not write a deferred batch's held rows.
+class KeepHeld {
+public:
+  explicit KeepHeld(int& count) : count_(count) { ++count_; }
+  ~KeepHeld() { --count_; }
+  KeepHeld(const KeepHeld&) = delete;
+  KeepHeld& operator=(const KeepHeld&) = delete;
+
+private:
+  int& count_;
+};
+
+}  // namespace
+
 int TableMeta::FieldIndex(const std::string& field) const {
   for (size_t i = 0; i < fields.size(); ++i)
     if (SameText(fields[i].name, field)) return int(i);
@@ -226,7 +242,7 @@ int Connection::ConnectionsOpen() {
 
 sqlite3* Connection::handle() {
   // Whatever else uses the handle sees the held rows, and writes inside the batch's transaction.
-  if (deferred_ && !failed_ && readingMeta_ == 0) WriteHeld();
+  if (deferred_ && !failed_ && keepHeld_ == 0) WriteHeld();
   return PrepareHandle();
 }
 
@@ -468,11 +484,7 @@ void Connection::CommitHeld() {
     return;
   }
   // The stamps and the commit below are the batch's own: they must not write the held rows.
-  writingHeld_ = true;
-  struct Done {
-    bool& b;
-    ~Done() { b = false; }
-  } done{writingHeld_};
+  const KeepHeld keep(keepHeld_);
   sqlite3* h = PrepareHandle();
   auto exec = [&](const char* sql) {
     int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
@@ -627,22 +639,10 @@ void Connection::PrepareHeldWrites() {
   for (HeldRows* h : held_) h->PrepareWrite();
 }
 
-void Connection::TakeWriteLock() {
-  if (failed_) RaiseFailure();
-  if (!deferred_ || locked_) return;
-  PrepareHeldWrites();
-  BeginWrite(heldLockWaitMs_);
-  locked_ = true;
-}
-
 void Connection::WriteHeld() {
-  if (!deferred_ || failed_ || writingHeld_) return;
+  if (!deferred_ || failed_ || keepHeld_ > 0) return;
   // A wait observer told of the wait below may read through this connection meanwhile.
-  writingHeld_ = true;
-  struct Done {
-    bool& b;
-    ~Done() { b = false; }
-  } done{writingHeld_};
+  const KeepHeld keep(keepHeld_);
   if (!locked_) {
     PrepareHeldWrites();
     BeginWrite(heldLockWaitMs_);  // errTableBusy: still deferred, nothing changed
@@ -744,7 +744,7 @@ sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool*& busy) {
   }
   try {
     // A read of tables without held rows leaves them held: the batch's lock is not needed for it.
-    if (deferred_ && !failed_ && readingMeta_ == 0 && NeedsHeldRows(s, entry ? entry->tables : tables)) WriteHeld();
+    if (deferred_ && !failed_ && keepHeld_ == 0 && NeedsHeldRows(s, entry ? entry->tables : tables)) WriteHeld();
   } catch (...) {
     if (!entry) sqlite3_finalize(s);
     throw;
@@ -825,11 +825,7 @@ void Connection::LoadMeta() {
 
 const TableMeta* Connection::Meta(const std::string& tableKey) {
   // The engine's own definitions: held rows stay held while they are read.
-  ++readingMeta_;
-  struct Done {
-    int& n;
-    ~Done() { --n; }
-  } done{readingMeta_};
+  const KeepHeld keep(keepHeld_);
   long long version = 0;
   {
     Stmt s(*this, "PRAGMA schema_version");

@@ -94,8 +94,8 @@ public:
   // Nested transactions: the outermost is BEGIN IMMEDIATE, inner ones are savepoints. An outermost
   // begun `deferred` takes the write lock only when it must, so that other programs can write
   // meanwhile: until then table appenders hold their rows (Holding), inner transactions are marks in
-  // them, and nothing else is written. The lock is taken by TakeWriteLock and by the outermost
-  // commit, which writes the held rows; anything else that uses the handle, but a read of tables
+  // them, and nothing else is written. The lock is taken, waiting up to lockWaitMs, by the
+  // outermost commit, which writes the held rows; anything else that uses the handle, but a read of tables
   // without held rows, has them written first (WriteHeld). When the commit cannot store them all
   // (a full disk), the rows of the transactions that ended directly inside the outermost (parts)
   // are stored in ever smaller runs of a commit each, as many as fit, and the failure raised
@@ -108,8 +108,6 @@ public:
   bool Holding() const { return deferred_ && !failed_; }
   void AddHeld(HeldRows* rows);
   void RemoveHeld(HeldRows* rows);
-  // Takes the write lock of a deferred batch now, writing nothing; errTableBusy after the wait.
-  void TakeWriteLock();
   void WriteHeld();
   // The parts the last failed commit of a deferred batch stored.
   size_t PartsStored() const { return partsStored_; }
@@ -183,8 +181,7 @@ private:
   int failureCode_ = 0;
   size_t partsStored_ = 0;
   int heldLockWaitMs_ = kBusyTimeoutMs;  // how long a deferred batch waits for the lock
-  int readingMeta_ = 0;
-  bool writingHeld_ = false;
+  int keepHeld_ = 0;  // while above 0 (the engine's own reads and writes), held rows stay held
   using Marks = std::vector<size_t>;  // the sizes of held_, in order
   std::vector<HeldRows*> held_;
   std::vector<Marks> levels_;  // where each inner transaction open began

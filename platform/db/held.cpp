@@ -1,5 +1,6 @@
 #include "platform/db/held.h"
 
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -129,8 +130,8 @@ HeldRows::HeldRows(Connection& c, std::string key, std::string table, std::strin
 
 HeldRows::~HeldRows() { sqlite3_finalize(write_); }
 
-void HeldRows::Add(const std::vector<Variant>& row) {
-  values_.insert(values_.end(), row.begin(), row.end());
+void HeldRows::Add(std::vector<Variant>& row) {
+  values_.insert(values_.end(), std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
   ++rows_;
 }
 

@@ -35,7 +35,8 @@ public:
   // Too wide to be held: its rows are written as they come.
   bool CanHold() const { return fields_ <= kHeldColumnsMax; }
   size_t size() const { return rows_; }
-  void Add(const std::vector<Variant>& row);
+  // Takes the row's values, leaving it as long with its values moved out.
+  void Add(std::vector<Variant>& row);
   // Makes the statement that writes them ready: done before the write lock is taken.
   void PrepareWrite();
   // Inserts the rows not yet written up to row `upTo`, in order.

@@ -294,8 +294,6 @@ BatchScope::BatchScope(const std::string& alias, WriteLock lock, int lockWaitMs)
   conn_ = &c;
 }
 
-void BatchScope::TakeWriteLock() { static_cast<Connection*>(conn_)->TakeWriteLock(); }
-
 size_t BatchScope::PartsStored() const { return static_cast<Connection*>(conn_)->PartsStored(); }
 
 void BatchScope::Commit() {

@@ -62,9 +62,9 @@ bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableNam
 // An outermost scope begun WhenWritten takes the folder's write lock only when it must, so that other
 // programs write meanwhile: the rows of table appenders (appender.h) are held in memory and written
 // by its commit, or as soon as anything else writes, or reads a table with rows held, on the
-// database; TakeWriteLock takes the lock early. When its commit cannot write them all (a full disk),
-// as many of the scopes that ended directly inside it as fit are stored, in order, and the commit
-// raises the failure (PartsStored says how many).
+// database, waiting up to its lockWaitMs for the lock. When its commit cannot write them all (a full
+// disk), as many of the scopes that ended directly inside it as fit are stored, in order, and the
+// commit raises the failure (PartsStored says how many).
 enum class WriteLock { AtBegin, WhenWritten };
 class BatchScope {
 public:
@@ -76,8 +76,6 @@ public:
   BatchScope& operator=(const BatchScope&) = delete;
   void Commit();    // ends the scope early, committing; a failed commit is rolled back and raised
   void Rollback();  // ends the scope early, undoing its changes
-  // Waits for the write lock now (errTableBusy after the busy timeout), writing nothing yet.
-  void TakeWriteLock();
   // After a failed commit of a WhenWritten scope: the inner scopes whose rows it stored.
   size_t PartsStored() const;
 
