@@ -40,6 +40,35 @@ CollectionFolders CollectionLayout(const std::string& top) {
   return f;
 }
 
+std::string MissingCollectionMessage(const std::string& alias, const std::string& table, bool adviseSetup) {
+  const std::string file = db::AliasFile();
+  std::string problem;
+  if (!db::AliasExists(alias)) {
+    problem = rtl::FileExists(file)
+                  ? "The alias file " + file + " does not name the " + alias + " folder of a data collection."
+                  : "Porvex has no data collection: there is no alias file " + file + ".";
+  } else {
+    const std::string folder = db::AliasPath(alias);
+    if (!rtl::DirectoryExists(folder)) {
+      problem = "The data folder " + folder + " (alias " + alias + " in " + file + ") is not there.";
+    } else {
+      bool found = false;
+      try {
+        found = db::TableExists(alias, table);
+      } catch (const rtl::Exception&) {
+      }
+      if (!found)
+        problem = "The data folder " + folder + " (alias " + alias + " in " + file + ") has no " + table + " table.";
+    }
+  }
+  if (problem.empty()) return problem;
+  problem += " To make a new data collection, run \"porvex-init FOLDER\"";
+  problem += adviseSetup ? "; to use a collection you have, point the aliases at its folders with the setup program "
+                           "(porvex-setup)."
+                         : ".";
+  return problem;
+}
+
 namespace {
 
 void SetCell(db::Field& field, const Cell& c) {
@@ -95,21 +124,35 @@ void LoadReferenceTable(const std::string& alias, const ReferenceTable& rows) {
   t.Close();
 }
 
+bool CollectionUnfinished(const std::string& top) {
+  return fs::exists(fs::path(CollectionLayout(top).top) / kUnfinishedMark);
+}
+
 CollectionFolders CreateCollection(const std::string& top, const CollectionOptions& options) {
   const CollectionFolders folders = CollectionLayout(top);
   std::vector<db::AliasInfo> aliases;
   for (const auto& a : AliasNames()) aliases.push_back({a, "STANDARD", folders.Of(a), ""});
   db::CheckAliases(aliases);
   WorkAliases work(folders);
+  const fs::path mark = fs::path(folders.top) / kUnfinishedMark;
+
+  // What an earlier creation left half made is its own: it goes, and this one makes it whole.
+  const bool unfinished = fs::exists(mark);
+  if (unfinished) {
+    for (const auto& a : AliasNames()) fs::remove_all(folders.Of(a));
+    fs::remove_all(folders.ncPlantTable);
+  }
 
   // Refuse before anything is written.
-  if (!options.overwrite)
+  if (!options.overwrite && !unfinished)
     for (const auto& a : AliasNames()) {
       const std::string& folder = folders.Of(a);
       if (rtl::DirectoryExists(folder) && !db::TableNames(WorkAlias(a)).empty())
         throw rtl::Exception("The folder " + folder + " already holds tables; it is not overwritten.");
     }
 
+  fs::create_directories(folders.top);
+  rtl::SaveFileText(mark.string(), "porvex-init is making this collection\n");
   for (const auto& a : AliasNames()) rtl::ForceDirectories(folders.Of(a));
   for (const auto& t : AllTables()) db::CreateTable(WorkAlias(t.alias), t.name, t.fields, t.indexes, true);
 
@@ -129,7 +172,12 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
   WriteHelpPages((fs::path(folders.pxwsystem) / "Help").string());
   WriteExpertScreens((fs::path(folders.pxwsystem) / "ES").string());
 
-  // All six aliases in one replace of the alias file: a kill never leaves them naming two collections.
+  if (options.finish && !options.finish(WorkAlias(Alias::pxwreportsetup)))
+    throw rtl::Exception("The collection in " + folders.top + " could not be finished.");
+
+  // Complete, then named: all six aliases in one replace of the alias file, so a kill never leaves
+  // them naming two collections or an unfinished one.
+  fs::remove(mark);
   db::SetAliases(aliases);
   return folders;
 }

@@ -1,5 +1,6 @@
 #include "database/porvexdmbase.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "database/schema.h"
@@ -123,7 +124,7 @@ void Tporvexdmfmbase::SetUp() {
   table(GHousTbl, "GHousTbl", data, "ghouse.db");
   Link(GHousTbl, DataSourcePX, "DSNum", "DSNum;PENNNUMBER");
   GHousDS.SetDataSet(&GHousTbl);
-  GHousTbl.AddCalcField("CalcAreaPerPig", FT::Number);
+  GHousTbl.AddCalcField("CalcAreaPerPig", FT::Number).DisplayFormat = "0.00";
   table(GClimateTbl, "GClimateTbl", data, "gclimate.db");
   Link(GClimateTbl, GHousDS, "DSNum;HNum", "DSNum;HNum;CLIMATEREC");
   GClimateDS.SetDataSet(&GClimateTbl);
@@ -139,7 +140,7 @@ void Tporvexdmfmbase::SetUp() {
   table(BHouseTbl, "BHouseTbl", data, "bhouse.db");
   Link(BHouseTbl, DataSourcePX, "DSNum", "DSNum;PENNNUMBER");
   BHouseDS.SetDataSet(&BHouseTbl);
-  BHouseTbl.AddCalcField("CalcAreaPerPig", FT::Number);
+  BHouseTbl.AddCalcField("CalcAreaPerPig", FT::Number).DisplayFormat = "0.00";
   table(BClimateTbl, "BClimateTbl", data, "bclimate.db");
   Link(BClimateTbl, BHouseDS, "DSNum;HNum", "DSNum;HNum;CLIMATEREC");
   BClimateDS.SetDataSet(&BClimateTbl);
@@ -243,6 +244,16 @@ void Tporvexdmfmbase::DataModuleDestroy() {
 void Tporvexdmfmbase::OpenTables() {
   for (db::Table* t : tables_)
     if (!t->Active()) t->Open();
+}
+
+void Tporvexdmfmbase::OpenTablesOfARun() {
+  const db::Table* const notRead[] = {&pxSetupTbl,       &pxDataDirTbl,    &PXDietsTbl,     &GrowerFeeding,
+                                      &bFeedTbl,         &GHouseTmp,       &GClimateTmp,    &pHouseClimateTbl,
+                                      &PiggeryTbl,       &GrowerTbl,       &SalesTbl,       &Sales2Tbl,
+                                      &WasteTbl,         &WasteDetailTbl,  &TarvixExpertTbl, &GrowerExpertTbl,
+                                      &SowExpertTbl,     &rbItemTbl};
+  for (db::Table* t : tables_)
+    if (!t->Active() && std::find(std::begin(notRead), std::end(notRead), t) == std::end(notRead)) t->Open();
 }
 
 void Tporvexdmfmbase::CloseTables() {

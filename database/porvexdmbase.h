@@ -1,8 +1,8 @@
 #pragma once
 // Tporvexdmfmbase: the shared base data module over the tables of a client's data sets, the reference
 // lists, the runs and the optimiser data. The model, the optimiser and the front end each create one;
-// it opens every table when created and closes them when destroyed. The front end's main data module
-// derives from it and adds the field rules.
+// it opens every table when created (a run's module only those a run reads) and closes them when
+// destroyed. The front end's main data module derives from it and adds the field rules.
 //
 // Master-detail chain: ClientTbl -> PorvexDataSet (CltNum) -> the data set's tables (DSNum);
 // ClientTbl -> PiggeryTbl (CltNum) -> GrowerTbl (TVNum) -> SalesTbl (GrNum); ClientTbl -> WasteTbl
@@ -28,6 +28,10 @@ public:
   void DataModuleCreate();   // OpenTables
   void DataModuleDestroy();  // posts a pending TarvixExpertTbl edit, then CloseTables
   void OpenTables();         // masters before their details
+  // What a run of the model reads: every table but the front end's own lists (piggeries with their
+  // growers and sales, waste, the expert tables, report items, set-up and folder lists, the feeding
+  // tables, which a run reads through its own queries). The rest stay for OpenTables.
+  void OpenTablesOfARun();
   void CloseTables();
 
   // Disease operations of the model.

@@ -152,13 +152,14 @@ void AddOutputRows(std::vector<ReferenceTable>& out);
 void AddInputErrorRows(std::vector<ReferenceTable>& out);
 void AddReportRows(std::vector<ReferenceTable>& out);
 
-// The starter report layouts (database/reports/*.json, put into the build): each one's name and
-// document.
+// The starter report layouts: the reports/*.json files of the shipped data folder
+// (tools::SharedDataFolder), in file-name order, each one's name and document. A folder that is not
+// there, holds no layout or holds one that does not read raises rtl::Exception naming the file.
 struct StarterReport {
-  const char* name;
-  const char* document;
+  std::string name;
+  std::string document;
 };
-const std::vector<StarterReport>& StarterReports();
+std::vector<StarterReport> StarterReports();
 void AddOptimiserFieldRows(std::vector<ReferenceTable>& out);
 
 // The model nutrients mapped to NC in a new collection, with their NC codes and units.

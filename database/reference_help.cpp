@@ -20,7 +20,7 @@ struct Page {
 };
 
 const Page kPages[] = {
-    {"pxwMainForm", "Porvex for Windows",
+    {"pxwMainForm", "Porvex",
      "The main window. Every screen opens inside it. The menus change with the module chosen: Clients, Porvex "
      "model, Feeds, Tarvix, NC and Setup.",
      "Choose a module from the tool bar or the menu; Run starts the growth model on the current data set (Porvex "
@@ -123,6 +123,10 @@ const Page kPages[] = {
      "Choose a run; Preview and Print."},
     {"TvxInputReportfm", "Input Reports", "The inputs of the client's Tarvix data sets.",
      "Choose a data set; Preview and Print."},
+    {"BldRepFM", "Porvex Wizard",
+     "The expert wizard's screens: its observations on the last run, then its recommendations, one at a time.",
+     "Next and Prev move through the observations, Skip remaining Observations goes to the end; Yes adopts a "
+     "recommendation in the strategy being developed, No leaves it."},
 };
 
 std::string Escaped(const char* text) {

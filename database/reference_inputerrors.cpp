@@ -34,6 +34,13 @@ const InputError kInputErrors[] = {
      "<b>Error:</b> the starting weight must be less than the weight at the end of the last pen ( _weight _unit ). "
      "Change the starting weight on the Pig Description page, or the last pen's exit on the Housing and Climate "
      "page."},
+    {"Saleweightaboveweightatendoflastpen",
+     "<b>Warning:</b> the sale weight _weight _unit is above the weight at the end of the last pen ( _weight "
+     "_unit ): no pig reaches it. Change the sale weights on the Simulation Options page, or the last pen's exit "
+     "on the Housing and Climate page."},
+    {"Valuethemodelcannotuse",
+     "<b>Error:</b> the field _field of _table holds _value , which the model cannot use: it must be _allowed . "
+     "Correct it on the _page page."},
     {"bodyfattoolargeinrelationtoliveweight",
      "<b>Error:</b> the starting body fat is more than half the starting live weight. Correct the starting fat or "
      "weight on the Pig Description page."},

@@ -185,8 +185,8 @@ void AddDemoPiggeryRows(std::vector<ReferenceTable>& out) {
                    15.0, 350.0, 20.0, 300.0, 20.0, 2500000.0, I(100), I(300), I(40), I(30), 460.0, S("Yes"), 260.0,
                    1600.0, 41000.0, 10.0, 10.0, 2.0, 18.0, 30.0, 30.0, 260.0, 240.0, 15000.0, 60000.0,
                    IsoDate{"2024-01-01T00:00:00"}, 0.0, 50.0, 50.0, 800.0, 2000.0, 900.0, 5.0, 10.0}}};
-  // DEMORUNS: the same herd, weaning as the runs do; gilts selected from TVXGILT (group 2 in code order)
-  // at its second sale option.
+  // DEMORUNS: the same herd, weaning as the runs do; gilts selected from TVXGILT (the first female
+  // group; the castrates' group comes first in code order) at its second sale option.
   std::vector<Cell> runsHerd = piggery.rows[0];
   auto set = [&](const char* field, Cell value) {
     for (size_t i = 0; i < piggeryFields.size(); ++i)
@@ -196,7 +196,7 @@ void AddDemoPiggeryRows(std::vector<ReferenceTable>& out) {
   set("TVNum", I(2));
   set("Desc", S("The demo herd, groups from the TVXGILT and TVXCASTR runs"));
   set("Agepw", I(kRunsWeaningAge));
-  set("GrowCatGSel", I(2));
+  set("GrowCatGSel", I(1));
   set("Lwgsel", I(3));
   piggery.rows.push_back(std::move(runsHerd));
   out.push_back(std::move(piggery));

@@ -187,7 +187,7 @@ const std::vector<ScreenText>& GrowerScreenTexts() {
       {"esg2", "CHANGEBUYER",
        "<p>Sell to __ at __ __, the most profitable buyer and weight of this run; the improvement is __ %.</p><p>Change the buyer and sale weight in the data set to adopt this.</p>"},
       {"esg2", "REC90100",
-       "<p>Diet __ is short of amino acids from __ __ to __ __ in the simulation.</p><p>Reformulate __ from __ __ to meet the pigs' amino-acid needs at maximum lean growth; a new specification will be requested from __ __ on.</p>"},
+       "<p>Diet __ is short of amino acids from __ __ to __ __ in the simulation.</p><p>Reformulate __ from __ __ to __ __ to meet the pigs' amino-acid needs at maximum lean growth; a new specification will be requested for that stretch.</p>"},
       {"esg2", "REC90110",
        "<p>Diet __ is short of amino acids from __ __ to __ __, and they are out of balance there too.</p><p>Reformulate __ from __ __ with balanced amino acids at maximum lean growth; a new specification will be requested from __ __ on.</p>"},
       {"esg2", "REC90200",

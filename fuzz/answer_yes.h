@@ -1,6 +1,12 @@
 #pragma once
 // The fuzz targets' dialog service: every question answered Yes, every other box with its first
-// button, nothing chosen in file and folder dialogs.
+// button, nothing chosen in file and folder dialogs; and their scratch home, removed at exit.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "platform/dialogs/dialogs.h"
 
@@ -17,8 +23,33 @@ public:
   std::optional<std::string> OpenFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
   std::optional<std::string> SaveFile(const dialogs::FileDialogOptions&) override { return std::nullopt; }
   std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  bool PrinterSetup() override { return false; }
   void BeginHourglass() override {}
   void EndHourglass() override {}
 };
+
+// A private home made once (PORVEX_HOME names it, every question answered Yes); libFuzzer ends a
+// timed run through exit(), so the folder goes with the process and runs leave nothing behind.
+inline const std::string& ScratchHome() {
+  static const std::string home = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "porvex-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror("a scratch folder");
+      std::abort();
+    }
+    setenv("PORVEX_HOME", pattern.c_str(), 1);
+    static AnswerYes answers;
+    dialogs::SetDialogService(&answers);
+    return pattern;
+  }();
+  static const bool removed = [] {
+    return std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(home, ec);
+    }) == 0;
+  }();
+  (void)removed;
+  return home;
+}
 
 }  // namespace fuzzsupport

@@ -33,12 +33,8 @@ void Check(bool condition, const char* what) {
 
 int64_t Scratch() {
   static int64_t climate = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "porvex-fuzz-XXXXXX").string();
-    Check(mkdtemp(pattern.data()) != nullptr, "a scratch folder");
+    const std::string pattern = fuzzsupport::ScratchHome();
     Folder() = pattern;
-    setenv("PORVEX_HOME", pattern.c_str(), 1);
-    static fuzzsupport::AnswerYes answers;
-    dialogs::SetDialogService(&answers);
     database::CreateCollection(pattern + "/collection");
     // One small climate with two days of records keeps every comparison quick.
     for (const char* table : {"climaterec", "climlist"}) {

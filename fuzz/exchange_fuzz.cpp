@@ -55,12 +55,8 @@ void Check(bool condition, const char* what) {
 
 int64_t Scratch() {
   static int64_t demo = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "porvex-fuzz-XXXXXX").string();
-    Check(mkdtemp(pattern.data()) != nullptr, "a scratch folder");
+    const std::string pattern = fuzzsupport::ScratchHome();
     Folder() = pattern;
-    setenv("PORVEX_HOME", pattern.c_str(), 1);
-    static fuzzsupport::AnswerYes answers;
-    dialogs::SetDialogService(&answers);
     database::CreateCollection(pattern + "/collection");
     db::Query empty("pxwdata");
     empty.SQL.Add("DELETE FROM climaterec");

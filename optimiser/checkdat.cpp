@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database/giltsource.h"
 #include "foundation/tools/tools.h"
 #include "optimiser/pxplibw.h"
 #include "platform/rtl/numtext.h"
@@ -33,6 +34,45 @@ const char* const kFixedResources = "Please correct at Constraints on Fixed Reso
 const char* const kBreederHerd = "Please correct at Breeder Herd Performance screen";
 const char* const kCapitalCosts = "Please correct at Capital Costs and Depreciation screen";
 const char* const kMarketing = "Please correct at Pig Costs and Marketing Constraints screen";
+const char* const kGrowerPerformance = "Please correct at Grower Pig Performance screen";
+const char* const kOtherCosts = "Please correct at Other Costs Screen";
+
+// The piggery's costs, prices and weights: a negative one turns a cost into an income (or a weight
+// into nothing) in the programme.
+struct TSignedValue {
+  const char* field;
+  double (TPiggery::*value)() const;
+  const char* paragraph;
+};
+const TSignedValue kPiggeryValues[] = {
+    {"Crepg", &TPiggery::Crepg, kBreederHerd},
+    {"Cgsel", &TPiggery::Cgsel, kBreederHerd},
+    {"Crepb", &TPiggery::Crepb, kBreederHerd},
+    {"Pcullb", &TPiggery::Pcullb, kBreederHerd},
+    {"Pfculls", &TPiggery::Pfculls, kBreederHerd},
+    {"Dwculls", &TPiggery::Dwculls, kBreederHerd},
+    {"AvcstfdGilt", &TPiggery::AvcstfdGilt, kBreederHerd},
+    {"AvcstfdDrySow", &TPiggery::AvcstfdDrySow, kBreederHerd},
+    {"AvcstfdLacSow", &TPiggery::AvcstfdLacSow, kBreederHerd},
+    {"AvcstfdBoar", &TPiggery::AvcstfdBoar, kBreederHerd},
+    {"Hscostls", &TPiggery::Hscostls, kCapitalCosts},
+    {"Hscostss", &TPiggery::Hscostss, kCapitalCosts},
+    {"Hscostds", &TPiggery::Hscostds, kCapitalCosts},
+    {"Hscostb", &TPiggery::Hscostb, kCapitalCosts},
+    {"Hscostg", &TPiggery::Hscostg, kCapitalCosts},
+    {"Hscostw", &TPiggery::Hscostw, kCapitalCosts},
+    {"Hscostgr", &TPiggery::Hscostgr, kCapitalCosts},
+    {"Hscostgf", &TPiggery::Hscostgf, kCapitalCosts},
+    {"Vetcosts", &TPiggery::Vetcosts, kOtherCosts},
+    {"Cclab", &TPiggery::Cclab, kOtherCosts},
+    {"Ovarcosts", &TPiggery::Ovarcosts, kOtherCosts},
+    {"Oheadcosts", &TPiggery::Oheadcosts, kOtherCosts},
+};
+
+// "<table> field <field><where> must not be negative (<value>):"
+std::string NegativeLine(const std::string& table, const std::string& field, const std::string& where, double value) {
+  return table + " field " + field + where + " must not be negative (" + rtl::FloatToStr(value) + "):";
+}
 
 // The checks' working values; the current grower group is the group in hand.
 class Checker {
@@ -79,7 +119,7 @@ private:
   void ResourceChecks();
   void SimpleChecks();
   void GiltChecks();
-
+  void SignChecks();
 
   TTarvixRec& t_;
   TPiggery& pig_;
@@ -165,10 +205,10 @@ void Checker::CheckSaleCategories() {
     }
   });
   if (gr_.nfemalegroups() > 0) {
-    const int g = pig_.Growcatgsel();
+    const std::vector<int> gilts = GiltGroups(gr_);
     bool valid = false;
-    if (tools::IntInRange(1, g, gr_.NGG())) {
-      gr_.setgroup(g);
+    if (database::NamesGiltGroup(pig_.Growcatgsel(), gilts)) {
+      gr_.setgroup(gilts[std::size_t(pig_.Growcatgsel() - 1)]);
       valid = gr_.groupinuse() && gr_.nsales() >= pig_.Lwgsel();
     }
     if (!valid) {
@@ -342,6 +382,38 @@ void Checker::GiltChecks() {
   }
 }
 
+void Checker::SignChecks() {
+  for (const TSignedValue& v : kPiggeryValues) {
+    const double x = (pig_.*v.value)();
+    if (x < 0) {
+      c_.AddLine(NegativeLine("piggery.DB", v.field, "", x));
+      c_.AddParagraph(v.paragraph);
+    }
+  }
+  gr_.ForGroupsInUse([&](int) {
+    const std::string group = " of grower group " + code();
+    auto refuse = [&](const char* table, const std::string& field, const std::string& where, double x,
+                      const char* paragraph) {
+      if (!(x < 0)) return;
+      c_.AddLine(NegativeLine(table, field, group + where, x));
+      c_.AddParagraph(paragraph);
+    };
+    refuse("grower.DB", "Pigltfdcst", "", gr_.Pigltfdcst(), kMarketing);
+    refuse("grower.DB", "Presalwt", "", gr_.Presalwt(), kMarketing);
+    for (int b = 1; b <= kBuyers; ++b)
+      if (gr_.buyeravailable(b)) refuse("grower.DB", "Mcpps" + tools::i2s(b), "", gr_.Mcpps(b), kMarketing);
+    // Sale group 1 starts growth: its weights and prices hold -1 by design, and it is never sold.
+    for (int s = 2; s <= gr_.nsales(); ++s) {
+      const std::string sale = ", sale group " + tools::i2s(s) + ",";
+      refuse("sales.DB", "Lwsale", sale, gr_.Lwsale(s), kGrowerPerformance);
+      refuse("sales.DB", "Actsdw", sale, gr_.Actsdw(s), kGrowerPerformance);
+      for (int b = 1; b <= kBuyers; ++b)
+        if (gr_.buyeravailable(b))
+          refuse("sales.DB", "CarcPriceBuyer" + tools::i2s(b), sale, gr_.carcprice(b, s), kMarketing);
+    }
+  });
+}
+
 bool Checker::Run() {
   t_.dataok = true;
   c_.Clear();
@@ -352,6 +424,7 @@ bool Checker::Run() {
   ResourceChecks();
   SimpleChecks();
   GiltChecks();
+  SignChecks();
 
   double share = 0;
   gr_.ForGroupsInUse([&](int) { share += gr_.GrowerPC(); });

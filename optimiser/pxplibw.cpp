@@ -1,5 +1,6 @@
 #include "optimiser/pxplibw.h"
 
+#include "database/giltsource.h"
 #include "foundation/tools/tools.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -22,21 +23,26 @@ int LastFemaleGroup(TTarvixRec& t) {
   return last;
 }
 
+std::vector<int> GiltGroups(TGroups& gr) {
+  const int remembered = gr.curgroup();
+  std::vector<database::TGrowerSexShare> groups;
+  for (int g = 1; g <= gr.NGG(); ++g) {
+    gr.setgroup(g);
+    groups.push_back({gr.Sex(), gr.GrowerPC()});
+  }
+  gr.restoregroup(remembered);
+  return database::GiltGroups(groups);
+}
+
 int GiltSourceGroup(TTarvixRec& t) {
-  const int remembered = t.gr.curgroup();
+  const std::vector<int> gilts = GiltGroups(t.gr);
   const int stored = t.pig.Growcatgsel();
-  int g = stored;
-  bool corrected = false;
-  if (!tools::IntInRange(1, g, t.gr.NGG())) g = 1, corrected = true;
-  t.gr.setgroup(g);
-  const int females = t.gr.nfemalegroups();
-  if (t.gr.Sex() == "Male" && females > 0) g = LastFemaleGroup(t), corrected = true;
-  if (!tools::IntInRange(1, g, t.gr.NGG())) g = 1;
-  t.pig.setgrowcatgsel(g);
-  if (corrected && females > 0)
+  const int g = database::GiltSourceGroupOf(stored, gilts, t.gr.NGG());
+  const int place = gilts.empty() ? stored : database::GiltSourcePlace(g, gilts);
+  t.pig.setgrowcatgsel(place);
+  if (place != stored && t.gr.nfemalegroups() > 0)
     dialogs::ShowMessage("Note : Grower group to obtain replacement gilts from is invalid at " + tools::i2s(stored) +
-                         " Reseting to default value of " + tools::i2s(g));
-  t.gr.restoregroup(remembered);
+                         " Reseting to default value of " + tools::i2s(place));
   return g;
 }
 

@@ -3,6 +3,8 @@
 // zero divisor, the grower group that supplies home-grown gilts, the selection-to-mating interval, the
 // gross sale prices and the lactation share.
 
+#include <vector>
+
 #include "optimiser/tarvix_rec.h"
 
 namespace tvlp {
@@ -11,8 +13,11 @@ namespace tvlp {
 double safediv(double a, double b);
 // The highest-numbered female group in use, 0 when none; the current group is put back.
 int LastFemaleGroup(TTarvixRec& t);
-// The gilt source group: piggery Growcatgsel, corrected into 1..NGG and away from a male group while
-// female groups are in use, written back to piggery.DB every time (with a note when corrected).
+// The groups that can give gilts (database/giltsource.h); the current group is put back.
+std::vector<int> GiltGroups(TGroups& gr);
+// The gilt source group that piggery Growcatgsel names, the first gilt group when it names none; the
+// place is written back to piggery.DB every time (with a note when corrected while female groups
+// are in use).
 int GiltSourceGroup(TTarvixRec& t);
 // Days from gilt selection (end of sale group Lwgsel of the gilt source group) to mating (Agemate weeks).
 double SELMATINT(TTarvixRec& t);

@@ -1,7 +1,7 @@
 #include "setup/context.h"
 
-#include "frontend/feeds/nc/ncdm.h"
-#include "frontend/feeds/nc/templates.h"
+#include "nclink/ncdm.h"
+#include "nclink/templates.h"
 #include "platform/rtl/strutils.h"
 #include "setup/core/datafolders.h"
 

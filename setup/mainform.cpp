@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "frontend/feeds/nc/nutnames.h"
+#include "nclink/nutnames.h"
 #include "platform/ui/field_link.h"
 
 #include "setup/aboutform.h"
@@ -124,6 +124,8 @@ TMainFM::TMainFM(TSetupContext& context, QWidget* parent) : QMainWindow(parent),
 }
 
 TMainFM::~TMainFM() {
+  // The screens closing after this form is gone still tell the area which is active.
+  disconnect(MdiArea, nullptr, this, nullptr);
   ctx_.UpdateNCMenus = nullptr;
   ctx_.PleaseWait = nullptr;
 }

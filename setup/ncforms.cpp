@@ -4,14 +4,14 @@
 #include <QDir>
 #include <QHeaderView>
 
-#include "frontend/feeds/nc/exec.h"
-#include "frontend/feeds/nc/nccfg.h"
-#include "frontend/feeds/nc/ncdm.h"
-#include "frontend/feeds/nc/ncfiles.h"
-#include "frontend/feeds/nc/ncnutrnt.h"
-#include "frontend/feeds/nc/ncplants.h"
-#include "frontend/feeds/nc/nutnames.h"
-#include "frontend/feeds/nc/readdefs.h"
+#include "nclink/exec.h"
+#include "nclink/nccfg.h"
+#include "nclink/ncdm.h"
+#include "nclink/ncfiles.h"
+#include "nclink/ncnutrnt.h"
+#include "nclink/ncplants.h"
+#include "nclink/nutnames.h"
+#include "nclink/readdefs.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace setup {

@@ -3,7 +3,7 @@
 #include "platform/rtl/strutils.h"
 #include "setup/core/definitions.h"
 #include "setup/core/generate.h"
-#include "setup/dictionary/dictionary.h"
+#include "database/dictionary/dictionary.h"
 
 namespace setup {
 

@@ -1,16 +1,20 @@
 // Sidra1 against the speed of its database, printed side by side. Each ratio is the median of paired
 // runs (the two sides in turn, their order swapped every pair, so that a drift of the machine's speed
 // touches both):
-// - the whole sidra1 process on the demo grower and sow, as the front end starts it, against the floor:
+// - the whole sidra1 process on the demo grower and sow, as the front end starts it, against the floor
+//   (wall time, and processor time, user + system, of each whole process):
 //   the sqlite3 program, started as a process, creating tables with the same numbers of columns as the
 //   enabled report tables and inserting the same numbers of rows as the run writes, in one
 //   transaction (WAL);
 // - one output row as the run writes it against a raw prepared insert of the same columns;
-// - 15 grower runs started together on one collection against one run.
+// - 15 grower runs started together on one collection against one run;
+// - the front end (porvex) started to its main window, which it closes at once without a screen,
+//   against a minimal Qt Widgets program showing one window.
 // Usage: bench_sidra1_ratios [pairs] (default 9). Needs the sqlite3 program on PATH; PORVEX_SIDRA1
 // names another build's sidra1 to measure instead of the one built beside this.
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,10 +41,23 @@ using Clock = std::chrono::steady_clock;
 constexpr int64_t kGrower = 1, kSow = 2;
 constexpr int kTogether = 15;
 
-double Seconds(const std::function<void()>& f) {
+// The processor time (user + system) of the ended child processes waited for so far.
+double ChildrenCpu() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
+
+struct Times {
+  double wall = 0, cpu = 0;  // cpu: of the processes f started and waited for
+};
+
+Times Measure(const std::function<void()>& f) {
+  const double cpu = ChildrenCpu();
   const auto start = Clock::now();
   f();
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return {std::chrono::duration<double>(Clock::now() - start).count(), ChildrenCpu() - cpu};
 }
 
 double Median(std::vector<double> v) {
@@ -53,24 +70,32 @@ struct Paired {
   double a = 0, b = 0, ratio = 0;  // medians: A's seconds, B's seconds, A/B pair by pair
 };
 
-Paired Pair(int pairs, const std::function<void()>& a, const std::function<void()>& b) {
+// Wall time, and the processor time of the processes that the sides start (none for in-process sides).
+struct PairedTimes {
+  Paired wall, cpu;
+};
+
+PairedTimes Pair(int pairs, const std::function<void()>& a, const std::function<void()>& b) {
   a();  // one of each first, not counted
   b();
-  std::vector<double> as, bs, ratios;
+  std::vector<double> as, bs, ratios, cas, cbs, cratios;
   for (int i = 0; i < pairs; ++i) {
-    double ta = 0, tb = 0;
+    Times ta, tb;
     if (i % 2 == 0) {
-      ta = Seconds(a);
-      tb = Seconds(b);
+      ta = Measure(a);
+      tb = Measure(b);
     } else {
-      tb = Seconds(b);
-      ta = Seconds(a);
+      tb = Measure(b);
+      ta = Measure(a);
     }
-    as.push_back(ta);
-    bs.push_back(tb);
-    ratios.push_back(ta / tb);
+    as.push_back(ta.wall);
+    bs.push_back(tb.wall);
+    ratios.push_back(ta.wall / tb.wall);
+    cas.push_back(ta.cpu);
+    cbs.push_back(tb.cpu);
+    cratios.push_back(tb.cpu > 0 ? ta.cpu / tb.cpu : 0);
   }
-  return {Median(as), Median(bs), Median(ratios)};
+  return {{Median(as), Median(bs), Median(ratios)}, {Median(cas), Median(cbs), Median(cratios)}};
 }
 
 void Check(const process::Result& r, const std::string& what) {
@@ -121,6 +146,8 @@ public:
 
   void UseDataSet(int64_t dsnum) { std::ofstream(fs::path(data_) / "porvex.pos") << dsnum << "\n"; }
   void RunOnce() { Check(process::RunAndWait(sidra1_, {"porvex"}, data_), "sidra1"); }
+  void FrontEnd() { Check(process::RunAndWait(std::string(PORVEX_BIN_DIR) + "/porvex", {}, data_), "porvex"); }
+  void MinimalWindow() { Check(process::RunAndWait(PORVEX_MINIMAL_WINDOW, {}, data_), "the minimal window"); }
   // Runs that ended with a failure are counted: runs started together meet on shared rows.
   void RunTogether(int n) {
     std::vector<process::Child> runs;
@@ -217,13 +244,14 @@ int main(int argc, char** argv) {
                 static_cast<long long>(Sum(shape[kSow], &ReportTable::rows)), pairs);
     std::printf("%-64s %10s %10s %8s %8s\n", "A / B", "A", "B", "A/B", "target");
 
-    Paired p[4];
-    bench.UseDataSet(kGrower);
-    p[0] = Pair(pairs, [&] { bench.RunOnce(); }, [&] { bench.Floor(scripts[kGrower]); });
-    Line("grower run (ms) / floor: sqlite3 process, same tables and rows", p[0], 4);
-    bench.UseDataSet(kSow);
-    p[1] = Pair(pairs, [&] { bench.RunOnce(); }, [&] { bench.Floor(scripts[kSow]); });
-    Line("sow run (ms) / floor: sqlite3 process, same tables and rows", p[1], 3);
+    PairedTimes p[5];
+    for (int64_t ds : {kGrower, kSow}) {
+      bench.UseDataSet(ds);
+      p[ds - 1] = Pair(pairs, [&] { bench.RunOnce(); }, [&] { bench.Floor(scripts[ds]); });
+      const std::string who = ds == kGrower ? "grower" : "sow";
+      Line(who + " run (ms) / floor: sqlite3 process, same tables and rows", p[ds - 1].wall, 2);
+      Line(who + " run, processor time (ms, user + system) / floor's", p[ds - 1].cpu, 3);
+    }
 
     {
       db::AddAlias({"benchrows", "STANDARD", bench.Home().string(), ""});
@@ -233,17 +261,21 @@ int main(int argc, char** argv) {
       p[2] = Pair(pairs, [&] { for (int d = 0; d < kDays; ++d) ours.Day(); },
                   [&] { for (int d = 0; d < kDays; ++d) raw.Day(); });
       const double rows = double(kDays) * benchrows::kRowsADay;
-      p[2].a /= rows;
-      p[2].b /= rows;
-      Line("output row (us) / raw prepared insert, " + std::to_string(benchrows::kRowItems + 3) + " columns", p[2], 3,
-           1e6);
+      p[2].wall.a /= rows;
+      p[2].wall.b /= rows;
+      Line("output row (us) / raw prepared insert, " + std::to_string(benchrows::kRowItems + 3) + " columns",
+           p[2].wall, 3, 1e6);
     }
 
     bench.UseDataSet(kGrower);
     p[3] = Pair(std::max(3, pairs / 2), [&] { bench.RunTogether(kTogether); }, [&] { bench.RunOnce(); });
-    Line(std::to_string(kTogether) + " grower runs together on one collection (ms) / one run", p[3], 2.5);
+    Line(std::to_string(kTogether) + " grower runs together on one collection (ms) / one run", p[3].wall, 2);
     if (bench.failedTogether_ > 0)
       std::printf("  (%d of the runs started together ended with a failure)\n", bench.failedTogether_);
+
+    p[4] = Pair(pairs, [&] { bench.FrontEnd(); }, [&] { bench.MinimalWindow(); });
+    Line("porvex to its main window (ms) / a minimal Qt window", p[4].wall, 2);
+    Line("porvex to its main window, processor time (ms) / the minimal window's", p[4].cpu, 2);
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "bench_sidra1_ratios: " << e.what() << "\n";

@@ -17,6 +17,7 @@
 #include "database/position.h"
 #include "foundation/aliases/aliases.h"
 #include "foundation/ranges/rcdm.h"
+#include "foundation/tools/tools.h"
 #include "frontend/results/optdiet.h"
 #include "frontend/results/optdietrun.h"
 #include "frontend/shell/data/graphdm.h"
@@ -27,7 +28,7 @@
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/process/process.h"
-#include "platform/process/readwatch.h"
+#include "platform/rtl/files.h"
 
 namespace {
 
@@ -59,26 +60,26 @@ double Batch(const shell::TRunModules& modules, int runsAtOnce, std::vector<std:
   return wall;
 }
 
-// n plain model runs of n copies of the data set, started together (each start waits only until its
-// run has read the position file, as the batch's do), waited for; the wall time from the first start.
+// n plain model runs of n copies of the data set, started together (each with a position file of its
+// own, as the batch's are), waited for; the wall time from the first start.
 double Together(int64_t dsnum, int n) {
   std::vector<int64_t> copies;
   for (int i = 0; i < n; ++i) copies.push_back(results::MakeWorkingCopy(dsnum, "~BENCH" + std::to_string(i)));
   const std::string program = shell::SuiteProgramPath(shell::kModelProgram);
   const std::string folder = tools::AliasDirectory("pxwdata");
   std::vector<process::Child> children;
-  process::ReadWatch read(database::PosFilePath());
-  const auto start = Clock::now();
+  std::vector<std::string> positions;
   for (int64_t copy : copies) {
-    database::WritePosFile(database::PosFilePath(), copy);
-    read.Reset();
-    children.push_back(process::Child::Start(program, {"porvex"}, folder, true));
-    while (!children.back().Finished() && !read.WasRead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    positions.push_back(tools::JoinPath(folder, "porvex-bench-" + std::to_string(copy) + ".pos"));
+    database::WritePosFile(positions.back(), copy);
   }
+  const auto start = Clock::now();
+  for (const std::string& position : positions)
+    children.push_back(process::Child::Start(program, {"porvex", position}, folder, true));
   for (auto& c : children) c.Wait();
   const double wall = Seconds(start);
-  for (int64_t copy : copies) results::RemoveWorkingCopy(copy);
-  database::WritePosFile(database::PosFilePath(), dsnum);
+  for (const std::string& position : positions) rtl::DeleteFile(position);
+  results::RemoveWorkingCopies(copies);
   return wall;
 }
 
@@ -114,8 +115,10 @@ int main(int argc, char** argv) {
       const double one = Together(1, 1);
       std::printf("combinations %d, cores %d, runs at once %d\n", n, cores, atOnce);
       std::printf("one at a time          %7.2f s\n", serial);
-      std::printf("side by side           %7.2f s  (serial / parallel %.2f; target serial / (1.3 x cores) = %.2f s)\n",
-                  parallel, serial / parallel, serial / (1.3 * atOnce));
+      // The target: a wall of at most 1.3 x serial / min(cores, runs).
+      const double target = 1.3 * serial / std::min(atOnce, std::max(1, n));
+      std::printf("side by side           %7.2f s  (serial / parallel %.2f; target 1.3 x serial / min(cores, runs) = %.2f s)\n",
+                  parallel, serial / parallel, target);
       std::printf("%d plain runs together %7.2f s  (one plain run %.2f s; together / one %.2f)\n", n, together, one,
                   together / one);
       std::printf("side by side / plain runs together %.2f\n", parallel / together);

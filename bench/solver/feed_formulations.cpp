@@ -12,7 +12,7 @@
 #include <string>
 
 #include "database/collection.h"
-#include "frontend/feeds/database/dietspec.h"
+#include "database/feeds/dietspec.h"
 #include "frontend/feeds/engine/formulate.h"
 #include "tests/frontend/feeds/engine/feed_fixture.h"
 

@@ -29,6 +29,17 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
+std::string SharedDataFolder() {
+  std::error_code ec;
+  const std::filesystem::path installed =
+      (std::filesystem::path(programdirectory()) / ".." / "share" / "porvex").lexically_normal();
+  if (!programdirectory().empty() && std::filesystem::is_directory(installed, ec)) return installed.string();
+#ifdef PORVEX_SOURCE_DATA_DIR
+  if (std::filesystem::is_directory(PORVEX_SOURCE_DATA_DIR, ec)) return PORVEX_SOURCE_DATA_DIR;
+#endif
+  return {};
+}
+
 namespace package {
 
 std::string programdirectory(const std::string& name) {

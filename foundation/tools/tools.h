@@ -106,8 +106,8 @@ std::string i2s(int i);
 // to even. "0" whenever |x| < 10^-n, so FloatToStrDP(0.7, 0) is "0" on purpose.
 std::string FloatToStrDP(double x, std::uint8_t n);
 // StrToFloat(FloatToStrDP(x, n)), worked out on the number where that is certain (x scaled by 10^n
-// between 2 and 2^52 and not within the text's rounding of a whole number) and through the text
-// elsewhere: the value that the cut text stores.
+// between 2 and 2^52 and not within the text's rounding of a whole number; |x| < 10^-n; a whole x)
+// and through the text elsewhere: the value that the cut text stores.
 double CutToDecimals(double x, std::uint8_t n);
 std::string FloatToStr0DP(double x);  // (programs)
 std::string FloatToStr1DP(double x);  // (programs)
@@ -143,6 +143,11 @@ rtl::TDateTime datepart(rtl::TDateTime dt);  // midnight of dt's day
 std::string programdirectory();
 // dir + name with one '/' between them. An empty dir gives name alone, never a path from the root.
 std::string JoinPath(const std::string& dir, const std::string& name);  // (programs)
+// The folder of the data the suite ships for its collections (report layouts, reference files):
+// share/porvex beside the program's bin folder, where an install puts it; else, for a program run from
+// the build tree, the source tree's database folder, which holds the same files. Empty when neither
+// is there.
+std::string SharedDataFolder();
 
 namespace package {
 

@@ -2,7 +2,7 @@
 
 #include "database/schema.h"
 #include "frontend/datasets/gridfile.h"
-#include "frontend/feeds/nc/ncfiles.h"
+#include "nclink/ncfiles.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"

@@ -178,7 +178,11 @@ TSimulateCurrentDSfm::TSimulateCurrentDSfm(shell::TPORVEXDMFM& dm, shell::TpxwMa
   JoinMainWindow(*this, main);
 
   QWidget* area = ClientArea();
-  auto* form = new QFormLayout(area);
+  // The screen opens maximised: its fields keep their height, the room left stays below them.
+  auto* outer = new QVBoxLayout(area);
+  auto* form = new QFormLayout;
+  outer->addLayout(form);
+  outer->addStretch();
   DataSetTxt = FieldText(area, "DataSetTxt", dm.DataSourcePX, "DATASET");
   DescriptionTxt = FieldText(area, "DescriptionTxt", dm.DataSourcePX, "Description");
   SexTxt = FieldText(area, "SexTxt", dm.PigDS, "PigSex");
@@ -189,6 +193,7 @@ TSimulateCurrentDSfm::TSimulateCurrentDSfm(shell::TPORVEXDMFM& dm, shell::TpxwMa
   StartAgeUnitLbl = Named(new QLabel(area), "StartAgeUnitLbl");
   auto* runEnds = new QWidget(area);
   runEnds->setMinimumHeight(24);
+  runEnds->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   RunEndsLbl = Named(new QLabel(runEnds), "RunEndsLbl");
   RunEndsTextTxt = FieldText(runEnds, "RunEndsTextTxt", dm.DataSourcePX, "RunEndsText");
   RunEndsTxt = FieldText(runEnds, "RunEndsTxt", dm.DataSourcePX, "RunEnds");
@@ -221,8 +226,10 @@ TSimulateCurrentDSfm::TSimulateCurrentDSfm(shell::TPORVEXDMFM& dm, shell::TpxwMa
   form->addRow("Buyers:", BuyersGrid);
   form->addRow(Row({PreviousBtn, RunBtn}));
   for (ui::TDBText* t : {DataSetTxt, DescriptionTxt, SexTxt, GenotypeTxt, StartWeightTxt, StartAgeTxt, RunEndsTextTxt,
-                         RunEndsTxt, RunEndsUnitTxt, SellByTxt, HousingTxt, ClimateTxt, OutFrqTxt})
+                         RunEndsTxt, RunEndsUnitTxt, SellByTxt, HousingTxt, ClimateTxt, OutFrqTxt}) {
     t->setEnabled(false);
+    t->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
 
   connect(PreviousBtn, &QPushButton::clicked, this, [this] { GoPrevious(); });
   connect(RunBtn, &QPushButton::clicked, this, [this] { RunClick(); });

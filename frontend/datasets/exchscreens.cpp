@@ -43,14 +43,16 @@ const char* const kPages[] = {"Data set", "Climate", "Buyer", "Genotype"};
 
 }  // namespace
 
-TExportDatasetfm::TExportDatasetfm(shell::TPORVEXDMFM& dm, QWidget* parent) : ui::TDualListDlg(parent), dm_(dm) {
-  setObjectName("ExportDatasetfm");
-  setWindowTitle("Export Data Sets");
+TExportListDlg::TExportListDlg(shell::TPORVEXDMFM& dm, QWidget* parent) : ui::TDualListDlg(parent), dm_(dm) {}
+
+TExportListDlg::~TExportListDlg() {
+  if (DirToSave) shell::SetImportExportPath(dm_, DirToSave->text().toStdString(), 1);
+}
+
+void TExportListDlg::AddFolderRow(const std::function<void(QWidget* top, QHBoxLayout* row)>& leading) {
   auto* top = new QWidget(this);
   auto* row = new QHBoxLayout(top);
-  ComboBox1 = Named(new QComboBox(top), "ComboBox1");
-  for (const char* p : kPages) ComboBox1->addItem(p);
-  row->addWidget(ComboBox1);
+  if (leading) leading(top, row);
   row->addWidget(new QLabel("Output directory:", top));
   DirToSave = Named(new QLineEdit(top), "DirToSave");
   DirToSave->setReadOnly(true);
@@ -66,12 +68,26 @@ TExportDatasetfm::TExportDatasetfm(shell::TPORVEXDMFM& dm, QWidget* parent) : ui
     box->insertWidget(1, ProgressBar1);
     box->insertWidget(2, fileNamelb);
   }
+  std::string folder;
+  shell::GetImportExportPath(dm_, folder, 1);
+  DirToSave->setText(QString::fromStdString(folder));
+  connect(BrowseBtn, &QPushButton::clicked, this, [this] {
+    if (auto chosen = dialogs::SelectFolder("Select directory of destination", DirToSave->text().toStdString()))
+      DirToSave->setText(QString::fromStdString(*chosen));
+  });
+}
+
+TExportDatasetfm::TExportDatasetfm(shell::TPORVEXDMFM& dm, QWidget* parent) : TExportListDlg(dm, parent) {
+  setObjectName("ExportDatasetfm");
+  setWindowTitle("Export Data Sets");
+  AddFolderRow([this](QWidget* top, QHBoxLayout* row) {
+    ComboBox1 = Named(new QComboBox(top), "ComboBox1");
+    for (const char* p : kPages) ComboBox1->addItem(p);
+    row->addWidget(ComboBox1);
+  });
   SrcLabel->setText("Source list:");
   DstLabel->setText("Destination list:");
   DstList->setSortingEnabled(true);
-  std::string folder;
-  shell::GetImportExportPath(dm, folder, 1);
-  DirToSave->setText(QString::fromStdString(folder));
   db::Table sets("pxwdata", "dataset");
   sets.SetFilter("CltNum = " + std::to_string(CurrentCltNum(dm)));
   sets.SetFiltered(true);
@@ -82,13 +98,7 @@ TExportDatasetfm::TExportDatasetfm(shell::TPORVEXDMFM& dm, QWidget* parent) : ui
   OKBtn->disconnect();
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-  connect(BrowseBtn, &QPushButton::clicked, this, [this] {
-    if (auto chosen = dialogs::SelectFolder("Select directory of destination", DirToSave->text().toStdString()))
-      DirToSave->setText(QString::fromStdString(*chosen));
-  });
 }
-
-TExportDatasetfm::~TExportDatasetfm() { shell::SetImportExportPath(dm_, DirToSave->text().toStdString(), 1); }
 
 std::vector<std::string> TExportDatasetfm::Chosen() const {
   if (lastPage_ != 0) return chosen_;

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -24,25 +25,36 @@ class TPORVEXDMFM;
 
 namespace datasets {
 
-class TExportDatasetfm : public ui::TDualListDlg {
+// What the export dialogs share: the dual list with the output folder above it (the user's export
+// folder, kept again when the dialog closes), its browse button and the export's progress.
+class TExportListDlg : public ui::TDualListDlg {
+public:
+  ~TExportListDlg() override;
+  QLineEdit* DirToSave = nullptr;
+  QPushButton* BrowseBtn = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* fileNamelb = nullptr;
+  bool Exported() const { return exported_; }
+
+protected:
+  TExportListDlg(shell::TPORVEXDMFM& dm, QWidget* parent);
+  // Builds the folder's row at the top of the dialog; leading adds controls before the folder.
+  void AddFolderRow(const std::function<void(QWidget* top, QHBoxLayout* row)>& leading = {});
+  shell::TPORVEXDMFM& dm_;
+  bool exported_ = false;
+};
+
+class TExportDatasetfm : public TExportListDlg {
 public:
   explicit TExportDatasetfm(shell::TPORVEXDMFM& dm, QWidget* parent = nullptr);
-  ~TExportDatasetfm() override;
   QComboBox* ComboBox1;
-  QLineEdit* DirToSave;
-  QPushButton* BrowseBtn;
-  QProgressBar* ProgressBar1;
-  QLabel* fileNamelb;
   void ComboBox1Change();
   void OKBtnClick();
-  bool Exported() const { return exported_; }
 
 private:
   std::vector<std::string> Chosen() const;
-  shell::TPORVEXDMFM& dm_;
   std::vector<std::string> chosen_;
   int lastPage_ = 0;
-  bool exported_ = false;
 };
 
 class TExchangeImportDlg : public QDialog {

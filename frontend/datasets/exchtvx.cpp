@@ -154,42 +154,17 @@ void ImportTvxDataSets(const std::string& alias, int64_t cltnum, const std::vect
   batch.Commit();
 }
 
-TTvxExportfm::TTvxExportfm(shell::TPORVEXDMFM& dm, QWidget* parent) : ui::TDualListDlg(parent), dm_(dm) {
+TTvxExportfm::TTvxExportfm(shell::TPORVEXDMFM& dm, QWidget* parent) : TExportListDlg(dm, parent) {
   setObjectName("TvxExportfm");
   setWindowTitle("Export Tarvix Data Sets");
-  auto* top = new QWidget(this);
-  auto* row = new QHBoxLayout(top);
-  row->addWidget(new QLabel("Output directory:", top));
-  DirToSave = Named(new QLineEdit(top), "DirToSave");
-  DirToSave->setReadOnly(true);
-  BrowseBtn = Button(top, "BrowseBtn", "...");
-  row->addWidget(DirToSave);
-  row->addWidget(BrowseBtn);
-  ProgressBar1 = Named(new QProgressBar(top), "ProgressBar1");
-  fileNamelb = Named(new QLabel(top), "fileNamelb");
-  ProgressBar1->hide();
-  fileNamelb->hide();
-  if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
-    box->insertWidget(0, top);
-    box->insertWidget(1, ProgressBar1);
-    box->insertWidget(2, fileNamelb);
-  }
-  std::string folder;
-  shell::GetImportExportPath(dm, folder, 1);
-  DirToSave->setText(QString::fromStdString(folder));
+  AddFolderRow();
   auto sets = RowsWhere(kData, "piggery", "Cltnum", db::Variant(dm.ClientTbl.FieldByName("CltNum").AsInteger()));
   for (sets->First(); !sets->Eof(); sets->Next())
     AddSource(QString::fromStdString(sets->FieldByName("Code").AsString()));
   SetButtons();
   OKBtn->disconnect();
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-  connect(BrowseBtn, &QPushButton::clicked, this, [this] {
-    if (auto chosen = dialogs::SelectFolder("Select directory of destination", DirToSave->text().toStdString()))
-      DirToSave->setText(QString::fromStdString(*chosen));
-  });
 }
-
-TTvxExportfm::~TTvxExportfm() { shell::SetImportExportPath(dm_, DirToSave->text().toStdString(), 1); }
 
 void TTvxExportfm::OKBtnClick() {
   const std::string folder = DirToSave->text().toStdString();

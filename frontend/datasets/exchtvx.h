@@ -33,20 +33,10 @@ std::vector<std::string> ExportTvxDataSets(int64_t cltnum, const std::vector<std
 // The folder's data sets (through alias) imported into the client under their destination codes.
 void ImportTvxDataSets(const std::string& alias, int64_t cltnum, const std::vector<TDataSetImport>& choices);
 
-class TTvxExportfm : public ui::TDualListDlg {
+class TTvxExportfm : public TExportListDlg {
 public:
   explicit TTvxExportfm(shell::TPORVEXDMFM& dm, QWidget* parent = nullptr);
-  ~TTvxExportfm() override;
-  QLineEdit* DirToSave;
-  QPushButton* BrowseBtn;
-  QProgressBar* ProgressBar1;
-  QLabel* fileNamelb;
   void OKBtnClick();
-  bool Exported() const { return exported_; }
-
-private:
-  shell::TPORVEXDMFM& dm_;
-  bool exported_ = false;
 };
 
 class TTVXImpDsfm : public TExchangeImportDlg {

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "database/giltsource.h"
 #include "frontend/datasets/exchrows.h"
 #include "frontend/datasets/screens.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -155,7 +156,10 @@ bool KnownHerdKey(const std::string& key) {
 
 std::optional<int64_t> GiltSelectionRow(double v, int64_t growCatGSel, const std::vector<THerdGroup>& groups) {
   if (groups.empty()) return std::nullopt;
-  const int64_t g = std::clamp<int64_t>(growCatGSel, 1, int64_t(groups.size()));
+  std::vector<database::TGrowerSexShare> sexes;
+  for (const THerdGroup& g : groups) sexes.push_back({g.sex, g.share});
+  const int g = database::GiltSourceGroupOf(int(std::clamp<int64_t>(growCatGSel, 0, INT32_MAX)),
+                                            database::GiltGroups(sexes), int(groups.size()));
   const THerdGroup& group = groups[std::size_t(g - 1)];
   if (group.sales.empty()) return std::nullopt;
   const int64_t b = std::clamp<int64_t>(group.postweangroups, 1, int64_t(group.sales.size()));
@@ -262,7 +266,8 @@ THerdUpdate UpdateFromHerdFile(int64_t tvnum, const std::string& path, bool mort
   std::vector<THerdGroup> groups;
   auto g = RowsWhere(kData, "grower", "TVNum", db::Variant(tvnum), "Code, GRNum");
   for (g->First(); !g->Eof(); g->Next()) {
-    THerdGroup group{Number(*g, "GRNum"), g->FieldByName("Sex").AsString(), g->FieldByName("Lwclim").AsFloat(),
+    THerdGroup group{Number(*g, "GRNum"), g->FieldByName("Sex").AsString(), g->FieldByName("GrowerPC").AsFloat(),
+                     g->FieldByName("Lwclim").AsFloat(),
                      Number(*g, "Postweangroups"), Number(*g, "Presalwt"), g->FieldByName("Pigltfdcons").AsFloat(),
                      g->FieldByName("Pigltfdcst").AsFloat(), {}};
     auto s = RowsWhere(kData, "sales", "GrNum", db::Variant(group.grNum), "Aegp, SaleNum");

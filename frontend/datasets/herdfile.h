@@ -49,6 +49,7 @@ struct THerdSale {
 struct THerdGroup {
   int64_t grNum = 0;
   std::string sex;
+  double share = 0;  // GrowerPC
   double lwclim = 0;
   int64_t postweangroups = 0, presalwt = 0;
   double pigletFeed = 0, pigletFeedCost = 0;

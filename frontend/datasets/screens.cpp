@@ -200,7 +200,8 @@ TDataFollower::TDataFollower(db::DataSource& source, std::function<void()> handl
   source_.AddLink(this);
 }
 
-TDataFollower::~TDataFollower() { source_.RemoveLink(this); }
+// The link detaches itself from the source, whichever of the two goes first.
+TDataFollower::~TDataFollower() = default;
 
 void TDataFollower::DataSetEvent(db::DataEvent event, db::Field*) {
   if (event == db::DataEvent::FieldChange || running_ || !handler_) return;

@@ -149,9 +149,11 @@ TTVXDataSetfm::TTVXDataSetfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, 
   wwDBGrid1->OnDblClick = [this] {
     if (QAction* formulate = main_.Item("tvEditFormulateTARVIXStrategy")) formulate->trigger();
   };
-  // A share written in the grid: the running total while the share column is selected.
+  // A share written in the grid: the running total while the share column is selected, else the
+  // stored total of the data set shown.
   shareFollower_ = std::make_unique<TDataFollower>(dm.GrowerDS, [this] {
     if (SharesColumnSelected()) GrowerShareCheck(true);
+    else ShowShareTotal();
   });
   CloseCheck = [this] { return GrowerShareCheck(false); };
   const struct {
@@ -162,11 +164,18 @@ TTVXDataSetfm::TTVXDataSetfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, 
                  {PrintSummaryBtn, "TTvxInputReportfm"}};
   for (const auto& d : dialogs) d.button->setEnabled(shell::IsScreenRegistered(d.screen));
   FormCreate();
+  ShowShareTotal();
 }
 
 bool TTVXDataSetfm::SharesColumnSelected() const {
   const ui::TGridColumn* c = wwDBGrid2->Column(wwDBGrid2->currentIndex().column());
   return c && c->field == "GrowerPC";
+}
+
+void TTVXDataSetfm::ShowShareTotal() {
+  if (!dm_.GrowerTbl.Active() || !dm_.PiggeryTbl.Active()) return;
+  const int64_t tvnum = dm_.PiggeryTbl.FieldByName("TVNum").AsInteger();
+  ui::ShowingErrors([&] { edtTotalPC->setText(QString::fromStdString(rtl::FloatToStr(ShareSum(tvnum, nullptr)))); });
 }
 
 bool TTVXDataSetfm::GrowerShareCheck(bool typing) {

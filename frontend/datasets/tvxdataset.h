@@ -41,6 +41,8 @@ public:
 
   // typing: the check comes from the grower grid with the share column selected.
   bool GrowerShareCheck(bool typing);
+  // The stored total of the current data set's shares, without a check.
+  void ShowShareTotal();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

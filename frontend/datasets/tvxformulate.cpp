@@ -122,6 +122,8 @@ TTarVixFormulatefm::TTarVixFormulatefm(shell::TPORVEXDMFM& dm, shell::TpxwMainFo
   BitBtn1 = Button(area, "BitBtn1", "Formulate");
   PreviousBtn = Button(area, "PreviousBtn", "&Previous");
   layout->addLayout(Row({PreviousBtn, RunBtn, BitBtn1}));
+  // Both buttons formulate; the user is shown one.
+  BitBtn1->hide();
   connect(PreviousBtn, &QPushButton::clicked, this, [this] { GoPrevious(); });
   for (QPushButton* b : {RunBtn, BitBtn1}) connect(b, &QPushButton::clicked, this, [this] { Formulate(); });
   CloseCheck = [] {

@@ -271,7 +271,8 @@ report::Pages TvxInputReportPages(shell::TPORVEXDMFM& dm, int64_t tvnum) {
 }
 
 TTvxInputReportfm::TTvxInputReportfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent)
-    : shell::TqvForm(&dm, parent), dm_(dm) {
+    // The status panel names the optimiser's data set, not the growth model's.
+    : shell::TqvForm(&dm, parent, ranges::TUnitForm::qvForm, &dm.PiggeryDS, "Code"), dm_(dm) {
   (void)main;
   setObjectName("TvxInputReportfm");
   setWindowTitle("Input Reports");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "database/giltsource.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "platform/db/query.h"
 
@@ -81,13 +82,9 @@ double PigsSoldPerSowYear(const TvxHerd& h) {
 }
 
 int GiltSourceGroup(const TvxHerd& h) {
-  int c = uint8_t(h.growcatgsel);
-  if (h.groups.empty()) return 1;
-  if (c == 0 || c > int(h.groups.size())) c = 1;
-  if (h.groups[c - 1].sex == "Male")
-    for (int i = 0; i < int(h.groups.size()); ++i)
-      if (h.groups[i].growerpc > 0 && h.groups[i].sex == "Female") return i + 1;
-  return c;
+  std::vector<database::TGrowerSexShare> groups;
+  for (const TvxGroup& g : h.groups) groups.push_back({g.sex, g.growerpc});
+  return database::GiltSourceGroupOf(uint8_t(h.growcatgsel), database::GiltGroups(groups), int(h.groups.size()));
 }
 
 double GiltRearingDays(const TvxHerd& h) {

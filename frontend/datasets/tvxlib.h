@@ -39,8 +39,8 @@ TvxHerd ReadTvxHerd(shell::TPORVEXDMFM& dm);
 double PigsSoldPerSowYear(const TvxHerd& h);
 double BreederFeedPerSowYear(const TvxHerd& h);  // tonnes
 double GrowerFeedPerSowYear(const TvxHerd& h);   // tonnes
-// The group the gilts come from (from 1): the chosen group, or the first female group with a share
-// when the chosen one is male; 1 when the choice names no group.
+// The group the gilts come from (from 1, database/giltsource.h): the female group with a share that
+// the choice names, the first such group when it names none.
 int GiltSourceGroup(const TvxHerd& h);
 // The days from the chosen sale of the source group to mating; a chosen sale outside 2 .. the
 // group's rows counts as the second row.

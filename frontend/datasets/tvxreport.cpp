@@ -43,6 +43,20 @@ Element Value(const std::string& name, double x, double y, double w, report::HAl
 Element Text(const std::string& text, double x, double y, double w, double size = 8, bool bold = false) {
   return rpt::Label(text, x, y, w, size, bold);
 }
+// In the footer's type, ending at the right edge of its box.
+Element RightAligned(Element e) {
+  e.align = report::HAlign::Right;
+  e.font.size = 8;
+  return e;
+}
+
+// A text that may be longer than its column: it wraps and its line grows.
+Element Wrapped(Element e) {
+  e.wordWrap = true;
+  e.stretch = true;
+  return e;
+}
+
 Element Field(const std::string& field, double x, double y, double w, const std::string& format = "",
               report::HAlign align = report::HAlign::Right) {
   Element e = rpt::Data(field, x, w, format);
@@ -88,8 +102,8 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
        Value("run:DateLast", kWidth - 40, 14, 40, report::HAlign::Left), rpt::Rule(20.5, kWidth)}));
   layout.bands.push_back(rpt::Band(BandKind::PageFooter, "Footer", 10,
                                    {rpt::Rule(0.5, kWidth), Text(facts.userName, 0, 2, 50), Text(facts.modelLine, 52, 2, 60),
-                                    Text("Client:", 114, 2, 12), Value("run:ClientCode", 126, 2, 25, report::HAlign::Left),
-                                    rpt::System(report::SystemKind::DateTime, "Printed: ", kWidth - 45, 2, 45)}));
+                                    Text("Client:", 114, 2, 12), Value("run:ClientCode", 126, 2, 20, report::HAlign::Left),
+                                    RightAligned(rpt::System(report::SystemKind::DateTime, "Printed: ", kWidth - 50, 2, 50))}));
 
   // Profit summary and resources.
   std::vector<Element> profit{Text("ANNUAL  PROFIT  SUMMARY", 0, 0, kWidth, 11, true), Text(cur, 60, 6, 25),
@@ -156,11 +170,11 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
       "MarketStr",
       {rpt::Band(BandKind::Title, "MarketStrTitle", 15,
                  {Text("MARKETING STRATEGY", 0, 0, kWidth, 11, true), Text("Grower Group", 0, 7, 25),
-                  Text("Buyer", 26, 7, 30), Text("Sex", 57, 7, 15), Text("Sale Weight (" + kg + " dw)", 73, 7, 27),
-                  Text("Pigs Sold", 101, 7, 18), Text("Present Net price (" + cur + "/" + kg + ")", 120, 7, 35),
-                  Text("Stable Net price Range (" + cur + "/" + kg + ")", 156, 7, 41)}),
+                  Text("Buyer", 26, 7, 30), Text("Sex", 57, 7, 15), Wrapped(Text("Sale Weight (" + kg + " dw)", 73, 7, 27)),
+                  Text("Pigs Sold", 101, 7, 18), Wrapped(Text("Present Net price (" + cur + "/" + kg + ")", 120, 7, 35)),
+                  Wrapped(Text("Stable Net price Range (" + cur + "/" + kg + ")", 156, 7, 41))}),
        rpt::Band(BandKind::Detail, "MarketStrDetail", 5,
-                 {Field("code", 0, 0, 25, "", report::HAlign::Left), Field("buyer", 26, 0, 30, "", report::HAlign::Left),
+                 {Field("code", 0, 0, 25, "", report::HAlign::Left), Wrapped(Field("buyer", 26, 0, 30, "", report::HAlign::Left)),
                   Field("sex", 57, 0, 15, "", report::HAlign::Left), Field("saleweight", 73, 0, 20, kNumber),
                   Field("insold", 101, 0, 16, kNumber), Field("SMSPresentNetPrice", 120, 0, 25, kNumber),
                   Value("netprmin", 156, 0, 16), Text("to", 173, 0, 5), Value("netprmax", 178, 0, 16)})}));
@@ -225,7 +239,7 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
        }(),
        [] {
          Band b = rpt::Band(BandKind::GroupHeader, "StabBuyer", 5,
-                            {Text("Buyer :", 8, 0, 15), Field("Buyer", 24, 0, 40, "", report::HAlign::Left)});
+                            {Text("Buyer :", 8, 0, 15), Wrapped(Field("Buyer", 24, 0, 40, "", report::HAlign::Left))});
          b.group = "BuyerKey";
          return b;
        }(),
@@ -536,7 +550,8 @@ TReportScreenParts MakeReportScreen(QWidget* owner, QWidget* area, db::DataSourc
 void ShowInViewer(QWidget* viewer, const report::Pages& pages) { static_cast<report::ReportViewer*>(viewer)->SetPages(pages); }
 
 TTvxReportfm::TTvxReportfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent)
-    : shell::TqvForm(&dm, parent) {
+    // The status panel names the optimiser's data set, not the growth model's.
+    : shell::TqvForm(&dm, parent, ranges::TUnitForm::qvForm, &dm.PiggeryDS, "Code") {
   setObjectName("TvxReportfm");
   setWindowTitle("Tarvix Report");
   (void)main;

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "frontend/expert/rules/screens.h"
+#include "frontend/shell/contexthelp.h"
+#include "platform/ui/buttons.h"
 
 namespace expert {
 
@@ -25,11 +27,7 @@ int Position(const QString& plain, std::size_t bytes) {
   return int(QString::fromUtf8(plain.toUtf8().left(qsizetype(bytes))).size());
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
+using ui::Button;
 
 constexpr double kMm = 72.0 / 25.4;  // points per millimetre
 
@@ -73,6 +71,7 @@ TBldRepFM::TBldRepFM(QWidget* parent) : QDialog(parent), report_(std::make_uniqu
   connect(btnSkip, &QPushButton::clicked, this, [this] { Press(TPress::Skip); });
   connect(AcceptBtn, &QPushButton::clicked, this, [this] { Press(TPress::Yes); });
   connect(RejectBtn, &QPushButton::clicked, this, [this] { Press(TPress::No); });
+  connect(HelpBtn, &QPushButton::clicked, this, [this] { shell::ShowHelpForActiveForm(this); });
   SetMode(TFormMode::Observe);
 }
 
@@ -129,7 +128,8 @@ TPress TBldRepFM::Show() {
   ClientLbl->setText(QString::fromStdString(Client));
   DatasetLbl->setText(QString::fromStdString(Dataset));
   pressed_ = TPress::Cancel;
-  showMaximized();
+  // A screen holds a few paragraphs: a window of reading size, not the whole screen.
+  if (!isVisible()) resize(800, 480);
   exec();
   return pressed_;
 }

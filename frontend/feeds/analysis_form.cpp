@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/dialogs.h"
 #include "platform/rtl/numtext.h"
 #include "platform/ui/lists.h"
 
@@ -52,9 +53,9 @@ TIngredientAnalysisForm::TIngredientAnalysisForm(QWidget* parent) : TClosingDial
   Exit1 = add(file, "Exit1", "E&xit", "Ctrl+F4");
   SignificantFigures1 = MainMenu1->addAction("&Significant Figures");
   SignificantFigures1->setObjectName("SignificantFigures1");
-  // Printing is not built: its items are shown disabled.
+  // The print item has no action: it is shown disabled.
   Print1->setEnabled(false);
-  PrinterSetup1->setEnabled(false);
+  connect(PrinterSetup1, &QAction::triggered, this, [] { dialogs::PrinterSetup(); });
 
   CommentEdit = new QLineEdit(this);
   CommentEdit->setObjectName("CommentEdit");

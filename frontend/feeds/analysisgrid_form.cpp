@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "platform/dialogs/dialogs.h"
 #include "platform/ui/lists.h"
 
 namespace feeds {
@@ -31,9 +32,9 @@ TfrmAnalysisGrid::TfrmAnalysisGrid(QWidget* parent) : TClosingDialog(parent) {
   SaveChangesAlways1 = add(settings, "SaveChangesAlways1", "Save Changes &Always");
   SaveChangesonExit1 = add(settings, "SaveChangesonExit1", "Save Changes on &Exit");
   for (QAction* a : {Locked1, SaveChangesAlways1, SaveChangesonExit1}) a->setCheckable(true);
-  // Printing is not built: its items are shown disabled.
-  PrinterSetup1->setEnabled(false);
+  // The print item has no action: it is shown disabled.
   PrintExport1->setEnabled(false);
+  connect(PrinterSetup1, &QAction::triggered, this, [] { dialogs::PrinterSetup(); });
 
   StringGrid1 = new ui::TStringGrid(this);
   StringGrid1->setObjectName("StringGrid1");

@@ -139,9 +139,9 @@ TDietViewer::TDietViewer(QWidget* parent) : TClosingDialog(parent) {
                            "NewCost1", "SavedCost1", "CostperTonneasfed1", "CostperTonneDrymatter1", "OptimalNutrient1"})
     Item(name)->setCheckable(true);
   // Printing is not built: its items are shown disabled.
-  for (const char* name : {"PrintDietSetup1", "Print1", "PrintDiet1", "PrintDietSpecSetup1", "PrintDietSpec1",
-                           "PrinterSetup1"})
+  for (const char* name : {"PrintDietSetup1", "Print1", "PrintDiet1", "PrintDietSpecSetup1", "PrintDietSpec1"})
     Item(name)->setEnabled(false);
+  connect(Item("PrinterSetup1"), &QAction::triggered, this, [] { dialogs::PrinterSetup(); });
 
   PanelStatus = new QFrame(this);
   PanelStatus->setObjectName("PanelStatus");

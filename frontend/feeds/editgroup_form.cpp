@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frontend/feeds/database/feedprocs.h"
-#include "frontend/feeds/database/feedtab.h"
+#include "database/feeds/feedprocs.h"
+#include "database/feeds/feedtab.h"
 #include "frontend/feeds/modal.h"
 
 namespace feeds {

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "frontend/feeds/database/result.h"
+#include "database/feeds/result.h"
 
 class QListWidget;
 class QListWidgetItem;

@@ -6,12 +6,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "frontend/feeds/nc/exec.h"
-#include "frontend/feeds/nc/fmprnames.h"
-#include "frontend/feeds/nc/nccfg.h"
-#include "frontend/feeds/nc/ncdm.h"
-#include "frontend/feeds/nc/ncfiles.h"
-#include "frontend/feeds/nc/readdefs.h"
+#include "nclink/exec.h"
+#include "nclink/fmprnames.h"
+#include "nclink/nccfg.h"
+#include "nclink/ncdm.h"
+#include "nclink/ncfiles.h"
+#include "nclink/readdefs.h"
 #include "frontend/feeds/pxdiets_forms.h"
 #include "frontend/feeds/specgen_forms.h"
 #include "frontend/shell/data/dietspdm.h"

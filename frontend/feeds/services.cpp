@@ -1,8 +1,9 @@
 #include "frontend/feeds/services.h"
 
-#include "frontend/feeds/database/memlists.h"
+#include "database/feeds/memlists.h"
 #include "frontend/feeds/engine/clientcopy.h"
 #include "frontend/feeds/exchange_screens.h"
+#include "frontend/feeds/specgen/rnspecs.h"
 #include "frontend/shell/data/runprotocol.h"
 
 namespace feeds {
@@ -13,6 +14,7 @@ void RegisterFeedServices() {
     CreateMemoryLists(lists);
     CopyFeedClient(source, target, lists);
   };
+  shell::FeedServices().ForceFeedDataReload = ForceFeedDataReload;
   RegisterExchangeScreens();
 }
 

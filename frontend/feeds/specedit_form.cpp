@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <fstream>
 
-#include "frontend/feeds/database/feedtab.h"
+#include "database/feeds/feedtab.h"
 #include "frontend/feeds/dietview_form.h"
 #include "frontend/feeds/modal.h"
 #include "platform/dialogs/dialogs.h"
@@ -98,7 +98,8 @@ TEditDietSpec::TEditDietSpec(QWidget* parent) : QDialog(parent) {
   PrintDietSpecification1 = add(print, "PrintDietSpecification1", "Print Diet Specification &Setup");
   PrintDietSpec1 = add(print, "PrintDietSpec1", "&Print Diet Spec");
   // Printing has no action here: its items are shown disabled.
-  for (QAction* a : {PrinterSetup1, PrintDietSpecification1, PrintDietSpec1}) a->setEnabled(false);
+  for (QAction* a : {PrintDietSpecification1, PrintDietSpec1}) a->setEnabled(false);
+  connect(PrinterSetup1, &QAction::triggered, this, [] { dialogs::PrinterSetup(); });
   ExporttoCSV1 = add(file, "ExporttoCSV1", "Export to CSV");
   Cancel1 = add(file, "Cancel1", "E&xit", QKeySequence("Ctrl+F4"));
   QMenu* formulate = MainMenu1->addMenu("F&ormulate");

@@ -5,23 +5,19 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "frontend/feeds/nc/lpnames.h"
-#include "frontend/feeds/nc/ncdm.h"
-#include "frontend/feeds/nc/readdefs.h"
+#include "nclink/lpnames.h"
+#include "nclink/ncdm.h"
+#include "nclink/readdefs.h"
 #include "frontend/feeds/specgen/rnspecs.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/ui/buttons.h"
 
 namespace feeds {
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint = nullptr) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  if (hint) b->setToolTip(hint);
-  return b;
-}
+using ui::Button;
 
 ui::TGridColumn Col(const char* field, const char* title, int width) {
   ui::TGridColumn c;

@@ -28,7 +28,7 @@ QLabel* Value(QWidget* parent, const char* name) {
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QWidget(parent, Qt::Window), random_(std::random_device{}()) {
   setObjectName("frmAbout");
-  setWindowTitle("About PORVEX for Windows");
+  setWindowTitle("About PORVEX");
   LightChannel = [this] { return std::uniform_int_distribution<int>(128, 255)(random_); };
   auto* layout = new QVBoxLayout(this);
   TopPanel = new QWidget(this);

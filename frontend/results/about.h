@@ -1,5 +1,5 @@
 #pragma once
-// The about box (TfrmAbout, "About PORVEX for Windows"): the front end's version and the versions
+// The about box (TfrmAbout, "About PORVEX"): the front end's version and the versions
 // and options the suite's other programs recorded in the registry when they last ran (current user,
 // key Porvex). Its top panel takes a new light colour each time it is shown.
 

@@ -37,9 +37,9 @@ TSelSimForGraphfm::TSelSimForGraphfm(Kind kind, shell::TPORVEXDMFM& dm, shell::T
   DBNavigator1 = new ui::TDBNavigator(ClientArea());
   DBNavigator1->setObjectName("DBNavigator1");
   DBNavigator1->SetDataSource(&source_);
+  // Cancel stays: an entry added by mistake is taken back with it, and the screen may close.
   for (auto b : {ui::TDBNavigator::nbFirst, ui::TDBNavigator::nbPriorSet, ui::TDBNavigator::nbNextSet,
-                 ui::TDBNavigator::nbLast, ui::TDBNavigator::nbPost, ui::TDBNavigator::nbCancel,
-                 ui::TDBNavigator::nbRefresh, ui::TDBNavigator::nbBookmark, ui::TDBNavigator::nbGotoBookmark})
+                 ui::TDBNavigator::nbLast, ui::TDBNavigator::nbPost, ui::TDBNavigator::nbRefresh, ui::TDBNavigator::nbBookmark, ui::TDBNavigator::nbGotoBookmark})
     DBNavigator1->ButtonOf(b)->hide();
   layout->addWidget(DBNavigator1);
   CompareGrid = new ui::TDBGrid(ClientArea());

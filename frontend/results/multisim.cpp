@@ -24,6 +24,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/numtext.h"
 #include "platform/rtl/strutils.h"
+#include "platform/ui/buttons.h"
 
 namespace results {
 
@@ -62,11 +63,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, bool on
   return box;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
+using ui::Button;
 
 QLineEdit* Edit(QWidget* parent, const char* name, const char* text) {
   auto* e = new QLineEdit(text, parent);
@@ -324,6 +321,8 @@ TfrmMultiSimReport::TfrmMultiSimReport(shell::TPORVEXDMFM* dm, QWidget* parent)
   under->addStretch();
   under->addWidget(BitBtn1);
   outer->addLayout(under);
+  // The screen's own Close button stands for the status panel's.
+  CloseFormBtn->hide();
 
   Fonts = {TMultiSimFont{"Lucida Console", 8}, TMultiSimFont{"Lucida Console", 8}, TMultiSimFont{"Arial", 10},
            TMultiSimFont{"Arial", 10}};
@@ -362,7 +361,9 @@ TfrmMultiSimReport::TfrmMultiSimReport(shell::TPORVEXDMFM* dm, QWidget* parent)
 }
 
 TfrmMultiSimReport::~TfrmMultiSimReport() {
-  if (preview_) preview_->window()->deleteLater();
+  // A preview's window clears this form's pointers as it goes: each goes while they are still here.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isWindow()) delete w;
 }
 
 void TfrmMultiSimReport::FormActivate() {

@@ -10,6 +10,7 @@
 #include "database/position.h"
 #include "database/schema.h"
 #include "foundation/aliases/aliases.h"
+#include "foundation/tools/tools.h"
 #include "frontend/datasets/dietsources.h"
 #include "frontend/results/prune.h"
 #include "frontend/shell/data/launch.h"
@@ -22,9 +23,9 @@
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/process/process.h"
-#include "platform/process/readwatch.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/strutils.h"
 
 namespace results {
@@ -235,7 +236,7 @@ struct Slot {
   int row = 0;
   int64_t copy = 0;
   std::optional<process::Child> child;
-  bool handedOver = false;
+  std::string position;  // the run's own position file, removed when it has ended
 };
 
 // A copy's code that no data set of the client has.
@@ -326,7 +327,6 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   std::vector<Slot> slots;
   std::vector<int64_t> copies;
   std::deque<int64_t> prepared;  // copies made for the next rows, in order
-  process::ReadWatch read(position);
   int nextStart = 0, nextScore = 0, codeNumber = 0;
   bool stop = false;
   int64_t lastScored = 0;
@@ -334,6 +334,7 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   // A finished run: its number and profit; the copy stays until the batch ends.
   auto finish = [&](Slot& s) {
     const process::Result result = s.child->Wait();
+    rtl::DeleteFile(s.position);
     const std::vector<int64_t> runs = RunsOfDataSet(s.copy);
     TBatchRow row;
     if (!runs.empty()) row.run = runOfRow[size_t(s.row)] = runs.back();
@@ -349,6 +350,7 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
     for (Slot& s : slots) s.child->Stop(true);
     for (Slot& s : slots) {
       s.child->Wait();
+      rtl::DeleteFile(s.position);
       for (int64_t run : RunsOfDataSet(s.copy)) DeleteSimulationRun(run);
     }
     slots.clear();
@@ -374,8 +376,7 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
         cancelled_ = true;
         stop = true;
       }
-      const bool handing = std::any_of(slots.begin(), slots.end(), [](const Slot& s) { return !s.handedOver; });
-      if (!stop && !handing && nextStart < n && int(slots.size()) < runsAtOnce_) {
+      if (!stop && nextStart < n && int(slots.size()) < runsAtOnce_) {
         if (prepared.empty()) {
           // The next rows' copies made together: the folder is written once while runs go on.
           db::BatchScope batch("pxwdata");
@@ -395,20 +396,16 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
         prepared.pop_front();
         startOfRow[size_t(s.row)] = rtl::Now();
         copyOfRow[size_t(s.row)] = s.copy;
-        database::WritePosFile(position, s.copy);
-        read.Reset();
-        s.child = process::Child::Start(program, {"porvex"}, folder, true);
-        if (!s.child->Started()) s.handedOver = true;
+        // Each run reads its own position file, so the next starts at once.
+        s.position = tools::JoinPath(folder, "porvex-" + std::to_string(s.copy) + ".pos");
+        database::WritePosFile(s.position, s.copy);
+        s.child = process::Child::Start(program, {"porvex", s.position}, folder, true);
         slots.push_back(std::move(s));
+        continue;  // the other starts first: nothing has ended yet
       }
       for (size_t i = 0; i < slots.size();) {
         Slot& s = slots[i];
-        const bool ended = s.child->Finished();
-        // Read: by the watch, else once the run's own row is there (the counter alone would also
-        // count the rows of the runs still starting before it).
-        if (!s.handedOver && (ended || (read.Watching() ? read.WasRead() : !RunsOfDataSet(s.copy).empty())))
-          s.handedOver = true;
-        if (ended) {
+        if (s.child->Finished()) {
           finish(s);
           slots.erase(slots.begin() + long(i));
         } else {
@@ -435,9 +432,7 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
       if (onProgress) onProgress({nextStart, n, int(slots.size())});
       if (stop || nextScore == n) break;
       if (ProcessEvents) ProcessEvents();
-      // A hand-over going on is watched closely: the next start waits for it.
-      const bool waiting = std::any_of(slots.begin(), slots.end(), [](const Slot& s) { return !s.handedOver; });
-      std::this_thread::sleep_for(std::chrono::milliseconds(waiting ? 1 : pollMs));
+      std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
     }
     abandon();
   } catch (...) {

@@ -5,10 +5,9 @@
 //
 // The batch: each combination runs as one model program on a working copy of the user's data set
 // (made for the batch, its regimes set to the combination, removed after its run), so that a run
-// reads only its own combination whenever it reads its data set. The model takes its data set from
-// the one position file of the data folder: a start writes it for its copy and the next start waits
-// until that run has read it (or made its simulations row, or ended), so no run reads another's
-// number. The copies are made a few rows ahead, together, and removed together at the end. Results
+// reads only its own combination whenever it reads its data set. Each run is given a position file
+// of its own naming its copy (removed when it ends), so runs start together without waiting on each
+// other. The copies are made a few rows ahead, together, and removed together at the end. Results
 // are taken in combination order: a row is scored, and old runs pruned, only once every row before it
 // is; runs of later rows are left out of pruning until then. A run kept is stored as the run of the
 // user's data set it stands for (its number and code written into its simulations row).

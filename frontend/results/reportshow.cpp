@@ -110,15 +110,9 @@ report::Band GeneratedFooter(database::TReportTables& report, const report::Layo
   return band;
 }
 
-report::Layout PreviewLayout(const report::Layout& layout, database::TReportTables& report, double pageHeight) {
+report::Layout PreviewLayout(const report::Layout& layout, database::TReportTables& report) {
   report::Layout preview = layout;
-  if (pageHeight > 0) {
-    const double width = preview.page.PageWidth();
-    preview.page.paper = "Custom";
-    preview.page.orientation = report::Orientation::Portrait;
-    preview.page.width = width;
-    preview.page.height = pageHeight;
-  }
+  // The page header repeats the title band's text: with both, the first page would show it twice.
   if (report::Band* title = TitleBand(preview)) title->visible = false;
   if (report::Band* footer = TemplateFooter(preview)) footer->visible = false;
   preview.DetachBand(kGeneratedFooter);
@@ -130,23 +124,27 @@ report::Pages PaginateOrExplain(const report::Layout& layout, const report::Repo
   try {
     return report::Paginate(layout, run);
   } catch (const rtl::Exception& e) {
-    report::Pages pages;
-    pages.name = layout.name;
-    report::Page page;
-    page.width = layout.page.PageWidth();
-    page.height = layout.page.PageHeight();
-    report::PageItem item;
-    item.x = layout.page.marginLeft;
-    item.y = layout.page.marginTop;
-    item.width = page.width - layout.page.marginLeft - layout.page.marginRight;
-    item.height = 30;
-    item.wrap = true;
-    item.font.size = 11;
-    item.text = "The report \"" + layout.name + "\" has nothing to show for this simulation. " + e.what();
-    page.items.push_back(item);
-    pages.pages.push_back(page);
-    return pages;
+    return ExplainPages(layout, "The report \"" + layout.name + "\" has nothing to show for this simulation. " + e.what());
   }
+}
+
+report::Pages ExplainPages(const report::Layout& layout, const std::string& text) {
+  report::Pages pages;
+  pages.name = layout.name;
+  report::Page page;
+  page.width = layout.page.PageWidth();
+  page.height = layout.page.PageHeight();
+  report::PageItem item;
+  item.x = layout.page.marginLeft;
+  item.y = layout.page.marginTop;
+  item.width = page.width - layout.page.marginLeft - layout.page.marginRight;
+  item.height = 30;
+  item.wrap = true;
+  item.font.size = 11;
+  item.text = text;
+  page.items.push_back(item);
+  pages.pages.push_back(page);
+  return pages;
 }
 
 }  // namespace results

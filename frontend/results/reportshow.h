@@ -50,12 +50,13 @@ report::Band* TitleBand(report::Layout& layout);
 // the right; the data set's description and page n of m at the right; all bold.
 report::Band GeneratedFooter(database::TReportTables& report, const report::Layout& layout);
 
-// The template as the preview shows it: screen-high pages of the template's width (pageHeight mm;
-// not above 0: the template's own), no title band, the template's footer hidden and the generated
-// one attached.
-report::Layout PreviewLayout(const report::Layout& layout, database::TReportTables& report, double pageHeight);
+// The template as the preview shows it and the printer prints it, so that both have the same pages:
+// the template's paper, no title band, the template's footer hidden and the generated one attached.
+report::Layout PreviewLayout(const report::Layout& layout, database::TReportTables& report);
 
 // The pages of a layout over its run; a fault of the layout or its data gives one page that says so.
 report::Pages PaginateOrExplain(const report::Layout& layout, const report::ReportRun& run);
+// One page of the layout's size that says the text.
+report::Pages ExplainPages(const report::Layout& layout, const std::string& text);
 
 }  // namespace results

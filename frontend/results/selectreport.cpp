@@ -1,10 +1,8 @@
 #include "frontend/results/selectreport.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "frontend/datasets/putcontrols.h"
@@ -16,6 +14,7 @@
 #include "frontend/shell/data/tables.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/report/export.h"
+#include "platform/report/qt/output.h"
 #include "platform/report/qt/render.h"
 #include "platform/report/store.h"
 #include "platform/rtl/strutils.h"
@@ -81,6 +80,7 @@ TSelectReportFM::TSelectReportFM(shell::TReportDMFM& report, shell::TPORVEXDMFM*
   NextRepBtn = Named(new QPushButton("Next Report", nav), "NextRepBtn");
   ExportReportBtn = Named(new QPushButton("Export to", nav), "ExportReportBtn");
   ExportHeadingsCB = Named(new QCheckBox("Export with headings", nav), "ExportHeadingsCB");
+  ExportHeadingsCB->setChecked(true);
   PrintBtn->setEnabled(false);
   for (QWidget* w : std::initializer_list<QWidget*>{Controls, PrintBtn, PrevRepBtn, NextRepBtn, ExportReportBtn,
                                                    ExportHeadingsCB})
@@ -209,12 +209,6 @@ void TSelectReportFM::FormActivate() {
   UpdateReportButtons();
 }
 
-double TSelectReportFM::PreviewPageHeight() const {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen || screen->logicalDotsPerInchY() <= 0) return 0;
-  return 0.8 * screen->size().height() / screen->logicalDotsPerInchY() * 25.4;
-}
-
 void TSelectReportFM::SetBusy(bool busy) {
   for (QWidget* w : std::initializer_list<QWidget*>{PrintBtn, NextRepBtn, PrevRepBtn, Controls->FPageBtn,
                                                    Controls->PrevBtn, Controls->NextBtn, Controls->LastPBtn})
@@ -235,13 +229,13 @@ void TSelectReportFM::ShowReport() {
     if (name.empty()) return;
   }
   try {
-    template_ = report::LoadLayout(name, folder);
+    const report::AliasCatalogue data(RunOfCurrentSimulation(report_).alias);
+    template_ = report::LoadLayout(name, folder, report::kReportStoreAlias, &data);
   } catch (const report::ELayoutError& e) {
     template_.reset();
     report::Layout empty;
     empty.name = name;
-    Viewer->SetPages(PaginateOrExplain(empty, {}));
-    (void)e;
+    Viewer->SetPages(ExplainPages(empty, e.Message()));
     return;
   }
   {
@@ -254,9 +248,8 @@ void TSelectReportFM::ShowReport() {
         self->UpdateReportButtons();
       }
     } again{this};
-    const report::Layout preview = PreviewLayout(*template_, report_, PreviewPageHeight());
     Viewer->SetZoomMode(report::ReportViewer::ZoomMode::WholePage);
-    Viewer->SetPages(PaginateOrExplain(preview, RunOfCurrentSimulation(report_)));
+    Viewer->SetPages(PaginateOrExplain(PreviewLayout(*template_, report_), RunOfCurrentSimulation(report_)));
   }
   Controls->Refresh();
 }
@@ -327,15 +320,13 @@ void TSelectReportFM::wwDBLookupCombo1CloseUp(int index) {
 
 void TSelectReportFM::PrintBtnClick() {
   if (!template_) return;
-  report::Layout printed = *template_;
-  report::Pages pages = PaginateOrExplain(printed, RunOfCurrentSimulation(report_));
+  // The pages the preview shows are the pages printed.
   if (!PrintService) {
     if (!qtPrint_) qtPrint_ = std::make_unique<report::QtPrintDialog>();
-    report::PrintPages(pages, *qtPrint_, this);
+    report::PrintPages(PreviewPages(), *qtPrint_, this);
   } else {
-    report::PrintPages(pages, *PrintService, this);
+    report::PrintPages(PreviewPages(), *PrintService, this);
   }
-  ShowReport();
 }
 
 void TSelectReportFM::ExportReportBtnClick() {
@@ -350,7 +341,7 @@ void TSelectReportFM::ExportReportBtnClick() {
   else
     dialogs::ShowMessage("Header Band not assigned. Possible error - please notify Porvex developer.");
   const auto file = dialogs::SaveFile({"Export to", "Excel files|*.xlsx|CSV files|*.csv", "",
-                                       rtl::Trim(template_->name.substr(0, template_->name.find(':'))), "xlsx"});
+                                       report::PlainFileName(template_->name), "xlsx"});
   if (file) {
     try {
       const report::Sheet sheet = report::BuildSheet(exported, RunOfCurrentSimulation(report_), {headings});

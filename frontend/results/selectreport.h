@@ -80,7 +80,6 @@ private:
   void SetBusy(bool busy);
   // Locates a report by the beginning of its name; false when none begins so.
   bool LocateReport(const std::string& prefix);
-  double PreviewPageHeight() const;
 
   shell::TReportDMFM& report_;
   shell::TPORVEXDMFM* dm_;

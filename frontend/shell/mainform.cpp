@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,6 +30,8 @@
 #include "frontend/shell/data/utils.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/ui/hints.h"
+#include "platform/ui/standard_keys.h"
+#include "platform/ui/window_places.h"
 #include "platform/registry/registry.h"
 #include "platform/rtl/exceptions.h"
 
@@ -98,6 +101,8 @@ TpxwMainForm::TpxwMainForm(const TRunModules& modules, QWidget* parent) : TpxwMa
 TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("pxwMainForm");
   setWindowTitle("Porvex Model");
+  ui::TStandardKeys::InstallFor(this);
+  ui::TWindowPlaces::InstallFor(this);
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName("MdiArea");
   setCentralWidget(mdi_);
@@ -161,6 +166,10 @@ void TpxwMainForm::SetModules(const TRunModules& modules) {
   UpdateCommands();
 }
 
+void TpxwMainForm::CloseScreens() {
+  for (QMdiSubWindow* w : mdi_->subWindowList()) delete w;
+}
+
 TpxwMainForm::~TpxwMainForm() {
   MainWindowNotices() = {};
   if (pxwMainForm == this) pxwMainForm = nullptr;
@@ -188,7 +197,13 @@ QAction* TpxwMainForm::AddItem(QMenu* menu, const char* caption, const char* sho
   QAction* a = menu->addAction(caption);
   const std::string name = (menu == building_ ? buildingPrefix_ : std::string()) + NameOf(caption);
   a->setObjectName(QString::fromStdString(name));
-  if (shortcut) a->setShortcut(QKeySequence(shortcut));
+  if (shortcut) {
+    // A key bound twice in one menu bar is ambiguous to Qt, which then runs neither command: the
+    // first item keeps it.
+    QWidget* bar = menu;
+    while (bar && !qobject_cast<QMenuBar*>(bar)) bar = bar->parentWidget();
+    if (shortcuts_[bar].insert(QKeySequence(shortcut).toString().toStdString()).second) a->setShortcut(QKeySequence(shortcut));
+  }
   if (command) connect(a, &QAction::triggered, this, [command] { Guarded(command); });
   items_[name] = a;
   return a;
@@ -248,8 +263,9 @@ void TpxwMainForm::AddWindowAndHelp(QMenuBar* bar, bool cleanup) {
   AddItem(h, "&About", nullptr, [] {
     if (MainServices().ShowAbout) MainServices().ShowAbout();
   });
-  // F1 anywhere shows the active window's help (the context-help key); the item stays hidden.
-  AddItem(h, "&Help", nullptr, [] { ShowHelpForActiveForm(); })->setVisible(false);
+  // F1 anywhere shows the active window's help (the context-help key, bound once for the whole
+  // program); the item shows the key so that a user finds it.
+  AddItem(h, "&Help", nullptr, [] { ShowHelpForActiveForm(); })->setText("&Contents\tF1");
   if (cleanup)
     rules_.push_back({AddItem(h, "Cleanup", nullptr,
                               [] {
@@ -556,7 +572,7 @@ QWidget* TpxwMainForm::OpenScreen(const std::string& className) {
   QMdiSubWindow* sub = mdi_->addSubWindow(w);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(w->windowTitle());
-  sub->showMaximized();
+  ui::TWindowPlaces::ShowSubWindow(*sub, QString::fromStdString(className));
   w->show();
   mdi_->setActiveSubWindow(sub);
   return w;
@@ -619,8 +635,28 @@ void TpxwMainForm::ShowTarvixReport(int report) {
 TRunResult TpxwMainForm::RunPig() {
   TRunResult result;
   if (!modules_.main || !modules_.report) return result;
+  const std::string dataSet = DataSetCode();
   Guarded([&] { result = shell::RunPig(modules_, view_); });
+  ShowRunEnd("Porvex", dataSet, result);
   return result;
+}
+
+std::string TpxwMainForm::DataSetCode() const {
+  const db::Dataset& ds = modules_.main->PorvexDataSet;
+  return ds.Active() && !ds.IsEmpty() ? ds.FieldByName("DATASET").AsString() : std::string();
+}
+
+void TpxwMainForm::ShowRunEnd(const std::string& program, const std::string& dataSet, const TRunResult& result) {
+  const std::string of = "The " + program + " run" + (dataSet.empty() ? "" : " of " + dataSet);
+  std::string text;
+  switch (result.outcome) {
+    case TRunOutcome::NewRun: text = program + " run " + std::to_string(result.run) + (dataSet.empty() ? "" : " of " + dataSet) + " ended normally."; break;
+    case TRunOutcome::NoRun: text = of + " ended without a new run."; break;
+    case TRunOutcome::Failed: text = of + " failed."; break;
+    case TRunOutcome::NotStarted: text = of + " could not be started."; break;
+    case TRunOutcome::Refused: text = of + " was not started."; break;
+  }
+  statusBar()->showMessage(QString::fromStdString(text));
 }
 
 bool TpxwMainForm::TryModelRun(int64_t& newRun, bool prune) {
@@ -630,7 +666,9 @@ bool TpxwMainForm::TryModelRun(int64_t& newRun, bool prune) {
 TRunResult TpxwMainForm::RunTarvix() {
   TRunResult result;
   if (!modules_.main) return result;
+  const std::string dataSet = DataSetCode();
   Guarded([&] { result = shell::RunTarvix(modules_, view_); });
+  ShowRunEnd("Tarvix", dataSet, result);
   return result;
 }
 
@@ -820,6 +858,7 @@ void TpxwMainForm::closeEvent(QCloseEvent* event) {
     }
   });
   CloseLog();
+  QSettings().setValue(kMainWindowPlace, saveGeometry());
   event->accept();
 }
 

@@ -11,6 +11,7 @@
 // tbPorvexReports, tbTarvixReports, tbPorvexGraphs, tbTarvixGraphs.
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ class QStackedWidget;
 class QToolButton;
 
 namespace shell {
+
+// The settings key under which the main window's size and place are kept from one start to the next.
+inline constexpr const char* kMainWindowPlace = "windows/pxwMainForm";
 
 enum class TModule { Clients, PorvexModel, Tarvix, PXDiets, NC };
 
@@ -57,6 +61,8 @@ public:
   // The open window of a screen; null when it is closed.
   QWidget* ScreenWindow(const std::string& className) const;
   QMdiArea* MdiArea() const { return mdi_; }
+  // Destroys every open screen at once (the data modules they follow may go next).
+  void CloseScreens();
   // Runs a registered dialog modally (a window that is no dialog is shown modal until it closes);
   // false when the screen is not registered.
   bool RunModal(const std::string& className);
@@ -116,6 +122,9 @@ protected:
 
 private:
   QMenuBar* NewBar(const char* name, const char* prefix, TModule module);
+  // The current data set's code; the status bar's line on how a run ended.
+  std::string DataSetCode() const;
+  void ShowRunEnd(const std::string& program, const std::string& dataSet, const TRunResult& result);
   QMenu* NewMenu(QMenuBar* bar, const char* title);
   QAction* AddItem(QMenu* menu, const char* caption, const char* shortcut, std::function<void()> command);
   // An item that opens a screen: enabled while the screen is registered and rule (when given) holds.
@@ -145,6 +154,7 @@ private:
   std::map<TModule, QMenuBar*> barOf_;
   std::map<QMenuBar*, std::string> prefixOf_;
   std::map<std::string, QAction*> items_;
+  std::map<QWidget*, std::set<std::string>> shortcuts_;  // the keys bound in each menu bar
   // Items whose enabled state a rule decides, re-read by UpdateCommands.
   std::vector<std::pair<QAction*, std::function<bool()>>> rules_;
   std::map<std::string, QPointer<QWidget>> windows_;

@@ -22,6 +22,12 @@ const TScreenFactory* FindScreen(const std::string& className) {
 }
 
 bool IsScreenRegistered(const std::string& className) { return FindScreen(className) != nullptr; }
+std::vector<std::string> RegisteredScreens() {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : Registry())
+    if (factory) names.push_back(name);
+  return names;
+}
 void ClearScreens() { Registry().clear(); }
 
 TMainServices& MainServices() {

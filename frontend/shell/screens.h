@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/shell/data/errreport.h"
 
@@ -21,6 +22,8 @@ void UnregisterScreen(const std::string& className);
 // The factory of a registered screen; null when none.
 const TScreenFactory* FindScreen(const std::string& className);
 bool IsScreenRegistered(const std::string& className);
+// The class names of the registered screens, in name order.
+std::vector<std::string> RegisteredScreens();
 // Every screen unregistered (tests).
 void ClearScreens();
 

@@ -13,13 +13,13 @@ namespace shell {
 
 TfrmSplash::TfrmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("frmSplash");
-  setWindowTitle("Porvex for Windows version 4");
+  setWindowTitle("Porvex version 4");
   setFixedSize(582, 383);
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setText("<div style='font-size:40pt;font-weight:bold'>PORVEX</div>"
-                  "<div style='font-size:14pt'>for Windows version 4</div>");
+                  "<div style='font-size:14pt'>version 4</div>");
   Image1->setStyleSheet("background:#1f4e79;color:white");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

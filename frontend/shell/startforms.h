@@ -15,7 +15,7 @@
 
 namespace shell {
 
-// The splash: borderless, 582 by 383, centred, "Porvex for Windows version 4".
+// The splash: borderless, 582 by 383, centred, "Porvex version 4".
 class TfrmSplash : public QWidget {
 public:
   explicit TfrmSplash(QWidget* parent = nullptr);

@@ -1,14 +1,18 @@
 #include "frontend/shell/startup.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
 #include <algorithm>
 #include <map>
 
 #include "database/porvexdmbase.h"
 #include "foundation/ranges/rcdm.h"
-#include "frontend/feeds/nc/ncdm.h"
+#include "nclink/ncdm.h"
 #include "frontend/shell/data/engine_settings.h"
 #include "frontend/shell/mainparts.h"
+#include "frontend/shell/screens.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/nutnames.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -67,7 +71,12 @@ PorvexStartup::~PorvexStartup() { Release(); }
 
 void PorvexStartup::Release() {
   DisableTableSaving();
+  // The screens follow the data modules' tables: they go before them.
+  if (mainForm_) mainForm_->CloseScreens();
   while (!made_.empty()) made_.pop_back();
+  // The screens inside the main window follow the data modules' tables: they go first, so that no
+  // screen hears of a table closing under it.
+  mainForm_.reset();
   NCDMFM = nullptr;
   nc_.reset();
   memory_.reset();
@@ -76,9 +85,9 @@ void PorvexStartup::Release() {
   if (ranges_) ranges::doneunit();
   ranges_ = false;
   form3_.reset();
+  MainServices().ShowCleanup = nullptr;
   cleanup_.reset();
   splash_.reset();
-  mainForm_.reset();
 }
 
 std::shared_ptr<void> PorvexStartup::Made(const std::string& slot) const {
@@ -103,7 +112,7 @@ bool PorvexStartup::Start() {
     SetLogging(false);
     CreateLog();
     LogMessage("Porvex Start");
-    QApplication::setApplicationDisplayName("Porvex for Windows");
+    QApplication::setApplicationDisplayName("Porvex");
     mainForm_ = std::make_unique<TpxwMainForm>();
     LogMessage("After Create Main Form");
     splash_ = std::make_unique<TfrmSplash>();
@@ -111,6 +120,11 @@ bool PorvexStartup::Start() {
     LogMessage("After Create Report");
     LogMessage("After Create Form1");
     cleanup_ = std::make_unique<TfrmTableCleanup>();
+    MainServices().ShowCleanup = [this] {
+      cleanup_->show();
+      cleanup_->raise();
+      cleanup_->activateWindow();
+    };
     LogMessage("After Create Table CleanUp");
     form3_ = std::make_unique<TForm3>();
     LogMessage("After Create Form3");
@@ -160,6 +174,18 @@ void PorvexStartup::ShowMainWindow() {
     if (splash_) splash_->hide();
     EnableTableSaving();
   };
+  // The place the window had when the program last ended; else large enough for the report screen
+  // (its navigation row is about 1200 pixels wide), maximised on a screen smaller than that.
+  if (!mainForm_->restoreGeometry(QSettings().value(kMainWindowPlace).toByteArray())) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 900);
+    const QSize wanted(1280, 900);
+    if (room.width() < wanted.width() || room.height() < wanted.height()) {
+      mainForm_->showMaximized();
+      return;
+    }
+    mainForm_->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wanted, room));
+  }
   mainForm_->show();
 }
 

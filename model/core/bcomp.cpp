@@ -161,7 +161,7 @@ void P2(TModelVar& mv, int p) {
   const bool breeding = (IsGrower(mv) || mv.anstat == 2) && SowReproduces(mv) &&
                         ((mv.parity == 1 && !IsPregnant(mv)) || mv.parity >= 2);
   if (mv.runday > 3 && breeding) {
-    const double Y = IsLactating(mv) ? 0.8146 * X - 2.49 : mv.p2a * X + mv.p2b;
+    const double Y = mv.p2a * X + mv.p2b;
     mv.p2[p] = mv.p2[p] + (Y - mv.p2[p]) / 10;
   } else {
     mv.p2[p] = (mv.p2a * X + mv.p2b) * mv.ndp2fc;

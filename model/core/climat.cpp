@@ -420,6 +420,7 @@ void InitClimat(TModelVar& mv) {
   mv.hpdifi.fill(0);
   mv.hrscld.fill(0);
   mv.unsettledhours = 0;
+  mv.heatgainhours = 0;
 }
 
 namespace {
@@ -448,12 +449,14 @@ void ClimatBody(TModelVar& mv) {
   for (int h = 1; h <= 24; ++h) {
     mv.CurrentHour = h;
     mv.searchunsettled = false;
+    mv.heatgained = false;
     HourlyLCT(mv, h);
     HourlyColdHeat(mv, h);
     HourlyECTUCT(mv, h);
     HotOrNormalHour(mv, h);
     const bool dead = HourEnd(mv, h);
     if (mv.searchunsettled) ++mv.unsettledhours;
+    if (mv.heatgained) ++mv.heatgainhours;
     if (dead) break;
     if (hourly) WriteCsvLogLine(HourLabel(h), mv);
   }
@@ -477,9 +480,15 @@ void climat(TModelVar& mv) {
 }
 
 void ReportUnsettledSearches(TModelVar& mv) {
-  if (mv.unsettledhours > 0)
-    ModelLog(mv, "INFO - heat balance: " + rtl::IntToStr(mv.unsettledhours) +
-                     " hours in which a search stopped at its iteration limit");
+  // Only the first warning of a run is shown: the run's log and its messages keep how often each came.
+  auto report = [&mv](int32_t hours, const char* what) {
+    if (hours <= 0) return;
+    const std::string text = "heat balance: " + rtl::IntToStr(hours) + " hours " + what;
+    ModelLog(mv, "INFO - " + text);
+    AddMessageRow(mv, text);
+  };
+  report(mv.unsettledhours, "in which a search stopped at its iteration limit");
+  report(mv.heatgainhours, "in which an animal gained heat from its pen");
 }
 
 }  // namespace sidra

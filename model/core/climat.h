@@ -26,8 +26,9 @@ struct TModelVar;
 void InitClimat(TModelVar& mv);
 // Once a day for each pig type, after maint.
 void climat(TModelVar& mv);
-// End of run: a log line with the hours in which a search of the heat balance stopped at its
-// iteration limit, when there were any.
+// End of run: a log line and a messages row with the hours in which a search of the heat balance
+// stopped at its iteration limit, and with those in which an animal gained heat from its pen, when
+// there were any.
 void ReportUnsettledSearches(TModelVar& mv);
 
 }  // namespace sidra

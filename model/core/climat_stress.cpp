@@ -118,18 +118,19 @@ double HourMean(const Arr2<double, 2, 24>& a, int pt) {
 
 }  // namespace
 
+// Appetite falls evenly with the body temperature above 39.1 °C, as the intake of heat-stressed pigs
+// falls with their rectal temperature: within an hour by 23.5 % a degree, over the day by 15 % a
+// degree of the day's weighted heat (the pig eats part of an hour's loss in its cooler hours).
+constexpr double kHourIntakeLossPerDegree = 0.235, kDayIntakeLossPerDegree = 0.15;
+
 double BodyTemperatureIntakeFactor(double bt) {
-  if (bt <= 39.1) return 1.0;
-  if (bt < 39.4) return 16.64 - 0.4 * bt;
-  if (bt < 39.9) return 18.216 - 0.44 * bt;
-  if (bt < 40.7) return 8.64 - 0.2 * bt;
-  if (bt < 40.9) return 102.25 - 2.5 * bt;
-  return 0;
+  return std::clamp(1 - kHourIntakeLossPerDegree * (bt - 39.1), 0.0, 1.0);
 }
 
 double BearableColdHours(double psumit) { return tools::Power(psumit, -5.47) * 1.184e11; }
 
-double HeatWeight(int hotHours) { return std::clamp(hotHours * 0.125 - 1.625, 0.0, 1.0); }
+// Each hot hour counts for its share of the day, so that an afternoon's heat costs part of a whole day's.
+double HeatWeight(int hotHours) { return std::clamp(hotHours / 24.0, 0.0, 1.0); }
 
 void FeedingModeFlags(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
@@ -219,7 +220,10 @@ void HotOrNormalHour(TModelVar& mv, int h) {
       Respiration(mv, h);
       if (settled || count > kHotSearchIterations) break;
     }
-    if (mv.hpcold[pt][h] < 0) ModelWarning(mv, "Please note : Animal is gaining heat from environment");
+    if (mv.hpcold[pt][h] < 0) {
+      mv.heatgained = true;
+      ModelWarning(mv, "Please note : Animal is gaining heat from environment");
+    }
     if (!settled) {
       mv.searchunsettled = true;
       ModelWarning(mv, " ECT LOOP NOT STABLE");
@@ -327,7 +331,7 @@ void IntakeEffects(TModelVar& mv) {
     mv.heatweight = HeatWeight(mv.hothrs);
     mv.hotbtmean = mv.hotbtsum / mv.hothrs;
     mv.effbtemp = (mv.hotbtmean - 39) * mv.heatweight + 39;
-    mv.gilesf = std::clamp(16.25 - 0.39 * mv.effbtemp, 0.0, 1.0);
+    mv.gilesf = std::clamp(1 - kDayIntakeLossPerDegree * (mv.effbtemp - 39.1), 0.0, 1.0);
     mv.pdmipt[pt] = mv.gilesf * mv.pdmipa;
     mv.dmip[pt] = mv.dmipz * mv.gilesf;
   }

@@ -1,5 +1,8 @@
 #include "model/core/csvlog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -244,7 +247,11 @@ void OpenCsvLog(TModelVar& mv) {
   const std::string& folder = mv.Services->LogFolder;
   const std::string name =
       (folder.empty() ? "" : folder + "/") + CsvLogFileName(mv.Services->LogDumpSet, mv);
-  auto file = std::make_shared<std::ofstream>(name, std::ios::out | std::ios::trunc);
+  // Opened without following a link: the log never writes where a link placed in its folder points.
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw rtl::EInOutError("Cannot create file " + name);
+  auto file = std::make_shared<std::ofstream>("/proc/self/fd/" + std::to_string(fd), std::ios::out | std::ios::trunc);
+  ::close(fd);
   if (!file->is_open()) throw rtl::EInOutError("Cannot create file " + name);
   mv.RunLogFile = std::move(file);
   mv.RunLogHeld = false;

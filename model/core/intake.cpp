@@ -1,5 +1,6 @@
 #include "model/core/intake.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -52,7 +53,9 @@ void MilkShare(TModelVar& mv, const Day& t) {
 void EnergyWanted(TModelVar& mv, const Day& t) {
   const int pt = t.pt;
   if (mv.runday == 1 || mv.aged[pt] == 1) mv.pmetot[pt] = 2.876 * Power(mv.lwt[pt], 0.63);
-  mv.pmet[pt] = mv.pmetot[pt] * mv.hrdadl * mv.intfc2[pt];
+  // A body above its mature energy wants no growth, but still its maintenance, conceptus and milk.
+  const double wanted = std::max(mv.pmetot[pt], mv.pconk[pt] / 0.54 + mv.mem[pt] + mv.pmilkk[pt] / 0.7);
+  mv.pmet[pt] = wanted * mv.hrdadl * mv.intfc2[pt];
   mv.dpmet = 0;
   mv.intnlm = 0;
   mv.ptkgn1 = 0;

@@ -1,5 +1,7 @@
 #include "model/core/messages.h"
 
+#include <string>
+
 #include "model/core/modelvar.h"
 #include "model/core/run_flags.h"
 #include "platform/dialogs/dialogs.h"
@@ -17,17 +19,31 @@ void LogLine(TModelVar& mv, const std::string& line) {
 
 const char* const kModelErrorSentence = "Porvex has encountered an error while running the model. ";
 
-void ModelError(TModelVar& mv, const std::string& text) {
+namespace {
+
+// An error answered Abort ends the run: its row goes first, as nothing of the run after the box is kept.
+void ShowModelError(TModelVar& mv, const std::string& text, bool rowWritten) {
   if (mv.ErrorReported) return;
   mv.ErrorReported = true;
   LogLine(mv, "ERROR - " + text);
   if (mv.SilentRun) return;
   std::string shown = text.find(kModelErrorSentence) == std::string::npos ? kModelErrorSentence + text : text;
   if (dialogs::MessageDlg(shown, dialogs::mtError, dialogs::mbAbort | dialogs::mbIgnore) == dialogs::mrAbort) {
+    if (!rowWritten) {
+      // The row holds 100 characters: the cause, not the sentence every error box starts with.
+      std::string row = text;
+      if (const auto at = row.find(kModelErrorSentence); at != std::string::npos)
+        row.erase(at, std::char_traits<char>::length(kModelErrorSentence));
+      AddMessageRow(mv, row);
+    }
     mv.UserAborted = true;
     rtl::Abort();
   }
 }
+
+}  // namespace
+
+void ModelError(TModelVar& mv, const std::string& text) { ShowModelError(mv, text, false); }
 
 void ModelWarning(TModelVar& mv, const std::string& text) {
   if (mv.WarningReported) return;
@@ -49,7 +65,7 @@ void FatalModelError(TModelVar& mv, const std::string& rowText, const std::strin
   mv.FatalReported = true;
   AbortRun(mv);
   AddMessageRow(mv, rowText);
-  if (!errorText.empty()) ModelError(mv, errorText);
+  if (!errorText.empty()) ShowModelError(mv, errorText, true);
 }
 
 void FatalModelError(TModelVar& mv, const std::string& text) { FatalModelError(mv, text, text); }

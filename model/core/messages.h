@@ -20,6 +20,8 @@ public:
 
 extern const char* const kModelErrorSentence;  // "Porvex has encountered an error while running the model. "
 
+// Answered Abort (as an unattended run answers every error), the messages row with the text is written
+// before the run unwinds, so the stored run names its cause.
 void ModelError(TModelVar& mv, const std::string& text);
 void ModelWarning(TModelVar& mv, const std::string& text);
 void ModelInfo(TModelVar& mv, const std::string& text);

@@ -15,6 +15,10 @@ namespace {
 
 using tools::Power;
 
+// The conceptus of a litter of n against the curves' litter of 8.6: larger litters weigh more in
+// all, each piglet less (birth weight falls about 40 g for each piglet more in a litter of 13).
+double LitterScale(double n) { return n > 0 ? Power(n / 8.6, 0.63) : 0.0; }
+
 void Conceptus(TModelVar& mv, int pt, int d) {
   mv.conpp = 0.0001 * Power(d, 2) - 0.0001 * d + 2.4e-6 * Power(d, 3);
   mv.confluidppn = 0.928 * std::exp((-0.13 - 0.00017 * d) * d) + 0.07;
@@ -26,10 +30,11 @@ void Conceptus(TModelVar& mv, int pt, int d) {
   // The contents are curves of the conceptus of a first litter of 8.6, read at that conceptus's weight
   // at the same stage: a larger or heavier litter holds more tissue of the same kind. Read at the
   // whole weight, a big litter held more energy per kg than lipid and four times its own nitrogen.
-  const double scale = mv.lsizeb / 8.6 * parityfac * mv.cnwtfc;
+  const double litter = LitterScale(mv.lsizeb);
+  const double scale = litter * parityfac * mv.cnwtfc;
   auto reference = [&] { return scale > 0 ? mv.conwt[pt] / scale : 0.0; };
   if (mv.conwt[pt] == 0) {
-    mv.conwt[pt] = std::exp(2.87 - 30.42 * std::exp(-0.0637 * d)) * mv.lsizeb / 8.6 * parityfac;
+    mv.conwt[pt] = std::exp(2.87 - 30.42 * std::exp(-0.0637 * d)) * litter * parityfac;
     mv.conn[pt] = 24.94 * std::exp(0.119 * reference()) * scale;
     mv.conp[pt] = mv.conp[pt] + mv.cnpbal[pt];
     mv.conna[pt] = mv.conpna * mv.conwt[pt];
@@ -37,8 +42,8 @@ void Conceptus(TModelVar& mv, int pt, int d) {
     mv.conmg[pt] = mv.conpmg * mv.conwt[pt];
   }
   // The day's derivative of the weight curve above.
-  mv.pcwtgn = 1.937754 * std::exp(2.87 - 0.0637 * d - 30.42 * std::exp(-0.0637 * d)) * mv.lsizeb / 8.6 *
-              mv.cnwtfc * parityfac;
+  mv.pcwtgn = 1.937754 * std::exp(2.87 - 0.0637 * d - 30.42 * std::exp(-0.0637 * d)) * litter * mv.cnwtfc *
+              parityfac;
   mv.conkj = 0.53874 * std::exp(0.123 * reference());
   mv.pconk[pt] = mv.pcwtgn * mv.conkj;
   mv.conpn = 2.96786 * std::exp(0.119 * reference());

@@ -164,6 +164,9 @@ struct ClimatVars {
   // hours of the run so affected.
   bool searchunsettled{};
   int32_t unsettledhours{};
+  // Hours in which an animal gained heat from its pen (this hour, and the hours of the run).
+  bool heatgained{};
+  int32_t heatgainhours{};
 };
 
 }  // namespace sidra

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/db/aliases.h"
 #include "platform/db/query.h"
@@ -392,13 +393,20 @@ struct TModVarSizes {
   int64_t fieldSize;
 };
 
-// Every row's memory index and field size by its key, read in one statement; the first row of a key
-// in the table's order, as a search finds it.
-std::unordered_map<std::string, TModVarSizes> ReadModVarSizes(const std::string& alias, const std::string& table) {
-  db::Query q(alias);
-  q.SQL.Add("select SourceUnit, Name, MemoryIndex, FieldSize from \"" + table + "\" order by SourceUnit, Name");
-  q.Open();
+// The memory index and field size by key of the rows of the names given (in any letter case; only
+// text variables need their sizes, a few dozen of the table's rows), read in one statement; the first
+// row of a key in the table's order, as a search finds it.
+std::unordered_map<std::string, TModVarSizes> ReadModVarSizes(const std::string& alias, const std::string& table,
+                                                              const std::vector<std::string>& names) {
   std::unordered_map<std::string, TModVarSizes> sizes;
+  if (names.empty()) return sizes;
+  db::Query q(alias);
+  std::string in;
+  for (size_t i = 0; i < names.size(); ++i) in += (i ? ", :n" : ":n") + std::to_string(i);
+  q.SQL.Add("select SourceUnit, Name, MemoryIndex, FieldSize from \"" + table + "\" where Name collate nocase in (" +
+            in + ") order by SourceUnit, Name");
+  for (size_t i = 0; i < names.size(); ++i) q.ParamByName("n" + std::to_string(i)).SetAsString(names[i]);
+  q.Open();
   for (q.First(); !q.Eof(); q.Next()) {
     if (q.Fields[0].IsNull() || q.Fields[1].IsNull()) continue;
     sizes.try_emplace(CaselessKey(q.Fields[0].AsString(), q.Fields[1].AsString()),
@@ -411,7 +419,10 @@ std::unordered_map<std::string, TModVarSizes> ReadModVarSizes(const std::string&
 
 void AddressTable::readstringlengthsfrommodvartable() {
   const int saved = current_;
-  const auto sizes = ReadModVarSizes(kModVarsAlias, kModVarsTable);
+  std::vector<std::string> textNames;
+  for (int i = 1; i <= count_; ++i)
+    if (rows_[i].dataType == mvText) textNames.push_back(rows_[i].name);
+  const auto sizes = ReadModVarSizes(kModVarsAlias, kModVarsTable, textNames);
   for (int i = 1; i <= count_; ++i) {
     TVariableDescriptor& row = rows_[i];
     if (row.dataType != mvText) continue;
@@ -444,7 +455,7 @@ bool AddressTable::ConfirmUpdateModVars(const std::string& stamp, const std::str
       "When you receive an updated version of the Porvex Model, the variable list on disk needs updating "
       "so that the correct variables are listed in setup." +
       crlf + " The model variables table on disk, " + db::AliasPath(kModVarsAlias) + "/modvar.db" +
-      ", is dated " + stampOnDisk + crlf + " vs the version expected by the model, sidra1.exe, is dated " +
+      ", is dated " + stampOnDisk + crlf + " vs the version expected by the model, sidra1, is dated " +
       stamp + "." + crlf + " Proceed ?";
   const auto answer = dialogs::MessageDlg(question, dialogs::mtConfirmation, dialogs::mbYes | dialogs::mbNo);
   if (answer != dialogs::mrYes) return false;

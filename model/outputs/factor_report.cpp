@@ -1,5 +1,6 @@
 #include "model/outputs/factor_report.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -16,15 +17,10 @@ namespace sidra {
 
 namespace {
 
-constexpr int kParity = 6;
+constexpr int kSingleParity = 6;
 
-}  // namespace
-
-void WriteFactorReport(TModelVar& mv) {
-  if (SowReproduces(mv) && mv.allp6p == 'S') WriteFactorTableSix(mv);
-}
-
-void WriteFactorTableSix(TModelVar& mv) {
+// One row of the factors of parity k, stored under the parity given.
+void AppendFactorRow(TModelVar& mv, int k, int parity) {
   std::unique_ptr<db::Table> own;
   db::Table* t = nullptr;
   if (TReportDMFM* report = OutputContext(mv).ReportDMFM; report != nullptr) {
@@ -37,15 +33,15 @@ void WriteFactorTableSix(TModelVar& mv) {
     if (!t->Active()) t->Open();
     t->Append();
     t->FieldByName("simnum").SetAsInteger(mv.simnum);
-    t->FieldByName("parity").SetAsInteger(0);
-    t->FieldByName("cnwtfc").SetAsFloat(mv.acnwtf[kParity]);
-    t->FieldByName("lacfac").SetAsFloat(mv.alacfc[kParity]);
-    t->FieldByName("wtcnfc").SetAsFloat(mv.awtcnf[kParity]);
-    t->FieldByName("misscn").SetAsFloat(mv.amiscn[kParity]);
-    t->FieldByName("lsizeb").SetAsFloat(mv.alsiz[kParity]);
-    t->FieldByName("sbirth").SetAsFloat(mv.asbrth[kParity]);
-    t->FieldByName("pwmort").SetAsFloat(mv.apwmrt[kParity]);
-    t->FieldByName("wean").SetAsInteger(rtl::Round(mv.awean[kParity]));
+    t->FieldByName("parity").SetAsInteger(parity);
+    t->FieldByName("cnwtfc").SetAsFloat(mv.acnwtf[k]);
+    t->FieldByName("lacfac").SetAsFloat(mv.alacfc[k]);
+    t->FieldByName("wtcnfc").SetAsFloat(mv.awtcnf[k]);
+    t->FieldByName("misscn").SetAsFloat(mv.amiscn[k]);
+    t->FieldByName("lsizeb").SetAsFloat(mv.alsiz[k]);
+    t->FieldByName("sbirth").SetAsFloat(mv.asbrth[k]);
+    t->FieldByName("pwmort").SetAsFloat(mv.apwmrt[k]);
+    t->FieldByName("wean").SetAsInteger(rtl::Round(mv.awean[k]));
     t->FieldByName("scoolp").SetAsString(std::string(1, ScoolpCode(mv)));
     t->FieldByName("scooll").SetAsString(std::string(1, ScoollCode(mv)));
     t->FieldByName("floorp").SetAsString(std::string(1, FloorpCode(mv)));
@@ -53,8 +49,26 @@ void WriteFactorTableSix(TModelVar& mv) {
     t->Post();
   } catch (const std::exception& e) {
     if (t->State() == db::dsInsert) t->Cancel();
-    dialogs::ShowMessage(std::string("WriteFactorTableSix: Error : ") + e.what());
+    dialogs::ShowMessage(std::string(parity == 0 ? "WriteFactorTableSix" : "WriteFactorTableAll") + ": Error : " +
+                         e.what());
   }
+}
+
+}  // namespace
+
+void WriteFactorReport(TModelVar& mv) {
+  if (!SowReproduces(mv)) return;
+  if (mv.allp6p == 'S') WriteFactorTableSix(mv);
+  if (mv.allp6p == 'A') WriteFactorTableAll(mv);
+}
+
+void WriteFactorTableSix(TModelVar& mv) { AppendFactorRow(mv, kSingleParity, 0); }
+
+void WriteFactorTableAll(TModelVar& mv) {
+  // The run goes on until its parity reaches nparty.
+  const int first = std::max(mv.iparty, 1);
+  const int last = std::clamp(mv.nparty - 1, first, int(mv.acnwtf.size()));
+  for (int p = first; p <= last; ++p) AppendFactorRow(mv, p, p);
 }
 
 }  // namespace sidra

@@ -49,7 +49,7 @@ Tg2wtp2matrixDM::Tg2wtp2matrixDM(TReportDMFM* report) {
     Open();
   } catch (const std::exception& e) {
     dialogs::ShowMessage(std::string("g2wtp2matrixdmfm.DataModuleCreate : Error : ") + e.what() +
-                         "  Hint: Have you assigned SIDRA1.exe to be \"Run as Administrator?\"");
+                         "  Hint: may sidra1 write to its data folder?");
   }
 }
 

@@ -12,6 +12,7 @@
 
 namespace database {
 class Tporvexdmfmbase;
+class TMiniModvarDMFM;
 }
 
 namespace sidra {
@@ -20,7 +21,7 @@ struct TModelVar;
 class AddressTable;
 class TPXRequestList;
 class TReportDMFM;
-class TMiniModvarDMFM;
+using database::TMiniModvarDMFM;
 class TAddDelFieldFM;
 class TfrmPleaseWait;
 

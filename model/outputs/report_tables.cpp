@@ -67,12 +67,12 @@ void AddLiveWeightIndex(const TRequestList& list, const db::FieldDefs& defs, db:
     else if (HasField(defs, "parity") && HasField(defs, "lwt_2"))
       indexes.push_back(db::Secondary(kLiveWeightIndex, "simnum;parity;lwt_2;rrnday"));
     else
-      dialogs::ShowMessage("sidra1.exe preparebase table " + list.tablename + " omitting lwt index : ok ? ");
+      dialogs::ShowMessage("sidra1 preparebase table " + list.tablename + " omitting lwt index : ok ? ");
   } else if (IsGrowerLiveWeightTable(list)) {
     if (HasField(defs, "lwt_1"))
       indexes.push_back(db::Secondary(kLiveWeightIndex, "simnum;lwt_1;rrnday"));
     else
-      dialogs::ShowMessage("sidra1.exe preparebase : Dietary requirements report, table " + list.tablename +
+      dialogs::ShowMessage("sidra1 preparebase : Dietary requirements report, table " + list.tablename +
                            ", requires the field lwt_1 not requested, please go to setup, select this report and "
                            "ensure that lwt_1 is chosen as a field");
   }

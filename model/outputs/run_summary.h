@@ -14,7 +14,8 @@ class Dataset;
 namespace sidra {
 
 // Whether the current row of simulations.db is of a run that reached its end: the end of a run writes
-// the diets used, and every run that simulated a day used one. A run killed or stopped before has none.
+// the diets used, and every run that simulated a day used one. A run killed, or stopped before its end
+// by a fault or an error box, has none.
 bool RunCompleted(const db::Dataset& simulations);
 
 // One buyer's price for the pig on a sale day.

@@ -38,9 +38,10 @@ void TModelDataModules::Create(TModelVar& mv, TfrmPleaseWait* pleaseWait) {
   addDelField_ = std::make_unique<TEngineAddDelFieldFM>();
   outputs.AddDelFieldFM = addDelField_.get();
   outputs.frmPleaseWait = pleaseWait;
-  minimodvar_ = std::make_unique<TMiniModvarDMFM>();
+  minimodvar_ = std::make_unique<TMiniModvarDMFM>(TMiniModvarDMFM::Opened::OutputDefinitions);
   outputs.MiniModvarDMFM = minimodvar_.get();
-  base_ = std::make_unique<database::Tporvexdmfmbase>();
+  base_ = std::make_unique<database::Tporvexdmfmbase>(false);
+  base_->OpenTablesOfARun();
   outputs.porvexdmfmbase = base_.get();
   RunContext(mv).porvexdmfmbase = base_.get();
   outputs.ReportDMFM = report_.get();

@@ -9,6 +9,7 @@
 
 namespace database {
 class Tporvexdmfmbase;
+class TMiniModvarDMFM;
 }
 
 namespace sidra {
@@ -17,7 +18,7 @@ struct TModelVar;
 class TReportDMFM;
 class TpgldeadDM;
 class Tg2wtp2matrixDM;
-class TMiniModvarDMFM;
+using database::TMiniModvarDMFM;
 class TEngineAddDelFieldFM;
 class TfrmPleaseWait;
 class Tncdmfm;

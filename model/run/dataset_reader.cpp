@@ -1,5 +1,6 @@
 #include "model/run/dataset_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -156,8 +157,8 @@ void StoreReproductionRow(TModelVar& mv, const db::Dataset& r, int p) {
   mv.alacfc[p] = Real(r, "MPROD", TSense::NotNegative);
   mv.amiscn[p] = Real(r, "RETURNS", TSense::NotNegative);
   mv.alsiz[p] = Real(r, "LITTERSIZE", TSense::NotNegative);
-  mv.asbrth[p] = Real(r, "MORTSTB", TSense::NotNegative);
-  mv.apwmrt[p] = Real(r, "MORTLIVE", TSense::NotNegative);
+  mv.asbrth[p] = Real(r, "MORTSTB", TSense::Percent);
+  mv.apwmrt[p] = Real(r, "MORTLIVE", TSense::Percent);
   mv.awean[p] = Real(r, "WAGE", TSense::NotNegative);
   mv.awtcnf[p] = double(r.FieldByName("WMINTERV").AsInteger());
 }
@@ -308,6 +309,11 @@ void readdatasetrow(TModelVar& mv, database::Tporvexdmfmbase& dm) {
   mv.tvgan = Text(ds, "TransferDataToTarvix");
   mv.saleaw = Text(ds, "SELLBY");
   for (int k = 1; k <= 14; ++k) mv.salepoints[k] = Real(ds, "SALE", k, TSense::NotNegative);
+  // Sale points of no known kind would never be reached.
+  if (mv.saleaw != "A" && mv.saleaw != "W" &&
+      std::any_of(mv.salepoints.begin(), mv.salepoints.end(), [](double v) { return v > 0; }))
+    throw EInputValue("Invalid input in the data set: SELLBY of dataset.DB (" + mv.saleaw +
+                      ") must be A (by age) or W (by weight)");
   ProteinDepositionTargets(mv, Real(ds, "BPPcntSatisfied"), Real(ds, "BPDEPOS"), Real(ds, "SBDEPOS"));
   mv.ewpaw = GetWeanerPenExitWhen(dm);
   mv.ewpval = GetWeanerPenExitAt(dm);
@@ -423,6 +429,10 @@ int readpig(TModelVar& mv, database::Tporvexdmfmbase& dm) {
 
 void readsowreprod(TModelVar& mv, database::Tporvexdmfmbase& dm) {
   db::Dataset& r = dm.SowReprodTbl;
+  if (r.IsEmpty()) {
+    Fatal(mv, "the data set " + mv.simcod + " has no sow reproduction rows (sowreprod)");
+    return;
+  }
   int p = 0;
   for (r.First(); !r.Eof(); r.Next()) {
     ++p;
@@ -460,7 +470,8 @@ void readalternativebuyers(TModelVar& mv, database::Tporvexdmfmbase& dm) {
     const bool found = !db::VarIsNull(dm.BuyersTbl.Lookup("BuyerNum", {number}, "BuyerNum"));
     if (!found) ModelWarning(mv, "filvar.readalternativebuyers cant find related buyer record for " + mv.buynam[b]);
     const double buyerYield = found ? Number(dm.BuyersTbl.Lookup("BuyerNum", {number}, "CARCYIELD")) : 0.0;
-    mv.dresfc[b] = Real(alt, "CARCYIELD", TSense::NotNegative) * buyerYield;
+    // A yield of 0 would sell every carcass at no weight.
+    mv.dresfc[b] = Real(alt, "CARCYIELD", TSense::Positive) * buyerYield;
     mv.mcpps[b] = Real(alt, "MARKCOST", TSense::NotNegative);
     mv.up2sla[b] = Real(alt, "UP2SLA");
     mv.up2slb[b] = Real(alt, "UP2SLB");
@@ -562,6 +573,10 @@ void readsowhouse(TModelVar& mv, database::Tporvexdmfmbase& dm) {
       // The climate of a pen with an unknown code has no slot to go to.
       if (s != 0) StoreEnvironment(mv, s, pens, climates, "Climate", true);
     }
+    if (s != 0 && !climates.IsEmpty() && mv.npigs[s] == 0) {
+      Fatal(mv, "breeder pen " + code + " has 0 pigs per pen");
+      return;
+    }
   }
   if (!mv.usetape) return;
   ReadRecordedClimates(mv, dm);
@@ -586,6 +601,14 @@ void readp2backfattext(TModelVar& mv, const std::string& text) {
   }
   // The end of the last line is not a line of its own.
   while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
+  // A relationship of numbers that cannot be read would leave the P2 of every animal at nothing.
+  auto refuse = [&mv](const std::string& what) {
+    FatalModelError(mv, "FATAL : Invalid input in the data set: P2BFAT.DAT " + what);
+  };
+  if (lines.size() < 2) {
+    refuse("holds no P2 to body fat relationship");
+    return;
+  }
   tools::TTokenizer tokens;
   for (size_t i = 1; i < lines.size(); ++i) {
     if (int(i) > kMaxP2Lines) {
@@ -593,27 +616,42 @@ void readp2backfattext(TModelVar& mv, const std::string& text) {
       return;
     }
     tokens.InitStr(lines[i], ' ');
-    mv.ap2pma[int(i)] = tokens.NextReal();
-    mv.ap2pmb[int(i)] = tokens.NextReal();
-    mv.ap2pmc[int(i)] = tokens.NextReal();
-    mv.ap2pmd[int(i)] = tokens.NextReal();
+    double v[4];
+    for (double& x : v) x = tokens.NextReal();
+    if (std::find(std::begin(v), std::end(v), tools::NoRealField) != std::end(v) || !tokens.NoMoreTokens()) {
+      refuse("line " + std::to_string(i + 1) + " is not four numbers: " + lines[i]);
+      return;
+    }
+    mv.ap2pma[int(i)] = v[0];
+    mv.ap2pmb[int(i)] = v[1];
+    mv.ap2pmc[int(i)] = v[2];
+    mv.ap2pmd[int(i)] = v[3];
   }
 }
 
 void readp2backfat(TModelVar& mv) {
   const char* const name = "P2BFAT.DAT";
-  std::string path;
+  // The collection's reference data holds the file; a program's own folder is the fallback.
+  std::string path, system;
   try {
-    path = rtl::FindFileNoCase(tools::SystemAliasDirectory(), name);
+    system = tools::SystemAliasDirectory();
+    path = rtl::FindFileNoCase(system, name);
   } catch (const rtl::EDatabaseError&) {
-    // No system folder: the program's folder is looked at next.
   }
   if (path.empty()) path = rtl::FindFileNoCase(tools::programdirectory(), name);
   if (path.empty()) {
-    ModelError(mv, "unable to read p2 backfat file " + tools::JoinPath(tools::programdirectory(), name));
+    FatalModelError(mv, "FATAL : unable to read p2 backfat file " +
+                            tools::JoinPath(system.empty() ? tools::programdirectory() : system, name));
     return;
   }
-  readp2backfattext(mv, rtl::LoadFileText(path));
+  std::string text;
+  try {
+    text = rtl::LoadFileText(path);
+  } catch (const std::exception& e) {
+    FatalModelError(mv, "FATAL : unable to read p2 backfat file " + path + ": " + e.what());
+    return;
+  }
+  readp2backfattext(mv, text);
 }
 
 void readdataset(TModelVar& mv) {

@@ -45,9 +45,11 @@ void readalternativebuyers(TModelVar& mv, database::Tporvexdmfmbase& dm);
 void readgrowerhouse(TModelVar& mv, database::Tporvexdmfmbase& dm);
 void readsowhouse(TModelVar& mv, database::Tporvexdmfmbase& dm);
 void readbuyers(TModelVar& mv, database::Tporvexdmfmbase& dm);
-// P2BFAT.DAT of the system folder, else of the program's folder.
+// P2BFAT.DAT of the collection's system folder, else of the program's folder; a file missing,
+// unreadable or holding no relationship ends the run.
 void readp2backfat(TModelVar& mv);
-// The same from one file's text: a heading line, then four numbers a line.
+// The same from one file's text: a heading line, then four numbers a line (a line that is not ends
+// the run).
 void readp2backfattext(TModelVar& mv, const std::string& text);
 
 }  // namespace sidra

@@ -63,6 +63,15 @@ int32_t InputWhole(const db::Dataset& t, const std::string& field, TSense sense)
   return static_cast<int32_t>(v);
 }
 
+double InputReading(const db::Dataset& t, const std::string& field, double lo, double hi, const char* unit) {
+  if (t.FieldByName(field).IsNull()) Refuse(t, field, "has no value");
+  const double v = InputReal(t, field);
+  if (v < lo || v > hi)
+    Refuse(t, field, "(" + rtl::FloatToStr(v) + ") must be between " + rtl::FloatToStr(lo) + " and " +
+                         rtl::FloatToStr(hi) + " " + unit);
+  return v;
+}
+
 rtl::TDateTime InputDate(const db::Dataset& t, const std::string& field) {
   if (t.FieldByName(field).IsNull()) Refuse(t, field, "has no date");
   const rtl::TDateTime d = t.FieldByName(field).AsDateTime();

@@ -32,6 +32,8 @@ enum class TSense {
 
 double InputReal(const db::Dataset& t, const std::string& field, TSense sense = TSense::Any);
 int32_t InputWhole(const db::Dataset& t, const std::string& field, TSense sense = TSense::Any);
+// A reading that must be there and lie between lo and hi (unit names them in the message).
+double InputReading(const db::Dataset& t, const std::string& field, double lo, double hi, const char* unit);
 // A date that must be there.
 rtl::TDateTime InputDate(const db::Dataset& t, const std::string& field);
 

@@ -1,8 +1,8 @@
 #include "model/run/ncdiets.h"
 
 #include "foundation/tools/tools.h"
-#include "frontend/feeds/nc/ncnutrec.h"
-#include "frontend/feeds/nc/ncnutrnt.h"
+#include "nclink/ncnutrec.h"
+#include "nclink/ncnutrnt.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/nutrient_names.h"

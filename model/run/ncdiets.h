@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "frontend/feeds/nc/ncdm.h"
+#include "nclink/ncdm.h"
 
 namespace sidra {
 

@@ -11,7 +11,7 @@ namespace sidra {
 
 TSidraProgressController::TSidraProgressController(std::vector<std::string> params)
     : params_(std::move(params)), mv_(std::make_unique<TModelVar>()) {
-  if (!HasDataSetParams(params_)) position_ = ReadPosFileNow();
+  if (!HasDataSetParams(params_)) position_ = ReadPosFileNow(PosFileParam(params_));
 }
 
 TSidraProgressController::~TSidraProgressController() = default;
@@ -81,11 +81,8 @@ bool TSidraProgressController::TimerCloses() const { return autoMode_ && mv_->Us
 
 int TSidraProgressController::ExitCode() const {
   if (!startupFailure_.empty()) return 1;
-  switch (lastEnd_) {
-    case TRunEnd::Completed:
-    case TRunEnd::Aborted: return 0;
-    default: return 1;
-  }
+  // Only a run that reached its end succeeded; one ended by an error box, whoever answered it, did not.
+  return lastEnd_ == TRunEnd::Completed ? 0 : 1;
 }
 
 }  // namespace sidra

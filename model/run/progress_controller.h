@@ -57,8 +57,8 @@ public:
   bool TimerCloses() const;
   // The output tables could not be set up: the program ends at once, in either mode.
   bool EndsProgram() const { return hasRun_ && lastEnd_ == TRunEnd::SetupFailed; }
-  // What the program returns: 0 after a normal end or a person's Abort answer, 1 when the last run
-  // ended on a fault or a failure, or could not start.
+  // What the program returns: 0 when the last run reached its end, 1 when it was stopped (an error box
+  // answered Abort, a fault, a failure) or could not start.
   int ExitCode() const;
   // Why an automatic run cannot start (the position file); empty when it can.
   const std::string& StartupFailure() const { return startupFailure_; }

@@ -2,9 +2,9 @@
 
 #include "database/schema.h"
 #include "foundation/tools/tools.h"
-#include "frontend/feeds/nc/nccfg.h"
-#include "frontend/feeds/nc/ncdm.h"
-#include "frontend/feeds/nc/ncnutrnt.h"
+#include "nclink/nccfg.h"
+#include "nclink/ncdm.h"
+#include "nclink/ncnutrnt.h"
 #include "model/core/modelvar.h"
 #include "model/run/dietcodes.h"
 #include "platform/db/aliases.h"

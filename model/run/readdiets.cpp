@@ -1,13 +1,14 @@
 #include "model/run/readdiets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/tools/tools.h"
-#include "frontend/feeds/nc/ncnutrec.h"
-#include "frontend/feeds/nc/ncnuts.h"
+#include "nclink/ncnutrec.h"
+#include "nclink/ncnuts.h"
 #include "model/core/constants.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
@@ -80,6 +81,12 @@ bool ReadStep(TModelVar& mv, db::Table& row, int k, bool breeder, const char* re
 
 // The step's diet into the diet lists (list 2: its PXDietNum, with the program's own diets).
 bool AddDietCode(TModelVar& mv, db::Table& row, int k, bool pxdiets) {
+  // A step of no diet would feed the animals nothing from its start on.
+  if (tools::StripCopy(mv.feedcode[k]).empty() && tools::StripCopy(row.FieldByName("DIETCODE").AsString()).empty()) {
+    FatalInput(mv, "FATAL : Invalid input in the data set: feeding step " + std::to_string(k) + " of " +
+                       row.TableName + " names no diet");
+    return false;
+  }
   auto& codes = mv.DietCodeLists[1];
   if (std::find(codes.begin(), codes.end(), mv.feedcode[k]) != codes.end()) return true;
   if (static_cast<int>(codes.size()) >= kMaxDiets) {
@@ -195,7 +202,29 @@ void ChooseBreederStart(TModelVar& mv, int16_t d) {
   if (mv.initbd == 0) mv.initbd = first == 1 ? first : first - 1;
 }
 
+// A diet value that is no number, or a diet without dry matter, gives the animals nothing they can
+// use: the run cannot go on with it.
+bool DietUsable(TModelVar& mv, int d) {
+  const std::string& name = mv.fdnam[d];
+  auto refuse = [&](const std::string& what) {
+    const std::string text = "FATAL : Invalid input in the data set: diet " + name + " " + what;
+    FatalModelError(mv, text);
+    mv.dtresult[d] = "F";
+    return false;
+  };
+  for (int k = 1; k <= 22; ++k)
+    if (!std::isfinite(mv.comp[k][d])) return refuse(std::string("has a value of ") + kCompCodes[k] + " that is not a number");
+  for (int j : kReadAminoAcids)
+    if (!std::isfinite(mv.amn[j][d]))
+      return refuse("has a value of " + AminoAcidNutrientNames()[j] + " that is not a number");
+  const double dryMatter = mv.comp[7][d];
+  if (dryMatter <= 0 || dryMatter > 100)
+    return refuse("has a dry matter of " + rtl::FloatToStr(dryMatter) + " %: it must be above 0 and at most 100 %");
+  return true;
+}
+
 void CheckDiet(TModelVar& mv, int d) {
+  if (!DietUsable(mv, d)) return;
   auto c = [&mv, d](int k) { return mv.comp[k][d]; };
   const std::string& name = mv.fdnam[d];
   if (c(2) + c(3) + c(6) > 100) {

@@ -1,7 +1,10 @@
 #include "model/run/rndiets.h"
 
+#include <map>
 #include <memory>
 
+#include "database/feeds/feedtab.h"
+#include "database/feeds/memlists.h"
 #include "foundation/tools/tools.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
@@ -9,6 +12,7 @@
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/numtext.h"
+#include "platform/rtl/strutils.h"
 
 namespace sidra {
 
@@ -18,7 +22,7 @@ struct RetrievedDiet {
   double number = 0;  // dietver DietLink
   std::string clientCode, dietCode, name;
   double cost = 0;
-  std::unique_ptr<TFormulationResult> version;
+  feeds::TFormulationResultPtr version;
 };
 
 struct Tables {
@@ -28,7 +32,7 @@ struct Tables {
 
 struct RNLibState {
   RetrievedDiet diet;
-  std::unique_ptr<TMemoryLists> lists;
+  std::unique_ptr<feeds::TMemoryLists> lists;
   std::string loadedClient;
   bool clientLoaded = false;
   Tables tables;
@@ -51,13 +55,61 @@ Tables& RNTables() {
   return State().tables;
 }
 
-TMemoryLists& Lists() {
+feeds::TMemoryLists& Lists() {
   auto& lists = State().lists;
   if (!lists) {
-    lists = std::make_unique<TMemoryLists>();
-    CreateMemoryLists(*lists);
+    lists = std::make_unique<feeds::TMemoryLists>();
+    feeds::CreateMemoryLists(*lists);
   }
   return *lists;
+}
+
+// The nutrients' units as the tables give them (nutrient, its subclass, the subclass's unit row), and
+// the nutrient table's display order; read once for an analysis.
+struct NutrientUnits {
+  struct Unit {
+    std::string code;
+    double ratio = 1;
+    bool found = false;
+  };
+  std::map<std::string, double> unitRatio;
+  std::map<std::string, std::string> subclassUnit, nutrientSubclass;
+  std::vector<std::string> order;
+
+  NutrientUnits() {
+    auto units = feeds::CreateFeedTable("units");
+    for (units->First(); !units->Eof(); units->Next())
+      unitRatio[units->FieldByName("UnitCode").AsString()] = units->FieldByName("UnitRatio").AsFloat();
+    auto subclasses = feeds::CreateFeedTable("nutsubcl");
+    for (subclasses->First(); !subclasses->Eof(); subclasses->Next())
+      subclassUnit[subclasses->FieldByName("NutSubClassCode").AsString()] =
+          subclasses->FieldByName("UnitCode").AsString();
+    auto nutrients = feeds::CreateFeedTable("nutrient", "NutrientSortCodeIndex");
+    for (nutrients->First(); !nutrients->Eof(); nutrients->Next()) {
+      const std::string code = nutrients->FieldByName("NutrientCode").AsString();
+      nutrientSubclass[code] = nutrients->FieldByName("NutSubClassCode").AsString();
+      order.push_back(code);
+    }
+  }
+
+  // Not found: no code, ratio 1.
+  Unit Of(const std::string& nutrient) const {
+    auto n = nutrientSubclass.find(nutrient);
+    if (n == nutrientSubclass.end()) return {};
+    auto s = subclassUnit.find(n->second);
+    if (s == subclassUnit.end()) return {};
+    auto u = unitRatio.find(s->second);
+    if (u == unitRatio.end()) return {};
+    return {s->second, u->second, true};
+  }
+};
+
+feeds::TResultNutrient& DietNutrient(feeds::TFormulationResult& result, const std::string& code) {
+  for (feeds::TResultNutrient& n : result.Nutrients)
+    if (n.NutrientCode == code) return n;
+  result.Nutrients.push_back(feeds::TResultNutrient{});
+  result.Nutrients.back().NutrientCode = code;
+  return result.Nutrients.back();
 }
 
 void RetrieveDiet(const std::string& client, const std::string& diet) {
@@ -97,8 +149,8 @@ void RetrieveDiet(const std::string& client, const std::string& diet) {
 
 void RetrieveDietToMemory() {
   RetrievedDiet& r = State().diet;
-  LoadStockCosts(r.clientCode, UseDefaultAnalysisSetting());
-  r.version = LoadfromTable(r.number);
+  LoadStockCosts(r.clientCode, feeds::UseDefaultAnalysis());
+  r.version = feeds::LoadfromTable(r.number);
   if (!r.version) {
     dialogs::ShowMessage("Warning. Diet # " + rtl::FloatToStr(r.number) +
                          " cound not be found.  Possible errors in data.  (pxrnlib.RetrieveDietToMemory)");
@@ -106,8 +158,8 @@ void RetrieveDietToMemory() {
   }
   std::string missing;
   bool ok = true;
-  TMemoryLists& lists = Lists();
-  CalcDietAnalysis(*r.version, lists.ingredients, lists.nutrientGroups, missing, ok, false, "C");
+  feeds::TMemoryLists& lists = Lists();
+  CalcDietAnalysis(*r.version, lists.ClientIngredients, lists.NutrientGroups, missing, ok, false, "C");
   if (!ok)
     dialogs::ShowMessage("Warning. Diet " + r.dietCode + " : formulation data missing for " + missing +
                          "its nutrients may be incomplete.  (pxrnlib.RetrieveDietToMemory)");
@@ -135,32 +187,101 @@ void CloseRNDietTables() {
 bool RNDietTablesOpen() { return State().tables.open; }
 
 void PrepareRationixClient(const std::string& client) {
-  TMemoryLists& lists = Lists();
-  lists.ingredients = LoadIngredientAnalyses(client, "StockCost", UseDefaultAnalysisSetting());
+  Lists().ClientIngredients = feeds::LoadIngredientAnalyses(client, "StockCost", feeds::UseDefaultAnalysis(), true);
 }
 
 void LoadStockCosts(const std::string& client, bool defaultAnalysis) {
   RNLibState& s = State();
   if (s.clientLoaded && s.loadedClient == client) return;
-  TMemoryLists& lists = Lists();
-  lists.ingredients = LoadIngredientAnalyses(client, "StockCost", defaultAnalysis);
-  for (TIngredientStockRec& r : lists.ingredients) CalcAvPhos(r.nutrients);
+  feeds::TIngredientStockList& ingredients = Lists().ClientIngredients;
+  ingredients = feeds::LoadIngredientAnalyses(client, "StockCost", defaultAnalysis, true);
+  for (feeds::TIngredientStockRec& r : ingredients) CalcAvPhos(r.Nutrients);
   s.loadedClient = client;
   s.clientLoaded = true;
 }
 
-void CalcAvPhos(std::vector<TNutrientAmountRec>& list) {
+void CalcAvPhos(std::vector<feeds::TNutrientAmountRec>& list) {
   auto value = [&list](const char* code) {
-    for (const TNutrientAmountRec& n : list)
-      if (n.code == code) return n.amount;
+    for (const feeds::TNutrientAmountRec& n : list)
+      if (n.NutrientCode == code) return n.Amount;
     return 0.0;
   };
   const double sum = value("PHOPHYTATE") + value("APHOSNPHY");
-  for (TNutrientAmountRec& n : list)
-    if (n.code == "APHOS") {
-      n.amount = sum;
+  for (feeds::TNutrientAmountRec& n : list)
+    if (n.NutrientCode == "APHOS") {
+      n.Amount = sum;
       break;
     }
+}
+
+void CalcDietAnalysis(feeds::TFormulationResult& result, feeds::TIngredientStockList& ingredients,
+                      const feeds::TGroupList& nutrientGroups, std::string& missing, bool& ok, bool dryMatterBasis,
+                      const std::string& costKind) {
+  missing.clear();
+  ok = true;
+  const std::string costField = costKind == "C" ? "StockCost" : "NewStockCost";
+  if (ingredients.empty()) ingredients = feeds::LoadClientIngredientList(result.ClientCode, costField);
+  if (ingredients.empty()) ingredients = feeds::LoadIngredientAnalyses(result.ClientCode, costField, false, true);
+  const NutrientUnits units;
+  for (feeds::TResultNutrient& n : result.Nutrients) n.Amount = n.UnitCost = n.UnitRatio = 0;
+  for (const feeds::TResultIngredient& ing : result.Included) {
+    if (ing.IsGroupTotal) continue;
+    const feeds::TIngredientStockRec* analysis = feeds::FindIngredient(ingredients, ing.IngredientCode);
+    if (analysis == nullptr) {
+      missing += ing.IngredientCode + ", ";
+      ok = false;
+      continue;
+    }
+    for (const feeds::TNutrientAmountRec& n : analysis->Nutrients) {
+      double value = ing.Fraction * n.Amount;
+      if (dryMatterBasis && analysis->DryMatter != 0) value = value / (analysis->DryMatter / 100);
+      feeds::TResultNutrient& total = DietNutrient(result, n.NutrientCode);
+      total.Amount += value;
+      total.UnitCost += ing.Fraction * ing.SavedCost;
+      const NutrientUnits::Unit u = units.Of(n.NutrientCode);
+      total.UnitCode = u.code;
+      total.UnitRatio = u.ratio;
+    }
+  }
+  for (const feeds::TResultNutrient& n : result.Nutrients)
+    if (n.NutrientCode == "DRYMATTER") result.DryMatterContent = n.Amount;
+
+  // Nutrients the analyses gave no unit; one the tables give none is noted, not left to the row the
+  // table stands on, and the others still get theirs.
+  for (feeds::TResultNutrient& n : result.Nutrients) {
+    if (!n.UnitCode.empty()) continue;
+    const NutrientUnits::Unit u = units.Of(n.NutrientCode);
+    n.UnitCode = u.code;
+    n.UnitRatio = u.ratio;
+    if (!u.found) {
+      missing += n.NutrientCode + " (no unit in the formulation tables), ";
+      ok = false;
+    }
+  }
+
+  for (const feeds::TGroupRecord& g : nutrientGroups) {
+    double sum = 0;
+    for (const feeds::TResultNutrient& n : result.Nutrients)
+      for (const std::string& m : g.Members)
+        if (!n.IsGroup && rtl::SameText(n.NutrientCode, m)) sum += n.Amount;
+    feeds::TResultNutrient& group = DietNutrient(result, g.GroupCode);
+    group.UnitCode = g.UnitCode;
+    group.UnitRatio = g.UnitRatio;
+    group.IsGroup = true;
+    group.Amount = sum;
+  }
+  for (feeds::TResultNutrient& n : result.Nutrients)
+    if (n.Amount > 0) n.UnitCost = result.DietCost / n.Amount;
+
+  // The nutrients in the nutrient table's display order at the front; the rest keep their places
+  // after them, as the exchanges leave them.
+  std::size_t placed = 0;
+  for (const std::string& code : units.order)
+    for (std::size_t i = placed; i < result.Nutrients.size(); ++i)
+      if (rtl::SameText(result.Nutrients[i].NutrientCode, code)) {
+        std::swap(result.Nutrients[i], result.Nutrients[placed++]);
+        break;
+      }
 }
 
 bool FindRNDiet(const std::string& client, const std::string& diet) {
@@ -178,8 +299,8 @@ double RNDietNutrient(const std::string& code) {
   const std::string rncode = t.pxnutrnt->Locate("PorvexNutrientDescription", {code})
                                  ? t.pxnutrnt->FieldByName("RNNutrientCode").AsString()
                                  : std::string();
-  for (const TDietNutrientRec& n : r.version->nutrients)
-    if (n.code == rncode) return n.amount;
+  for (const feeds::TResultNutrient& n : r.version->Nutrients)
+    if (n.NutrientCode == rncode) return n.Amount;
   return 0;
 }
 

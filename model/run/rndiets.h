@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/run/rnlib.h"
+#include "database/feeds/result.h"
+#include "database/feeds/stockrec.h"
 
 namespace sidra {
 
@@ -26,7 +27,15 @@ void PrepareRationixClient(const std::string& client);
 // The client's ingredient analyses with available phosphorus derived, unless that client is loaded.
 void LoadStockCosts(const std::string& client, bool defaultAnalysis);
 // Available phosphorus of a nutrient list: APHOS := PHOPHYTATE + APHOSNPHY where APHOS is listed.
-void CalcAvPhos(std::vector<TNutrientAmountRec>& list);
+void CalcAvPhos(std::vector<feeds::TNutrientAmountRec>& list);
+
+// The diet's nutrients from its ingredients' analyses (an empty list is loaded for the client: its
+// stock, else every ingredient). ok false and missing listing the included ingredients that have no
+// analysis ("A1, B2, ") and the nutrients the tables give no unit. A group sums its members without
+// regard to case; the nutrients of the nutrient table's display order come first.
+void CalcDietAnalysis(feeds::TFormulationResult& result, feeds::TIngredientStockList& ingredients,
+                      const feeds::TGroupList& nutrientGroups, std::string& missing, bool& ok, bool dryMatterBasis,
+                      const std::string& costKind);
 
 // Retrieves the latest saved version of the client's diet; false when there is none.
 bool FindRNDiet(const std::string& client, const std::string& diet);

@@ -5,8 +5,10 @@
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
 #include "model/run/field_values.h"
+#include "model/run/input_values.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/exceptions.h"
 
 namespace sidra {
@@ -14,6 +16,9 @@ namespace sidra {
 namespace {
 
 constexpr int kMaxEnvironments = 23;
+// The readings a recording may hold: air temperatures [°C] and air speeds [m/s] of a pig house.
+constexpr double kLowestTemperature = -50, kHighestTemperature = 60, kHighestWind = 100;
+constexpr int kMostMissingDays = 2;
 
 const char* const kEffectFactorFields[] = {"ActFac", "MaintFac", "DMIFac", "ProtFac",
                                            "DigFac", "TissFac",  "RespFac"};
@@ -35,7 +40,10 @@ std::vector<TDiseaseHistoryRow> ReadDiseaseHistory(database::Tporvexdmfmbase& dm
     r.TreatAt = Real(history, "TreatAt");
     r.TreatBenefit = Real(history, "TreatBenefit");
     r.Severity = Real(history, "Severity");
-    r.TreatNum = static_cast<int>(history.FieldByName("TreatNum").AsInteger());
+    // The treatment fields count only on a row marked treated.
+    r.TreatNum = history.FieldByName("Treat").AsBoolean()
+                     ? static_cast<int>(history.FieldByName("TreatNum").AsInteger())
+                     : 0;
     r.DiseaseFound = dm.finddiseaserec();
     if (r.DiseaseFound) {
       const db::Table& d = dm.DiseaseTbl;
@@ -71,9 +79,27 @@ bool ReadClimateRecording(database::Tporvexdmfmbase& dm, const std::string& name
     return false;
   }
   db::Table& rec = dm.ClimateRecTbl;
-  for (rec.First(); !rec.Eof(); rec.Next())
-    records.push_back({rec.FieldByName("Date").AsDateTime(), static_cast<int>(rec.FieldByName("Hour").AsInteger()),
-                       Real(rec, "Temperature"), Real(rec, "Wind"), Real(rec, "Humidity")});
+  for (rec.First(); !rec.Eof(); rec.Next()) {
+    TClimateRecord r;
+    r.Date = InputDate(rec, "Date");
+    r.Hour = static_cast<int>(rec.FieldByName("Hour").AsInteger());
+    try {
+      // Readings no animal lives in would be taken as its climate.
+      r.Temperature = InputReading(rec, "Temperature", kLowestTemperature, kHighestTemperature, "°C");
+      r.Wind = InputReading(rec, "Wind", 0, kHighestWind, "m/s");
+      r.Humidity = InputReading(rec, "Humidity", 0, 100, "%");
+    } catch (const EInputValue& e) {
+      throw EInputValue(e.Message() + " (climate " + name + ", " + rtl::DateToStr(r.Date) + " hour " +
+                        std::to_string(r.Hour) + ")");
+    }
+    // A missing day takes the day before; a longer gap would repeat one day for weeks.
+    if (!records.empty() && r.Date - records.back().Date > kMostMissingDays + 1)
+      throw EInputValue("Invalid input in the data set: climate " + name + " misses " +
+                        std::to_string(static_cast<int>(r.Date - records.back().Date) - 1) + " days from " +
+                        rtl::DateToStr(records.back().Date + 1) + " (at most " + std::to_string(kMostMissingDays) +
+                        ")");
+    records.push_back(r);
+  }
   return true;
 }
 

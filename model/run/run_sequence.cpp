@@ -163,7 +163,9 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
       ReportUnsettledSearches(mv);
     }
     Trace(mv, "After Simulate");
-    const bool saved = saveoutputdatatosimulations(mv, env.Records);
+    // The diets used are the run's end-of-run mark: a run a fault stopped leaves them out, so that it
+    // is never told complete.
+    const bool saved = mv.FatalReported || saveoutputdatatosimulations(mv, env.Records);
     SetRunStep(mv, "currsimulationbase");
     if (saved) currsimulationbase(mv, env.Records);
     EndRun(mv, state, true);

@@ -36,13 +36,13 @@ std::string DataSetParamsNotice(const std::vector<std::string>& params) {
 
 void selectdataset(const std::vector<std::string>& params) {
   if (params.size() < 3)
-    dialogs::ShowMessage("error no valid parameters received from porvex.exe specifying dataset! Select manually");
+    dialogs::ShowMessage("error no valid parameters received from porvex specifying dataset! Select manually");
   else if (!tools::IsStrInteger(params[1]))
     dialogs::ShowMessage(
-        "error parameter 2 received from porvex.exe specifying dataset not an integer ! Select manually");
+        "error parameter 2 received from porvex specifying dataset not an integer ! Select manually");
   else if (!tools::IsStrInteger(params[2]))
     dialogs::ShowMessage(
-        "error parameter 3 received from porvex.exe specifying dataset not an integer ! Select manually");
+        "error parameter 3 received from porvex specifying dataset not an integer ! Select manually");
 }
 
 std::string HeadingText(const std::string& caption) {
@@ -76,10 +76,14 @@ void LoadCurrentClient(db::Dataset& clients) { database::LoadCurrentClient(clien
 int32_t ReadPosFile(const std::string& path) { return database::ReadPosFile(path); }
 std::string PosFilePath() { return database::PosFilePath(); }
 
-TPosFileRead ReadPosFileNow() {
+std::string PosFileParam(const std::vector<std::string>& params) {
+  return IsAutoMode(params) && params.size() == 2 ? params[1] : std::string();
+}
+
+TPosFileRead ReadPosFileNow(const std::string& path) {
   TPosFileRead r;
   try {
-    r.path = PosFilePath();
+    r.path = path.empty() ? PosFilePath() : path;
     r.dsnum = ReadPosFile(r.path);
   } catch (const rtl::EInOutError& e) {
     r.problem = "the position file " + r.path + " does not start with a data-set number (" + e.Message() + ")";

@@ -48,6 +48,9 @@ void LoadCurrentClient(db::Dataset& clients);
 int32_t ReadPosFile(const std::string& path);
 // The path of porvex.pos in the pxwdata folder.
 std::string PosFilePath();
+// The position file an automatic run reads when its second parameter names one (runs started
+// together each read their own number); empty: PosFilePath.
+std::string PosFileParam(const std::vector<std::string>& params);
 
 // LoadCurrentClient, then the data set of the position file made current in dataSets. When the file is
 // missing, holds no number, names no data set or cannot be found (its alias names no folder), the
@@ -65,7 +68,8 @@ struct TPosFileRead {
   int32_t dsnum = -1;
   std::string problem;  // a read that failed: what was wrong (shown by the platform)
 };
-TPosFileRead ReadPosFileNow();
+// path: the file to read; empty: PosFilePath.
+TPosFileRead ReadPosFileNow(const std::string& path = {});
 // SelectDataSetFromPosFile with the file as it was read then.
 TPosFileSelection SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& clients, const TPosFileRead& read);
 

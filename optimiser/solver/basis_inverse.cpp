@@ -15,8 +15,10 @@ void BasisInverse::BtranUnit(int32_t pos, std::vector<double>& y) const {
   Btran(y);
 }
 
+bool UsesDenseInverse(int32_t m, int32_t denseRows) { return m <= (denseRows < 0 ? kDenseRows : denseRows); }
+
 std::unique_ptr<BasisInverse> MakeBasisInverse(int32_t m, int32_t denseRows) {
-  if (m <= (denseRows < 0 ? kDenseRows : denseRows)) return std::make_unique<DenseInverse>();
+  if (UsesDenseInverse(m, denseRows)) return std::make_unique<DenseInverse>();
   return std::make_unique<ProductFormInverse>();
 }
 

@@ -48,6 +48,7 @@ public:
 
 // The form for a basis of m rows: dense up to denseRows rows (below 0: the default limit).
 std::unique_ptr<BasisInverse> MakeBasisInverse(int32_t m, int32_t denseRows);
+bool UsesDenseInverse(int32_t m, int32_t denseRows);
 
 class DenseInverse final : public BasisInverse {
 public:
@@ -69,6 +70,9 @@ private:
   int32_t updates_ = 0;
   std::vector<double> inverse_;
   mutable std::vector<double> work_;
+  // Factorise's [B | I], kept so that a factorisation allocates nothing.
+  std::vector<double> eliminated_, eliminatedInverse_, columnSize_;
+  std::vector<char> usedRows_;
 };
 
 class ProductFormInverse final : public BasisInverse {

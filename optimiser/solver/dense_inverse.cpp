@@ -67,9 +67,14 @@ void DenseInverse::Reset(int32_t m) {
 
 bool DenseInverse::Factorise(const std::vector<ColumnView>& columns) {
   const int32_t m = static_cast<int32_t>(columns.size());
-  Reset(m);
+  // Every entry of the inverse is written below; only a singular basis leaves the identity.
+  m_ = m;
+  updates_ = 0;
+  inverse_.resize(static_cast<size_t>(m) * m);
+  work_.resize(m);
   // Slack and artificial columns only: a signed permutation.
-  std::vector<char> used(m, 0);
+  std::vector<char>& used = usedRows_;
+  used.assign(m, 0);
   bool singletons = true;
   for (const ColumnView& c : columns) {
     if (c.count != 1 || used[c.rows[0]] || c.values[0] == 0) {
@@ -85,8 +90,12 @@ bool DenseInverse::Factorise(const std::vector<ColumnView>& columns) {
   }
   // Gauss-Jordan on [B | I], rows by constraint row, with partial pivoting; B's row k ends as e_k and
   // the right-hand side's row k as row k of B^-1 (position k).
-  std::vector<double> b(static_cast<size_t>(m) * m, 0.0), inv(static_cast<size_t>(m) * m, 0.0);
-  std::vector<double> size(m, 0.0);
+  std::vector<double>& b = eliminated_;
+  std::vector<double>& inv = eliminatedInverse_;
+  b.assign(static_cast<size_t>(m) * m, 0.0);
+  inv.assign(static_cast<size_t>(m) * m, 0.0);
+  std::vector<double>& size = columnSize_;
+  size.assign(m, 0.0);
   for (int32_t h = 0; h < m; ++h) {
     for (int32_t k = 0; k < columns[h].count; ++k) {
       b[static_cast<size_t>(columns[h].rows[k]) * m + h] = columns[h].values[k];
@@ -100,7 +109,10 @@ bool DenseInverse::Factorise(const std::vector<ColumnView>& columns) {
     int32_t p = k;
     for (int32_t i = k + 1; i < m; ++i)
       if (std::fabs(B(i)[k]) > std::fabs(B(p)[k])) p = i;
-    if (std::fabs(B(p)[k]) <= kSingularTolerance * std::max(1.0, size[k])) return false;
+    if (std::fabs(B(p)[k]) <= kSingularTolerance * std::max(1.0, size[k])) {
+      Reset(m);
+      return false;
+    }
     if (p != k) {
       std::swap_ranges(B(p), B(p) + m, B(k));
       std::swap_ranges(I(p), I(p) + m, I(k));

@@ -41,6 +41,9 @@ void TLPMatrix::Free() {
   special_ = {};
   basis_ = {};
   flagged_ = {};
+  upper_ = {};
+  atUpper_ = {};
+  duals_ = {};
   Solution = {};
   stride_ = 0;
   AllocationOk = false;
@@ -58,6 +61,9 @@ bool TLPMatrix::Allocate() {
     special_.assign(6 * stride_, 0.0);
     basis_.assign(stride_, 0);
     flagged_.assign(static_cast<size_t>(nrows) + 1, 0);
+    upper_.assign(stride_, Infinity);
+    atUpper_.assign(stride_, 0);
+    duals_.assign(static_cast<size_t>(nrows) + 1, 0.0);
     Solution.assign(static_cast<size_t>(nstruct) + 1, 0.0);
   } catch (const std::bad_alloc&) {
     Free();
@@ -159,11 +165,13 @@ void TLPMatrix::Solve() {
   Success = Failure = false;
   Iterations = PhaseOneIterations = 0;
   Status = TLPStatus::NotSolved;
+  std::fill(atUpper_.begin(), atUpper_.end(), 0);
+  std::fill(duals_.begin(), duals_.end(), 0.0);
   if (!AllocationOk) {
     Failure = true;
     return;
   }
-  detail::Simplex(*this).Run();
+  detail::Simplex::Solve(*this);
 }
 
 int32_t TLPMatrix::BasisRow(int32_t col) const {
@@ -173,7 +181,30 @@ int32_t TLPMatrix::BasisRow(int32_t col) const {
 
 double TLPMatrix::ColumnValue(int32_t col) const {
   int32_t r = BasisRow(col);
-  return r > 0 ? GetElement(r, ncols) : 0;
+  if (r > 0) return GetElement(r, ncols);
+  return atUpper_[col] ? upper_[col] : 0;
+}
+
+void TLPMatrix::SetColumnUpper(int32_t col, double upper) {
+  CheckColumn(col);
+  if (col == ncols)
+    throw rtl::ERangeError("LP matrix column " + std::to_string(col) + " is the right-hand sides");
+  upper_[col] = upper >= Infinity ? Infinity : upper;
+}
+
+double TLPMatrix::ColumnUpper(int32_t col) const {
+  CheckColumn(col);
+  return upper_[col];
+}
+
+bool TLPMatrix::AtUpper(int32_t col) const {
+  CheckColumn(col);
+  return atUpper_[col] != 0;
+}
+
+double TLPMatrix::RowDual(int32_t row) const {
+  CheckConstraintRow(row);
+  return duals_[row];
 }
 
 double TLPMatrix::RowShadowPrice(int32_t row) const {

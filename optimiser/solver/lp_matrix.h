@@ -18,6 +18,10 @@
 // A row's type is its slack: +1 (<=, slack basic at the start), -1 (>=) or 0 (=); rows of the last two
 // kinds start with an implicit artificial variable (phase 1).
 //
+// A structural or slack column may also have an upper bound (SetColumnUpper; none by default): the
+// solve keeps it in the ratio test, so a bounded column or a ranged row (its slack bounded) adds no row.
+// A column nonbasic at its upper bound has that value (ColumnValue).
+//
 // After a solve the RHS column holds, in each row, the value of the column basic in that row. The
 // structural and slack columns keep the coefficients as written: the solver works on its own copy.
 //
@@ -107,6 +111,11 @@ public:
   void SetRowType(int32_t row, int sign);
   bool RowFlagged(int32_t row) const;
 
+  // Upper bound of a structural or slack column (1..ncols - 1); Infinity or above removes it.
+  void SetColumnUpper(int32_t col, double upper);
+  double ColumnUpper(int32_t col) const;
+  bool AtUpper(int32_t col) const;  // after a solve: nonbasic at its upper bound
+
   // Every nonzero of rows -1..nrows in columns 1..ncols to six significant figures.
   void RoundCoefficients();
 
@@ -119,6 +128,9 @@ public:
   double ColumnValue(int32_t col) const;  // RHS of its basis row, 0 when nonbasic
   double ObjectiveValue() const { return -GetElement(0, ncols); }
   double RowShadowPrice(int32_t row) const;  // |row 0 of the row's slack column|
+  // The change of the optimum per unit rise of the row's RHS, with its sign (0 when not solved to an
+  // optimum). Row 0 of the slack column is minus this for a <= and an = row, and this for a >= row.
+  double RowDual(int32_t row) const;
   bool IsBinding(int32_t row) const { return RowShadowPrice(row) > 0; }
   double ObjectiveSum() const;               // sum of c(j) x Solution[j]
   bool CheckObjective() const;
@@ -139,6 +151,9 @@ private:
   std::vector<double> special_;              // rows -5..0 by column
   std::vector<int32_t> basis_;               // 1..ncols
   std::vector<uint8_t> flagged_;             // 1..nrows
+  std::vector<double> upper_;                // 1..ncols
+  std::vector<uint8_t> atUpper_;             // 1..ncols
+  std::vector<double> duals_;                // 1..nrows
 };
 
 // Solves the matrix: both faces' name for TLPMatrix::Solve.

@@ -80,21 +80,27 @@ void Save(AliasStore& st) {
   std::string file = AliasFile();
   fs::create_directories(fs::path(file).parent_path());
   // A file of this writer's own, renamed over the old one: a reader, or a writer killed meanwhile,
-  // leaves the aliases all old or all new.
-  std::string tmp = file + "." + std::to_string(getpid()) + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    for (const auto& a : st.persistent) {
-      out << '[' << a.name << "]\nDRIVER=" << a.driver << "\nPATH=" << a.path << '\n';
-      if (!a.serverName.empty()) out << "SERVER NAME=" << a.serverName << '\n';
-      out << '\n';
-    }
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(tmp);
-      DatabaseError("Cannot write the alias file " + file, errIo);
-    }
+  // leaves the aliases all old or all new. mkstemp makes a new file of an unguessable name, never one
+  // a link points to.
+  std::string text;
+  for (const auto& a : st.persistent) {
+    text += '[' + a.name + "]\nDRIVER=" + a.driver + "\nPATH=" + a.path + '\n';
+    if (!a.serverName.empty()) text += "SERVER NAME=" + a.serverName + '\n';
+    text += '\n';
+  }
+  std::string tmp = file + ".XXXXXX";
+  const int fd = mkstemp(tmp.data());
+  if (fd < 0) DatabaseError("Cannot write the alias file " + file, errIo);
+  bool written = fchmod(fd, 0644) == 0;
+  for (size_t done = 0; written && done < text.size();) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    written = n > 0;
+    if (written) done += size_t(n);
+  }
+  written = close(fd) == 0 && written;
+  if (!written) {
+    fs::remove(tmp);
+    DatabaseError("Cannot write the alias file " + file, errIo);
   }
   fs::rename(tmp, file);
   st.loadedFile.clear();  // read back on next use, so the stamp is the file's own

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/db/convert.h"
+#include "platform/db/dataset_impl.h"
 #include "platform/db/engine.h"
 #include "platform/db/filter.h"
 #include "platform/db/names.h"
@@ -30,7 +31,18 @@ DataSource::DataSource(Dataset* dataset) { SetDataSet(dataset); }
 
 DataSource::~DataSource() {
   SetDataSet(nullptr);
-  for (DataLink* l : links_) l->DataSetEvent(DataEvent::DataSetChange, nullptr);
+  for (DataLink* l : std::vector<DataLink*>(links_)) l->DataSetEvent(DataEvent::DataSetChange, nullptr);
+  // A link told of the change may have left meanwhile: only those still here are told of the end.
+  while (!links_.empty()) {
+    DataLink* l = links_.back();
+    links_.pop_back();
+    std::erase(l->sources_, this);
+    l->DataSourceGone(*this);
+  }
+}
+
+DataLink::~DataLink() {
+  for (DataSource* s : std::vector<DataSource*>(sources_)) s->RemoveLink(this);
 }
 
 void DataSource::SetDataSet(Dataset* dataset) {
@@ -42,10 +54,15 @@ void DataSource::SetDataSet(Dataset* dataset) {
 }
 
 void DataSource::AddLink(DataLink* link) {
-  if (std::find(links_.begin(), links_.end(), link) == links_.end()) links_.push_back(link);
+  if (std::find(links_.begin(), links_.end(), link) != links_.end()) return;
+  links_.push_back(link);
+  link->sources_.push_back(this);
 }
 
-void DataSource::RemoveLink(DataLink* link) { links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end()); }
+void DataSource::RemoveLink(DataLink* link) {
+  std::erase(links_, link);
+  std::erase(link->sources_, this);
+}
 
 void DataSource::Notify(DataEvent event, Field* field) {
   if (!Enabled) return;
@@ -68,6 +85,9 @@ Field& FieldList::operator[](int i) const {
 class Dataset::MasterLink : public DataLink {
 public:
   explicit MasterLink(Dataset& detail) : detail_(detail) {}
+  void DataSourceGone(DataSource& source) override {
+    if (detail_.masterSource_ == &source) detail_.masterSource_ = nullptr;
+  }
   void DataSetEvent(DataEvent event, Field* field) override {
     if (event == DataEvent::UpdateState) return;
     if (event == DataEvent::RecordChange) return;
@@ -95,22 +115,22 @@ private:
 };
 
 void Dataset::StartWatching() {
-  if (!src_.conn || src_.key.empty() || src_.physical.empty()) return;
-  if (!follower_) follower_ = std::make_unique<Follower>(*this);
-  watched_ = src_.conn;
-  watchedKey_ = src_.key;
-  watched_->Watch(watchedKey_, follower_.get());
+  if (!d_->src_.conn || d_->src_.key.empty() || d_->src_.physical.empty()) return;
+  if (!d_->follower_) d_->follower_ = std::make_unique<Follower>(*this);
+  d_->watched_ = d_->src_.conn;
+  d_->watchedKey_ = d_->src_.key;
+  d_->watched_->Watch(d_->watchedKey_, d_->follower_.get());
 }
 
 void Dataset::StopWatching() {
-  if (watched_) watched_->Unwatch(watchedKey_, follower_.get());
-  watched_ = nullptr;
+  if (d_->watched_) d_->watched_->Unwatch(d_->watchedKey_, d_->follower_.get());
+  d_->watched_ = nullptr;
 }
 
 void Dataset::ChangedElsewhere() {
   if (state_ == dsInactive) return;
-  stale_ = true;
-  ++viewVersion_;
+  d_->stale_ = true;
+  ++d_->viewVersion_;
   // An edit in hand is kept; the view is read again once it is posted or cancelled.
   if (state_ != dsBrowse) return;
   ++g_foreignChange;
@@ -124,34 +144,38 @@ void Dataset::ChangedElsewhere() {
 }
 
 void Dataset::EnsureFresh() const {
-  if (!stale_ || state_ != dsBrowse) return;
+  if (!d_->stale_ || state_ != dsBrowse) return;
   auto* self = const_cast<Dataset*>(this);
-  self->Resync(curRow_ ? curRow_->id : 0);
+  self->Resync(d_->curRow_ ? d_->curRow_->id : 0);
   self->ComputeCalc();
 }
 
 Dataset::RowPtr Dataset::FreshCurrent() {
-  RowPtr seen = curRow_;
-  bool told = stale_;
+  RowPtr seen = d_->curRow_;
+  bool told = d_->stale_;
   if (state_ == dsEdit) Cancel();
   EnsureFresh();
-  if (told && seen && (!curRow_ || curRow_->id != seen->id)) DatabaseError("Record/Key deleted.", errRecordDeleted);
+  if (told && seen && (!d_->curRow_ || d_->curRow_->id != seen->id)) DatabaseError("Record/Key deleted.", errRecordDeleted);
   return seen;
 }
 
 
 // ---- life cycle ----
 
-Dataset::Dataset() : Fields(&fields_) {}
+Dataset::Dataset() : Fields(&fields_), d_(std::make_unique<Impl>()) {}
 
 Dataset::~Dataset() {
   StopWatching();
-  if (masterSource_) masterSource_->RemoveLink(masterLink_.get());
-  for (DataSource* s : std::vector<DataSource*>(sources_)) s->dataset_ = nullptr;
+  if (masterSource_) masterSource_->RemoveLink(d_->masterLink_.get());
+  for (DataSource* s : std::vector<DataSource*>(d_->sources_)) s->dataset_ = nullptr;
 }
 
-void Dataset::AddDataSource(DataSource* s) { sources_.push_back(s); }
-void Dataset::RemoveDataSource(DataSource* s) { sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end()); }
+void Dataset::AddDataSource(DataSource* s) { d_->sources_.push_back(s); }
+void Dataset::RemoveDataSource(DataSource* s) { d_->sources_.erase(std::remove(d_->sources_.begin(), d_->sources_.end(), s), d_->sources_.end()); }
+
+std::vector<Dataset::OrderKey> Dataset::CurrentOrder() const { return {}; }
+
+const std::vector<Dataset::OrderKey>& Dataset::Order() const { return d_->order_; }
 
 std::string Dataset::Who() const { return Name.empty() ? std::string() : Name + ": "; }
 
@@ -161,11 +185,11 @@ void Dataset::CheckActive() const {
 
 void Dataset::Notify(DataEvent event, Field* field) {
   if (disableCount_ > 0) {
-    if (event != DataEvent::FieldChange && event != DataEvent::UpdateState) pendingChange_ = true;
+    if (event != DataEvent::FieldChange && event != DataEvent::UpdateState) d_->pendingChange_ = true;
     return;
   }
-  if (sources_.empty()) return;
-  for (DataSource* s : std::vector<DataSource*>(sources_)) s->Notify(event, field);
+  if (d_->sources_.empty()) return;
+  for (DataSource* s : std::vector<DataSource*>(d_->sources_)) s->Notify(event, field);
 }
 
 void Dataset::SetState(DataSetState s) {
@@ -178,8 +202,8 @@ void Dataset::DisableControls() { ++disableCount_; }
 
 void Dataset::EnableControls() {
   if (disableCount_ == 0) return;
-  if (--disableCount_ == 0 && pendingChange_) {
-    pendingChange_ = false;
+  if (--disableCount_ == 0 && d_->pendingChange_) {
+    d_->pendingChange_ = false;
     Notify(DataEvent::DataSetChange);
   }
 }
@@ -187,53 +211,53 @@ void Dataset::EnableControls() {
 void Dataset::BindFields() {
   // Declared fields keep their objects; data fields are bound to the source's columns by name.
   std::vector<std::unique_ptr<Field>> kept;
-  std::vector<bool> used(src_.defs.size(), false);
+  std::vector<bool> used(d_->src_.defs.size(), false);
   for (auto& f : fields_) {
     if (f->kind_ != FieldKind::Data) {
       kept.push_back(std::move(f));
       continue;
     }
     int col = -1;
-    for (size_t i = 0; i < src_.defs.size(); ++i)
-      if (!used[i] && SameText(src_.defs[i].name, f->name_)) col = int(i);
+    for (size_t i = 0; i < d_->src_.defs.size(); ++i)
+      if (!used[i] && SameText(d_->src_.defs[i].name, f->name_)) col = int(i);
     if (col < 0) DatabaseError(Who() + "Field '" + f->name_ + "' not found");
     used[size_t(col)] = true;
-    const FieldDef& d = src_.defs[size_t(col)];
+    const FieldDef& d = d_->src_.defs[size_t(col)];
     f->type_ = d.type;
     f->size_ = d.size;
     f->Required = f->Required || (d.required && d.type != FieldType::AutoInc);
     f->slot_ = col;
     kept.push_back(std::move(f));
   }
-  for (size_t i = 0; i < src_.defs.size(); ++i) {
+  for (size_t i = 0; i < d_->src_.defs.size(); ++i) {
     if (used[i]) continue;
-    const FieldDef& d = src_.defs[i];
+    const FieldDef& d = d_->src_.defs[i];
     auto f = std::make_unique<Field>(*this, d.name, d.type, d.size, FieldKind::Data);
     f->slot_ = int(i);
     f->Required = d.required && d.type != FieldType::AutoInc;
     kept.push_back(std::move(f));
   }
   fields_ = std::move(kept);
-  calcCount_ = 0;
+  d_->calcCount_ = 0;
   for (auto& f : fields_)
-    if (f->kind_ != FieldKind::Data) f->slot_ = calcCount_++;
-  calc_.assign(size_t(calcCount_), Null);
+    if (f->kind_ != FieldKind::Data) f->slot_ = d_->calcCount_++;
+  d_->calc_.assign(size_t(d_->calcCount_), Null);
 }
 
 void Dataset::LoadView() {
   ParseFilter();
-  stale_ = false;
-  ++viewVersion_;
-  orderIndexed_ = -1;
+  d_->stale_ = false;
+  ++d_->viewVersion_;
+  d_->orderIndexed_ = -1;
   if (ReadsOnDemand()) {
     ViewSql sql;
-    sql.conn = src_.conn;
-    sql.table = src_.physical;
-    for (const auto& d : src_.defs) sql.columns += (sql.columns.empty() ? "" : ", ") + Quote(d.name);
+    sql.conn = d_->src_.conn;
+    sql.table = d_->src_.physical;
+    for (const auto& d : d_->src_.defs) sql.columns += (sql.columns.empty() ? "" : ", ") + Quote(d.name);
     ViewConditions(sql.where, sql.binds);
-    sql.orderBy = OrderBySql(order_);
-    sql.width = src_.defs.size();
-    store_.Read(std::move(sql));
+    sql.orderBy = OrderBySql(d_->order_);
+    sql.width = d_->src_.defs.size();
+    d_->store_.Read(std::move(sql));
     return;
   }
   std::vector<Row> rows;
@@ -241,50 +265,50 @@ void Dataset::LoadView() {
   std::vector<RowPtr> held;
   held.reserve(rows.size());
   for (auto& r : rows) held.push_back(std::make_shared<Row>(std::move(r)));
-  store_.Hold(std::move(held));
+  d_->store_.Hold(std::move(held));
 }
 
 void Dataset::Open() {
   if (state_ != dsInactive) return;
   Run(BeforeOpen);
-  src_ = Source{};
-  insertSql_.clear();
-  OpenSource(src_);
+  d_->src_ = Source{};
+  d_->insertSql_.clear();
+  OpenSource(d_->src_);
   BindFields();
-  order_ = CurrentOrder();
-  filterParsed_ = false;
-  lookups_.clear();
+  d_->order_ = CurrentOrder();
+  d_->filterParsed_ = false;
+  d_->lookups_.clear();
   LoadView();
-  cur_ = store_.Empty() ? -1 : 0;
-  curRow_ = cur_ >= 0 ? store_.At(0) : nullptr;
+  d_->cur_ = d_->store_.Empty() ? -1 : 0;
+  d_->curRow_ = d_->cur_ >= 0 ? d_->store_.At(0) : nullptr;
   bof_ = true;
-  eof_ = cur_ < 0;
+  eof_ = d_->cur_ < 0;
   modified_ = false;
-  editing_ = false;
+  d_->editing_ = false;
   state_ = dsBrowse;
   StartWatching();
   ComputeCalc();
   Notify(DataEvent::UpdateState);
   Notify(DataEvent::DataSetChange);
   Run(AfterOpen);
-  if (curRow_) Run(AfterScroll);
+  if (d_->curRow_) Run(AfterScroll);
 }
 
 void Dataset::Close() {
   if (state_ == dsInactive) return;
   if (state_ == dsEdit || state_ == dsInsert) Cancel();
   StopWatching();
-  store_.Clear();
-  curRow_.reset();
-  peekRow_.reset();
-  orig_.reset();
-  lookups_.clear();
-  cur_ = -1;
+  d_->store_.Clear();
+  d_->curRow_.reset();
+  d_->peekRow_.reset();
+  d_->orig_.reset();
+  d_->lookups_.clear();
+  d_->cur_ = -1;
   bof_ = eof_ = true;
-  stale_ = false;
+  d_->stale_ = false;
   state_ = dsInactive;
   CloseSource();
-  src_ = Source{};
+  d_->src_ = Source{};
   std::erase_if(fields_, [](const std::unique_ptr<Field>& f) { return !f->declared_; });
   Notify(DataEvent::UpdateState);
   Notify(DataEvent::DataSetChange);
@@ -332,30 +356,30 @@ Field& Dataset::AddLookupField(const std::string& name, FieldType type, int size
   return f;
 }
 
-FieldDefs Dataset::GetFieldDefs() const { return src_.defs; }
+FieldDefs Dataset::GetFieldDefs() const { return d_->src_.defs; }
 
 int Dataset::DataSlot(const std::string& fieldName) const {
-  for (size_t i = 0; i < src_.defs.size(); ++i)
-    if (SameText(src_.defs[i].name, fieldName)) return int(i);
+  for (size_t i = 0; i < d_->src_.defs.size(); ++i)
+    if (SameText(d_->src_.defs[i].name, fieldName)) return int(i);
   return -1;
 }
 
 const Variant& Dataset::CurrentValue(int slot, FieldKind kind) const {
-  if (stale_ && !peekRow_ && !editing_) EnsureFresh();
-  if (kind != FieldKind::Data) return slot >= 0 && slot < int(calc_.size()) ? calc_[size_t(slot)] : Null;
+  if (d_->stale_ && !d_->peekRow_ && !d_->editing_) EnsureFresh();
+  if (kind != FieldKind::Data) return slot >= 0 && slot < int(d_->calc_.size()) ? d_->calc_[size_t(slot)] : Null;
   if (slot < 0) return Null;
-  const Row* r = peekRow_ ? peekRow_.get() : editing_ ? &buf_ : curRow_.get();
+  const Row* r = d_->peekRow_ ? d_->peekRow_.get() : d_->editing_ ? &d_->buf_ : d_->curRow_.get();
   return r && slot < int(r->v.size()) ? r->v[size_t(slot)] : Null;
 }
 
 void Dataset::SetCurrentValue(Field& field, const Variant& stored) {
   if (field.kind_ != FieldKind::Data) {
-    calc_[size_t(field.slot_)] = stored;
+    d_->calc_[size_t(field.slot_)] = stored;
     return;
   }
-  if (!editing_) DatabaseError(Who() + "Dataset not in edit or insert mode");
-  buf_.v[size_t(field.slot_)] = stored;
-  changed_[size_t(field.slot_)] = true;
+  if (!d_->editing_) DatabaseError(Who() + "Dataset not in edit or insert mode");
+  d_->buf_.v[size_t(field.slot_)] = stored;
+  d_->changed_[size_t(field.slot_)] = true;
   modified_ = true;
 }
 
@@ -366,9 +390,9 @@ void Dataset::FieldChanged(Field& field) {
 }
 
 void Dataset::ComputeCalc() {
-  if (calcCount_ == 0) return;
-  std::fill(calc_.begin(), calc_.end(), Null);
-  bool hasRow = peekRow_ || editing_ || curRow_;
+  if (d_->calcCount_ == 0) return;
+  std::fill(d_->calc_.begin(), d_->calc_.end(), Null);
+  bool hasRow = d_->peekRow_ || d_->editing_ || d_->curRow_;
   if (!hasRow) return;
   for (auto& f : fields_) {
     if (f->kind_ != FieldKind::Lookup || !f->LookupDataSet || !f->LookupDataSet->Active()) continue;
@@ -376,66 +400,66 @@ void Dataset::ComputeCalc() {
     for (const auto& k : SplitNames(f->KeyFields)) keys.push_back(FieldByName(k).Value());
     Variant v = f->LookupDataSet->Lookup(f->LookupKeyFields, keys, f->LookupResultField);
     try {
-      calc_[size_t(f->slot_)] = ToStored(f->type_, f->size_, v);
+      d_->calc_[size_t(f->slot_)] = ToStored(f->type_, f->size_, v);
     } catch (const rtl::EConvertError&) {
-      calc_[size_t(f->slot_)] = Null;
+      d_->calc_[size_t(f->slot_)] = Null;
     } catch (const rtl::ERangeError&) {
-      calc_[size_t(f->slot_)] = Null;
+      d_->calc_[size_t(f->slot_)] = Null;
     }
   }
   if (OnCalcFields) {
-    calcSaved_ = state_;
+    d_->calcSaved_ = state_;
     state_ = dsCalcFields;
     try {
       OnCalcFields(*this);
     } catch (...) {
-      state_ = calcSaved_;
+      state_ = d_->calcSaved_;
       throw;
     }
-    state_ = calcSaved_;
+    state_ = d_->calcSaved_;
   }
 }
 
 void Dataset::PeekRow(const RowPtr& row, const std::function<void()>& fn) {
-  std::vector<Variant> saved = calc_;
-  RowPtr savedPeek = peekRow_;
-  peekRow_ = row;
+  std::vector<Variant> saved = d_->calc_;
+  RowPtr savedPeek = d_->peekRow_;
+  d_->peekRow_ = row;
   try {
     ComputeCalc();
     fn();
   } catch (...) {
-    peekRow_ = savedPeek;
-    calc_ = saved;
+    d_->peekRow_ = savedPeek;
+    d_->calc_ = saved;
     throw;
   }
-  peekRow_ = savedPeek;
-  calc_ = saved;
+  d_->peekRow_ = savedPeek;
+  d_->calc_ = saved;
 }
 
 void Dataset::PeekRecord(int recNo, const std::function<void()>& fn) {
   CheckActive();
   EnsureFresh();
-  if (recNo < 1 || !store_.Has(recNo - 1)) return;
-  PeekRow(store_.At(recNo - 1), fn);
+  if (recNo < 1 || !d_->store_.Has(recNo - 1)) return;
+  PeekRow(d_->store_.At(recNo - 1), fn);
 }
 
 // ---- navigation ----
 
 int Dataset::Count() const {
   EnsureFresh();
-  return store_.Count();
+  return d_->store_.Count();
 }
 
 Dataset::RowPtr Dataset::RowAt(int pos) const {
   EnsureFresh();
-  return store_.At(pos);
+  return d_->store_.At(pos);
 }
 
 void Dataset::GotoRow(int index) {
-  if (store_.Empty()) cur_ = -1;
-  else if (index <= 0) cur_ = 0;
-  else cur_ = store_.Has(index) ? index : store_.Count() - 1;
-  curRow_ = cur_ >= 0 ? store_.At(cur_) : nullptr;
+  if (d_->store_.Empty()) d_->cur_ = -1;
+  else if (index <= 0) d_->cur_ = 0;
+  else d_->cur_ = d_->store_.Has(index) ? index : d_->store_.Count() - 1;
+  d_->curRow_ = d_->cur_ >= 0 ? d_->store_.At(d_->cur_) : nullptr;
   ComputeCalc();
   Notify(DataEvent::DataSetScroll);
 }
@@ -445,7 +469,7 @@ void Dataset::First() {
   EnsureFresh();
   Run(BeforeScroll);
   bof_ = true;
-  eof_ = store_.Empty();
+  eof_ = d_->store_.Empty();
   GotoRow(0);
   Run(AfterScroll);
 }
@@ -455,8 +479,8 @@ void Dataset::Last() {
   EnsureFresh();
   Run(BeforeScroll);
   eof_ = true;
-  bof_ = store_.Empty();
-  GotoRow(store_.Count() - 1);
+  bof_ = d_->store_.Empty();
+  GotoRow(d_->store_.Count() - 1);
   Run(AfterScroll);
 }
 
@@ -465,18 +489,18 @@ int Dataset::MoveBy(int distance) {
   EnsureFresh();
   Run(BeforeScroll);
   if ((distance > 0 && eof_) || (distance < 0 && bof_) || distance == 0) return 0;
-  int target = cur_ + distance;
+  int target = d_->cur_ + distance;
   int moved = 0;
-  if (distance > 0 && !store_.Has(target)) {
-    int n = store_.Count();
-    moved = n - 1 - cur_;
+  if (distance > 0 && !d_->store_.Has(target)) {
+    int n = d_->store_.Count();
+    moved = n - 1 - d_->cur_;
     eof_ = true;
     bof_ = n == 0;
     target = n - 1;
   } else if (target < 0) {
-    moved = -cur_;
+    moved = -d_->cur_;
     bof_ = true;
-    eof_ = store_.Empty();
+    eof_ = d_->store_.Empty();
     target = 0;
   } else {
     moved = distance;
@@ -500,7 +524,7 @@ void Dataset::Prior() {
 bool Dataset::IsEmpty() const {
   if (state_ == dsInactive) return true;
   EnsureFresh();
-  return store_.Empty();
+  return d_->store_.Empty();
 }
 
 int Dataset::RecordCount() const {
@@ -511,20 +535,20 @@ int Dataset::RecordCount() const {
 int Dataset::RecNo() const {
   if (state_ == dsInactive || state_ == dsInsert) return 0;
   EnsureFresh();
-  return cur_ < 0 ? 0 : cur_ + 1;
+  return d_->cur_ < 0 ? 0 : d_->cur_ + 1;
 }
 
 int Dataset::NewRecNo() const {
   if (state_ != dsInsert) return 0;
-  int n = store_.Count();
-  return (appending_ ? n : std::clamp(insertAt_, 0, n)) + 1;
+  int n = d_->store_.Count();
+  return (d_->appending_ ? n : std::clamp(d_->insertAt_, 0, n)) + 1;
 }
 
 void Dataset::SetRecNo(int recNo) {
   CheckActive();
   CheckBrowseMode();
   EnsureFresh();
-  if (store_.Empty()) return;
+  if (d_->store_.Empty()) return;
   Run(BeforeScroll);
   bof_ = eof_ = false;
   GotoRow(std::max(recNo, 1) - 1);
@@ -534,31 +558,31 @@ void Dataset::SetRecNo(int recNo) {
 Bookmark Dataset::GetBookmark() const {
   if (state_ == dsInactive) return 0;
   EnsureFresh();
-  return cur_ >= 0 && curRow_ ? curRow_->id : 0;
+  return d_->cur_ >= 0 && d_->curRow_ ? d_->curRow_->id : 0;
 }
 
 Bookmark Dataset::BookmarkAt(int recNo) const {
   if (state_ == dsInactive) return 0;
   EnsureFresh();
-  return recNo >= 1 && store_.Has(recNo - 1) ? store_.IdAt(recNo - 1) : 0;
+  return recNo >= 1 && d_->store_.Has(recNo - 1) ? d_->store_.IdAt(recNo - 1) : 0;
 }
 
 int Dataset::PositionOf(int64_t id, bool indexed) const {
   if (id == 0) return -1;
-  if (!store_.OnDemand() || indexed) return store_.Find(id);
+  if (!d_->store_.OnDemand() || indexed) return d_->store_.Find(id);
   // Just after the view was read: a binary search in its order, unless the row moved since.
-  RowPtr row = store_.Cached(id);
-  if (!row) row = store_.Fetch(id);
+  RowPtr row = d_->store_.Cached(id);
+  if (!row) row = d_->store_.Fetch(id);
   if (!row) return -1;
-  int n = store_.Count();
+  int n = d_->store_.Count();
   int lo = 0, hi = n;
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
-    if (Compare(*store_.Probe(mid), *row, order_) < 0) lo = mid + 1;
+    if (Compare(*d_->store_.Probe(mid), *row, d_->order_) < 0) lo = mid + 1;
     else hi = mid;
   }
-  if (lo < n && store_.IdAt(lo) == id) return lo;
-  return store_.FindWithoutIndex(id);
+  if (lo < n && d_->store_.IdAt(lo) == id) return lo;
+  return d_->store_.FindWithoutIndex(id);
 }
 
 bool Dataset::BookmarkValid(Bookmark bookmark) const {
@@ -580,23 +604,23 @@ void Dataset::GotoBookmark(Bookmark bookmark) {
 }
 
 void Dataset::Resync(int64_t keep) {
-  int oldPos = cur_;
-  order_ = CurrentOrder();
+  int oldPos = d_->cur_;
+  d_->order_ = CurrentOrder();
   LoadView();
   int pos = -1;
   if (keep) {
-    pos = store_.FindInFirstBlock(keep);
+    pos = d_->store_.FindInFirstBlock(keep);
     if (pos < 0) pos = PositionOf(keep, false);
   }
-  if (pos < 0 && !store_.Empty()) pos = store_.Has(std::max(oldPos, 0)) ? std::max(oldPos, 0) : store_.Count() - 1;
-  cur_ = store_.Empty() ? -1 : pos;
-  curRow_ = cur_ >= 0 ? store_.At(cur_) : nullptr;
-  bof_ = cur_ <= 0;
-  eof_ = cur_ < 0;
+  if (pos < 0 && !d_->store_.Empty()) pos = d_->store_.Has(std::max(oldPos, 0)) ? std::max(oldPos, 0) : d_->store_.Count() - 1;
+  d_->cur_ = d_->store_.Empty() ? -1 : pos;
+  d_->curRow_ = d_->cur_ >= 0 ? d_->store_.At(d_->cur_) : nullptr;
+  bof_ = d_->cur_ <= 0;
+  eof_ = d_->cur_ < 0;
 }
 
 void Dataset::Reload() {
-  Resync(curRow_ ? curRow_->id : 0);
+  Resync(d_->curRow_ ? d_->curRow_->id : 0);
   ComputeCalc();
   Notify(DataEvent::DataSetChange);
 }
@@ -610,29 +634,42 @@ void Dataset::Refresh() {
 void Dataset::MasterChanged() {
   if (state_ == dsInactive) return;
   if (g_foreignChange > 0 && (state_ == dsEdit || state_ == dsInsert)) {
-    stale_ = true;
+    d_->stale_ = true;
     return;
   }
   CheckBrowseMode();
-  order_ = CurrentOrder();
-  LoadView();
+  d_->order_ = CurrentOrder();
+  // A master that moves to a row of the same key (opened, then located on the row it is on) leaves
+  // the view as read; a change made through the program marks it stale, and it is read again.
+  if (!ViewIsCurrent()) LoadView();
   Run(BeforeScroll);
   bof_ = true;
-  eof_ = store_.Empty();
+  eof_ = d_->store_.Empty();
   GotoRow(0);
   Notify(DataEvent::DataSetChange);
   Run(AfterScroll);
+}
+
+bool Dataset::ViewIsCurrent() {
+  if (d_->stale_ || !ReadsOnDemand() || !d_->store_.OnDemand()) return false;
+  ParseFilter();
+  const ViewSql& read = d_->store_.Sql();
+  std::string where;
+  std::vector<Variant> binds;
+  ViewConditions(where, binds);
+  return read.conn == d_->src_.conn && read.table == d_->src_.physical && read.width == d_->src_.defs.size() &&
+         read.where == where && read.binds == binds && read.orderBy == OrderBySql(d_->order_);
 }
 
 // ---- master-detail ----
 
 void Dataset::SetMasterSource(DataSource* source) {
   if (source && source->DataSet() == this) DatabaseError("Circular datalinks are not allowed");
-  if (masterSource_) masterSource_->RemoveLink(masterLink_.get());
+  if (masterSource_) masterSource_->RemoveLink(d_->masterLink_.get());
   masterSource_ = source;
   if (source) {
-    if (!masterLink_) masterLink_ = std::make_unique<MasterLink>(*this);
-    source->AddLink(masterLink_.get());
+    if (!d_->masterLink_) d_->masterLink_ = std::make_unique<MasterLink>(*this);
+    source->AddLink(d_->masterLink_.get());
   }
   if (Active()) MasterChanged();
 }
@@ -674,18 +711,18 @@ std::vector<Variant> Dataset::MasterValues() const {
 // ---- view ----
 
 void Dataset::ParseFilter() {
-  if (filterParsed_) return;
-  filterSql_.clear();
-  filterBinds_.clear();
+  if (d_->filterParsed_) return;
+  d_->filterSql_.clear();
+  d_->filterBinds_.clear();
   if (filtered_ && !filter_.empty()) {
     FilterToSql(filter_, filterOptions_, [&](const std::string& name) {
       int s = DataSlot(name);
       if (s < 0) DatabaseError(Who() + "Field '" + name + "' not found");
-      const FieldDef& d = src_.defs[size_t(s)];
+      const FieldDef& d = d_->src_.defs[size_t(s)];
       return FilterField{Quote(d.name), d.type, d.size};
-    }, filterSql_, filterBinds_);
+    }, d_->filterSql_, d_->filterBinds_);
   }
-  filterParsed_ = true;
+  d_->filterParsed_ = true;
 }
 
 void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) const {
@@ -694,7 +731,7 @@ void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) co
     std::vector<int> slots = LinkSlots();
     std::vector<Variant> values = MasterValues();
     for (size_t i = 0; i < slots.size() && i < values.size(); ++i) {
-      const FieldDef& d = src_.defs[size_t(slots[i])];
+      const FieldDef& d = d_->src_.defs[size_t(slots[i])];
       Variant v = Null;
       try {
         v = ToStored(d.type, d.size, values[i]);
@@ -709,32 +746,32 @@ void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) co
       binds.push_back(v);
     }
   }
-  if (ranged_ && !order_.empty()) {
+  if (d_->ranged_ && !d_->order_.empty()) {
     auto bound = [&](const std::vector<Variant>& key, const char* op) {
-      size_t n = std::min(key.size(), order_.size());
+      size_t n = std::min(key.size(), d_->order_.size());
       if (n == 0) return;
       std::string lhs = "(", rhs = "(";
       for (size_t i = 0; i < n; ++i) {
-        const FieldDef& d = src_.defs[size_t(order_[i].slot)];
-        lhs += (i ? ", " : "") + Quote(d.name) + (order_[i].nocase ? " COLLATE NOCASE" : "");
+        const FieldDef& d = d_->src_.defs[size_t(d_->order_[i].slot)];
+        lhs += (i ? ", " : "") + Quote(d.name) + (d_->order_[i].nocase ? " COLLATE NOCASE" : "");
         rhs += i ? ", ?" : "?";
         binds.push_back(key[i]);
       }
       add(lhs + ") " + op + " " + rhs + ")");
     };
-    bound(rangeStart_, ">=");
-    bound(rangeEnd_, "<=");
+    bound(d_->rangeStart_, ">=");
+    bound(d_->rangeEnd_, "<=");
   }
-  if (!filterSql_.empty()) {
-    add(filterSql_);
-    binds.insert(binds.end(), filterBinds_.begin(), filterBinds_.end());
+  if (!d_->filterSql_.empty()) {
+    add(d_->filterSql_);
+    binds.insert(binds.end(), d_->filterBinds_.begin(), d_->filterBinds_.end());
   }
 }
 
 std::string Dataset::OrderBySql(const std::vector<OrderKey>& order) const {
   std::string sql;
   for (const auto& k : order) {
-    sql += (sql.empty() ? "" : ", ") + Quote(src_.defs[size_t(k.slot)].name);
+    sql += (sql.empty() ? "" : ", ") + Quote(d_->src_.defs[size_t(k.slot)].name);
     if (k.nocase) sql += " COLLATE NOCASE";
     if (k.desc) sql += " DESC";
   }
@@ -747,13 +784,13 @@ void Dataset::FetchTableRows(std::vector<Row>& rows, const std::string& orderBy)
   std::vector<Variant> binds;
   ViewConditions(where, binds);
   std::string sql = "SELECT rowid";
-  for (const auto& d : src_.defs) sql += ", " + Quote(d.name);
-  sql += " FROM " + src_.physical;
+  for (const auto& d : d_->src_.defs) sql += ", " + Quote(d.name);
+  sql += " FROM " + d_->src_.physical;
   if (!where.empty()) sql += " WHERE " + where;
   sql += " ORDER BY " + orderBy;
-  Stmt s(*src_.conn, sql);
+  Stmt s(*d_->src_.conn, sql);
   for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 1, binds[i]);
-  size_t n = src_.defs.size();
+  size_t n = d_->src_.defs.size();
   while (s.Step()) {
     Row r;
     r.id = sqlite3_column_int64(s.raw(), 0);
@@ -769,50 +806,50 @@ void Dataset::ApplyRecordFilter(std::vector<Row>& rows) {
   std::vector<Row> kept;
   kept.reserve(rows.size());
   DataSetState saved = state_;
-  RowPtr savedPeek = peekRow_;
+  RowPtr savedPeek = d_->peekRow_;
   state_ = dsFilter;
   try {
     // The handler reads the candidate through the fields.
     for (auto& r : rows) {
       auto candidate = std::make_shared<Row>(std::move(r));
-      peekRow_ = candidate;
+      d_->peekRow_ = candidate;
       bool accept = true;
       OnFilterRecord(*this, accept);
       if (accept) kept.push_back(std::move(*candidate));
     }
   } catch (...) {
-    peekRow_ = savedPeek;
+    d_->peekRow_ = savedPeek;
     state_ = saved;
     throw;
   }
-  peekRow_ = savedPeek;
+  d_->peekRow_ = savedPeek;
   state_ = saved;
   rows = std::move(kept);
 }
 
 bool Dataset::InView(const RowPtr& row) {
-  if (!masterSource_ && !ranged_ && !filtered_) return true;
+  if (!masterSource_ && !d_->ranged_ && !filtered_) return true;
   ParseFilter();
   std::string where;
   std::vector<Variant> binds;
   ViewConditions(where, binds);
-  if (!where.empty() && !src_.physical.empty()) {
-    Stmt s(*src_.conn, "SELECT 1 FROM " + src_.physical + " WHERE rowid = ? AND " + where);
+  if (!where.empty() && !d_->src_.physical.empty()) {
+    Stmt s(*d_->src_.conn, "SELECT 1 FROM " + d_->src_.physical + " WHERE rowid = ? AND " + where);
     s.Bind(1, row->id);
     for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 2, binds[i]);
     if (!s.Step()) return false;
   }
   if (filtered_ && OnFilterRecord) {
-    RowPtr savedPeek = peekRow_;
-    peekRow_ = row;
+    RowPtr savedPeek = d_->peekRow_;
+    d_->peekRow_ = row;
     bool accept = true;
     try {
       OnFilterRecord(*this, accept);
     } catch (...) {
-      peekRow_ = savedPeek;
+      d_->peekRow_ = savedPeek;
       throw;
     }
-    peekRow_ = savedPeek;
+    d_->peekRow_ = savedPeek;
     return accept;
   }
   return true;
@@ -820,14 +857,14 @@ bool Dataset::InView(const RowPtr& row) {
 
 void Dataset::SetFilter(const std::string& filter) {
   filter_ = filter;
-  filterParsed_ = false;
+  d_->filterParsed_ = false;
   if (Active() && filtered_) Refresh();
 }
 
 void Dataset::SetFiltered(bool filtered) {
   if (filtered_ == filtered) return;
   filtered_ = filtered;
-  filterParsed_ = false;
+  d_->filterParsed_ = false;
   if (Active()) {
     CheckBrowseMode();
     Reload();
@@ -837,7 +874,7 @@ void Dataset::SetFiltered(bool filtered) {
 
 void Dataset::SetFilterOptions(unsigned options) {
   filterOptions_ = options;
-  filterParsed_ = false;
+  d_->filterParsed_ = false;
   if (Active() && filtered_) Refresh();
 }
 
@@ -933,40 +970,40 @@ int Dataset::Compare(const Row& a, const Row& b, const std::vector<OrderKey>& or
 }
 
 int Dataset::CompareKey(const Row& row, const std::vector<Variant>& stored) const {
-  for (size_t i = 0; i < stored.size() && i < order_.size(); ++i) {
-    int c = CompareStored(row.v[size_t(order_[i].slot)], stored[i], order_[i].nocase);
-    if (c) return order_[i].desc ? -c : c;
+  for (size_t i = 0; i < stored.size() && i < d_->order_.size(); ++i) {
+    int c = CompareStored(row.v[size_t(d_->order_[i].slot)], stored[i], d_->order_[i].nocase);
+    if (c) return d_->order_[i].desc ? -c : c;
   }
   return 0;
 }
 
 bool Dataset::OrderIndexed() const {
-  if (orderIndexed_ < 0) {
-    const ViewSql& view = store_.Sql();
+  if (d_->orderIndexed_ < 0) {
+    const ViewSql& view = d_->store_.Sql();
     Stmt s(*view.conn, "EXPLAIN QUERY PLAN SELECT rowid FROM " + view.table +
                            (view.where.empty() ? "" : " WHERE " + view.where) + " ORDER BY " + view.orderBy + " LIMIT 1");
     for (size_t i = 0; i < view.binds.size(); ++i) s.Bind(int(i) + 1, view.binds[i]);
-    orderIndexed_ = 1;
+    d_->orderIndexed_ = 1;
     while (s.Step()) {
       const Variant detail = s.Column(3);
       if (auto* text = std::get_if<std::string>(&detail); text && text->find("TEMP B-TREE") != std::string::npos)
-        orderIndexed_ = 0;
+        d_->orderIndexed_ = 0;
     }
   }
-  return orderIndexed_ == 1;
+  return d_->orderIndexed_ == 1;
 }
 
 int Dataset::LowerBound(const std::vector<Variant>& stored) const {
-  size_t m = std::min(stored.size(), order_.size());
-  bool bySql = store_.OnDemand() && m > 0;
-  for (size_t i = 0; bySql && i < m; ++i) bySql = !order_[i].desc && !VarIsNull(stored[i]);
+  size_t m = std::min(stored.size(), d_->order_.size());
+  bool bySql = d_->store_.OnDemand() && m > 0;
+  for (size_t i = 0; bySql && i < m; ++i) bySql = !d_->order_[i].desc && !VarIsNull(stored[i]);
   if (bySql && OrderIndexed()) {
     // The first row at or after the key, found through the table's index. (With a null in the key or
     // a descending order SQL's comparisons differ from the view's, so those search the view itself.)
-    const ViewSql& view = store_.Sql();
+    const ViewSql& view = d_->store_.Sql();
     std::string lhs, rhs;
     for (size_t i = 0; i < m; ++i) {
-      lhs += (i ? ", " : "") + Quote(src_.defs[size_t(order_[i].slot)].name) + (order_[i].nocase ? " COLLATE NOCASE" : "");
+      lhs += (i ? ", " : "") + Quote(d_->src_.defs[size_t(d_->order_[i].slot)].name) + (d_->order_[i].nocase ? " COLLATE NOCASE" : "");
       rhs += i ? ", ?" : "?";
     }
     std::string where = (view.where.empty() ? "" : "(" + view.where + ") AND ") + "(" + lhs + ") >= (" + rhs + ")";
@@ -985,21 +1022,21 @@ int Dataset::LowerBound(const std::vector<Variant>& stored) const {
   int lo = 0, hi = Count();
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
-    if (CompareKey(*store_.Probe(mid), stored) < 0) lo = mid + 1;
+    if (CompareKey(*d_->store_.Probe(mid), stored) < 0) lo = mid + 1;
     else hi = mid;
   }
   return lo;
 }
 
 int Dataset::InsertPosition(const Row& row) const {
-  int n = store_.Count();
-  if (order_.empty()) return appending_ ? n : std::clamp(insertAt_, 0, n);
+  int n = d_->store_.Count();
+  if (d_->order_.empty()) return d_->appending_ ? n : std::clamp(d_->insertAt_, 0, n);
   // Rows posted in order, as a run's output is, go after the last without a search.
-  if (n == 0 || Compare(*store_.Probe(n - 1), row, order_) < 0) return n;
+  if (n == 0 || Compare(*d_->store_.Probe(n - 1), row, d_->order_) < 0) return n;
   int lo = 0, hi = n - 1;
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
-    if (Compare(*store_.Probe(mid), row, order_) < 0) lo = mid + 1;
+    if (Compare(*d_->store_.Probe(mid), row, d_->order_) < 0) lo = mid + 1;
     else hi = mid;
   }
   return lo;
@@ -1012,7 +1049,7 @@ bool Dataset::SearchKeys(const std::string& fields, const std::vector<Variant>& 
     int s = DataSlot(names[i]);
     if (s < 0) DatabaseError(Who() + "Field '" + names[i] + "' not found");
     slots.push_back(s);
-    const FieldDef& d = src_.defs[size_t(s)];
+    const FieldDef& d = d_->src_.defs[size_t(s)];
     Variant v = i < values.size() ? values[i] : Null;
     // Text compared without case or by prefix stays as given; everything else takes the field's kind.
     bool textual = IsText(d.type) && (options & (loCaseInsensitive | loPartialKey));
@@ -1028,13 +1065,13 @@ bool Dataset::SearchKeys(const std::string& fields, const std::vector<Variant>& 
 }
 
 int Dataset::LocateBySql(const std::vector<int>& slots, const std::vector<Variant>& want, unsigned options) {
-  const ViewSql& view = store_.Sql();
+  const ViewSql& view = d_->store_.Sql();
   std::string where = view.where;
   std::vector<Variant> binds = view.binds;
   auto add = [&](const std::string& cond) { where += (where.empty() ? "" : " AND ") + ("(" + cond + ")"); };
   // The same comparisons as Matches, in SQL.
   for (size_t i = 0; i < slots.size(); ++i) {
-    const FieldDef& d = src_.defs[size_t(slots[i])];
+    const FieldDef& d = d_->src_.defs[size_t(slots[i])];
     std::string col = Quote(d.name);
     if (IsText(d.type) && (options & (loCaseInsensitive | loPartialKey))) {
       const std::string& w = std::get<std::string>(want[i]);
@@ -1065,7 +1102,7 @@ int Dataset::LocateBySql(const std::vector<int>& slots, const std::vector<Varian
   int p = PositionOf(id);
   if (p < 0) {
     // A row another program added since the view was read.
-    Resync(curRow_ ? curRow_->id : 0);
+    Resync(d_->curRow_ ? d_->curRow_->id : 0);
     p = PositionOf(id);
   }
   return p;
@@ -1080,16 +1117,16 @@ bool Dataset::Locate(const std::string& fields, const std::vector<Variant>& valu
   if (!SearchKeys(fields, values, options, slots, want)) return false;
   int found = -1;
   // On the current order's leading fields an exact search is a binary search.
-  bool ordered = !options && slots.size() <= order_.size();
-  for (size_t i = 0; ordered && i < slots.size(); ++i) ordered = order_[i].slot == slots[i] && !order_[i].nocase;
+  bool ordered = !options && slots.size() <= d_->order_.size();
+  for (size_t i = 0; ordered && i < slots.size(); ++i) ordered = d_->order_[i].slot == slots[i] && !d_->order_[i].nocase;
   if (ordered) {
     int p = LowerBound(want);
-    if (p < store_.Count() && Matches(*store_.Probe(p), src_.defs, slots, want, options)) found = p;
-  } else if (store_.OnDemand()) {
+    if (p < d_->store_.Count() && Matches(*d_->store_.Probe(p), d_->src_.defs, slots, want, options)) found = p;
+  } else if (d_->store_.OnDemand()) {
     found = LocateBySql(slots, want, options);
   } else {
-    for (int i = 0, n = store_.Count(); i < n && found < 0; ++i)
-      if (Matches(*store_.At(i), src_.defs, slots, want, options)) found = i;
+    for (int i = 0, n = d_->store_.Count(); i < n && found < 0; ++i)
+      if (Matches(*d_->store_.At(i), d_->src_.defs, slots, want, options)) found = i;
   }
   if (found < 0) return false;
   Run(BeforeScroll);
@@ -1113,23 +1150,23 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
   Field* result = FindField(resultField);
   int resultSlot = result && result->kind_ == FieldKind::Data ? result->slot_ : -1;
   std::string resultName = resultSlot >= 0 ? result->name_ : "";
-  auto ix = std::find_if(lookups_.begin(), lookups_.end(),
-                         [&](const LookupIndex& l) { return l.fields == keyFields && l.result == resultName; });
-  if (ix == lookups_.end()) ix = lookups_.insert(lookups_.end(), LookupIndex{keyFields, resultName, viewVersion_ - 1, {}});
-  if (ix->version != viewVersion_) {
+  auto ix = std::find_if(d_->lookups_.begin(), d_->lookups_.end(),
+                         [&](const Impl::LookupIndex& l) { return l.fields == keyFields && l.result == resultName; });
+  if (ix == d_->lookups_.end()) ix = d_->lookups_.insert(d_->lookups_.end(), Impl::LookupIndex{keyFields, resultName, d_->viewVersion_ - 1, {}});
+  if (ix->version != d_->viewVersion_) {
     ix->rows.clear();
-    ix->version = viewVersion_;
+    ix->version = d_->viewVersion_;
     std::vector<Variant> key(slots.size());
     auto add = [&](int64_t ref, Variant value) {
       for (const auto& k : key)
         if (VarIsNull(k)) return;
       ix->rows.emplace(KeyText(key), std::make_pair(ref, std::move(value)));
     };
-    if (store_.OnDemand()) {
-      const ViewSql& view = store_.Sql();
+    if (d_->store_.OnDemand()) {
+      const ViewSql& view = d_->store_.Sql();
       std::string cols;
-      for (int s : slots) cols += ", " + Quote(src_.defs[size_t(s)].name);
-      if (resultSlot >= 0) cols += ", " + Quote(src_.defs[size_t(resultSlot)].name);
+      for (int s : slots) cols += ", " + Quote(d_->src_.defs[size_t(s)].name);
+      if (resultSlot >= 0) cols += ", " + Quote(d_->src_.defs[size_t(resultSlot)].name);
       Stmt s(*view.conn, "SELECT rowid" + cols + " FROM " + view.table + (view.where.empty() ? "" : " WHERE " + view.where) +
                              " ORDER BY " + view.orderBy);
       for (size_t i = 0; i < view.binds.size(); ++i) s.Bind(int(i) + 1, view.binds[i]);
@@ -1138,8 +1175,8 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
         add(sqlite3_column_int64(s.raw(), 0), resultSlot >= 0 ? s.Column(int(key.size()) + 1) : Null);
       }
     } else {
-      for (int p = 0, n = store_.Count(); p < n; ++p) {
-        RowPtr r = store_.At(p);
+      for (int p = 0, n = d_->store_.Count(); p < n; ++p) {
+        RowPtr r = d_->store_.At(p);
         for (size_t i = 0; i < key.size(); ++i) key[i] = r->v[size_t(slots[i])];
         add(p, resultSlot >= 0 ? r->v[size_t(resultSlot)] : Null);
       }
@@ -1149,11 +1186,11 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
   if (it == ix->rows.end()) return Null;
   if (resultSlot >= 0) return StoredToValue(result->type_, it->second.second);
   RowPtr row;
-  if (store_.OnDemand()) {
-    row = store_.Cached(it->second.first);
-    if (!row) row = store_.Fetch(it->second.first);
-  } else if (it->second.first < store_.Count()) {
-    row = store_.At(int(it->second.first));
+  if (d_->store_.OnDemand()) {
+    row = d_->store_.Cached(it->second.first);
+    if (!row) row = d_->store_.Fetch(it->second.first);
+  } else if (it->second.first < d_->store_.Count()) {
+    row = d_->store_.At(int(it->second.first));
   }
   if (!row) return Null;
   Field& f = FieldByName(resultField);
@@ -1164,7 +1201,7 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
 
 // ---- editing ----
 
-bool Dataset::CanModify() const { return state_ != dsInactive && !src_.physical.empty() && !src_.readOnly; }
+bool Dataset::CanModify() const { return state_ != dsInactive && !d_->src_.physical.empty() && !d_->src_.readOnly; }
 
 void Dataset::CheckBrowseMode() {
   CheckActive();
@@ -1175,28 +1212,28 @@ void Dataset::CheckBrowseMode() {
 }
 
 Dataset::RowPtr Dataset::FetchById(int64_t id) {
-  if (store_.OnDemand()) return store_.Fetch(id);
+  if (d_->store_.OnDemand()) return d_->store_.Fetch(id);
   // A held view of a table (a live query, a record-filtered table) reads its columns from the table.
   std::string sql = "SELECT rowid";
-  for (const auto& d : src_.defs) sql += ", " + Quote(d.name);
-  Stmt s(*src_.conn, sql + " FROM " + src_.physical + " WHERE rowid = ?");
+  for (const auto& d : d_->src_.defs) sql += ", " + Quote(d.name);
+  Stmt s(*d_->src_.conn, sql + " FROM " + d_->src_.physical + " WHERE rowid = ?");
   s.Bind(1, id);
   if (!s.Step()) return nullptr;
   auto r = std::make_shared<Row>();
   r->id = id;
-  for (size_t i = 0; i < src_.defs.size(); ++i) r->v.push_back(s.Column(int(i) + 1));
+  for (size_t i = 0; i < d_->src_.defs.size(); ++i) r->v.push_back(s.Column(int(i) + 1));
   return r;
 }
 
 void Dataset::WhereUnchanged(const Row& row, std::string& sql, std::vector<const Variant*>& binds) const {
-  for (size_t i = 0; i < src_.defs.size() && i < row.v.size(); ++i) {
-    sql += " AND " + Quote(src_.defs[i].name) + " IS ?";
+  for (size_t i = 0; i < d_->src_.defs.size() && i < row.v.size(); ++i) {
+    sql += " AND " + Quote(d_->src_.defs[i].name) + " IS ?";
     binds.push_back(&row.v[i]);
   }
 }
 
 void Dataset::ConflictError(int64_t id) {
-  Stmt s(*src_.conn, "SELECT 1 FROM " + src_.physical + " WHERE rowid = ?");
+  Stmt s(*d_->src_.conn, "SELECT 1 FROM " + d_->src_.physical + " WHERE rowid = ?");
   s.Bind(1, id);
   if (s.Step()) DatabaseError("Couldn't perform the edit because another user changed the record.", errRecordChanged);
   DatabaseError("Record/Key deleted.", errRecordDeleted);
@@ -1206,7 +1243,7 @@ void Dataset::Edit() {
   CheckActive();
   if (state_ == dsEdit || state_ == dsInsert) return;
   FreshCurrent();
-  if (!curRow_) {
+  if (!d_->curRow_) {
     Insert();
     return;
   }
@@ -1214,16 +1251,16 @@ void Dataset::Edit() {
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   Run(BeforeEdit);
   // The edit starts from the row as its table holds it now; the post checks that it is still so.
-  RowPtr now = FetchById(curRow_->id);
+  RowPtr now = FetchById(d_->curRow_->id);
   if (!now) DatabaseError("Record/Key deleted.", errRecordDeleted);
-  if (now->v != curRow_->v) {
-    store_.Replace(cur_, now);
-    curRow_ = now;
+  if (now->v != d_->curRow_->v) {
+    d_->store_.Replace(d_->cur_, now);
+    d_->curRow_ = now;
   }
-  orig_ = curRow_;
-  buf_ = *curRow_;
-  changed_.assign(buf_.v.size(), false);
-  editing_ = true;
+  d_->orig_ = d_->curRow_;
+  d_->buf_ = *d_->curRow_;
+  d_->changed_.assign(d_->buf_.v.size(), false);
+  d_->editing_ = true;
   modified_ = false;
   SetState(dsEdit);
   ComputeCalc();
@@ -1237,13 +1274,13 @@ void Dataset::InitNewRecord(bool append) {
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   Run(BeforeInsert);
   Run(BeforeScroll);
-  appending_ = append;
-  insertAt_ = append ? 0 : std::max(cur_, 0);
-  buf_ = Row{};
-  buf_.v.assign(src_.defs.size(), Null);
-  changed_.assign(buf_.v.size(), false);
-  orig_.reset();
-  editing_ = true;
+  d_->appending_ = append;
+  d_->insertAt_ = append ? 0 : std::max(d_->cur_, 0);
+  d_->buf_ = Row{};
+  d_->buf_.v.assign(d_->src_.defs.size(), Null);
+  d_->changed_.assign(d_->buf_.v.size(), false);
+  d_->orig_.reset();
+  d_->editing_ = true;
   state_ = dsInsert;
   try {
     // A detail's new record takes the master's link values.
@@ -1251,16 +1288,16 @@ void Dataset::InitNewRecord(bool append) {
       std::vector<int> slots = LinkSlots();
       std::vector<Variant> values = MasterValues();
       for (size_t i = 0; i < slots.size() && i < values.size(); ++i) {
-        const FieldDef& d = src_.defs[size_t(slots[i])];
-        buf_.v[size_t(slots[i])] = ToStored(d.type, d.size, values[i]);
-        changed_[size_t(slots[i])] = true;
+        const FieldDef& d = d_->src_.defs[size_t(slots[i])];
+        d_->buf_.v[size_t(slots[i])] = ToStored(d.type, d.size, values[i]);
+        d_->changed_[size_t(slots[i])] = true;
       }
     }
     ComputeCalc();
     Notify(DataEvent::UpdateState);
     Run(OnNewRecord);
   } catch (...) {
-    editing_ = false;
+    d_->editing_ = false;
     state_ = dsBrowse;
     Notify(DataEvent::UpdateState);
     throw;
@@ -1289,52 +1326,52 @@ void Dataset::AppendRecord(const std::vector<Variant>& values) {
 void Dataset::DoPost() {
   for (const auto& f : fields_)
     if (f->kind_ == FieldKind::Data && f->Required && f->type_ != FieldType::AutoInc &&
-        VarIsNull(buf_.v[size_t(f->slot_)]))
+        VarIsNull(d_->buf_.v[size_t(f->slot_)]))
       DatabaseError("Field '" + f->GetDisplayLabel() + "' must have a value", errRequired);
-  Connection& c = *src_.conn;
+  Connection& c = *d_->src_.conn;
   // A single statement needs no savepoint of its own inside a batch.
   std::optional<Transaction> t;
   if (c.depth() == 0) t.emplace(c);
   if (state_ == dsInsert) {
-    if (insertSql_.empty()) {
+    if (d_->insertSql_.empty()) {
       std::string marks;
-      insertSql_ = "INSERT INTO " + src_.physical + " (";
-      for (size_t i = 0; i < src_.defs.size(); ++i) {
-        insertSql_ += (i ? ", " : "") + Quote(src_.defs[i].name);
+      d_->insertSql_ = "INSERT INTO " + d_->src_.physical + " (";
+      for (size_t i = 0; i < d_->src_.defs.size(); ++i) {
+        d_->insertSql_ += (i ? ", " : "") + Quote(d_->src_.defs[i].name);
         marks += i ? ", ?" : "?";
       }
-      insertSql_ += ") VALUES (" + marks + ")";
+      d_->insertSql_ += ") VALUES (" + marks + ")";
     }
-    Stmt s(c, insertSql_);
-    for (size_t i = 0; i < buf_.v.size(); ++i) s.Bind(int(i) + 1, buf_.v[i]);
+    Stmt s(c, d_->insertSql_);
+    for (size_t i = 0; i < d_->buf_.v.size(); ++i) s.Bind(int(i) + 1, d_->buf_.v[i]);
     s.Step();
-    buf_.id = sqlite3_last_insert_rowid(c.handle());
-    if (src_.autoInc >= 0) buf_.v[size_t(src_.autoInc)] = buf_.id;
-    lastInsertedKey_ = buf_.id;
+    d_->buf_.id = sqlite3_last_insert_rowid(c.handle());
+    if (d_->src_.autoInc >= 0) d_->buf_.v[size_t(d_->src_.autoInc)] = d_->buf_.id;
+    lastInsertedKey_ = d_->buf_.id;
   } else {
     std::string sql;
     std::vector<size_t> cols;
-    for (size_t i = 0; i < buf_.v.size(); ++i)
-      if (changed_[i]) {
-        sql += (sql.empty() ? "" : ", ") + Quote(src_.defs[i].name) + " = ?";
+    for (size_t i = 0; i < d_->buf_.v.size(); ++i)
+      if (d_->changed_[i]) {
+        sql += (sql.empty() ? "" : ", ") + Quote(d_->src_.defs[i].name) + " = ?";
         cols.push_back(i);
       }
     if (!cols.empty()) {
       // Only a row still as it was when the edit began is written over.
       std::string unchanged;
       std::vector<const Variant*> was;
-      if (orig_) WhereUnchanged(*orig_, unchanged, was);
-      Stmt s(c, "UPDATE " + src_.physical + " SET " + sql + " WHERE rowid = ?" + unchanged);
+      if (d_->orig_) WhereUnchanged(*d_->orig_, unchanged, was);
+      Stmt s(c, "UPDATE " + d_->src_.physical + " SET " + sql + " WHERE rowid = ?" + unchanged);
       int n = 1;
-      for (size_t i : cols) s.Bind(n++, buf_.v[i]);
-      s.Bind(n++, buf_.id);
+      for (size_t i : cols) s.Bind(n++, d_->buf_.v[i]);
+      s.Bind(n++, d_->buf_.id);
       for (const Variant* v : was) s.Bind(n++, *v);
       s.Step();
-      if (sqlite3_changes(c.handle()) == 0) ConflictError(buf_.id);
-      if (src_.autoInc >= 0 && changed_[size_t(src_.autoInc)]) buf_.id = StoredToInteger(FieldType::Long, buf_.v[size_t(src_.autoInc)]);
+      if (sqlite3_changes(c.handle()) == 0) ConflictError(d_->buf_.id);
+      if (d_->src_.autoInc >= 0 && d_->changed_[size_t(d_->src_.autoInc)]) d_->buf_.id = StoredToInteger(FieldType::Long, d_->buf_.v[size_t(d_->src_.autoInc)]);
     }
   }
-  c.Touch(src_.key, follower_.get());
+  c.Touch(d_->src_.key, d_->follower_.get());
   if (t) t->Commit();
 }
 
@@ -1344,7 +1381,7 @@ void Dataset::Post() {
   Run(BeforePost);
   // A row inserted into a view in table order is shown where it was inserted, so the view's
   // positions are read before the table holds it.
-  if (state_ == dsInsert && order_.empty() && !appending_) store_.Count();
+  if (state_ == dsInsert && d_->order_.empty() && !d_->appending_) d_->store_.Count();
   for (;;) {
     try {
       DoPost();
@@ -1358,40 +1395,40 @@ void Dataset::Post() {
     }
   }
   bool wasInsert = state_ == dsInsert;
-  auto row = std::make_shared<Row>(std::move(buf_));
-  buf_ = Row{};
-  editing_ = false;
+  auto row = std::make_shared<Row>(std::move(d_->buf_));
+  d_->buf_ = Row{};
+  d_->editing_ = false;
   modified_ = false;
-  orig_.reset();
+  d_->orig_.reset();
   state_ = dsBrowse;
-  ++viewVersion_;
-  if (stale_ || !store_.KeysKnown()) {
+  ++d_->viewVersion_;
+  if (d_->stale_ || !d_->store_.KeysKnown()) {
     // Changed elsewhere meanwhile, or positions not read yet: the view is read again on the row,
     // or next to where it would be when it left the view.
-    int oldPos = cur_;
+    int oldPos = d_->cur_;
     Resync(row->id);
-    if (curRow_ && curRow_->id != row->id) {
-      int n = store_.Count();
-      int pos = wasInsert || !order_.empty() ? InsertPosition(*row) : std::min(oldPos, n);
-      cur_ = std::min(pos, n - 1);
-      curRow_ = store_.At(cur_);
+    if (d_->curRow_ && d_->curRow_->id != row->id) {
+      int n = d_->store_.Count();
+      int pos = wasInsert || !d_->order_.empty() ? InsertPosition(*row) : std::min(oldPos, n);
+      d_->cur_ = std::min(pos, n - 1);
+      d_->curRow_ = d_->store_.At(d_->cur_);
     }
   } else {
-    int oldPos = cur_;
-    if (!wasInsert && cur_ >= 0) store_.Erase(cur_);
+    int oldPos = d_->cur_;
+    if (!wasInsert && d_->cur_ >= 0) d_->store_.Erase(d_->cur_);
     bool visible = InView(row);
-    int pos = wasInsert || !order_.empty() ? InsertPosition(*row) : std::min(oldPos, store_.Count());
+    int pos = wasInsert || !d_->order_.empty() ? InsertPosition(*row) : std::min(oldPos, d_->store_.Count());
     if (visible) {
-      store_.Insert(pos, row);
-      cur_ = pos;
-      curRow_ = row;
+      d_->store_.Insert(pos, row);
+      d_->cur_ = pos;
+      d_->curRow_ = row;
     } else {
-      int n = store_.Count();
-      cur_ = n == 0 ? -1 : std::min(pos, n - 1);
-      curRow_ = cur_ >= 0 ? store_.At(cur_) : nullptr;
+      int n = d_->store_.Count();
+      d_->cur_ = n == 0 ? -1 : std::min(pos, n - 1);
+      d_->curRow_ = d_->cur_ >= 0 ? d_->store_.At(d_->cur_) : nullptr;
     }
   }
-  bof_ = eof_ = store_.Empty();
+  bof_ = eof_ = d_->store_.Empty();
   ComputeCalc();
   Notify(DataEvent::UpdateState);
   Notify(DataEvent::DataSetChange);
@@ -1402,12 +1439,12 @@ void Dataset::Cancel() {
   CheckActive();
   if (state_ != dsEdit && state_ != dsInsert) return;
   Run(BeforeCancel);
-  editing_ = false;
+  d_->editing_ = false;
   modified_ = false;
-  buf_ = Row{};
-  orig_.reset();
+  d_->buf_ = Row{};
+  d_->orig_.reset();
   state_ = dsBrowse;
-  if (stale_) Resync(curRow_ ? curRow_->id : 0);
+  if (d_->stale_) Resync(d_->curRow_ ? d_->curRow_->id : 0);
   ComputeCalc();
   Notify(DataEvent::UpdateState);
   Notify(DataEvent::DataSetChange);
@@ -1420,46 +1457,46 @@ void Dataset::Delete() {
     return;
   }
   RowPtr seen = FreshCurrent();
-  if (!curRow_) DatabaseError(Who() + "Cannot perform this operation on an empty dataset");
+  if (!d_->curRow_) DatabaseError(Who() + "Cannot perform this operation on an empty dataset");
   if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
   Run(BeforeDelete);
   Run(BeforeScroll);
   {
-    Connection& c = *src_.conn;
+    Connection& c = *d_->src_.conn;
     Transaction t(c);
     // Only a row still as it was read is deleted.
     std::string unchanged;
     std::vector<const Variant*> was;
     // Against the row as the caller had it: a change another dataset made since is a conflict too.
-    WhereUnchanged(seen ? *seen : *curRow_, unchanged, was);
-    Stmt s(c, "DELETE FROM " + src_.physical + " WHERE rowid = ?" + unchanged);
-    s.Bind(1, curRow_->id);
+    WhereUnchanged(seen ? *seen : *d_->curRow_, unchanged, was);
+    Stmt s(c, "DELETE FROM " + d_->src_.physical + " WHERE rowid = ?" + unchanged);
+    s.Bind(1, d_->curRow_->id);
     int n = 2;
     for (const Variant* v : was) s.Bind(n++, *v);
     s.Step();
     if (sqlite3_changes(c.handle()) == 0) {
       // Shown as it is now, so that the user sees what was changed before deleting it again.
-      if (RowPtr now = FetchById(curRow_->id)) {
-        store_.Replace(cur_, now);
-        curRow_ = now;
+      if (RowPtr now = FetchById(d_->curRow_->id)) {
+        d_->store_.Replace(d_->cur_, now);
+        d_->curRow_ = now;
         ComputeCalc();
         Notify(DataEvent::RecordChange);
       }
-      ConflictError(curRow_->id);
+      ConflictError(d_->curRow_->id);
     }
-    c.Touch(src_.key, follower_.get());
+    c.Touch(d_->src_.key, d_->follower_.get());
     t.Commit();
   }
-  ++viewVersion_;
-  if (stale_ || !store_.KeysKnown()) {
+  ++d_->viewVersion_;
+  if (d_->stale_ || !d_->store_.KeysKnown()) {
     Resync(0);
   } else {
-    store_.Erase(cur_);
-    int n = store_.Count();
-    if (cur_ >= n) cur_ = n - 1;
-    curRow_ = cur_ >= 0 ? store_.At(cur_) : nullptr;
+    d_->store_.Erase(d_->cur_);
+    int n = d_->store_.Count();
+    if (d_->cur_ >= n) d_->cur_ = n - 1;
+    d_->curRow_ = d_->cur_ >= 0 ? d_->store_.At(d_->cur_) : nullptr;
   }
-  bof_ = eof_ = store_.Empty();
+  bof_ = eof_ = d_->store_.Empty();
   ComputeCalc();
   Notify(DataEvent::DataSetChange);
   Run(AfterDelete);

@@ -22,13 +22,13 @@
 #include "platform/db/errors.h"
 #include "platform/db/field.h"
 #include "platform/db/value.h"
-#include "platform/db/view.h"
 
 namespace db {
 
 namespace detail {
 class Connection;
-struct TableMeta;
+struct Row;
+using RowPtr = std::shared_ptr<const Row>;
 }  // namespace detail
 
 // In the original's order; DataSetStateName of the setup program relies on the numbers.
@@ -44,10 +44,27 @@ using Bookmark = int64_t;
 class Dataset;
 
 // Something that follows a data source: a detail dataset, a data-aware control.
+class DataSource;
+
+// A control or dataset that follows a data source. A link and its sources detach from each other
+// whichever goes first: a link's end takes it out of every source it is in, and a source's end tells
+// each of its links (DataSourceGone) after taking them out.
 class DataLink {
 public:
-  virtual ~DataLink() = default;
+  DataLink() = default;
+  DataLink(const DataLink&) = delete;
+  DataLink& operator=(const DataLink&) = delete;
+  virtual ~DataLink();
   virtual void DataSetEvent(DataEvent event, Field* field) = 0;
+
+protected:
+  // The source is being destroyed and no longer holds the link: a link that keeps its source is to
+  // forget it here.
+  virtual void DataSourceGone(DataSource& source) { (void)source; }
+
+private:
+  friend class DataSource;
+  std::vector<DataSource*> sources_;
 };
 
 // Connects a dataset to what follows it (details, controls, handlers).
@@ -206,20 +223,11 @@ public:
 protected:
   using Row = detail::Row;
   using RowPtr = detail::RowPtr;
-  struct OrderKey {
-    int slot;
-    bool desc;
-    bool nocase;
-  };
-  struct Source {
-    detail::Connection* conn = nullptr;
-    std::string physical;       // quoted table, schema included; empty for a read-only result
-    std::string key;            // table key
-    const detail::TableMeta* meta = nullptr;
-    FieldDefs defs;             // the data columns
-    int autoInc = -1;
-    bool readOnly = false;
-  };
+  // A key of the view's order, and the table or result a dataset reads (dataset_impl.h).
+  struct OrderKey;
+  struct Source;
+  // The dataset's working state (dataset_impl.h), apart from what the inline members above read.
+  struct Impl;
 
   // What a kind of dataset provides: its columns, and its rows for the current view (all of them,
   // unless the view of the source table is read on demand).
@@ -227,9 +235,10 @@ protected:
   virtual void FetchRows(std::vector<Row>& rows) = 0;
   virtual bool ReadsOnDemand() const { return false; }
   virtual void CloseSource() {}
-  virtual std::vector<OrderKey> CurrentOrder() const { return {}; }
+  virtual std::vector<OrderKey> CurrentOrder() const;
   // Extra WHERE conditions of the view (filter, range, link) and their parameters.
   void ViewConditions(std::string& where, std::vector<Variant>& binds) const;
+  bool ViewIsCurrent();  // the view read is the one the conditions give now, and nothing changed it
   // Reads rows of the source table with a WHERE and ORDER BY built from the view.
   void FetchTableRows(std::vector<Row>& rows, const std::string& orderBy);
   // Keeps the rows OnFilterRecord accepts, when the dataset is filtered.
@@ -245,9 +254,8 @@ protected:
   bool SearchKeys(const std::string& fields, const std::vector<Variant>& values, unsigned options,
                   std::vector<int>& slots, std::vector<Variant>& want) const;
 
-  Source src_;
-  // The view's rows; read through the members below, which first catch up with changes made elsewhere.
-  mutable detail::RowStore store_;
+  // The view's rows (Impl::store_) are read through these, which first catch up with changes made
+  // elsewhere.
   int Count() const;
   RowPtr RowAt(int pos) const;
 
@@ -284,64 +292,28 @@ private:
   int LocateBySql(const std::vector<int>& slots, const std::vector<Variant>& want, unsigned options);
   void StartWatching();
   void StopWatching();
+  bool OrderIndexed() const;
 
   std::vector<std::unique_ptr<Field>> fields_;
-  std::vector<Variant> calc_;
-  int calcCount_ = 0;
   DataSetState state_ = dsInactive;
-  DataSetState calcSaved_ = dsInactive;
-  int cur_ = -1;
-  RowPtr curRow_;   // the current row as read
-  RowPtr peekRow_;  // a row made current for reading (PeekRecord, filter callbacks)
-  RowPtr orig_;     // the row as read when the edit began
-  mutable bool stale_ = false;  // changed elsewhere: the view is read again when next used
-  mutable int orderIndexed_ = -1;  // whether a table index gives the view's order; -1 not asked yet
-  bool OrderIndexed() const;
   int64_t lastInsertedKey_ = 0;
-  uint64_t viewVersion_ = 0;    // counts changes of the view, for the look-up indexes
-  struct LookupIndex {
-    std::string fields;
-    std::string result;  // a data field whose values the index holds; empty: the rows only
-    uint64_t version;
-    // key text -> rowid (position for held views) and the result
-    std::unordered_map<std::string, std::pair<int64_t, Variant>> rows;
-  };
-  std::vector<LookupIndex> lookups_;
-  std::unique_ptr<Follower> follower_;
-  detail::Connection* watched_ = nullptr;
-  std::string watchedKey_;
   bool bof_ = true, eof_ = true;
-  Row buf_;
-  bool editing_ = false;
-  bool appending_ = false;
-  int insertAt_ = 0;
   bool modified_ = false;
-  std::vector<bool> changed_;
   int disableCount_ = 0;
-  bool pendingChange_ = false;
-  std::vector<DataSource*> sources_;
-  std::string insertSql_;
 
   std::string filter_;
   bool filtered_ = false;
   unsigned filterOptions_ = 0;
-  std::string filterSql_;
-  std::vector<Variant> filterBinds_;
-  bool filterParsed_ = false;
 
   DataSource* masterSource_ = nullptr;
   std::string masterFields_, detailFields_;
-  std::unique_ptr<MasterLink> masterLink_;
 
 protected:
-  // Range on the leading fields of the current order; empty when none.
-  std::vector<Variant> rangeStart_, rangeEnd_;
-  bool ranged_ = false;
+  std::unique_ptr<Impl> d_;
   std::vector<int> LinkSlots() const;
   std::vector<Variant> MasterValues() const;
   void ParseFilter();
-  const std::vector<OrderKey>& Order() const { return order_; }
-  std::vector<OrderKey> order_;
+  const std::vector<OrderKey>& Order() const;
   // Binary search on the current order's first values.size() keys; lower bound.
   int LowerBound(const std::vector<Variant>& stored) const;
   void EnsureFreshView() const { EnsureFresh(); }

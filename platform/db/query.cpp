@@ -1,6 +1,7 @@
 #include "platform/db/query.h"
 
 #include "platform/db/convert.h"
+#include "platform/db/dataset_impl.h"
 #include "platform/db/engine.h"
 #include "platform/db/local_sql.h"
 #include "platform/db/names.h"
@@ -34,6 +35,10 @@ std::string SqlText::Text() const {
 void Param::SetAsDate(rtl::TDateTime v) { SetValue(IsoText(FieldType::Date, v)); }
 void Param::SetAsTime(rtl::TDateTime v) { SetValue(IsoText(FieldType::Time, v)); }
 void Param::SetAsDateTime(rtl::TDateTime v) { SetValue(IsoText(FieldType::Timestamp, v)); }
+
+Query::Query() = default;
+
+Query::Query(std::string databaseName) : DatabaseName(std::move(databaseName)) {}
 
 Query::~Query() = default;
 
@@ -102,14 +107,14 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
   int ncol = s.ColumnCount() - first;
   if (describe) {
     live_ = live;
-    src_.defs.clear();
+    d_->src_.defs.clear();
     for (int i = 0; i < ncol; ++i) {
       FieldDef d;
       const char* name = sqlite3_column_name(s.raw(), i + first);
       d.name = name ? name : "COLUMN" + std::to_string(i + 1);
       for (int k = 1;; ++k) {
         bool dup = false;
-        for (const auto& e : src_.defs) dup = dup || SameText(e.name, d.name);
+        for (const auto& e : d_->src_.defs) dup = dup || SameText(e.name, d.name);
         if (!dup) break;
         d.name = std::string(name ? name : "COLUMN") + "_" + std::to_string(k);
       }
@@ -122,20 +127,20 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
           if (k >= 0) {
             d.type = m->fields[size_t(k)].type;
             d.size = m->fields[size_t(k)].size;
-            if (live && d.type == FieldType::AutoInc) src_.autoInc = i;
+            if (live && d.type == FieldType::AutoInc) d_->src_.autoInc = i;
           }
         }
         if (live && !SameText(origin, d.name)) live_ = false;
       } else if (live) {
         live_ = false;
       }
-      src_.defs.push_back(d);
+      d_->src_.defs.push_back(d);
     }
     if (live_) {
-      src_.key = tr.tables[0];
-      src_.physical = Quote(src_.key);
+      d_->src_.key = tr.tables[0];
+      d_->src_.physical = Quote(d_->src_.key);
     } else {
-      src_.autoInc = -1;
+      d_->src_.autoInc = -1;
     }
   }
   int64_t n = 0;
@@ -145,14 +150,14 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
     r.v.reserve(size_t(ncol));
     for (int i = 0; i < ncol; ++i) {
       Variant v = s.Column(i + first);
-      if (describe && src_.defs[size_t(i)].type == FieldType::Unknown && !VarIsNull(v))
-        src_.defs[size_t(i)].type = v.index() == 1 ? FieldType::Long : v.index() == 2 ? FieldType::Number : FieldType::Alpha;
+      if (describe && d_->src_.defs[size_t(i)].type == FieldType::Unknown && !VarIsNull(v))
+        d_->src_.defs[size_t(i)].type = v.index() == 1 ? FieldType::Long : v.index() == 2 ? FieldType::Number : FieldType::Alpha;
       r.v.push_back(std::move(v));
     }
     rows.push_back(std::move(r));
   }
   if (describe)
-    for (auto& d : src_.defs) {
+    for (auto& d : d_->src_.defs) {
       if (d.type == FieldType::Unknown) d.type = FieldType::Number;
       if (d.type == FieldType::Alpha && d.size == 0) d.size = 255;
     }
@@ -162,7 +167,7 @@ void Query::OpenSource(Source& source) {
   source.conn = &Conn();
   pending_.clear();
   Run(pending_, true);
-  source = src_;
+  source = d_->src_;
   source.conn = &Conn();
 }
 

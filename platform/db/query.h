@@ -51,8 +51,8 @@ private:
 
 class Query : public Dataset {
 public:
-  Query() = default;
-  explicit Query(std::string databaseName) : DatabaseName(std::move(databaseName)) {}
+  Query();
+  explicit Query(std::string databaseName);
   ~Query() override;
 
   std::string DatabaseName;  // the alias

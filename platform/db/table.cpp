@@ -1,6 +1,7 @@
 #include "platform/db/table.h"
 
 #include "platform/db/convert.h"
+#include "platform/db/dataset_impl.h"
 #include "platform/db/engine.h"
 #include "platform/db/inuse.h"
 #include "platform/db/names.h"
@@ -58,7 +59,7 @@ std::vector<Dataset::OrderKey> Table::CurrentOrder() const {
       int s = DataSlot(n);
       if (s < 0) DatabaseError(Who() + "Field '" + n + "' not found");
       order.push_back(OrderKey{s, (options & ixDescending) != 0,
-                               (options & ixCaseInsensitive) != 0 && IsText(src_.defs[size_t(s)].type)});
+                               (options & ixCaseInsensitive) != 0 && IsText(d_->src_.defs[size_t(s)].type)});
     }
   };
   if (!indexFieldNames_.empty()) {
@@ -96,7 +97,7 @@ void Table::SetIndexFieldNames(const std::string& fields) {
 
 std::vector<std::string> Table::IndexFields() const {
   std::vector<std::string> names;
-  for (const auto& k : Order()) names.push_back(src_.defs[size_t(k.slot)].name);
+  for (const auto& k : Order()) names.push_back(d_->src_.defs[size_t(k.slot)].name);
   return names;
 }
 
@@ -104,7 +105,7 @@ std::vector<Variant> Table::KeyToStored(const std::vector<Variant>& values) cons
   if (Order().empty()) DatabaseError(Who() + "No index currently active");
   std::vector<Variant> out;
   for (size_t i = 0; i < values.size() && i < Order().size(); ++i) {
-    const FieldDef& d = src_.defs[size_t(Order()[i].slot)];
+    const FieldDef& d = d_->src_.defs[size_t(Order()[i].slot)];
     out.push_back(ToStored(d.type, 0, values[i]));
   }
   return out;
@@ -142,18 +143,18 @@ void Table::FindNearest(const std::vector<Variant>& values) {
 void Table::SetRange(const std::vector<Variant>& startValues, const std::vector<Variant>& endValues) {
   CheckActive();
   CheckBrowseMode();
-  rangeStart_ = KeyToStored(startValues);
-  rangeEnd_ = KeyToStored(endValues);
-  ranged_ = true;
+  d_->rangeStart_ = KeyToStored(startValues);
+  d_->rangeEnd_ = KeyToStored(endValues);
+  d_->ranged_ = true;
   Reload();
   First();
 }
 
 void Table::CancelRange() {
-  if (!ranged_) return;
-  ranged_ = false;
-  rangeStart_.clear();
-  rangeEnd_.clear();
+  if (!d_->ranged_) return;
+  d_->ranged_ = false;
+  d_->rangeStart_.clear();
+  d_->rangeEnd_.clear();
   if (Active()) {
     CheckBrowseMode();
     Reload();
@@ -185,7 +186,7 @@ void Table::AppendAll(Dataset& source) {
     if (to.Kind() != FieldKind::Data || to.DataType() == FieldType::AutoInc) continue;
     if (Field* from = source.FindField(to.FieldName())) pairs.emplace_back(from, &to);
   }
-  Transaction t(*src_.conn);
+  Transaction t(*d_->src_.conn);
   source.DisableControls();
   try {
     for (source.First(); !source.Eof(); source.Next()) {

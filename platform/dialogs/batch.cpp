@@ -40,8 +40,13 @@ void BatchDialogs::Log(const std::string& line) {
 }
 
 ModalResult BatchDialogs::MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons, int) {
-  // Ignore, where a box offers it, lets an unattended job go on; otherwise the default.
-  ModalResult answer = (buttons & mbIgnore) ? mrIgnore : DefaultAnswer(buttons);
+  // An error ends an unattended job where the box offers Abort: no one is there to judge going on.
+  // Any other box offering Ignore (a warning) lets the job go on; otherwise the default.
+  ModalResult answer = DefaultAnswer(buttons);
+  if (type == mtError && (buttons & mbAbort))
+    answer = mrAbort;
+  else if (buttons & mbIgnore)
+    answer = mrIgnore;
   std::string caption = TypeCaption(type);
   Log((caption.empty() ? "Message" : caption) + ": " + text + " [" + AnswerText(answer) + "]");
   return answer;
@@ -65,6 +70,11 @@ std::optional<std::string> BatchDialogs::SaveFile(const FileDialogOptions& optio
 std::optional<std::string> BatchDialogs::SelectFolder(const std::string& title, const std::string&) {
   Log("Select folder: " + title + " [cancelled]");
   return std::nullopt;
+}
+
+bool BatchDialogs::PrinterSetup() {
+  Log("Printer setup [cancelled]");
+  return false;
 }
 
 }  // namespace dialogs

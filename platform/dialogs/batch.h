@@ -1,7 +1,7 @@
 #pragma once
-// Dialogs for unattended runs: every box is written to a log and answered Ignore where it offers
-// that, else with its default (the first button it shows, the offered text); file and folder dialogs
-// are cancelled.
+// Dialogs for unattended runs: every box is written to a log; an error box offering Abort is answered
+// Abort, any other box offering Ignore is answered Ignore, else with its default (the first button it
+// shows, the offered text); file and folder dialogs are cancelled.
 
 #include <functional>
 #include <string>
@@ -23,6 +23,7 @@ public:
   std::optional<std::string> OpenFile(const FileDialogOptions& options) override;
   std::optional<std::string> SaveFile(const FileDialogOptions& options) override;
   std::optional<std::string> SelectFolder(const std::string& title, const std::string& initialFolder) override;
+  bool PrinterSetup() override;
   void BeginHourglass() override {}
   void EndHourglass() override {}
 

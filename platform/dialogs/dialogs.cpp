@@ -60,4 +60,6 @@ std::optional<std::string> SelectFolder(const std::string& title, const std::str
   return CurrentDialogService().SelectFolder(title, initialFolder);
 }
 
+bool PrinterSetup() { return CurrentDialogService().PrinterSetup(); }
+
 }  // namespace dialogs

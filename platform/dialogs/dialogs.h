@@ -65,6 +65,9 @@ public:
   virtual std::optional<std::string> SaveFile(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> SelectFolder(const std::string& title,
                                                   const std::string& initialFolder) = 0;
+  // The printer set-up dialog: the printer (and its settings) that later prints start from; true
+  // when the user confirmed.
+  virtual bool PrinterSetup() = 0;
   // Nested: the cursor is back to normal after as many ends as begins.
   virtual void BeginHourglass() = 0;
   virtual void EndHourglass() = 0;
@@ -99,6 +102,7 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
 std::optional<std::string> OpenFile(const FileDialogOptions& options);
 std::optional<std::string> SaveFile(const FileDialogOptions& options);
 std::optional<std::string> SelectFolder(const std::string& title, const std::string& initialFolder = {});
+bool PrinterSetup();
 
 // The hourglass for the life of the object, on the service current when it was made.
 class HourglassCursor {

@@ -6,7 +6,7 @@ namespace dialogs {
 
 namespace {
 const char* ExpectName(int e) {
-  static const char* const names[] = {"message box", "input box", "file or folder dialog"};
+  static const char* const names[] = {"message box", "input box", "file or folder dialog", "printer set-up dialog"};
   return names[e];
 }
 }  // namespace
@@ -19,6 +19,10 @@ void ScriptedDialogs::ExpectInput(std::optional<std::string> text) {
 
 void ScriptedDialogs::ExpectFile(std::optional<std::string> path) {
   queue_.push_back({Expect::File, mrNone, std::move(path)});
+}
+
+void ScriptedDialogs::ExpectPrinterSetup(bool confirm) {
+  queue_.push_back({Expect::PrinterSetup, confirm ? mrOk : mrCancel, {}});
 }
 
 std::vector<std::string> ScriptedDialogs::MessageTexts() const {
@@ -101,6 +105,15 @@ std::optional<std::string> ScriptedDialogs::SelectFolder(const std::string& titl
   options.title = title;
   options.initialFolder = initialFolder;
   return TakeFile(Kind::SelectFolder, options);
+}
+
+bool ScriptedDialogs::PrinterSetup() {
+  Shown s;
+  s.kind = Kind::PrinterSetup;
+  s.text = "Printer Setup";
+  Answer a = Take(s, Expect::PrinterSetup);
+  shown_.back().answer = a.result;
+  return a.result == mrOk;
 }
 
 }  // namespace dialogs

@@ -22,7 +22,7 @@ public:
 
 class ScriptedDialogs : public DialogService {
 public:
-  enum class Kind { Message, Input, OpenFile, SaveFile, SelectFolder };
+  enum class Kind { Message, Input, OpenFile, SaveFile, SelectFolder, PrinterSetup };
 
   struct Shown {
     Kind kind = Kind::Message;
@@ -44,6 +44,8 @@ public:
   void ExpectInput(std::optional<std::string> text);
   // The next open, save or folder dialog chooses path, or is cancelled when path is nothing.
   void ExpectFile(std::optional<std::string> path);
+  // The next printer set-up dialog is confirmed, or cancelled.
+  void ExpectPrinterSetup(bool confirm);
 
   const std::vector<Shown>& Messages() const { return shown_; }
   // The texts of the message boxes shown, in order.
@@ -61,11 +63,12 @@ public:
   std::optional<std::string> OpenFile(const FileDialogOptions& options) override;
   std::optional<std::string> SaveFile(const FileDialogOptions& options) override;
   std::optional<std::string> SelectFolder(const std::string& title, const std::string& initialFolder) override;
+  bool PrinterSetup() override;
   void BeginHourglass() override { ++hourglass_; }
   void EndHourglass() override { --hourglass_; }
 
 private:
-  enum class Expect { Message, Input, File };
+  enum class Expect { Message, Input, File, PrinterSetup };
   struct Answer {
     Expect expect;
     ModalResult result = mrNone;

@@ -47,6 +47,40 @@ public:
     return std::nullopt;
   }
 
+  // A join's operand, looked up only in the tables numbered first to last: the left one among the
+  // tables joined so far, the right one in the table being joined. Naming no field there, or a field
+  // that two of them have, is a fault: either would otherwise turn the join into a cross join.
+  std::optional<Column> ResolveIn(const std::string& ref, size_t first, size_t last, size_t join) {
+    const std::string joined = "The join of the table \"" + tables[join].key + "\" ";
+    std::string t, f;
+    SplitFieldRef(ref, t, f);
+    if (!t.empty()) {
+      for (size_t i = first; i <= last; ++i)
+        if (tables[i].key == TableKey(t)) return InTable(int(i), f, true);
+      faults.push_back(joined + "names the field \"" + ref + "\" of a table that side of the join does not read.");
+      return std::nullopt;
+    }
+    std::optional<Column> found;
+    for (size_t i = first; i <= last; ++i) {
+      if (!tables[i].fields) return std::nullopt;  // the unknown table was reported already
+      if (!Spelling(int(i), f)) continue;
+      if (found) {
+        faults.push_back(joined + "names the field \"" + ref + "\", which both \"" + tables[size_t(found->table)].key +
+                         "\" and \"" + tables[i].key + "\" have; name it with its table (\"" + tables[i].key + "." + f + "\").");
+        return std::nullopt;
+      }
+      found = InTable(int(i), f, false);
+    }
+    if (!found) {
+      std::string where = first == last ? "\"" + tables[first].key + "\" does not have." : "none of the tables before it has.";
+      faults.push_back(joined + "names the field \"" + ref + "\", which " + where);
+    }
+    return found;
+  }
+  // The left and right operands of the join that adds the table numbered join.
+  std::optional<Column> Left(const JoinOn& on, size_t join) { return ResolveIn(on.left, 0, join - 1, join); }
+  std::optional<Column> Right(const JoinOn& on, size_t join) { return ResolveIn(on.right, join, join, join); }
+
   std::vector<TableInfo> tables;
   std::vector<std::string> faults;
 
@@ -108,9 +142,24 @@ std::vector<std::string> CheckData(const DataSpec& data, const std::vector<std::
   if (data.Empty()) return {};
   Resolver r(data, catalogue);
   for (const std::string& f : fields) r.Resolve(f);
-  for (const Join& j : data.joins)
-    for (const JoinOn& on : j.on) r.Resolve(on.left), r.Resolve(on.right);
+  for (size_t i = 0; i < data.joins.size(); ++i)
+    for (const JoinOn& on : data.joins[i].on) r.Left(on, i + 1), r.Right(on, i + 1);
   return r.faults;
+}
+
+std::vector<std::string> CheckJoins(const Layout& layout, const Catalogue& catalogue) {
+  std::vector<std::string> out;
+  auto check = [&](const DataSpec& data, const std::string& scope) {
+    if (data.Empty()) return;
+    Resolver r(data, catalogue);
+    const size_t unknownTables = r.faults.size();
+    for (size_t i = 0; i < data.joins.size(); ++i)
+      for (const JoinOn& on : data.joins[i].on) r.Left(on, i + 1), r.Right(on, i + 1);
+    for (size_t i = unknownTables; i < r.faults.size(); ++i) out.push_back(scope + r.faults[i]);
+  };
+  check(layout.data, "");
+  for (const Section& s : layout.sections) check(s.data, "Section \"" + s.name + "\": ");
+  return out;
 }
 
 std::vector<std::string> CheckLayoutData(const Layout& layout, const Catalogue& catalogue) {
@@ -143,7 +192,7 @@ std::unique_ptr<db::Query> OpenData(const DataSpec& data, const std::vector<std:
     joins += std::string(j.outer ? " left join " : " join ") + Quoted(r.tables[i + 1].key + ".db") + " t" + std::to_string(i + 1);
     std::string on;
     for (const JoinOn& o : j.on) {
-      std::optional<Column> left = r.Resolve(o.left), right = r.Resolve(o.right);
+      std::optional<Column> left = r.Left(o, i + 1), right = r.Right(o, i + 1);
       if (left && right) on += std::string(on.empty() ? " on " : " and ") + Expr(*left) + " " + o.op + " " + Expr(*right);
     }
     joins += on;

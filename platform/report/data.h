@@ -46,6 +46,9 @@ std::vector<std::string> ScopeFields(const Layout& layout, const Section* sectio
 // empty when the data is sound.
 std::vector<std::string> CheckData(const DataSpec& data, const std::vector<std::string>& fields,
                                    const Catalogue& catalogue);
+// The faults of the joins' operands alone, of the main data and of every section's; a table the
+// catalogue does not know is left to CheckLayoutData.
+std::vector<std::string> CheckJoins(const Layout& layout, const Catalogue& catalogue);
 // The faults of the main data and of every section's.
 std::vector<std::string> CheckLayoutData(const Layout& layout, const Catalogue& catalogue);
 

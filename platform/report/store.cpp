@@ -30,12 +30,15 @@ std::optional<StoredItem> FindLayout(const std::string& name, std::optional<int>
                     q->FieldByName("Name").AsString()};
 }
 
-Layout LoadLayout(const std::string& name, std::optional<int> folderId, const std::string& alias) {
+Layout LoadLayout(const std::string& name, std::optional<int> folderId, const std::string& alias,
+                  const Catalogue* data) {
   auto q = ItemQuery(name, folderId, alias, true);
   if (q->IsEmpty()) throw ELayoutError("The report \"" + name + "\" is not in the report store.");
   try {
     Layout l = ParseLayout(q->FieldByName("Template").AsString());
     l.name = q->FieldByName("Name").AsString();
+    if (data)
+      if (std::vector<std::string> faults = CheckJoins(l, *data); !faults.empty()) throw ELayoutError(faults.front());
     return l;
   } catch (const ELayoutError& e) {
     throw ELayoutError("The report \"" + name + "\" cannot be used. " + e.Message());

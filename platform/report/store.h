@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/report/data.h"
 #include "platform/report/layout.h"
 
 namespace report {
@@ -24,9 +25,10 @@ struct StoredItem {
 // The layout stored under the name (exactly as written), in the folder when one is given, else in
 // the lowest-numbered folder from 0 up that has it. The layout takes the row's name. ELayoutError
 // when there is none ("The report \"X\" is not in the report store.") or its document is faulty (the
-// reason, after the report's name).
+// reason, after the report's name). With a catalogue of the data it will read, a join whose operand
+// names no field or an ambiguous one is such a fault too.
 Layout LoadLayout(const std::string& name, std::optional<int> folderId = std::nullopt,
-                  const std::string& alias = kReportStoreAlias);
+                  const std::string& alias = kReportStoreAlias, const Catalogue* data = nullptr);
 // The row that LoadLayout would read; nullopt when there is none.
 std::optional<StoredItem> FindLayout(const std::string& name, std::optional<int> folderId = std::nullopt,
                                      const std::string& alias = kReportStoreAlias);

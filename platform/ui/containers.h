@@ -80,6 +80,9 @@ protected:
 
 private:
   void DataSetEvent(db::DataEvent event, db::Field* field) override;
+  void DataSourceGone(db::DataSource& source) override {
+    if (source_ == &source) source_ = nullptr;
+  }
   void Rebuild();
   void MarkCurrent();
   db::Dataset* DataSet() const { return source_ ? source_->DataSet() : nullptr; }

@@ -1,6 +1,8 @@
 #include "platform/ui/dbedit.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -17,11 +19,43 @@ bool Edits(QKeyEvent* e) {
   if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) return true;
   return !e->text().isEmpty() && e->text().at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
 }
+// The caption a form shows for the control: the label of its form-layout row (the row may be a
+// box holding it with its unit), else a label whose buddy it is; no "&" and no closing ":".
+bool Holds(QLayoutItem* item, const QWidget* w) {
+  if (!item) return false;
+  if (item->widget() == w) return true;
+  if (QLayout* l = item->layout())
+    for (int i = 0; i < l->count(); ++i)
+      if (Holds(l->itemAt(i), w)) return true;
+  return false;
+}
+
+std::string CaptionOf(const QWidget* w) {
+  QString text;
+  for (const QWidget* row = w; row && row->parentWidget() && text.isEmpty(); row = row->parentWidget()) {
+    if (auto* form = qobject_cast<QFormLayout*>(row->parentWidget()->layout()))
+      for (int r = 0; r < form->rowCount() && text.isEmpty(); ++r)
+        if (Holds(form->itemAt(r, QFormLayout::FieldRole), row))
+          if (QLayoutItem* l = form->itemAt(r, QFormLayout::LabelRole))
+            if (auto* label = qobject_cast<QLabel*>(l->widget())) text = label->text();
+    if (row->isWindow()) break;
+  }
+  if (text.isEmpty())
+    for (const QLabel* l : w->window()->findChildren<QLabel*>())
+      if (l->buddy() == w) text = l->text();
+  text.remove('&');
+  text = text.trimmed();
+  if (text.endsWith(':')) text.chop(1);
+  return text.trimmed().toStdString();
+}
 }  // namespace
 
 TDBEdit::TDBEdit(QWidget* parent)
     : QLineEdit(parent), link_([this] { DataChange(); }, [this] { StateChange(); }) {
-  connect(this, &QLineEdit::textEdited, this, [this] { modified_ = true; });
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    modified_ = true;
+    refused_.reset();
+  });
 }
 
 void TDBEdit::SetReadOnly(bool readOnly) {
@@ -38,7 +72,10 @@ void TDBEdit::DataChange() {
   } else {
     // The same text is not set again, so the cursor and selection stay as the user left them.
     QString shown = Q(hasFocus() ? f->Text() : f->DisplayText());
-    if (shown != text()) setText(shown);
+    if (shown != text()) {
+      setText(shown);
+      if (!hasFocus()) setCursorPosition(0);  // a text longer than the box shows its start
+    }
     int length = fixedMaxLength_ > 0                                     ? fixedMaxLength_
                  : f->DataType() == db::FieldType::Alpha && f->Size() > 0 ? f->Size()
                                                                           : 32767;
@@ -63,7 +100,15 @@ void TDBEdit::Reset() { DataChange(); }
 
 bool TDBEdit::UpdateRecord() {
   if (!modified_) return true;
-  if (!link_.WriteText(text().toStdString())) return false;
+  // A text refused once is refused again without a second message (the page and the edit may both
+  // write it as the focus leaves).
+  if (refused_ && *refused_ == text()) return false;
+  if (link_.Caption.empty()) link_.Caption = CaptionOf(this);
+  if (!link_.WriteText(text().toStdString())) {
+    refused_ = text();
+    return false;
+  }
+  refused_.reset();
   modified_ = false;
   return true;
 }
@@ -85,6 +130,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* e) {
 
 void TDBEdit::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
+  refused_.reset();  // each leaving of the edit says once why its text is refused
   if (!modified_) DataChange();
 }
 

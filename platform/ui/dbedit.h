@@ -5,6 +5,8 @@
 // shown in the error box and stays in the edit, with the focus, for correcting; the field keeps its
 // value. Fields that cannot be changed (read-only edit, field or dataset) take no typing.
 
+#include <optional>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -46,6 +48,7 @@ private:
   int fixedMaxLength_ = 0;
   bool modified_ = false;
   bool loading_ = false;
+  std::optional<QString> refused_;  // the text last refused, until the user types or comes back
 };
 
 class TDBMemo : public QPlainTextEdit {

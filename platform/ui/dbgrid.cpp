@@ -52,8 +52,18 @@ private:
 // choosing the look-up row whose result reads the text, which stores that row's key in the key field.
 class TGridModel : public QIdentityProxyModel {
 public:
-  TGridModel(db::DatasetModel* source, QObject* parent) : QIdentityProxyModel(parent), model_(source) {
+  TGridModel(db::DatasetModel* source, TDBGrid* grid) : QIdentityProxyModel(grid), model_(source), grid_(grid) {
     setSourceModel(source);
+  }
+
+  // A drop-down column of stored codes shows the words it offers, not the codes.
+  QVariant data(const QModelIndex& index, int role) const override {
+    QVariant v = QIdentityProxyModel::data(index, role);
+    if (role != Qt::DisplayRole) return v;
+    const TGridColumn* c = grid_->Column(index.column());
+    if (!c || c->editor != TColumnEditor::Combo || c->choices.Values.isEmpty()) return v;
+    const int at = c->choices.IndexOfValue(v.toString());
+    return at >= 0 && at < c->choices.Items.size() ? QVariant(c->choices.Items[at]) : v;
   }
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -96,6 +106,7 @@ private:
   }
 
   db::DatasetModel* model_;
+  TDBGrid* grid_;
 };
 
 // Letters typed into the line become capitals, the cursor kept where it was.
@@ -364,11 +375,17 @@ void TDBGrid::keyPressEvent(QKeyEvent* event) {
 
 void TDBGrid::ApplyColumns() {
   const int charWidth = fontMetrics().averageCharWidth();
-  for (int c = 0; c < model_->columnCount(); ++c) {
+  const QFontMetrics headerMetrics(horizontalHeader()->font());
+  const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2 * charWidth;
+  for (int c = 0; c < view_->columnCount(); ++c) {
     const TGridColumn* col = Column(c);
     int width = col && col->width > 0 ? col->width
                                       : model_->headerData(c, Qt::Horizontal, db::DatasetModel::DisplayWidthRole).toInt();
-    if (width > 0) setColumnWidth(c, width * charWidth + 2 * charWidth);
+    int pixels = width > 0 ? width * charWidth + 2 * charWidth : columnWidth(c);
+    // No heading line is cut. Values are not measured: reading rows here disturbs a record being edited.
+    for (const QString& line : view_->headerData(c, Qt::Horizontal).toString().split('\n'))
+      pixels = std::max(pixels, headerMetrics.horizontalAdvance(line) + headerPadding);
+    setColumnWidth(c, pixels);
   }
 }
 

@@ -120,6 +120,9 @@ private:
   friend class TGridDelegate;
   friend class TGridFooter;
   void DataSetEvent(db::DataEvent event, db::Field* field) override;
+  void DataSourceGone(db::DataSource& source) override {
+    if (source_ == &source) source_ = nullptr;
+  }
   void SelectCurrent();
   void ApplyColumns();
   void ApplyEditTriggers();

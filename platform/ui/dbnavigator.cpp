@@ -89,6 +89,11 @@ void TDBNavigator::DataSetEvent(db::DataEvent, db::Field*) {
   if (isVisible()) UpdateButtons();
 }
 
+void TDBNavigator::showEvent(QShowEvent* event) {
+  UpdateButtons();
+  QWidget::showEvent(event);
+}
+
 void TDBNavigator::UpdateButtons() {
   db::Dataset* ds = DataSet();
   const bool active = ds != nullptr && ds->Active();

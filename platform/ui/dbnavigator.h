@@ -26,8 +26,15 @@ public:
   QToolButton* ButtonOf(Button b) const { return buttons_[b]; }
   void Click(Button b);
 
+protected:
+  // A hidden navigator does not follow its dataset; it catches up when shown.
+  void showEvent(QShowEvent* event) override;
+
 private:
   void DataSetEvent(db::DataEvent event, db::Field* field) override;
+  void DataSourceGone(db::DataSource& source) override {
+    if (source_ == &source) source_ = nullptr;
+  }
   void UpdateButtons();
   db::Dataset* DataSet() const { return source_ ? source_->DataSet() : nullptr; }
 

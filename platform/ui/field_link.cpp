@@ -93,7 +93,10 @@ bool TFieldDataLink::Write(const std::function<void(db::Field&)>& set) {
   db::Field* f = Field();
   if (!f) return false;
   writing_ = true;
+  const std::string label = f->DisplayLabel;
+  if (!Caption.empty()) f->DisplayLabel = Caption;
   bool ok = ShowingErrors([&] { set(*f); });
+  f->DisplayLabel = label;
   writing_ = false;
   if (!ok) return false;
   // The field's own change is shown once, as the field now gives it (its display format).

@@ -46,6 +46,9 @@ public:
   // and the field is a data field that is not read-only.
   bool CanModify() const;
   bool ReadOnly = false;
+  // The control's caption as the screen shows it; a refused value's message names the field by it
+  // (empty: by the field's display label).
+  std::string Caption;
 
   // Puts the dataset into edit state (an empty dataset gets a new record); false, with the error
   // shown, when it cannot.
@@ -62,6 +65,9 @@ public:
 
 private:
   void DataSetEvent(db::DataEvent event, db::Field* field) override;
+  void DataSourceGone(db::DataSource& source) override {
+    if (source_ == &source) source_ = nullptr;
+  }
 
   std::function<void()> onDataChange_, onStateChange_;
   db::DataSource* source_ = nullptr;

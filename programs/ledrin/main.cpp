@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "database/collection.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 #include "platform/ui/lock_wait.h"
 #include "utilities/ledrin/explorer_store.h"
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
   app.setApplicationName("ledrin");
   const auto service = dialogs::ProgramDialogService();
   dialogs::DialogServiceScope scope(*service);
+  if (const std::string missing = database::MissingCollectionMessage("pxwreportsetup", "rbItem"); !missing.empty()) {
+    if (!dialogs::Unattended()) std::fprintf(stderr, "ledrin: %s\n", missing.c_str());
+    dialogs::ShowMessage(missing);
+    return 1;
+  }
   try {
     ledrin::OpenReportStore();
   } catch (const std::exception& e) {

@@ -9,7 +9,7 @@
 #include "platform/db/aliases.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
-#include "setup/dictionary/dictionary.h"
+#include "database/dictionary/dictionary.h"
 
 int main(int argc, char** argv) {
   database::CollectionOptions options;
@@ -39,10 +39,12 @@ int main(int argc, char** argv) {
   // The NC stand-in is installed beside the programs; the collection's NC configuration names it.
   const std::string ncPrograms = tools::JoinPath(tools::programdirectory(), "nc");
   if (rtl::DirectoryExists(ncPrograms)) options.ncCodeFolder = ncPrograms;
+  // The report data dictionary of the shipped output tables, so the report pick lists have entries.
+  options.finish = [](const std::string& reportSetup) { return dictionary::GenerateCollectionDictionary(reportSetup); };
   try {
+    if (database::CollectionUnfinished(folder))
+      std::printf("Removing the unfinished collection in %s to make it again.\n", folder.c_str());
     const database::CollectionFolders f = database::CreateCollection(folder, options);
-    // The report data dictionary of the shipped output tables, so the report pick lists have entries.
-    if (!dictionary::GenerateCollectionDictionary()) return 1;
     std::printf("Created a new data collection in %s\n", f.top.c_str());
     std::printf("The aliases in %s now name its folders.\n", db::AliasFile().c_str());
     return 0;

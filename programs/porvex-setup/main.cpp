@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include "database/collection.h"
 #include "platform/dialogs/batch.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 #include "platform/ui/lock_wait.h"
@@ -53,6 +54,12 @@ int main(int argc, char** argv) {
       dialogs::ShowMessage(e.what());
       return 1;
     }
+  }
+  // Its own tables are those of the report store: without them there is nothing to configure yet.
+  if (const std::string missing = database::MissingCollectionMessage("pxwreportsetup", "modvars", false);
+      !missing.empty()) {
+    dialogs::ShowMessage(missing);
+    return 1;
   }
   ui::TLockWaitIndicator lockWait;
   lockWait.Install();

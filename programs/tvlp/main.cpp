@@ -9,6 +9,7 @@
 
 #include <QApplication>
 
+#include "database/collection.h"
 #include "optimiser/qt/tvlp_forms.h"
 #include "platform/dialogs/qt/qt_dialogs.h"
 
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     dialogs::MessageBeep();
     dialogs::MessageDlg("Tarvix formulation fails to run", dialogs::mtError, dialogs::mbAbort);
     return 2;
+  }
+  if (const std::string missing = database::MissingCollectionMessage("pxwdata", "tvruns"); !missing.empty()) {
+    dialogs::MessageDlg(missing, dialogs::mtError, dialogs::mbOK);
+    return 1;
   }
   std::unique_ptr<tvlp::TCallLPFM> form;
   try {

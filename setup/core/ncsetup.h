@@ -1,5 +1,5 @@
 #pragma once
-// The setup program's NC operations on top of the NC link (frontend/feeds/nc): the configuration
+// The setup program's NC operations on top of the NC link (nclink): the configuration
 // screen's checks and plant list, the nutrient mapping's drop-down and units, and the import of a
 // Feed Exchange raw-material file into NC.
 

@@ -11,10 +11,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "database/feeds/dietspec.h"
+#include "database/feeds/feedtab.h"
+#include "database/feeds/stockrec.h"
 #include "database/position.h"
-#include "frontend/feeds/database/dietspec.h"
-#include "frontend/feeds/database/feedtab.h"
-#include "frontend/feeds/database/stockrec.h"
 #include "frontend/feeds/modal.h"
 #include "frontend/feeds/specedit_form.h"
 #include "platform/dialogs/batch.h"

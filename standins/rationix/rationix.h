@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "frontend/feeds/database/memlists.h"
+#include "database/feeds/memlists.h"
 
 class QComboBox;
 class QPushButton;

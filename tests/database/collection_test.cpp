@@ -138,6 +138,31 @@ TEST_F(CollectionTest, AFolderWithTablesIsRefusedUnlessOverwriteIsAsked) {
   EXPECT_EQ(client.FieldByName("ClientCode").AsString(), "DEMO");
 }
 
+// The aliases are switched only to a finished collection; one left unfinished is made again by the
+// next creation, with no overwrite asked.
+TEST_F(CollectionTest, AnUnfinishedCollectionIsNeverNamedAndIsMadeAgain) {
+  const std::string second = (home.path() / "second").string();
+  CollectionOptions failing;
+  failing.finish = [](const std::string&) { return false; };
+  EXPECT_THROW(CreateCollection(second, failing), rtl::Exception);
+  EXPECT_TRUE(CollectionUnfinished(second));
+  EXPECT_EQ(db::AliasPath(Alias::pxwdata), folders.pxwdata);
+
+  std::string finishedIn;
+  CollectionOptions finishing;
+  finishing.finish = [&](const std::string& reportSetup) {
+    finishedIn = db::AliasPath(reportSetup);
+    return true;
+  };
+  const CollectionFolders made = CreateCollection(second, finishing);
+  EXPECT_FALSE(CollectionUnfinished(second));
+  EXPECT_EQ(finishedIn, made.pxwreportsetup);
+  EXPECT_EQ(db::AliasPath(Alias::pxwdata), made.pxwdata);
+  db::Table client(Alias::feeddata, "client");
+  client.Open();
+  EXPECT_EQ(client.RecordCount(), 1);
+}
+
 // The base data module opens every table of a new collection and follows the demo data sets
 // through its master-detail links and look-ups.
 TEST_F(CollectionTest, BaseDataModuleOpensOnANewCollection) {
@@ -196,6 +221,21 @@ TEST_F(CollectionTest, BaseDataModuleOpensOnANewCollection) {
   EXPECT_GT(dm.UnitsTbl.RecordCount(), 0);
   dm.CloseTables();
   for (const db::Table* t : dm.AllTables()) EXPECT_FALSE(t->Active()) << t->Name;
+}
+
+// A run opens the data set's tables and the look-ups they need, not the front end's own lists; the
+// rest open when asked for.
+TEST_F(CollectionTest, ARunOpensOnlyTheTablesItReads) {
+  Tporvexdmfmbase dm(false);
+  dm.OpenTablesOfARun();
+  ASSERT_TRUE(dm.PorvexDataSet.Locate("DSNum", {int64_t(1)}));
+  EXPECT_EQ(dm.PigTbl.FieldByName("GenotypeCodeLkp").AsString(), "LEAN");
+  ASSERT_TRUE(dm.BuyersTbl.Locate("BUYCODE", {std::string("LEAN PREMIUM")}));
+  EXPECT_EQ(dm.BuyersTbl.FieldByName("TypeSchedDescription").AsString(), "Price given for each class");
+  for (const db::Table* t : {&dm.PiggeryTbl, &dm.SalesTbl, &dm.GrowerFeeding, &dm.rbItemTbl, &dm.TarvixExpertTbl})
+    EXPECT_FALSE(t->Active()) << t->Name;
+  dm.OpenTables();
+  for (const db::Table* t : dm.AllTables()) EXPECT_TRUE(t->Active()) << t->Name;
 }
 
 // A new history row takes severity 0 and an order number beside the row the cursor stood on; the

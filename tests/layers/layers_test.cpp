@@ -92,7 +92,7 @@ const std::vector<Row>& Layers() {
 }
 
 // The tree's roots that hold layered folders (tests, benchmarks and docs stand outside the layers).
-const char* const kRoots[] = {"platform", "foundation", "database", "model",    "frontend",
+const char* const kRoots[] = {"platform",  "foundation", "database",  "nclink",   "model",   "frontend",
                               "optimiser", "setup",      "utilities", "standins", "programs"};
 
 const Row* FindRow(const std::string& folder) {

@@ -63,6 +63,13 @@ TEST_F(ChecksTest, EachChangeWritesItsLine) {
       {"gilts selected at a missing sale group", {{0, "Lwgsel", int64_t(0)}},
        "No valid Grower Category has been nominated from which to select gilts:"},
       {"vet shares", {{0, "Vcg", 31.0}}, "Veterinary Costs Proportions must sum to 100 %:"},
+      {"a negative piglet feed cost", {{2, "Pigltfdcst", -1000.0}},
+       "grower.DB field Pigltfdcst of grower group MALES must not be negative (-1000):"},
+      {"a pre-sale weight of -6", {{2, "Presalwt", int64_t(-6)}},
+       "grower.DB field Presalwt of grower group MALES must not be negative (-6):"},
+      {"a negative marketing cost", {{2, "Mcpps1", -0.5}},
+       "grower.DB field Mcpps1 of grower group MALES must not be negative (-0.5):"},
+      {"a negative housing cost", {{0, "Hscostb", -5.0}}, "piggery.DB field Hscostb must not be negative (-5):"},
       {"no stalls, no pens", {{0, "Maxsowstalls", int64_t(0)}, {0, "ExcessDrySowsInPens", std::string("No")}},
        "If there are no dry sow stalls available (constraints on fixed Resources"},
   };
@@ -91,6 +98,17 @@ TEST_F(ChecksTest, GrowCatLimBelowTwoIsRaisedWithoutALine) {
     SelectGroup(1);
     EXPECT_EQ(dm->PiggeryTbl.FieldByName("GrowCatLim").AsInteger(), 2);
   }
+}
+
+TEST_F(ChecksTest, ASaleGroupsNegativeWeightAndPriceAreNamed) {
+  SelectGroup(2);
+  dm->SalesTbl.First();
+  dm->SalesTbl.Next();
+  Set(dm->SalesTbl, {{"Lwsale", -6.0}, {"CarcPriceBuyer1", -1.5}});
+  const auto lines = RunLines();
+  EXPECT_TRUE(HasLine(lines, "sales.DB field Lwsale of grower group MALES, sale group 2, must not be negative (-6):"));
+  EXPECT_TRUE(
+      HasLine(lines, "sales.DB field CarcPriceBuyer1 of grower group MALES, sale group 2, must not be negative (-1.5):"));
 }
 
 TEST_F(ChecksTest, PresentSaleWeightBeyondTheSaleGroupsIsCorrectedAndStillBlocks) {

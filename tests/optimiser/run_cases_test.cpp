@@ -96,7 +96,7 @@ TEST_F(RunCasesTest, HerdHelpers) {
   EXPECT_EQ(tvlp::safediv(0, 5), 0);
   EXPECT_TRUE(dialogs.Shown("pxplibw.safediv : Warning! Division by 0 "));
 
-  // A male gilt group while a female group is in use: the last female group, written back, noted.
+  // A place naming no female group while one is in use: the first female group, written back, noted.
   dialogs.texts.clear();
   SetPiggery({{"GrowCatGSel", int64_t(2)}});
   Loaded(*run);
@@ -110,6 +110,13 @@ TEST_F(RunCasesTest, HerdHelpers) {
   SetGroup(1, {{"Sex", std::string("Male")}});
   Loaded(*run);
   EXPECT_EQ(tvlp::GiltSourceGroup(t), 2);
+  EXPECT_TRUE(dialogs.texts.empty());
+  // The breeder page's place: the one female group, second in grower order, is place 1, kept.
+  SetPiggery({{"GrowCatGSel", int64_t(1)}});
+  SetGroup(2, {{"Sex", std::string("Female")}});
+  Loaded(*run);
+  EXPECT_EQ(tvlp::GiltSourceGroup(t), 2);
+  EXPECT_EQ(dm->PiggeryTbl.FieldByName("GrowCatGSel").AsInteger(), 1);
   EXPECT_TRUE(dialogs.texts.empty());
   // Lwgsel 0: the interval uses sale group 2, with a note each time.
   SetPiggery({{"Lwgsel", int64_t(0)}});

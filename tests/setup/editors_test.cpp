@@ -13,7 +13,7 @@
 #include "platform/process/process.h"
 #include "platform/rtl/files.h"
 #include "setup/core/modvardm.h"
-#include "setup/dictionary/dictionary.h"
+#include "database/dictionary/dictionary.h"
 #include "setup/modvarforms.h"
 #include "setup/outputforms.h"
 #include "setup/rationixform.h"

@@ -11,8 +11,8 @@
 #include <QMdiSubWindow>
 
 #include "database/collection.h"
-#include "frontend/feeds/nc/ncdm.h"
-#include "frontend/feeds/nc/ncfiles.h"
+#include "nclink/ncdm.h"
+#include "nclink/ncfiles.h"
 #include "platform/dialogs/batch.h"
 #include "platform/rtl/files.h"
 #include "setup/context.h"

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   testsupport::TempHome home;
+  // The windows' remembered places go to the process's own folder, never the user's settings.
+  setenv("XDG_CONFIG_HOME", home.folder("config").c_str(), 1);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

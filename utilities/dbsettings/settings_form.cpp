@@ -29,19 +29,19 @@ const Row kRows[7] = {
      "The minimum value is 2048.  Porvex requires 8192 to function correctly."},
     {"edtMinBufferSize", "Minimum Buffer Size:", "(at least 128)",
      "This is the minimum amount of memory used to cache the database. It can have any integer value between 32 "
-     "and 65536. \nThe amount must be less than the total amount of RAM available to Windows."},
+     "and 65536. \nThe amount must be less than the total amount of RAM available to the system."},
     {"edtMaxBufferSize", "Maximum Buffer Size:", "(2048)",
      "This is the amount in kilobytes of memory that can be used for the Database cache. \n"
      "This value must be greater than the Minimum Buffer Size and less than the amount of RAM available to "
-     "Windows.\nIt must be a multiple of 128."},
+     "the system.\nIt must be a multiple of 128."},
     {"edtMemSize", "Memory Size:", "(16)",
-     "This is the maximum amount of memory in Mbytes the BDE will use (limit is 205)"},
+     "This is the maximum amount of memory in Mbytes the database engine will use (limit is 205)"},
     {"edtLowMem", "Low memory usage limit:", "(32)",
-     "This is the maximum amount of low memory the BDE will attept to use"},
+     "This is the maximum amount of low memory the database engine will attept to use"},
     {"edtMaxFileHandles", "Maximum File Handles:", "(48)",
-     "This is the maximum number of file handles the BDE will use. \n"
+     "This is the maximum number of file handles the database engine will use. \n"
      "The number can range from 5 to 4096.  Higher values improve \n"
-     "performance, but use more Windows resources. "},
+     "performance, but use more system resources. "},
     {"edtNetDir", "NET Directory:", "(C:\\)", nullptr},
 };
 
@@ -58,9 +58,9 @@ std::string EditName(const char* caption) {
 
 TfrmBDESettings::TfrmBDESettings(QWidget* parent) : QDialog(parent) {
   setObjectName("frmBDESettings");
-  setWindowTitle("Borland Database Engine Settings");
+  setWindowTitle("Database Engine Settings");
   auto* grid = new QGridLayout;
-  auto* heading = new QLabel("PORVEX Recommedations", this);
+  auto* heading = new QLabel("PORVEX Recommendations", this);
   heading->setObjectName("lblRecommendations");
   grid->addWidget(heading, 0, 2);
   QLineEdit** edits[7] = {&edtSharedMemSize, &edtMinBufferSize, &edtMaxBufferSize, &edtMemSize,
@@ -113,7 +113,7 @@ void TfrmBDESettings::FormShow() {
   edtNetDir->setText(QString::fromStdString(db::ReadBDEParadoxSetting(db::kNetDirSetting)));
   for (size_t i = 0; i < settings.size(); ++i)
     if (db::FallsShort(settings[i], Text(SystemEdit(i)))) {
-      dialogs::ShowMessage("WARNING.  The Borland database settings are not at the recommended settings for PORVEX");
+      dialogs::ShowMessage("WARNING.  The database engine settings are not at the recommended settings for PORVEX");
       break;
     }
 }

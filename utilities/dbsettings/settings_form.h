@@ -1,5 +1,5 @@
 #pragma once
-// TfrmBDESettings, "Borland Database Engine Settings": the engine's seven settings (engine_settings.h)
+// TfrmBDESettings, "Database Engine Settings": the engine's seven settings (engine_settings.h)
 // each with its label, edit and recommendation, filled when the form is shown, with one warning when a
 // value falls short of its recommendation. OK writes them and closes; Cancel closes without writing.
 // OK refuses, naming the edit and writing nothing, a numeric edit that holds neither a whole number nor

@@ -307,7 +307,7 @@ TReportDesigner::TReportDesigner(TReportHost& host, QWidget* parent) : QWidget(p
   connect(btnPreview, &QPushButton::clicked, this, [this] { host_.Preview(layout_); });
   connect(btnHelp, &QPushButton::clicked, this, [this] { Help(); });
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-  setGeometry(KeptPlace("Designer", QRect(100, 50, 600, 400)));
+  setGeometry(KeptPlace("Designer", QRect(100, 50, 1100, 760)));
 }
 
 TReportDesigner::~TReportDesigner() = default;

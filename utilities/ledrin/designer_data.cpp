@@ -6,7 +6,7 @@
 #include "platform/db/table.h"
 #include "platform/report/store.h"
 #include "platform/rtl/strutils.h"
-#include "setup/dictionary/dictionary.h"
+#include "database/dictionary/dictionary.h"
 
 namespace ledrin {
 

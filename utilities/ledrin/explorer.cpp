@@ -138,7 +138,7 @@ TReportExplorer::TReportExplorer(TReportHost& host, QWidget* parent) : QWidget(p
 TReportExplorer::~TReportExplorer() = default;
 
 void TReportExplorer::Execute() {
-  setGeometry(KeptPlace("Explorer", QRect(20, 20, 600, 200)));
+  setGeometry(KeptPlace("Explorer", QRect(20, 20, 900, 600)));
   cbxRun->blockSignals(true);
   cbxRun->clear();
   for (const auto& r : TReportHost::Runs()) cbxRun->addItem(Q(r.text), r.simNum);

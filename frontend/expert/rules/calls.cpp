@@ -81,7 +81,7 @@ void TScreenCalls::print(const TValue& value) {
       findandreplace(ranges::UserUnitLabel(value.text), 0);
       break;
     case TValue::Kind::Real:
-      findandreplace(std::isfinite(value.real) ? tools::FloatToStrDP(value.real, 2) : "-", 1);
+      findandreplace(RoundedText(value.real, 2), 1);
       break;
     case TValue::Kind::Whole:
       findandreplace(std::to_string(value.whole), 1);
@@ -204,6 +204,12 @@ void TReportRecord::Record(TReportKind report, std::int64_t simnum, std::uint8_t
 
 bool TReportRecord::Stale(TReportKind report, std::int64_t currentSim, std::uint8_t currentKind) const {
   return !(sim_[int(report)] != 0 && sim_[int(report)] == currentSim && currentKind == kind_[int(report)]);
+}
+
+std::string RoundedText(double x, int decimals) {
+  if (!std::isfinite(x)) return "-";
+  const auto n = std::uint8_t(decimals);
+  return tools::FloatToStrDP(n == 0 ? x : rtl::RoundToDecimals(x, decimals), n);
 }
 
 std::string PercentText(double x) {

@@ -109,5 +109,8 @@ private:
 
 // x written in at least 3 characters without decimals, blanks in front; "-" when x is not a number.
 std::string PercentText(double x);
+// x rounded to the decimals and written without trailing zeros (halves away from zero; to a whole
+// number, halves to even); "-" when x is not a number.
+std::string RoundedText(double x, int decimals);
 
 }  // namespace expert

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "foundation/ranges/unitconv.h"
-#include "foundation/tools/tools.h"
 
 namespace expert {
 
@@ -90,7 +89,7 @@ std::vector<TScreenProc> Build() {
        "observation step 3", "always, for an existing facility"},
       {"OBS11215", O, TCall::Observe,
        "@BuyerCode @BestBuyer Grades NormalSaleWeight CurLW CurTop CurPig CurM2 BestLW BestTop BestPig BestM2",
-       "[kg1] NormalSaleWeight BestLW BuyerCode BestBuyer Grades:int BestTop CurTop [$] CurPig:$ BestPig:$",
+       "[kg1] NormalSaleWeight:kg1 BestLW:kg1 BuyerCode BestBuyer Grades:int BestTop CurTop [$] CurPig:$ BestPig:$",
        "observation step 3", "always, for a facility being designed"},
       {"OBS11220", O, TCall::Observe, "Grades @BestBuyer BestTop BestLW", "BestTop Grades:int BestBuyer BestLW:kg1 [kg1]",
        "observation step 4", "the target share in the top grades is above the best buyer's"},
@@ -187,7 +186,8 @@ std::vector<TScreenProc> Build() {
       {"*PRINT HEADER", R, TCall::Load, "", "", "every recommendation analysis", "first in the report"},
       {"CHANGEBUYER", R, TCall::Recommends, "@BestBuyer BestLW Improvement", "BestBuyer BestLW:kg1 [kg1] Improvement:pct",
        "recommendation step 1", "the best buyer or sale weight differs from the current one"},
-      {"REC90100", R, TCall::Recommends, kDietWeights, kDietProposal, "recommendation step 2",
+      {"REC90100", R, TCall::Recommends, kDietWeights, "Diet LW1:kg1 [kg1] LW2:kg1 [kg1] Diet LW1:kg1 [kg1] LW2:kg1 [kg1]",
+       "recommendation step 2",
        "an amino-acid shortage not within an imbalance"},
       {"REC90110", R, TCall::Recommends, kDietWeights, kDietProposal, "recommendation step 3",
        "an amino-acid shortage within an imbalance"},
@@ -270,12 +270,10 @@ std::vector<TScreenProc> Build() {
   return p;
 }
 
-// "dec0", "dec1", "dec2": the number cut to that many decimals; "dec2s" with thousands separators.
+// "dec0", "dec1", "dec2": the number rounded to that many decimals; "dec2s" with thousands separators.
 std::string DecimalsText(const std::string& format, double x) {
-  if (!std::isfinite(x)) return "-";
-  const bool separated = format.back() == 's';
-  const std::string text = tools::FloatToStrDP(x, std::uint8_t(format[3] - '0'));
-  return separated ? ranges::AddThousandsSeparators(text) : text;
+  const std::string text = RoundedText(x, format[3] - '0');
+  return format.back() == 's' && text != "-" ? ranges::AddThousandsSeparators(text) : text;
 }
 
 std::vector<std::string> Words(const char* s) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "frontend/feeds/database/feedprocs.h"
-#include "frontend/feeds/database/feedtab.h"
-#include "frontend/feeds/database/lookups.h"
+#include "database/feeds/feedprocs.h"
+#include "database/feeds/feedtab.h"
+#include "database/feeds/lookups.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/numtext.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/feeds/database/stockrec.h"
+#include "database/feeds/stockrec.h"
 
 namespace feeds {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frontend/feeds/database/feedprocs.h"
-#include "frontend/feeds/database/feedtab.h"
+#include "database/feeds/feedprocs.h"
+#include "database/feeds/feedtab.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/numtext.h"
 #include "platform/rtl/strutils.h"

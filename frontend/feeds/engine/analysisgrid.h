@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/feeds/database/memlists.h"
-#include "frontend/feeds/database/result.h"
+#include "database/feeds/memlists.h"
+#include "database/feeds/result.h"
 
 namespace feeds {
 

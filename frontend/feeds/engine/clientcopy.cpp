@@ -1,8 +1,8 @@
 #include "frontend/feeds/engine/clientcopy.h"
 
-#include "frontend/feeds/database/dietspec.h"
-#include "frontend/feeds/database/feedprocs.h"
-#include "frontend/feeds/database/feedtab.h"
+#include "database/feeds/dietspec.h"
+#include "database/feeds/feedprocs.h"
+#include "database/feeds/feedtab.h"
 #include "frontend/feeds/engine/specedit.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/numtext.h"

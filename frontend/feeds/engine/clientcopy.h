@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/feeds/database/memlists.h"
+#include "database/feeds/memlists.h"
 
 namespace feeds {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "frontend/feeds/database/feedprocs.h"
-#include "frontend/feeds/database/feedtab.h"
-#include "frontend/feeds/database/lookups.h"
+#include "database/feeds/feedprocs.h"
+#include "database/feeds/feedtab.h"
+#include "database/feeds/lookups.h"
 #include "frontend/feeds/engine/specedit.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"

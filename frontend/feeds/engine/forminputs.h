@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/feeds/database/dietspec.h"
+#include "database/feeds/dietspec.h"
 #include "frontend/feeds/engine/workspace.h"
 
 namespace feeds {

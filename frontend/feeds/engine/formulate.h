@@ -4,9 +4,9 @@
 // Calling order: InitialiseForFormulations, FormulateDietSpecInMemoryToFormulationResultRecord
 // (SingleFormulation, ExtractNutContent, ConvertToStandardResult), ShutdownFormulations.
 
-#include "frontend/feeds/database/dietspec.h"
-#include "frontend/feeds/database/memlists.h"
-#include "frontend/feeds/database/result.h"
+#include "database/feeds/dietspec.h"
+#include "database/feeds/memlists.h"
+#include "database/feeds/result.h"
 #include "frontend/feeds/engine/workspace.h"
 
 namespace feeds {

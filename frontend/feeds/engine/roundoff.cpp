@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/feeds/database/feedtab.h"
+#include "database/feeds/feedtab.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace feeds {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/feeds/database/result.h"
+#include "database/feeds/result.h"
 
 namespace feeds {
 

@@ -24,10 +24,12 @@ void ScaleSolution(TFormulationWorkspace& ws) {
     const double v = lp::LPGetElement(m, r, m.ncols);
     if (v != 0 && v < 1e294) lp::LPSetElement(m, r, m.ncols, v * factor);
   }
+  // The amounts by which a column may rise are in tonnes too, so that the extraction's division by
+  // the included total gives shares: row -3 of a non-basic column, row -5 of a basic one.
   for (int j = 1; j <= C; ++j) {
-    if (lp::LPIsBasic(m, j)) continue;
-    const double v = lp::LPGetElement(m, -3, j);
-    if (v < 1e294) lp::LPSetElement(m, -3, j, v * factor);
+    const int row = lp::LPIsBasic(m, j) ? -5 : -3;
+    const double v = lp::LPGetElement(m, row, j);
+    if (v < 1e294) lp::LPSetElement(m, row, j, v * factor);
   }
 }
 
@@ -134,8 +136,9 @@ bool SetupMatrix(TFormulationWorkspace& ws) {
   }
   m.Success = true;
   lp::LPDefaultBounds(m);
+  // Solved on the numbers as entered: rounding them first moves the optimum and can make a feasible
+  // diet infeasible.
   SetupTable(ws);
-  lp::LPSixFigures(m);
   return true;
 }
 
@@ -160,6 +163,8 @@ void Doaform(TFormulationWorkspace& ws, TExtractedResult& result, double mixWeig
     ScaleSolution(ws);
     ExtractResult(ws, result);
   }
+  // The extraction of an infeasible programme reads its last basis: the result says so itself.
+  result.Status = m.Success ? 0 : 2;
   ws.RowNames.reset();
   lp::LPFreeMatrix(m);
 }
@@ -177,7 +182,6 @@ void SingleFormulation(TFormulationWorkspace& ws, TExtractedResult& result, doub
   result.SpecName = ws.SpecBuffer.Name;
   result.OptimisedNutrientCode = ws.OptimisedNutrientCode;
   result.Method = ws.Method;
-  result.Status = ws.Matrix.Success ? 0 : 2;
 }
 
 }  // namespace feeds

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/feeds/database/dietspec.h"
-#include "frontend/feeds/database/memlists.h"
-#include "frontend/feeds/database/result.h"
+#include "database/feeds/dietspec.h"
+#include "database/feeds/memlists.h"
+#include "database/feeds/result.h"
 
 namespace feeds {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's extracted result turned into the standard formulation result of the feed screens.
 
-#include "frontend/feeds/database/result.h"
+#include "database/feeds/result.h"
 #include "frontend/feeds/engine/workspace.h"
 
 namespace feeds {

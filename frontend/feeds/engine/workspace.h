@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/feeds/database/lookups.h"
-#include "frontend/feeds/database/memlists.h"
+#include "database/feeds/lookups.h"
+#include "database/feeds/memlists.h"
 #include "optimiser/solver/lplib.h"
 
 namespace feeds {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database/feeds/feedtab.h"
+#include "database/feeds/result.h"
 #include "foundation/tools/tools.h"
-#include "frontend/feeds/database/feedtab.h"
-#include "frontend/feeds/database/result.h"
 #include "frontend/feeds/engine/formulate.h"
-#include "frontend/feeds/nc/ncnutrnt.h"
+#include "nclink/ncnutrnt.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/datetime.h"
@@ -168,12 +168,18 @@ void MergeDietSpec(const TDietSpecification& source, TDietSpecification& target,
   if (!hasCalcium) target.Constraints.push_back({calcium, 0, 1.0, 1.2, phos});
 }
 
+namespace {
+unsigned forcedReloads = 0;
+}
+
+void ForceFeedDataReload() { ++forcedReloads; }
+
 TMemoryLists& TFeedData::For(const std::string& client) {
-  if (!lists_ || forced_ || client != client_) {
+  if (!lists_ || reloadsSeen_ != forcedReloads || client != client_) {
     lists_ = std::make_unique<TMemoryLists>();
     CreateMemoryLists(*lists_);
     client_ = client;
-    forced_ = false;
+    reloadsSeen_ = forcedReloads;
   }
   return *lists_;
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/feeds/database/dietspec.h"
-#include "frontend/feeds/database/memlists.h"
-#include "frontend/feeds/nc/lpnames.h"
+#include "database/feeds/dietspec.h"
+#include "database/feeds/memlists.h"
+#include "nclink/lpnames.h"
 #include "platform/db/table.h"
 
 namespace nc {
@@ -54,13 +54,15 @@ void MergeDietSpec(const TDietSpecification& source, TDietSpecification& target,
 class TFeedData {
 public:
   TMemoryLists& For(const std::string& client);
-  void ForceFeedDataReload() { forced_ = true; }
 
 private:
   std::unique_ptr<TMemoryLists> lists_;
   std::string client_;
-  bool forced_ = false;
+  unsigned reloadsSeen_ = 0;
 };
+// Every feed data's next opening rebuilds its lists: the formulation program, or a formulation here,
+// may have changed the tables under them.
+void ForceFeedDataReload();
 
 // One request of the spec grid: the specification of column 2 (emptied) with the base of column 4
 // merged in when it exists, then the row's constraints; constraints of an unknown code are named and

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "foundation/tools/tools.h"
-#include "frontend/feeds/nc/fmprnames.h"
-#include "frontend/feeds/nc/nccfg.h"
-#include "frontend/feeds/nc/ncdm.h"
-#include "frontend/feeds/nc/ncnutrnt.h"
-#include "frontend/feeds/nc/nutnames.h"
-#include "frontend/feeds/nc/readdefs.h"
+#include "nclink/fmprnames.h"
+#include "nclink/nccfg.h"
+#include "nclink/ncdm.h"
+#include "nclink/ncnutrnt.h"
+#include "nclink/nutnames.h"
+#include "nclink/readdefs.h"
 #include "frontend/feeds/specgen/pxdiets.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/nutnames.h"
@@ -408,7 +408,7 @@ std::string TSpecGeneration::SendAndFormulateRN(bool useDE) {
     summary += head + (ok ? "  Successful formulation" : "  FAILED FORMULATION") + kCrLf;
     if (!ok) failed_ = true;
   }
-  feedData_.ForceFeedDataReload();
+  ForceFeedDataReload();
   if (PleaseWait) PleaseWait("Formulation Complete");
   if (PleaseWaitDone) PleaseWaitDone();
   return summary;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/feeds/nc/lpnames.h"
+#include "nclink/lpnames.h"
 #include "frontend/feeds/specgen/rnspecs.h"
 #include "platform/db/table.h"
 

@@ -73,6 +73,8 @@ public:
       CheckStartWeight();
     }
     CheckStartFat();
+    CheckSaleBasis();
+    if (!sow_) CheckSaleWeights();
     CheckChangeGenotypeAges();
     CheckGrowthHormoneAges();
     CheckGenotype(pig_.FieldByName("GenotypeNum").AsInteger(),
@@ -82,6 +84,7 @@ public:
                     "Genotype does not exist! Select a CHANGE Genotype on Pig Descriptions Screen.");
     CheckAlternativeBuyers();
     CheckSowStart();
+    if (sow_) CheckReproductionRates();
     CheckOutputFrequencyUnits();
     if (!CheckGFeed()) return Stopped();
     if (mated_ && !CheckBFeed()) return Stopped();
@@ -203,6 +206,22 @@ private:
     }
   }
 
+  // A pig leaves the last pen at its exit weight: a sale weight above it is never reached. The user
+  // may still run the data set.
+  void CheckSaleWeights() {
+    if (rtl::UpperCase(DsText("SELLBY")).rfind('W', 0) != 0 || !facts::IsHousingSimulated(m_)) return;
+    const TPenExit last = LastPen();
+    // A start past the exit is the start weight's error already.
+    if (last.when != 'W' || !(last.at > PigNum("STRTWEIGHT"))) return;
+    for (int k = 1; k <= 14; ++k) {
+      const double sale = ds_.FieldByName("SALE" + std::to_string(k)).AsFloat();
+      if (!(sale > last.at)) continue;
+      std::vector<std::string> values = WeightValues(sale);
+      for (std::string& v : WeightValues(last.at)) values.push_back(std::move(v));
+      Warning("Saleweightaboveweightatendoflastpen", values);
+    }
+  }
+
   void CheckStartFat() {
     if (rtl::LowerCase(pig_.FieldByName("KGorP2").AsString()) == "k" && PigNum("StartFat") > PigNum("STRTWEIGHT") / 2)
       Error("bodyfattoolargeinrelationtoliveweight");
@@ -231,12 +250,55 @@ private:
       Error("ParentGenotypedoesnotexist");
   }
 
+  // A value outside what the model reads: named by table and field, with what it must be.
+  void Unusable(const char* table, const char* field, const std::string& value, const char* allowed,
+                const char* page) {
+    Error("Valuethemodelcannotuse", {field, table, value.empty() ? "nothing" : value, allowed, page});
+  }
+
   void CheckAlternativeBuyers() {
     auto rows = RowsOf("alternativebuyers.db", dsnum_, "DSNum;AltBuyerNum");
     db::Table buyers("pxwdata", "buyer.DB");
     buyers.Open();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      if (!buyers.Locate("BuyerNum", {rows->FieldByName("BuyerNum").Value()})) {
+        Error("Buyerdoesnotexist");
+        continue;
+      }
+      CheckBuyer(buyers);
+    }
+  }
+  // The buyer's grid prices each weight class by fat class: it needs 1 to 12 classes and a known way
+  // of pricing.
+  void CheckBuyer(db::Table& buyer) {
+    const std::string type = buyer.FieldByName("TYPESCHED").AsString();
+    if (type != "BB" && type != "MM" && type != "MB" && type != "PR")
+      Unusable("buyer.DB", "TYPESCHED", type, "BB, MM, MB or PR", "Buyers List");
+    const int64_t classes = buyer.FieldByName("FATCLASSES").AsInteger();
+    if (classes >= 1 && classes <= 12) return;
+    auto grid = RowsOf("buyerschedule.db", buyer.FieldByName("BuyerNum").AsInteger(), "BuyerNum;WEIGHTLIM");
+    if (!grid->IsEmpty()) Unusable("buyer.DB", "FATCLASSES", Whole(classes), "1 to 12", "Buyers List");
+  }
+
+  // Sale points by a basis the model does not know would never be reached.
+  void CheckSaleBasis() {
+    const std::string basis = DsText("SELLBY");
+    if (basis == "A" || basis == "W") return;
+    for (int k = 1; k <= 14; ++k)
+      if (ds_.FieldByName("SALE" + std::to_string(k)).AsFloat() > 0) {
+        Unusable("dataset.DB", "SELLBY", basis, "A (by age) or W (by weight)", "Simulation Options");
+        return;
+      }
+  }
+
+  void CheckReproductionRates() {
+    auto rows = RowsOf("sowreprod.db", dsnum_, "DSNum;PARITY");
     for (rows->First(); !rows->Eof(); rows->Next())
-      if (!buyers.Locate("BuyerNum", {rows->FieldByName("BuyerNum").Value()})) Error("Buyerdoesnotexist");
+      for (const char* field : {"MORTSTB", "MORTLIVE"}) {
+        const double x = rows->FieldByName(field).AsFloat();
+        if (!(x >= 0 && x <= 100))
+          Unusable("sowreprod.DB", field, rtl::FloatToStr(x), "0 to 100 %", "Breeder Herd Information");
+      }
   }
 
   void CheckSowStart() {

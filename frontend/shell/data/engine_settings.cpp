@@ -12,7 +12,7 @@ void CheckEngineSettings() {
     const int size = rtl::StrToInt(db::ReadBDESystemSetting("SharedMemSize"));
     if (size >= 8192) return;
     dialogs::ShowMessage(
-        "WARNING.  The Borland database settings are not at the recommended settings for PORVEX.  These have been "
+        "WARNING.  The database engine settings are not at the recommended settings for PORVEX.  These have been "
         "corrected. It is recommended that you close and restart PORVEX");
     db::WriteBDESystemSetting("SharedMemSize", "8192");
   } catch (const rtl::Exception&) {

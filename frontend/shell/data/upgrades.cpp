@@ -1,14 +1,19 @@
 #include "frontend/shell/data/upgrades.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "database/collection.h"
 #include "database/reference.h"
+#include "database/schema.h"
 #include "frontend/shell/data/tables.h"
 #include "platform/db/aliases.h"
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/rtl/strutils.h"
 
 namespace shell {
 
@@ -99,11 +104,10 @@ double StandardNormalBelow(double x, double mean, double sd) { return 0.5 * std:
 bool CheckDataSetTable() {
   auto table = OpenDataTable("DataSet");
   if (!table->Active()) {
-    const std::string folder = db::AliasExists("pxwdata") ? db::AliasPath("pxwdata") : "no folder: the alias pxwdata is not defined";
-    dialogs::ShowMessage(
-        "The Porvex Dataset table could not be found at startup. Possible causes could be:  A) missing database "
-        "folder or   B) missing or Incorrectly installed Borland database system, or   C) Porvex is not being run "
-        "with Administrator permissions. Porvex will now abort.\n(Data folder looked in: " + folder + ")");
+    std::string cause = database::MissingCollectionMessage(database::Alias::pxwdata, "DataSet");
+    if (cause.empty())
+      cause = "The table is in " + db::AliasPath(database::Alias::pxwdata) + " but could not be opened.";
+    dialogs::ShowMessage("The Porvex Dataset table could not be found at startup. " + cause + " Porvex will now abort.");
     return false;
   }
   try {
@@ -112,8 +116,8 @@ bool CheckDataSetTable() {
     dialogs::ShowMessage(
         "You appear to have Porvex v 4.0 data that has not been converted to v4.1 format. This is because the "
         "DataSet table does not have the field \"BPPcntsatisfied\". We recommened that you run the UPLIFTER "
-        "utility at the Start|Run... Prompt with the line \"C:\\PXW\\UPLIFTER\\UPLIFTER  INSTALL\". Make sure you "
-        "have a complete copy and paste of your \"dataqv\" folder before proceeding. Please contact your PORVEX "
+        "utility with the line \"UPLIFTER  INSTALL\". Make sure you "
+        "have a complete copy of your \"dataqv\" folder before proceeding. Please contact your PORVEX "
         "supplier if you need further assistance.\r\nPorvex will now abort.");
     return false;
   }
@@ -201,7 +205,25 @@ bool DropColumn(const std::string& alias, const std::string& table, const std::s
 }
 
 void UpgradeDataTables() {
-  for (const auto& a : DataTableColumns()) AddColumn("pxwdata", a.table, a.column, SqlType(a));
+  // A column that is there already is not asked for again (the engine would refuse it as a duplicate):
+  // every start of an upgraded collection finds them all.
+  std::map<std::string, db::FieldDefs> fieldsOf;
+  auto present = [&](const ColumnAddition& a) {
+    auto it = fieldsOf.find(a.table);
+    if (it == fieldsOf.end()) {
+      db::FieldDefs fields;
+      try {
+        fields = db::ReadFieldDefs("pxwdata", a.table);
+      } catch (const rtl::Exception&) {
+        // No such table: the addition fails as before.
+      }
+      it = fieldsOf.emplace(a.table, std::move(fields)).first;
+    }
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const db::FieldDef& f) { return rtl::SameText(f.name, a.column); });
+  };
+  for (const auto& a : DataTableColumns())
+    if (!present(a)) AddColumn("pxwdata", a.table, a.column, SqlType(a));
   DropColumn("pxwdata", "graph", "test");
 }
 

@@ -59,6 +59,9 @@ private:
     std::string field, title;
   };
   void DataSetEvent(DataEvent event, Field* field) override;
+  void DataSourceGone(DataSource& source) override {
+    if (source_ == &source) source_ = nullptr;
+  }
   void Reset();
   void RowChanged(int row);
   int NewRecordRow() const;

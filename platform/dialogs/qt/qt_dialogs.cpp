@@ -11,7 +11,10 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 
 #include "platform/dialogs/batch.h"
 
@@ -154,6 +157,19 @@ std::optional<std::string> QtDialogs::SelectFolder(const std::string& title, con
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   return Remember(RunFileDialog(dialog), true);
+}
+
+bool QtDialogs::PrinterSetup() {
+  QPrinter printer;
+  QSettings settings;
+  const QString chosen = settings.value(kChosenPrinter).toString();
+  if (!chosen.isEmpty()) printer.setPrinterName(chosen);
+  QPrintDialog dialog(&printer, Owner());
+  dialog.setWindowTitle("Printer Setup");
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (printer.outputFormat() == QPrinter::NativeFormat) settings.setValue(kChosenPrinter, printer.printerName());
+  return true;
 }
 
 void QtDialogs::BeginHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -12,6 +12,8 @@ namespace dialogs {
 // For a program's main, before the application object: Qt's offscreen platform when the caller chose
 // no platform and there is no display.
 void UseOffscreenWithoutDisplay();
+// The settings key of the printer chosen in the printer set-up dialog, where prints start from.
+inline constexpr const char* kChosenPrinter = "print/printer";
 // True on Qt's offscreen or minimal platform, where nobody is there to answer a box.
 bool Unattended();
 // The service a program's main installs once its application object is made: the batch service
@@ -27,6 +29,7 @@ public:
   std::optional<std::string> OpenFile(const FileDialogOptions& options) override;
   std::optional<std::string> SaveFile(const FileDialogOptions& options) override;
   std::optional<std::string> SelectFolder(const std::string& title, const std::string& initialFolder) override;
+  bool PrinterSetup() override;
   void BeginHourglass() override;
   void EndHourglass() override;
 

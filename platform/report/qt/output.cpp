@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QFileInfo>
 #include <QPrintDialog>
+#include <QSettings>
 
 #include "platform/report/qt/render.h"
 #include "platform/rtl/exceptions.h"
@@ -42,9 +45,35 @@ void PaintRange(Device& device, QPainter& painter, const Pages& pages, int first
 
 }  // namespace
 
+std::string PlainFileName(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    const bool odd = static_cast<unsigned char>(c) < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    const char put = odd ? ' ' : c;
+    if (put == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += put;
+  }
+  while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+  return out.empty() ? "report" : out;
+}
+
 bool QtPrintDialog::Setup(QPrinter& printer, QWidget* parent) {
+  // Qt proposes the document's name in the home folder; a report printed to a file before goes to
+  // the folder of that file again.
+  static constexpr const char* kLastFolder = "print/lastFolder";
+  // The printer set-up dialog (of the dialog services) keeps the printer it was given here.
+  static constexpr const char* kChosenPrinter = "print/printer";
+  QSettings settings;
+  if (const QString chosen = settings.value(kChosenPrinter).toString(); !chosen.isEmpty())
+    printer.setPrinterName(chosen);
+  const QString folder = settings.value(kLastFolder).toString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir())
+    printer.setOutputFileName(folder + "/" + printer.docName() + ".pdf");
   QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    settings.setValue(kLastFolder, QFileInfo(printer.outputFileName()).absolutePath());
+  return true;
 }
 
 void WritePdf(const Pages& pages, const std::string& path) {
@@ -65,7 +94,7 @@ bool PrintPages(const Pages& pages, PrintDialogService& dialog, QWidget* parent)
   if (pages.pages.empty()) return false;
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
-  printer.setDocName(QString::fromStdString(pages.name));
+  printer.setDocName(QString::fromStdString(PlainFileName(pages.name)));  // the file name a print to file proposes
   printer.setPageLayout(LayoutOf(pages.pages.front()));
   printer.setFromTo(1, int(pages.pages.size()));
   if (!dialog.Setup(printer, parent)) return false;

@@ -18,6 +18,10 @@ public:
   virtual bool Setup(QPrinter& printer, QWidget* parent) = 0;
 };
 
+// A report's name as a file name a desktop user would type: no path separators, colons or other
+// characters file dialogs refuse ("G1:Daily growth" gives "G1 Daily growth").
+std::string PlainFileName(const std::string& name);
+
 class QtPrintDialog : public PrintDialogService {
 public:
   bool Setup(QPrinter& printer, QWidget* parent) override;

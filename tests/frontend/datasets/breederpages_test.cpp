@@ -349,6 +349,9 @@ TEST_F(BreederPagesTest, TheClimatePartFollowsTheClimateOption) {
     ASSERT_TRUE(dm->BHouseTbl.Locate("PENTYPCODE", {db::Variant(std::string("P"))}));
     const int row = dm->BHouseTbl.RecNo() - 1;
     EXPECT_TRUE(housing->BHouseGrid->CanEdit(housing->BHouseGrid->model()->index(row, housing->BHouseGrid->ColumnOf("PIGSPERPEN"))));
+    // The stage is shown as its word, not the stored code.
+    EXPECT_EQ(housing->BHouseGrid->model()->index(row, housing->BHouseGrid->ColumnOf("PENTYPCODE")).data().toString(),
+              "Pregnant Sow");
     if (c.option[0] == 'N') Picture(window.get(), "breeder_housing_no_climate");
     housing->close();
     Settle();

@@ -220,6 +220,7 @@ TEST_F(DataSetScreensTest, TheSimulateDialogRunsTheDemoGrower) {
   EXPECT_EQ(dialog->DataSetTxt->text(), "GROWER");
   EXPECT_EQ(dialog->OutFrqUnitLbl->text(), "days");
   Picture(window.get(), "simulate_data_set");
+  EXPECT_LE(dialog->SellByTxt->height(), dialog->SellByTxt->sizeHint().height());  // not stretched by the room
   const int64_t before = db::LastAutoIncValue("pxwdata", "simulations.db");
   dialog->RunBtn->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -68,6 +68,16 @@ TEST_F(HousingTest, ACopiedPenGoesRightAfterItsOriginalWithItsOwnPeriods) {
   EXPECT_TRUE(script.Failures().empty());
 }
 
+TEST_F(HousingTest, TheAreaPerPigIsShownWithTwoDecimals) {
+  ASSERT_NE(OpenHousing(), nullptr);
+  for (dm->GHousTbl.First(); !dm->GHousTbl.Eof(); dm->GHousTbl.Next()) {
+    const std::string shown = dm->GHousTbl.FieldByName("CalcAreaPerPig").DisplayText();
+    const size_t dot = shown.find('.');
+    ASSERT_NE(dot, std::string::npos) << shown;
+    EXPECT_EQ(shown.size() - dot - 1, 2u) << shown;
+  }
+}
+
 TEST_F(HousingTest, APenCodeMustBeUniqueInItsDataSetOnly) {
   ToPen("GRO1");
   script.ExpectMessage();

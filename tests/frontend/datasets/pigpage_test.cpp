@@ -114,3 +114,29 @@ TEST_F(PigPageTest, ARefusedPostOnLeavingIsShownAndTheRowStaysInEdit) {
 
 }  // namespace
 }  // namespace mainwintest
+
+namespace mainwintest {
+namespace {
+
+TEST_F(PigPageTest, ARefusedValueIsSaidOnceNamingTheFieldAsTheScreenDoes) {
+  Trigger("pxEditPigDescription");
+  auto* page = Screen<datasets::TPigFM>("TPigFM");
+  ASSERT_NE(page, nullptr);
+  window->activateWindow();
+  QLineEdit* edit = Control<QLineEdit>(page, "STRTWEIGHTEdt");
+  edit->setFocus();
+  QApplication::processEvents();
+  edit->selectAll();
+  QTest::keyClicks(edit, "999");
+  script.ExpectMessage();
+  script.ExpectMessage();  // a second box would take this answer
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(script.MessageTexts(),
+            std::vector<std::string>{"999 is not a valid value for field 'Weight of pig'. The allowed range is 0.1 to 110"});
+  EXPECT_EQ(QApplication::focusWidget(), edit);  // back to be corrected
+  EXPECT_EQ(dm->PigTbl.FieldByName("STRTWEIGHT").GetDisplayLabel(), "STRTWEIGHT");  // the field keeps its label
+}
+
+}  // namespace
+}  // namespace mainwintest

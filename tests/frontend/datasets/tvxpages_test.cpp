@@ -2,6 +2,8 @@
 // grower groups come from growth-model runs, the real optimiser started from the last page; and the
 // pages' rules as tables of cases.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,6 +71,7 @@ TEST_F(TvxPagesTest, TheTwelvePagesOfTheDemoPiggeryThroughNextAndPreviousToAForm
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(dm->PiggeryTbl.Locate("Code", {db::Variant(std::string("DEMORUNS"))}));
   ASSERT_EQ(dm->GrowerTbl.RecordCount(), 2);
+  EXPECT_EQ(list->edtTotalPC->text(), "100");  // before any share is typed
   TypeCell(list->wwDBGrid2, 0, "GrowerPC", "45");
   EXPECT_EQ(list->edtTotalPC->text(), "95");
   script.ExpectMessage();
@@ -166,6 +169,10 @@ TEST_F(TvxPagesTest, TheTwelvePagesOfTheDemoPiggeryThroughNextAndPreviousToAForm
   auto* formulate = Page<TTarVixFormulatefm>("TTarVixFormulatefm");
   ASSERT_NE(formulate, nullptr);
   EXPECT_GT(formulate->PigsSoldLbl->text().toDouble(), 20);
+  const QList<QPushButton*> buttons = formulate->findChildren<QPushButton*>();
+  EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(),
+                          [&](QPushButton* b) { return b->text() == "Formulate" && b->isVisibleTo(formulate); }),
+            1);
   const int64_t before = shell::GetTableAutoIncValue("pxwdata", "tvruns.db");
   const size_t shown = script.MessageTexts().size();
   Click(formulate, "RunBtn");

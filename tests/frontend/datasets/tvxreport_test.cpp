@@ -111,6 +111,7 @@ TEST_F(TvxReportTest, TheReportScreenFollowsTheRunListAndTheReportCommands) {
   auto* screen = dynamic_cast<TTvxReportfm*>(window->ScreenWindow("TTvxReportfm"));
   ASSERT_NE(screen, nullptr);  // opened by the run
   Picture(screen, "tvx_TTvxReportfm");
+  EXPECT_EQ(screen->DataSetDBT->text().toStdString(), dm->PiggeryTbl.FieldByName("Code").AsString());
   EXPECT_GT(screen->CurrentPages().pages.size(), 0u);
   Trigger("tvReportsIncomefromSales");
   EXPECT_EQ(screen->Selector, 5);
@@ -175,12 +176,12 @@ TEST(TvxLib, GiltSourceAndRearingDays) {
     bool femalesHaveShare;
     int source;
     double days;
-  } cases[] = {{1, 2, true, 2, 217 - 98},   // a male group: the first female group with a share
-               {1, 2, false, 1, 217 - 98},  // no such group: the male group
-               {0, 3, true, 2, 217 - 133},  // none chosen: group 1, a male group: the female one
-               {2, 3, true, 2, 217 - 133},
+  } cases[] = {{1, 2, true, 2, 217 - 98},   // the first female group with a share
+               {1, 2, false, 1, 217 - 98},  // no such group: the group numbered so
+               {0, 3, true, 2, 217 - 133},  // none chosen: the first female group
+               {2, 3, true, 2, 217 - 133},  // a place beyond the female groups: the first
                {2, 9, true, 2, 217 - 98},   // beyond the group's rows: the second row
-               {5, 1, true, 2, 217 - 98}};  // beyond the groups: group 1, male: the female one
+               {5, 1, true, 2, 217 - 98}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.growcatgsel * 10 + c.lwgsel);
     TvxHerd k = h;
@@ -190,6 +191,11 @@ TEST(TvxLib, GiltSourceAndRearingDays) {
     EXPECT_EQ(GiltSourceGroup(k), c.source);
     EXPECT_EQ(GiltRearingDays(k), c.days);
   }
+  // The place counts female groups only: males, female A, female B, and B chosen.
+  TvxHerd three = h;
+  three.groups.push_back(h.groups[1]);
+  three.growcatgsel = 2;
+  EXPECT_EQ(GiltSourceGroup(three), 3);
 }
 
 TEST(TvxLib, ConstraintWeightAndBuyer) {
@@ -248,7 +254,7 @@ TEST_F(TvxReportTest, TheInputReportOfEachDemoPiggery) {
     int64_t tvnum;
     const char* usePermLab;
     bool note, giltSource;
-  } cases[] = {{1, "Yes", true, true}, {2, "No", false, false}};
+  } cases[] = {{1, "Yes", true, true}, {2, "No", false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tvnum);
     ASSERT_TRUE(dm->PiggeryTbl.Locate("TVNum", {db::Variant(c.tvnum)}));

@@ -20,6 +20,7 @@
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/runprotocol.h"
 #include "optimiser/estvxdm.h"
+#include "platform/help/help.h"
 #include "tests/frontend/shell/mainwin_fixture.h"
 
 namespace experttest {
@@ -41,6 +42,7 @@ protected:
     Show();
   }
   void TearDown() override {
+    window.reset();  // its screens follow the expert's tables
     expert.reset();
     tvx.reset();
     es.reset();
@@ -85,9 +87,16 @@ protected:
 TEST_F(ExpertWindowsTest, ARecommendationsWizardIsAnsweredOnScreen) {
   Run(1);
   int yes = 0;
+  help::RecordingHelp pages;
+  help::HelpServiceScope helpScope(pages);
   AnswerOnScreen([&](expert::TBldRepFM& form, const QString& text) {
     EXPECT_TRUE(form.AcceptBtn->isVisible());
     EXPECT_FALSE(form.OKBtn->isVisible());
+    EXPECT_FALSE(form.isMaximized());
+    if (pages.shown.empty()) {
+      form.HelpBtn->click();
+      EXPECT_EQ(pages.shown.size(), 1u);
+    }
     if (text.contains("Sell to")) {
       ++yes;
       return form.AcceptBtn;
@@ -96,13 +105,15 @@ TEST_F(ExpertWindowsTest, ARecommendationsWizardIsAnsweredOnScreen) {
   });
   shell::MainServices().RunWizardStep(TWizard::Grower, TWizardStep::Recommendations);
   EXPECT_EQ(yes, 1);
+  ASSERT_EQ(pages.shown.size(), 1u);
+  EXPECT_EQ(pages.shown[0].title, "Porvex Wizard");
   EXPECT_GT(shownTexts.size(), 1u);
   EXPECT_FALSE(expert->Form.isVisible());
   EXPECT_FALSE(shell::MainServices().WizardResultStale(TWizard::Grower, TWizardStep::Recommendations));
   EXPECT_TRUE(shell::MainServices().WizardResultStale(TWizard::Grower, TWizardStep::Observations));
   const std::string kept = expert->Form.KeptReportPlain(expert::TReportKind::Recommendations);
   EXPECT_EQ(kept.find("Recommendations"), 0u);
-  EXPECT_NE(kept.find("Sell to DEMO PROCESSOR"), std::string::npos);
+  EXPECT_NE(kept.find("Sell to LEAN PREMIUM"), std::string::npos);
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());
 }
 

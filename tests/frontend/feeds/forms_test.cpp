@@ -20,16 +20,17 @@
 #include <QTabWidget>
 
 #include "database/collection.h"
+#include "database/feeds/dietspec.h"
+#include "database/feeds/feedtab.h"
+#include "database/feeds/stockrec.h"
 #include "frontend/feeds/analysis_form.h"
 #include "frontend/feeds/analysisgrid_form.h"
-#include "frontend/feeds/database/dietspec.h"
-#include "frontend/feeds/database/feedtab.h"
-#include "frontend/feeds/database/stockrec.h"
 #include "frontend/feeds/dietview_form.h"
 #include "frontend/feeds/editgroup_form.h"
 #include "frontend/feeds/modal.h"
 #include "frontend/feeds/services.h"
 #include "frontend/feeds/specedit_form.h"
+#include "frontend/feeds/specgen/rnspecs.h"
 #include "frontend/shell/data/runprotocol.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/rtl/numtext.h"
@@ -75,6 +76,14 @@ protected:
     editor.findChild<QAction*>("Formulate2")->trigger();
     EXPECT_TRUE(shown);
   }
+  // The item opens the printer set-up dialog.
+  void ExpectPrinterSetupFrom(QAction* item) {
+    ASSERT_TRUE(item && item->isEnabled());
+    script.ExpectPrinterSetup(false);
+    item->trigger();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(script.Messages().back().kind, dialogs::ScriptedDialogs::Kind::PrinterSetup);
+  }
   TMemoryLists lists;
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope{script};
@@ -92,6 +101,7 @@ TEST_F(FeedForms, TheEditorShowsAVersionAndFormulatesItIntoTheViewer) {
   EXPECT_EQ(ing->Cell(1, 0), "Ingredient");
   EXPECT_TRUE(editor.findChild<QAction*>("mnuReplaceCurrentDietSpec")->isEnabled());
   EXPECT_FALSE(editor.findChild<QAction*>("PrintDietSpec1")->isEnabled());
+  ExpectPrinterSetupFrom(editor.findChild<QAction*>("PrinterSetup1"));
   EXPECT_TRUE(editor.findChild<QAction*>("Leastcostpertonneasfed1")->isChecked());
   editor.findChild<QAction*>("nextpage1")->trigger();
   EXPECT_EQ(tabs->currentIndex(), 1);
@@ -117,6 +127,7 @@ TEST_F(FeedForms, TheEditorShowsAVersionAndFormulatesItIntoTheViewer) {
               std::string::npos);
     EXPECT_TRUE(viewer->windowTitle().startsWith("Rationix  DIET VIEWER - Successful Formulation"));
     EXPECT_FALSE(viewer->Item("PrintDiet1")->isEnabled());
+    ExpectPrinterSetupFrom(viewer->Item("PrinterSetup1"));
     viewer->Item("ViewasMegaWeight1")->trigger();
     EXPECT_TRUE(viewer->Item("ViewasMegaWeight1")->isChecked());
     Picture(viewer, "diet_viewer");
@@ -229,6 +240,7 @@ TEST_F(FeedForms, TheViewerOpensTheAnalysisEditorTheAnalysisGridAndTheGroupEdito
       EXPECT_EQ(editor->windowTitle().toStdString(),
                 "Ingredient Analysis (" + code + " - Stock) [Internal Analysis # " + rtl::IntToStr(rtl::Round(link)) + "]");
       EXPECT_FALSE(editor->findChild<QAction*>("Print1")->isEnabled());
+      ExpectPrinterSetupFrom(editor->findChild<QAction*>("PrinterSetup1"));
       auto* grid = editor->findChild<ui::TStringGrid*>("AnalysisGrid");
       int protein = -1;
       for (int r = 1; r < grid->rowCount(); ++r)
@@ -261,6 +273,7 @@ TEST_F(FeedForms, TheViewerOpensTheAnalysisEditorTheAnalysisGridAndTheGroupEdito
       grid->Locked1->trigger();
       EXPECT_TRUE(grid->Locked1->isChecked());
       EXPECT_FALSE(grid->PrintExport1->isEnabled());
+      ExpectPrinterSetupFrom(grid->PrinterSetup1);
       Picture(grid, "analysis_grid");
       return 0;
     });
@@ -320,6 +333,21 @@ TEST_F(FeedForms, TheClientManagersCopyGoesThroughTheFeedServices) {
   EXPECT_EQ(script.MessageTexts().back().rfind("Client DEMO copied to COPY: ", 0), 0u);
   EXPECT_GT(LatestSpecLink("GROW1", "COPY"), LatestSpecLink("GROW1", "DEMO"));
   shell::FeedServices().CopyFeedClient = nullptr;
+}
+
+TEST_F(FeedForms, TheFormulationProgramsStartMakesTheFeedDataReloadInFull) {
+  RegisterFeedServices();
+  ASSERT_TRUE(shell::FeedServices().ForceFeedDataReload);
+  TFeedData data;
+  const std::size_t before = data.For("DEMO").NutrientList.size();
+  auto groups = CreateFeedTable("nutgroup");
+  groups->Append();
+  groups->FieldByName("NutGroupCode").SetAsString("NEWGROUP");
+  groups->Post();
+  EXPECT_EQ(data.For("DEMO").NutrientList.size(), before);  // the same client keeps its lists
+  shell::FeedServices().ForceFeedDataReload();
+  EXPECT_EQ(data.For("DEMO").NutrientList.size(), before + 1);
+  shell::FeedServices().ForceFeedDataReload = nullptr;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/chart/document.h"
 #include "platform/chart/output.h"
 #include "platform/db/structure.h"
-#include "setup/dictionary/dictionary.h"
+#include "database/dictionary/dictionary.h"
 #include "tests/frontend/shell/mainwin_fixture.h"
 
 namespace graphtest {

@@ -1,6 +1,8 @@
 // "Select Simulations" of both lists: an entry left without run, a run listed twice, and a run pruned
 // from under its entry.
 
+#include <QComboBox>
+
 #include "tests/frontend/results/graph_fixture.h"
 
 namespace graphtest {
@@ -42,13 +44,41 @@ TEST_F(GraphSelectTest, AnEntryWithoutRunKeepsTheScreenUntilItHasOne) {
     script.ExpectMessage();
     sel->close();
     EXPECT_NE(window->ScreenWindow(k.screen), nullptr) << "the screen stays open";
-    // Once the entry has its run the screen may go.
+    // Once the entry has its run the screen may go; an entry added by mistake is cancelled.
     sel->List().FieldByName("SimNum").SetAsInteger(run);
+    EXPECT_TRUE(sel->FormDeactivate());
+    sel->DBNavigator1->Click(ui::TDBNavigator::nbInsert);
+    ASSERT_TRUE(sel->DBNavigator1->ButtonOf(ui::TDBNavigator::nbCancel)->isVisibleTo(sel));
+    sel->DBNavigator1->Click(ui::TDBNavigator::nbCancel);
     EXPECT_TRUE(sel->FormDeactivate());
     Picture(window.get(), std::string("select_") + (k.optimiser ? "optimiser" : "simulations"));
     CloseScreen(k.screen);
     EXPECT_EQ(window->ScreenWindow(k.screen), nullptr);
   }
+}
+
+TEST_F(GraphSelectTest, ARunMadeWhileTheScreenIsOpenIsOfferedOnItsNextActivation) {
+  AddRun("EARLIER");
+  auto* sel = Open("TSelSimForGraphfm");
+  ASSERT_NE(sel, nullptr);
+  // A run of the model program, which writes the runs table from a process of its own.
+  ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{mainwintest::kDemoGrower})}));
+  const shell::TRunResult run = window->RunPig();
+  ASSERT_EQ(run.outcome, shell::TRunOutcome::NewRun) << ::testing::PrintToString(script.MessageTexts());
+  const int64_t later = run.run;
+  sel = Open("TSelSimForGraphfm");
+  sel->FormActivate();
+  sel->DBNavigator1->Click(ui::TDBNavigator::nbInsert);
+  // The drop-down of the run column offers it.
+  const QModelIndex cell = sel->CompareGrid->model()->index(sel->CompareGrid->currentIndex().row(), 1);
+  sel->CompareGrid->setCurrentIndex(cell);
+  sel->CompareGrid->edit(cell);
+  QComboBox* box = sel->CompareGrid->viewport()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_GE(box->findText("GROWER"), 0);
+  sel->List().FieldByName("SimNum").SetAsInteger(later);
+  EXPECT_EQ(sel->List().FieldByName("Dataset").AsString(), "GROWER");
+  EXPECT_TRUE(sel->FormDeactivate());
 }
 
 TEST_F(GraphSelectTest, ARunListedTwiceIsRefused) {

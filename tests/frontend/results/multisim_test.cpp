@@ -3,8 +3,11 @@
 
 #include "tests/frontend/results/results_fixture.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <chrono>
 #include <map>
@@ -151,6 +154,13 @@ TEST_F(MultiSimTest, TheCatalogueKeepsItsOrderAndDescriptionsAsWritten) {
   EXPECT_EQ(screen->edtReportTitle->text(), "MyReport");
   EXPECT_EQ(screen->Fonts[1].family, "Lucida Console");
   EXPECT_EQ(screen->Fonts[2].family, "Arial");
+}
+
+TEST_F(MultiSimTest, OneCloseButtonIsShown) {
+  const QList<QPushButton*> buttons = screen->findChildren<QPushButton*>();
+  EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(),
+                          [&](QPushButton* b) { return b->text() == "Close" && b->isVisibleTo(screen.get()); }),
+            1);
 }
 
 TEST_F(MultiSimTest, WithoutAReferenceNothingIsComputed) {

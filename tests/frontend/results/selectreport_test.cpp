@@ -61,10 +61,19 @@ TEST_F(ResultsTest, AGrowerRunOpensOnItsFirstG1ReportThatPrintsAndExports) {
   EXPECT_NE(text.find("GROWER"), std::string::npos);
   EXPECT_NE(text.find(FirstWeight(run)), std::string::npos) << FirstWeight(run);
   EXPECT_NE(text.find("Daily growth"), std::string::npos);
-  // Printed on the template's paper, the preview afterwards as before.
-  EXPECT_LT(PdfPages(File("g1.pdf")), screen->Viewer->PageCount());
+  // Printed as previewed: the same pages, each with the title once and the preview's footer.
+  const int pages = PdfPages(File("g1.pdf"));
+  EXPECT_EQ(pages, screen->Viewer->PageCount());
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Daily growth of the pig"), pages);
+  EXPECT_EQ(count("The Porvex developers"), pages);  // the generated footer
   EXPECT_EQ(screen->PreviewPages().pages.size(), size_t(screen->Viewer->PageCount()));
 
+  EXPECT_TRUE(screen->ExportHeadingsCB->isChecked());
   screen->ExportHeadingsCB->setChecked(true);
   script.ExpectFile(File("g1.xlsx"));
   screen->ExportReportBtn->click();

@@ -247,7 +247,7 @@ TEST_F(GalleryTest, EveryControlTakesTypingByItsNameAndTheTablesReadItBack) {
   EXPECT_EQ(nutrients->Cell(0, 1), "LYSINE");
   EXPECT_TRUE(tables->Checked(1));
   ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
-  EXPECT_EQ(dialogs.MessageTexts()[0], "3000 is not a valid value for field 'STRTAGE'. The allowed range is 1 to 2000");
+  EXPECT_EQ(dialogs.MessageTexts()[0], "3000 is not a valid value for field 'Start age'. The allowed range is 1 to 2000");  // as captioned
 }
 
 TEST_F(GalleryTest, TheOptimiserFormShowsTheCurrentOptimiserDataSet) {

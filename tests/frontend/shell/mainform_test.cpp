@@ -3,8 +3,12 @@
 // stand-in programs, the notices of the data modules, the exit question, and a whole growth-model run
 // of the demo grower through the real sidra1.
 
+#include <QClipboard>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "database/position.h"
@@ -59,6 +63,52 @@ TEST_F(MainWindowTest, EachModuleCommandInstallsItsMenuBarAndCaption) {
     EXPECT_EQ(window->windowTitle(), c.caption);
   }
   EXPECT_TRUE(script.Failures().empty());
+}
+
+TEST_F(MainWindowTest, EveryShortcutIsBoundOnceInEachMenuBar) {
+  using M = shell::TModule;
+  for (M module : {M::Clients, M::PorvexModel, M::Tarvix, M::PXDiets, M::NC}) {
+    QMenuBar* bar = window->MenuBarOf(module);
+    ASSERT_NE(bar, nullptr);
+    SCOPED_TRACE(bar->objectName().toStdString());
+    std::map<QString, QString> owner;
+    int bound = 0;
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+      for (QAction* a : menu->actions()) {
+        if (a->shortcut().isEmpty()) continue;
+        ++bound;
+        const auto [at, fresh] = owner.emplace(a->shortcut().toString(), a->text());
+        EXPECT_TRUE(fresh) << a->shortcut().toString().toStdString() << ": " << at->second.toStdString() << " and "
+                           << a->text().toStdString();
+      }
+    EXPECT_GT(bound, 0);
+  }
+}
+
+TEST_F(MainWindowTest, TheDesktopsCopyPasteAndSelectAllKeysWorkInAGrid) {
+  // The module commands are on Ctrl+C and Ctrl+A; in a grid those keys keep their desktop meaning.
+  auto* grid = new QTableWidget(2, 2);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c) grid->setItem(r, c, new QTableWidgetItem(QString("r%1c%2").arg(r).arg(c)));
+  window->MdiArea()->addSubWindow(grid)->show();
+  Show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  grid->setFocus();
+  grid->setCurrentCell(0, 1);
+  QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "r0c1");
+  QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(grid->selectedItems().size(), 4);
+  QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "r0c0\tr0c1\nr1c0\tr1c1");
+  QGuiApplication::clipboard()->setText("pasted\tnot this");
+  grid->setCurrentCell(1, 0);
+  QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+  grid->setCurrentCell(0, 0);  // the editor commits
+  EXPECT_EQ(grid->item(1, 0)->text(), "pasted");
+  EXPECT_EQ(window->Module(), shell::TModule::PorvexModel);
+  EXPECT_EQ(CurrentBar(*window)->objectName(), "PorvexModelMenu");
 }
 
 TEST_F(MainWindowTest, FeedsFromAnIncompleteNCSetupChangeNothing) {
@@ -128,10 +178,12 @@ TEST_F(MainWindowTest, AProgramThatFailsOrIsMissingIsReportedByName) {
     int exitCode;  // -1: no program there
     std::string message;
     shell::TRunOutcome outcome;
+    const char* status;
   };
-  const Case cases[] = {{1, "sidra1 ended with a failure (exit code 1).", shell::TRunOutcome::Failed},
-                        {-1, "sidra1 could not be started", shell::TRunOutcome::NotStarted},
-                        {0, "", shell::TRunOutcome::NoRun}};
+  const Case cases[] = {
+      {1, "sidra1 ended with a failure (exit code 1).", shell::TRunOutcome::Failed, "The Porvex run of GROWER failed."},
+      {-1, "sidra1 could not be started", shell::TRunOutcome::NotStarted, "The Porvex run of GROWER could not be started."},
+      {0, "", shell::TRunOutcome::NoRun, "The Porvex run of GROWER ended without a new run."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.exitCode);
     const std::string bin = FakePrograms(c.exitCode < 0 ? 0 : c.exitCode, 0);
@@ -140,6 +192,7 @@ TEST_F(MainWindowTest, AProgramThatFailsOrIsMissingIsReportedByName) {
     if (!c.message.empty()) script.ExpectMessage();
     const auto stamp = db::TableChangeStamp("pxwdata", "simulations.db");
     EXPECT_EQ(window->RunPig().outcome, c.outcome);
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), c.status);
     EXPECT_EQ(db::TableChangeStamp("pxwdata", "simulations.db"), stamp);
     ASSERT_EQ(script.Messages().size() - before, c.message.empty() ? 0u : 1u);
     if (!c.message.empty()) {
@@ -298,6 +351,7 @@ TEST_F(MainWindowTest, AModelRunOfTheDemoGrowerIsCurrentAndCompared) {
   const shell::TRunResult run = window->RunPig();
   ASSERT_EQ(run.outcome, shell::TRunOutcome::NewRun) << ::testing::PrintToString(script.MessageTexts());
   EXPECT_EQ(run.run, before + 1);
+  EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Porvex run " + std::to_string(run.run) + " of GROWER ended normally.");
   report->currSimulationTbl.Refresh();
   EXPECT_EQ(report->currSimulationTbl.FieldByName("SimNum").AsInteger(), run.run);
   EXPECT_EQ(report->currSimulationTbl.FieldByName("DataSet").AsString(), "GROWER");

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QSettings>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -11,6 +13,9 @@
 #include <filesystem>
 
 #include "database/position.h"
+#include "frontend/datasets/clientscreens.h"
+#include "frontend/datasets/exchscreens.h"
+#include "frontend/datasets/screens.h"
 #include "frontend/shell/contexthelp.h"
 #include "frontend/shell/data/engine_settings.h"
 #include "platform/db/engine_settings.h"
@@ -18,9 +23,13 @@
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
 #include "frontend/shell/grids.h"
+#include "frontend/shell/mainform.h"
+#include "frontend/shell/mainparts.h"
+#include "frontend/shell/screens.h"
 #include "frontend/shell/startforms.h"
 #include "frontend/shell/startup.h"
 #include "platform/db/aliases.h"
+#include "platform/dialogs/batch.h"
 #include "platform/help/help.h"
 #include "platform/rtl/files.h"
 #include "tests/frontend/shell/data/fixture.h"
@@ -81,7 +90,7 @@ TEST_F(CollectionTest, StartWarnsOnceOfALowEngineSetting) {
   PorvexStartup start;
   ASSERT_TRUE(start.Start());
   ASSERT_EQ(script.Messages().size(), 1u);
-  EXPECT_EQ(script.MessageTexts()[0].rfind("WARNING.  The Borland database settings", 0), 0u);
+  EXPECT_EQ(script.MessageTexts()[0].rfind("WARNING.  The database engine settings", 0), 0u);
   EXPECT_EQ(db::ReadBDESystemSetting("SharedMemSize"), "8192");
 }
 
@@ -165,7 +174,7 @@ TEST_F(CollectionTest, ContextHelpShowsTheWindowsPageFoundWithoutRegardToCase) {
 TEST_F(CollectionTest, HelpWindowShowsThePageOrSaysItIsMissing) {
   help::HelpWindow window;
   const std::string page = (std::filesystem::path(folders.pxwsystem) / "Help" / "pxwmainform.html").string();
-  window.ShowPage(page, "", "Porvex for Windows");
+  window.ShowPage(page, "", "Porvex");
   ASSERT_NE(window.Window(), nullptr);
   EXPECT_TRUE(window.Window()->isVisible());
   EXPECT_NE(window.Browser()->toPlainText().indexOf("The main window"), -1);
@@ -185,6 +194,56 @@ std::vector<QString> Column0(const ui::TStringGrid& g) {
   std::vector<QString> out;
   for (int r = 0; r < g.RowCount(); ++r) out.push_back(g.Cell(0, r));
   return out;
+}
+
+TEST_F(CollectionTest, EveryScreenOpensOnTheDemoGrowerAndSowAndModuleExitEndsCleanly) {
+  RegisterRunModuleMakers();
+  datasets::RegisterDataSetScreens();
+  datasets::RegisterTarvixScreens();
+  datasets::RegisterReferenceListScreens();
+  datasets::RegisterClientScreens();
+  datasets::RegisterExchangeScreens();
+  dialogs::BatchDialogs answers;  // every box answered with its default, the exit's "Yes" too
+  dialogs::DialogServiceScope answered(answers);
+  QSettings().remove(kMainWindowPlace);
+  std::optional<QRect> place;  // where the window was when the first start ended
+  for (int dsnum : {kDemoGrower, kDemoSow}) {
+    SCOPED_TRACE(dsnum);
+    rtl::SaveFileText(database::PosFilePath(), std::to_string(dsnum) + "\n");
+    {
+      PorvexStartup start;
+      ASSERT_TRUE(start.Start());
+      start.ShowMainWindow();
+      TpxwMainForm& window = *start.MainForm();
+      QApplication::processEvents();
+      // Maximised on the small offscreen screen at first; the next start where the last one ended.
+      if (!place) EXPECT_TRUE(window.isMaximized());
+      else EXPECT_EQ(window.geometry(), *place);
+      if (!place) window.showNormal(), window.setGeometry(40, 30, 700, 500);
+      // The Help menu shows its F1 item; Cleanup opens the window the start made.
+      EXPECT_TRUE(window.Item("pxHelpHelp")->isVisible());
+      EXPECT_EQ(window.Item("pxHelpHelp")->text(), "&Contents\tF1");
+      ASSERT_TRUE(window.Item("pxHelpCleanup")->isEnabled());
+      window.Item("pxHelpCleanup")->trigger();
+      EXPECT_TRUE(start.TableCleanup()->isVisible());
+      for (const std::string& screen : RegisteredScreens()) {
+        SCOPED_TRACE(screen);
+        EXPECT_NO_THROW(window.OpenScreen(screen));
+        QApplication::processEvents();
+      }
+      QAction* exit = nullptr;
+      for (QAction* a : window.MenuBarOf(window.Module())->findChildren<QAction*>())
+        if (a->text() == "E&xit") exit = a;
+      ASSERT_NE(exit, nullptr);
+      const QRect shown = window.geometry();
+      exit->trigger();
+      QApplication::processEvents();
+      EXPECT_FALSE(window.isVisible());
+      if (!place) place = shown;
+    }  // the start released as the program ends: no screen may hear of its tables closing
+  }
+  ClearScreens();
+  ClearStartupMakers();
 }
 
 TEST(Grids, RowsDeletedAndAppended) {

@@ -184,13 +184,12 @@ TEST(Climat, HumidityAboveSaturationIsCut) {
 
 TEST(Climat, IntakeFactorOfTheBodyTemperature) {
   struct Case { double bt, factor; };
-  const Case cases[] = {{38.5, 1.0}, {39.1, 1.0}, {39.4, 0.88}, {39.9, 0.66}, {40.7, 0.5}, {40.9, 0.0}, {42, 0}};
+  // Even, without a cliff: 23.5 % less a degree above 39.1 °C.
+  const Case cases[] = {{38.5, 1.0}, {39.1, 1.0}, {40.1, 0.765}, {41.1, 0.53}, {43.1, 0.06}, {44, 0}};
   for (const auto& c : cases) EXPECT_NEAR(BodyTemperatureIntakeFactor(c.bt), c.factor, 0.005) << c.bt;
-  for (double joint : {39.1, 39.4, 39.9, 40.7, 40.9})
-    EXPECT_NEAR(BodyTemperatureIntakeFactor(joint - 1e-9), BodyTemperatureIntakeFactor(joint), 0.011) << joint;
-  EXPECT_EQ(HeatWeight(13), 0);
-  EXPECT_EQ(HeatWeight(17), 0.5);
-  EXPECT_EQ(HeatWeight(21), 1);
+  EXPECT_EQ(HeatWeight(0), 0);
+  EXPECT_EQ(HeatWeight(6), 0.25);
+  EXPECT_EQ(HeatWeight(12), 0.5);
   EXPECT_EQ(HeatWeight(24), 1);
 }
 
@@ -331,9 +330,14 @@ TEST(Climat, ASearchAtItsLimitIsWarnedAndCounted) {
                                   "stabilize within 0.01",
                                   0),
             0u);
+  mv->heatgainhours = 3;
   ReportUnsettledSearches(*mv);
-  EXPECT_EQ(messages.log.back(), "INFO - heat balance: " + std::to_string(mv->unsettledhours) +
-                                     " hours in which a search stopped at its iteration limit");
+  const std::string unsettled =
+      "heat balance: " + std::to_string(mv->unsettledhours) + " hours in which a search stopped at its iteration limit";
+  const std::string gained = "heat balance: 3 hours in which an animal gained heat from its pen";
+  EXPECT_EQ(messages.log[messages.log.size() - 2], "INFO - " + unsettled);
+  EXPECT_EQ(messages.log.back(), "INFO - " + gained);
+  EXPECT_EQ(messages.rows, (std::vector<std::string>{unsettled, gained}));
 }
 
 // A recorded climate is opened again when the animal changes pen: a sow on her first day of

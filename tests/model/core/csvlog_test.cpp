@@ -125,6 +125,18 @@ TEST(CsvLog, OnlySetAndTheSwitch) {
   std::filesystem::current_path(previous);
 }
 
+// A link placed where the log goes is not followed: the file it points to stays as it was.
+TEST(CsvLog, ALinkInThePlaceOfTheLogIsNotFollowed) {
+  const auto folder = testsupport::MakeTempFolder("csvlog-link");
+  std::ofstream(folder / "elsewhere.txt") << "kept\n";
+  std::filesystem::create_directory(folder / "logs");
+  std::filesystem::create_symlink(folder / "elsewhere.txt", folder / "logs" / "Porvexlog.csv");
+  auto mv = Record(0);
+  mv->Services->LogFolder = (folder / "logs").string();
+  EXPECT_THROW(OpenCsvLog(*mv), rtl::EInOutError);
+  EXPECT_EQ(Lines(folder / "elsewhere.txt"), std::vector<std::string>{"kept"});
+}
+
 TEST(CsvLog, AFailedWriteIsRaised) {
   auto mv = Record(0);
   mv->RunLogFile = std::make_shared<std::ofstream>("/dev/full");

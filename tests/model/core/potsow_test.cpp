@@ -33,9 +33,12 @@ std::unique_ptr<TModelVar> Sow() {
   return mv;
 }
 
+// A litter of 10 against the curves' litter of 8.6: a heavier conceptus in all, lighter piglets.
+const double kLitterOf10 = std::pow(10 / 8.6, 0.63);
+
 TEST(Potsow, ConceptusOnTheFirstDayOfPregnancy) {
   struct Case { int parity; double conwt; };
-  const Case cases[] = {{1, 8.241401398953276e-12}, {2, 1.0301751748691595e-11}};
+  const Case cases[] = {{1, 7.087605203099817e-12 * kLitterOf10}, {2, 8.859506503874772e-12 * kLitterOf10}};
   for (const auto& c : cases) {
     auto mv = Sow();
     mv->parity = c.parity;
@@ -43,7 +46,7 @@ TEST(Potsow, ConceptusOnTheFirstDayOfPregnancy) {
     mv->cnpbal[1] = 0.3;
     potsow(*mv);
     EXPECT_NEAR(mv->conwt[1], c.conwt, 1e-24) << c.parity;
-    EXPECT_NEAR(mv->conn[1], 24.94 * 10 / 8.6 * (c.parity > 1 ? 1.25 : 1), 1e-9) << c.parity;
+    EXPECT_NEAR(mv->conn[1], 24.94 * kLitterOf10 * (c.parity > 1 ? 1.25 : 1), 1e-9) << c.parity;
     EXPECT_EQ(mv->conp[1], 0.3) << c.parity;
     EXPECT_GT(mv->pcwtgn, 0) << c.parity;
     EXPECT_EQ(mv->pmilkg, 0) << c.parity;
@@ -62,7 +65,7 @@ TEST(Potsow, LastDayOfPregnancy) {
   EXPECT_NEAR(mv->pmilkg, 5.898713161293115, 1e-12);
   EXPECT_NEAR(mv->umilkg[1], 1.179742632258623, 1e-12);
   // The content per kg is read at the weight of the reference conceptus of 8.6 first-parity foetuses.
-  EXPECT_NEAR(mv->pconk[1], mv->pcwtgn * 0.53874 * std::exp(0.123 * 20 / (10 / 8.6 * 1.25)), 1e-12);
+  EXPECT_NEAR(mv->pconk[1], mv->pcwtgn * 0.53874 * std::exp(0.123 * 20 / (kLitterOf10 * 1.25)), 1e-12);
 }
 
 // Laid down in full over a pregnancy, the conceptus holds what the litter it delivers holds, whatever

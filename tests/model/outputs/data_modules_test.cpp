@@ -108,7 +108,7 @@ TEST_F(DataModulesTest, TheFactorRowIsWrittenForASowRunOfTypeS) {
     char creprod, allp6p;
     int rows;
   };
-  const Case cases[] = {{'Y', 'S', 1}, {'Y', 'A', 0}, {'N', 'S', 0}};
+  const Case cases[] = {{'Y', 'S', 1}, {'N', 'S', 0}, {'N', 'A', 0}};
   for (const auto& c : cases) {
     db::EmptyTable("pxwreports", "factor");
     mv->creprod = c.creprod;
@@ -140,6 +140,32 @@ TEST_F(DataModulesTest, TheFactorRowIsWrittenForASowRunOfTypeS) {
     EXPECT_EQ(t.FieldByName("scooll").AsString(), "n");
     EXPECT_EQ(t.FieldByName("floorp").AsString(), "c");
     EXPECT_EQ(t.FieldByName("floorl").AsString(), "d");
+  }
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(DataModulesTest, ARunOfAllParitiesWritesTheFactorsOfEachOfItsParities) {
+  db::EmptyTable("pxwreports", "factor");
+  mv->creprod = 'Y';
+  mv->allp6p = 'A';
+  mv->iparty = 2;
+  mv->nparty = 5;  // the run ends as its parity reaches 5
+  for (int p = 1; p <= 10; ++p) {
+    mv->acnwtf[p] = 1 + p / 100.0;
+    mv->asbrth[p] = p;
+    mv->awean[p] = 20 + p;
+  }
+  sidra::WriteFactorReport(*mv);
+  db::Table t("pxwreports", "factor");
+  t.Open();
+  ASSERT_EQ(t.RecordCount(), 3);
+  int parity = 2;
+  for (t.First(); !t.Eof(); t.Next(), ++parity) {
+    EXPECT_EQ(t.FieldByName("simnum").AsInteger(), 7);
+    EXPECT_EQ(t.FieldByName("parity").AsInteger(), parity);
+    EXPECT_EQ(t.FieldByName("cnwtfc").AsFloat(), 1 + parity / 100.0);
+    EXPECT_EQ(t.FieldByName("sbirth").AsFloat(), parity);
+    EXPECT_EQ(t.FieldByName("wean").AsInteger(), 20 + parity);
   }
   EXPECT_TRUE(Texts().empty());
 }
@@ -199,6 +225,17 @@ TEST_F(DataModulesTest, TheModulesOpenTheirTablesAndCloseThemAgain) {
     EXPECT_TRUE(d->Active()) << d->Name;
   report.FormDestroy();
   EXPECT_FALSE(report.SimulationsTbl.Active());
+}
+
+TEST_F(DataModulesTest, ARunOpensOnlyTheOutputDefinitionsUntilAskedForTheRest) {
+  sidra::TMiniModvarDMFM mini(sidra::TMiniModvarDMFM::Opened::OutputDefinitions);
+  EXPECT_TRUE(mini.OutputTableTbl.Active());
+  EXPECT_TRUE(mini.ColumnsTblnoL.Active());
+  for (db::Table* t : {&mini.modvartbl, &mini.uservarstbl, &mini.baseunitstbl, &mini.UnitsTbl, &mini.rtfieldTbl,
+                       &mini.rtTableTbl})
+    EXPECT_FALSE(t->Active()) << t->Name;
+  mini.OpenTables();
+  for (db::Table* t : mini.Tables()) EXPECT_TRUE(t->Active()) << t->Name;
 }
 
 TEST_F(DataModulesTest, TheP2HistoryGrowsByOneRecordADay) {

@@ -89,7 +89,7 @@ TEST_F(ModVarsTest, ATableWithoutStampIsRewrittenWhenTheUserAgrees) {
                       "When you receive an updated version of the Porvex Model, the variable list on disk needs "
                       "updating so that the correct variables are listed in setup.\r\n"
                       " The model variables table on disk, " + folder_ + "/modvar.db, is dated \r\n"
-                      " vs the version expected by the model, sidra1.exe, is dated 22/01/2007  07:03:44.\r\n"
+                      " vs the version expected by the model, sidra1, is dated 22/01/2007  07:03:44.\r\n"
                       " Proceed ?");
   EXPECT_EQ(dialogs_.Messages()[0].buttons, dialogs::mbYes | dialogs::mbNo);
   EXPECT_EQ(texts[1], "If you have Porvex Setup open, please close this program before proceeding");

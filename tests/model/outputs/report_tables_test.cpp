@@ -260,11 +260,11 @@ TEST_F(ReportTablesTest, LiveWeightIndexOfTheBreederAndDietaryRequirementTables)
   const Case cases[] = {
       {"BR", "Sow", {"parity", "lwt_1"}, "simnum;parity;lwt_1;rrnday", nullptr},
       {"bzero", "Piglet feed", {"parity", "lwt_2"}, "simnum;parity;lwt_2;rrnday", nullptr},
-      {"bm", "Lactation", {"lwt_1"}, nullptr, "sidra1.exe preparebase table bm omitting lwt index : ok ? "},
+      {"bm", "Lactation", {"lwt_1"}, nullptr, "sidra1 preparebase table bm omitting lwt index : ok ? "},
       {"bm", "Dayofmating", {"parity", "lwt_1"}, nullptr, nullptr},
       {"g6", "Standard", {"lwt_1"}, "simnum;lwt_1;rrnday", nullptr},
       {"g15", "Standard", {"parity"}, nullptr,
-       "sidra1.exe preparebase : Dietary requirements report, table g15, requires the field lwt_1 not requested, "
+       "sidra1 preparebase : Dietary requirements report, table g15, requires the field lwt_1 not requested, "
        "please go to setup, select this report and ensure that lwt_1 is chosen as a field"},
       {"g1", "Standard", {"lwt_1"}, nullptr, nullptr},
   };

@@ -55,36 +55,21 @@ protected:
 
   database::Tporvexdmfmbase& Base() { return modules.Base(); }
   void Select(int dsnum) { ASSERT_TRUE(Base().PorvexDataSet.Locate("DSNum", {int64_t(dsnum)})) << dsnum; }
-  static void Set(db::Dataset& t, const std::vector<std::pair<std::string, db::Variant>>& values) {
-    t.Edit();
-    for (const auto& [field, value] : values) t.FieldByName(field).SetValue(value);
-    t.Post();
-  }
   // The grower pens of the data set in hand, and the breeder pens of the codes named, at t °C day and
   // night all year.
-  void ConstantPens(double t, const std::string& breederPens = "") {
-    const std::vector<std::pair<std::string, db::Variant>> values{
-        {"MAXSUM", t}, {"MAXWIN", t}, {"MINSUM", t}, {"MINWIN", t}};
-    for (Base().GHousTbl.First(); !Base().GHousTbl.Eof(); Base().GHousTbl.Next()) Set(Base().GClimateTbl, values);
-    for (Base().BHouseTbl.First(); !Base().BHouseTbl.Eof(); Base().BHouseTbl.Next())
-      if (breederPens.find(Base().BHouseTbl.FieldByName("PENTYPCODE").AsString()) != std::string::npos)
-        Set(Base().BClimateTbl, values);
-  }
+  void ConstantPens(double t, const std::string& breederPens = "") { HoldPens(Base(), t, t, true, breederPens); }
 
   Outcome Run(int dsnum) {
     Outcome o;
     mv = std::make_unique<TModelVar>();
-    modules.Create(*mv);
-    EXPECT_TRUE(Base().PorvexDataSet.Locate("DSNum", {int64_t(dsnum)}));
-    mv->Services->DayBiology = [&o](TModelVar& m) {
-      ModelDayBiology(m);
+    const auto watch = [&o](TModelVar& m) {
       if (m.pigtypeindex == 1 && m.arnday > 0 && m.limflg[1] == 4) ++o.climateLimitDays;
       if (m.parity != 1) return;
       if (m.pigtypeindex == 2 && m.exist[2] == 1) o.weaned = std::max(o.weaned, m.lwt[2]);
       if (m.pigtypeindex == 1 && m.lday[1] > 0) o.lactationEaten += m.dmip[1];
       if (m.pigtypeindex == 1 && m.lday[1] > 0) ++o.lactationDays;
     };
-    o.end = RunPorvexModel(*mv, modules.Environment());
+    o.end = RunWatchingDays(dsnum, *mv, modules, watch);
     o.days = mv->arnday;
     o.alive = mv->exist[1] == 1;
     o.gain = mv->lwt[1] - mv->ilwt[1];
@@ -149,9 +134,9 @@ TEST_F(ClimateRuns, ColdAndHeatMoveTheGrowersIntakeGainAndConversion) {
 TEST_F(ClimateRuns, ALactatingSowInHeatEatsLessAndWeansALighterLitter) {
   auto Sow = [&](double t) {
     Select(kSow);
-    Set(Base().PorvexDataSet, {{"SIMCLIMAT", std::string("Y")}});
+    SetFields(Base().PorvexDataSet, {{"SIMCLIMAT", std::string("Y")}});
     Base().PigTbl.First();
-    Set(Base().PigTbl, {{"ENDPARITY", int64_t(1)}});
+    SetFields(Base().PigTbl, {{"ENDPARITY", int64_t(1)}});
     // The creep area keeps its heat lamp.
     ConstantPens(20, "P");
     ConstantPens(t, "L");

@@ -6,6 +6,7 @@
 
 #include "database/genotype_parameters.h"
 #include "model/core/climcache.h"
+#include "model/run/input_values.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/aliases.h"
 #include "platform/rtl/datetime.h"
@@ -363,7 +364,7 @@ TEST_F(DataSetReaderCase, SalePointsBeyondTheStartOnceEach) {
   const Case cases[] = {{"W", 130, 70, {0, 120, 120, 150}, {150}},
                         {"W", 100, 70, {0, 120, 120, 150}, {120, 150}},
                         {"A", 25, 70, {80, 60, 80, 70}, {80}},
-                        {"X", 25, 70, {120, 0, 0, 0}, {}}};
+                        {"X", 25, 70, {0, 0, 0, 0}, {}}};
   Select(kDemoGrower);
   for (const auto& c : cases) {
     Set(dm->PorvexDataSet, {{"SELLBY", std::string(c.sellby)}, {"SALE1", c.points[0]}, {"SALE2", c.points[1]},
@@ -374,6 +375,9 @@ TEST_F(DataSetReaderCase, SalePointsBeyondTheStartOnceEach) {
     ASSERT_EQ(mv->maxsal, int(c.kept.size())) << c.sellby << c.weight;
     for (int k = 1; k <= mv->maxsal; ++k) EXPECT_EQ(mv->salev[k], c.kept[size_t(k - 1)]) << c.sellby << k;
   }
+  // Sale points of an unknown kind would never be reached: refused.
+  Set(dm->PorvexDataSet, {{"SELLBY", std::string("X")}, {"SALE1", 120.0}});
+  EXPECT_THROW(readdatasetrow(*mv, *dm), EInputValue);
 }
 
 TEST_F(DataSetReaderCase, MatingDayAndPregnancyDayLimit) {
@@ -604,12 +608,13 @@ TEST_F(DataSetReaderCase, RecordedClimateThatCannotBeOpened) {
 
 TEST_F(DataSetReaderCase, P2BackFatLines) {
   mv->ap2pma[4] = 7;
-  readp2backfattext(*mv, "heading\r\n1 2 3 4\r\n5 x 7 8\r\n9 10 11 12\r\n");
+  readp2backfattext(*mv, "heading\r\n1 2 3 4\r\n5 6 7 8\r\n9 10 11 12\r\n");
   EXPECT_EQ(mv->ap2pma[1], 1);
-  EXPECT_EQ(mv->ap2pmb[2], -99999999999.0);
+  EXPECT_EQ(mv->ap2pmb[2], 6);
   EXPECT_EQ(mv->ap2pmd[3], 12);
   EXPECT_EQ(mv->ap2pma[4], 7);
   EXPECT_TRUE(messages.log.empty());
+  EXPECT_FALSE(mv->trmnat);
 
   std::string many = "heading\n";
   for (int i = 1; i <= 22; ++i) many += std::to_string(i) + " 0 0 0\n";
@@ -625,8 +630,30 @@ TEST_F(DataSetReaderCase, MissingP2BackFatFileIsAnErrorOfTheRun) {
   db::RemoveSessionAlias("pxwsystem");
   EXPECT_EQ(mv->ap2pma[1], 3);
   ASSERT_EQ(messages.log.size(), 1u);
-  EXPECT_EQ(messages.log[0].rfind("ERROR - unable to read p2 backfat file /", 0), 0u) << messages.log[0];
-  EXPECT_FALSE(mv->trmnat);
+  EXPECT_EQ(messages.log[0].rfind("ERROR - FATAL : unable to read p2 backfat file /", 0), 0u) << messages.log[0];
+  EXPECT_NE(messages.log[0].find("/empty/P2BFAT.DAT"), std::string::npos) << messages.log[0];
+  EXPECT_TRUE(mv->trmnat);
+}
+
+// A file of relationships that cannot be read would leave every animal's P2 at nothing.
+TEST_F(DataSetReaderCase, UnreadableP2BackFatTextEndsTheRun) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"", "P2BFAT.DAT holds no P2 to body fat relationship"},
+      {"heading\n\n", "P2BFAT.DAT holds no P2 to body fat relationship"},
+      {"heading\n1 2 3 4\n5 x 7 8\n", "P2BFAT.DAT line 3 is not four numbers: 5 x 7 8"},
+      {"heading\n1 2 3\n", "P2BFAT.DAT line 2 is not four numbers"},
+      {"heading\n1 2 3 4 5\n", "P2BFAT.DAT line 2 is not four numbers"},
+  };
+  for (const auto& c : cases) {
+    Fresh();
+    readp2backfattext(*mv, c.text);
+    EXPECT_TRUE(mv->trmnat) << c.text;
+    ASSERT_FALSE(messages.log.empty()) << c.text;
+    EXPECT_NE(messages.log[0].find(c.error), std::string::npos) << messages.log[0];
+  }
 }
 
 }  // namespace

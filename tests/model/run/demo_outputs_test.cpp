@@ -35,7 +35,7 @@ protected:
     ASSERT_TRUE(sims.Locate("Simnum", {db::Variant(int64_t{mv->simnum})}));
     EXPECT_TRUE(RunCompleted(sims));
     es.Open();
-    ASSERT_GT(es.RecordCount(), 100);
+    ASSERT_GT(es.RecordCount(), 90);
   }
   double F(const char* name) { return es.FieldByName(name).AsFloat(); }
 

@@ -4,6 +4,12 @@
 // batch service's answer: Ignore where a box offers it, else its default). A test that replaces the day's biology does so in its own record's services.
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "database/collection.h"
 #include "database/porvexdmbase.h"
@@ -33,6 +39,18 @@ protected:
     return modules.Base().PorvexDataSet.Locate("DSNum", {dsnum}) &&
            RunPorvexModel(mv, modules.Environment()) == TRunEnd::Completed;
   }
+  // A whole run of demo data set dsnum in a fresh record, each day's biology followed by watch (the
+  // test's look at the day).
+  static TRunEnd RunWatchingDays(int64_t dsnum, TModelVar& mv, TModelDataModules& modules,
+                                 std::function<void(TModelVar&)> watch) {
+    modules.Create(mv);
+    EXPECT_TRUE(modules.Base().PorvexDataSet.Locate("DSNum", {dsnum}));
+    mv.Services->DayBiology = [watch = std::move(watch)](TModelVar& m) {
+      ModelDayBiology(m);
+      watch(m);
+    };
+    return RunPorvexModel(mv, modules.Environment());
+  }
 
   // The collection's diets come from NC, whose programs are in codeFolder.
   static void UseNCDiets(const std::string& codeFolder) {
@@ -46,6 +64,24 @@ protected:
     cfg.Edit();
     cfg.FieldByName("CodeDir").SetAsString(codeFolder);
     cfg.Post();
+  }
+
+  static void SetFields(db::Dataset& t, const std::vector<std::pair<std::string, db::Variant>>& values) {
+    t.Edit();
+    for (const auto& [field, value] : values) t.FieldByName(field).SetValue(value);
+    t.Post();
+  }
+  // The pens of the data set in hand at max °C by day and min by night all year: its grower pens when
+  // asked, and its breeder pens of the codes named.
+  static void HoldPens(database::Tporvexdmfmbase& base, double max, double min, bool growerPens,
+                       const std::string& breederPens) {
+    const std::vector<std::pair<std::string, db::Variant>> values{
+        {"MAXSUM", max}, {"MAXWIN", max}, {"MINSUM", min}, {"MINWIN", min}};
+    if (growerPens)
+      for (base.GHousTbl.First(); !base.GHousTbl.Eof(); base.GHousTbl.Next()) SetFields(base.GClimateTbl, values);
+    for (base.BHouseTbl.First(); !base.BHouseTbl.Eof(); base.BHouseTbl.Next())
+      if (breederPens.find(base.BHouseTbl.FieldByName("PENTYPCODE").AsString()) != std::string::npos)
+        SetFields(base.BClimateTbl, values);
   }
 
   static int Rows(const char* table) {

@@ -121,17 +121,18 @@ TEST_P(LysineRequirement, IsWithinTenPercentOfNrc) {
 INSTANTIATE_TEST_SUITE_P(Bands, LysineRequirement, ::testing::ValuesIn(kBands),
                          [](const ::testing::TestParamInfo<Band>& info) { return std::string(info.param.diet); });
 
-// The shipped diets are near the requirement: 15 % less lysine lowers gain and protein deposition
-// and leaves the pig fatter at the same end weight.
+// Diets at NRC's requirement are near the model's: 15 % less lysine lowers gain and protein
+// deposition and leaves the pig fatter at the same end weight.
 TEST_F(LysineResponse, AFifteenPercentCutLowersGrowthAndRaisesFatness) {
-  const Growth shipped = Grow();
+  for (const auto& b : kBands) LysineAtNrc(b, 1.0);
+  const Growth atNrc = Grow();
   ScaleLysine(0.85);
   const Growth cut = Grow();
   for (const auto& b : kBands) {
-    EXPECT_LT(cut.gain.at(b.diet), 0.95 * shipped.gain.at(b.diet)) << b.diet;
+    EXPECT_LT(cut.gain.at(b.diet), 0.95 * atNrc.gain.at(b.diet)) << b.diet;
   }
-  EXPECT_LT(cut.protein, 0.92 * shipped.protein);
-  EXPECT_GT(cut.endP2, shipped.endP2 + 1);
+  EXPECT_LT(cut.protein, 0.92 * atNrc.protein);
+  EXPECT_GT(cut.endP2, atNrc.endP2 + 1);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/feeds/nc/templates.h"
+#include "nclink/templates.h"
 #include "model/run/ncdiets.h"
 
 namespace {

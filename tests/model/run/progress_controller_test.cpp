@@ -14,6 +14,7 @@
 #include "model/run/daily_loop.h"
 #include "model/run/run_context.h"
 #include "model/run/startup.h"
+#include "model/run/unattended.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -47,7 +48,7 @@ TEST_F(Controller, StartupModes) {
       {{"developer", "1", "2"}, false, {notice}},
       {{"developer", "1", "2.5"}, false,
        {"About to select Dataset from Client # 1 and Dataset # 2.5    SELECT YOUR BREAKPOINTS NOW BEFORE CLICKING OK",
-        "error parameter 3 received from porvex.exe specifying dataset not an integer ! Select manually"}},
+        "error parameter 3 received from porvex specifying dataset not an integer ! Select manually"}},
   };
   WritePosFile("2\n");
   for (const Case& c : cases) {
@@ -238,6 +239,26 @@ TEST_F(Controller, PositionFileThatNamesNoDataSet) {
   EXPECT_NE(automatic.StartupFailure().find("The database alias PxwData has the driver INTRBASE"), std::string::npos)
       << automatic.StartupFailure();
   EXPECT_EQ(automatic.ExitCode(), 1);
+}
+
+// An unattended run: no form, the data set of its own position file run through to its end; a
+// position file that names no data set ends it with a failure.
+TEST_F(Controller, UnattendedRunOfItsOwnPositionFile) {
+  WritePosFile("2\n");
+  const std::string own = folders.pxwdata + "/porvex-own.pos";
+  std::ofstream(own) << "1\n";
+  EXPECT_EQ(RunUnattended({"porvex", own}), 0);
+  db::Table sims("pxwdata", "simulations.db");
+  sims.Open();
+  ASSERT_EQ(sims.RecordCount(), 1);
+  EXPECT_EQ(sims.FieldByName("DSNum").AsInteger(), 1);
+
+  std::ofstream(own) << "99\n";
+  answers.texts.clear();
+  EXPECT_EQ(RunUnattended({"porvex", own}), 1);
+  EXPECT_EQ(answers.texts, std::vector<std::string>{"Porvex did not simulate: the position file " + own +
+                                                    " names data set 99, which does not exist."});
+  EXPECT_EQ(Rows("simulations"), 1);
 }
 
 // The start-up log of the logging setting: made anew in the log folder of the data folder, and when it

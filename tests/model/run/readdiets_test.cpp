@@ -9,13 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
+#include "database/feeds/lookups.h"
+#include "database/feeds/memlists.h"
+#include "database/feeds/result.h"
+#include "database/feeds/stockrec.h"
 #include "model/core/constants.h"
 #include "model/core/modelvar.h"
 #include "model/core/run_flags.h"
 #include "model/run/dietcodes.h"
 #include "model/run/pxdiets.h"
 #include "model/run/rndiets.h"
-#include "model/run/rnlib.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -59,6 +62,8 @@ protected:
     t.Open();
     t.Append();
     t.FieldByName("DietCode").SetAsString(code);
+    // A diet without dry matter is refused; the tests that are not about it take a usual one.
+    t.FieldByName("DRYMATTER").SetAsFloat(88);
     for (const auto& [field, value] : values) t.FieldByName(field).SetAsFloat(value);
     t.Post();
     return static_cast<int>(t.FieldByName("PXDietNum").AsInteger());
@@ -653,9 +658,9 @@ protected:
             {"StockCost", 300.0}});
     const std::map<double, std::map<std::string, double>> analyses{
         {1, {{"PROTEIN", 99}}},
-        {11, {{"PROTEIN", 20}, {"DE", 14}, {"FAT", 5}, {"UNSATFAT", 4}, {"AV NIT", 2.5}, {"PHOPHYTATE", 0.2},
+        {11, {{"DRYMATTER", 88}, {"PROTEIN", 20}, {"DE", 14}, {"FAT", 5}, {"UNSATFAT", 4}, {"AV NIT", 2.5}, {"PHOPHYTATE", 0.2},
               {"APHOSNPHY", 0.1}, {"APHOS", 0.9}, {"AV LYS", 1.2}, {"AV MET", 0.4}, {"AV MET+CYS", 0.7}}},
-        {2, {{"PROTEIN", 10}, {"DE", 12}, {"FAT", 0}, {"AV NIT", 1.2}, {"PHOPHYTATE", 0.1}, {"APHOS", 0.5},
+        {2, {{"DRYMATTER", 88}, {"PROTEIN", 10}, {"DE", 12}, {"FAT", 0}, {"AV NIT", 1.2}, {"PHOPHYTATE", 0.1}, {"APHOS", 0.5},
              {"AV LYS", 0.5}, {"AV MET", 0.2}, {"AV MET+CYS", 0.4}}}};
     for (const auto& [link, values] : analyses) {
       append("feeddata", "analysis", {{"AnalysisLink", link}, {"DryMatter", 88.0}});
@@ -741,20 +746,20 @@ TEST_F(RationixDiets, IngredientAnalyses) {
   // stock row is used.
   const Case cases[] = {{false, {"I1", "I2"}, {11, 2}, {300, 0}}, {true, {"I1", "I2"}, {1, 2}, {0, 0}}};
   for (const Case& c : cases) {
-    const auto list = LoadIngredientAnalyses("DEMO", "StockCost", c.useDefault);
+    const auto list = feeds::LoadIngredientAnalyses("DEMO", "StockCost", c.useDefault, true);
     ASSERT_EQ(list.size(), c.codes.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-      EXPECT_EQ(list[i].code, c.codes[i]);
-      EXPECT_EQ(list[i].analysisLink, c.links[i]);
-      EXPECT_EQ(list[i].cost, c.stock[i]);
-      EXPECT_EQ(list[i].stockCost, c.stock[i]);
-      EXPECT_EQ(list[i].stockAmount, 0);
+      EXPECT_EQ(list[i].IngredientCode, c.codes[i]);
+      EXPECT_EQ(list[i].AnalysisLink, c.links[i]);
+      EXPECT_EQ(list[i].Price, c.stock[i]);
+      EXPECT_EQ(list[i].StockCost, c.stock[i]);
+      EXPECT_EQ(list[i].StockAmount, 0);
     }
   }
-  const auto list = LoadIngredientAnalyses("DEMO", "StockCost", false);
-  ASSERT_FALSE(list[0].nutrients.empty());
-  EXPECT_EQ(list[0].nutrients[0].unitCode, "%");
-  EXPECT_EQ(list[0].nutrients[0].subClassCode, "MAIN");
+  const auto list = feeds::LoadIngredientAnalyses("DEMO", "StockCost", false);
+  ASSERT_FALSE(list[0].Nutrients.empty());
+  EXPECT_EQ(list[0].Nutrients[0].UnitCode, "%");
+  EXPECT_EQ(list[0].Nutrients[0].NutSubClassCode, "MAIN");
 }
 
 TEST_F(RationixDiets, WorkingListsAndParameters) {
@@ -763,19 +768,19 @@ TEST_F(RationixDiets, WorkingListsAndParameters) {
   append("feeddata", "nutgroup", {{"NutGroupCode", std::string("AAS")}, {"NutSubClassCode", std::string("MAIN")}});
   append("feeddata", "param", {{"ParameterCode", std::string("DIETVIEWPOS")}, {"ParameterData", std::string("40,60")}});
   append("feeddata", "param", {{"ParameterCode", std::string("SAVESPECONEXIT")}, {"ParameterData", std::string("")}});
-  TMemoryLists lists;
-  CreateMemoryLists(lists);
-  ASSERT_EQ(lists.ingredientGroups.size(), 1u);
-  EXPECT_EQ(lists.ingredientGroups[0].kind, 'I');
-  EXPECT_EQ(lists.ingredientGroups[0].members, std::vector<std::string>{"I2"});
-  ASSERT_EQ(lists.nutrientGroups.size(), 1u);
-  EXPECT_EQ(lists.nutrientGroups[0].unitCode, "%");
-  EXPECT_TRUE(lists.nutrients.back().isGroup);
-  EXPECT_EQ(lists.nutrients.size(), 15u + 1 + 1);  // the fixture's, the collection's PHYTASE, the group
-  EXPECT_EQ(lists.RNParameters.dietViewPosX, 40);
-  EXPECT_EQ(lists.RNParameters.dietViewPosY, 60);
-  EXPECT_FALSE(lists.RNParameters.saveSpecOnExit);  // an empty value takes the default
-  EXPECT_EQ(lists.RNParameters.currencyUnit, "$");
+  feeds::TMemoryLists lists;
+  feeds::CreateMemoryLists(lists);
+  ASSERT_EQ(lists.IngredientGroups.size(), 1u);
+  EXPECT_EQ(lists.IngredientGroups[0].Kind, 'I');
+  EXPECT_EQ(lists.IngredientGroups[0].Members, std::vector<std::string>{"I2"});
+  ASSERT_EQ(lists.NutrientGroups.size(), 1u);
+  EXPECT_EQ(lists.NutrientGroups[0].UnitCode, "%");
+  EXPECT_EQ(lists.NutrientList.back().IsGroup, 1);
+  EXPECT_EQ(lists.NutrientList.size(), 15u + 1 + 1);  // the fixture's, the collection's PHYTASE, the group
+  EXPECT_EQ(lists.Parameters.DietViewPos.x, 40);
+  EXPECT_EQ(lists.Parameters.DietViewPos.y, 60);
+  EXPECT_FALSE(lists.Parameters.SaveSpecOnExit);  // an empty value takes the default
+  EXPECT_EQ(lists.Parameters.CurrencyUnit, "$");
   // A missing parameter is added with its default and description.
   db::Table param("feeddata", "param");
   param.Open();
@@ -787,21 +792,21 @@ TEST_F(RationixDiets, WorkingListsAndParameters) {
 }
 
 TEST_F(RationixDiets, FeedCostWeightRatioAndSortCodes) {
-  EXPECT_EQ(FeedCostWeightRatio(), 1);  // no FEEDCOSTWEIGHT
+  EXPECT_EQ(feeds::FeedCostFactor(), 1);  // no FEEDCOSTWEIGHT
   {
     db::Table param("feeddata", "param");
     param.Open();
     param.AppendRecord({std::string("FEEDCOSTWEIGHT"), std::string("t")});
     param.AppendRecord({std::string("CURRENCY"), std::string("c")});
   }
-  EXPECT_EQ(FeedCostWeightRatio(), 1);  // no unit t
+  EXPECT_EQ(feeds::FeedCostFactor(), 1);  // no unit t
   {
     db::Table units("feeddata", "units");
     units.Open();
     units.AppendRecord({std::string("t"), std::string(""), std::string("tonne"), 1000.0});
     units.AppendRecord({std::string("c"), std::string(""), std::string("cent"), 100.0});
   }
-  EXPECT_DOUBLE_EQ(FeedCostWeightRatio(), 100.0 / 1000);
+  EXPECT_DOUBLE_EQ(feeds::FeedCostFactor(), 100.0 / 1000);
   {
     db::Table stock("feeddata", "stock");
     stock.Open();
@@ -816,9 +821,14 @@ TEST_F(RationixDiets, FeedCostWeightRatioAndSortCodes) {
     ingred.FieldByName("IngredientSortCode").SetAsString("G2");
     ingred.Post();
   }
-  EXPECT_EQ(IngredientSortCode("DEMO", "I1"), "S1");
-  EXPECT_EQ(IngredientSortCode("DEMO", "I2"), "G2");
-  EXPECT_EQ(IngredientSortCode("DEMO", "NONE"), "");
+  auto sortCode = [](const char* ingredient) {
+    std::string code = "left over";
+    feeds::LookupIngredientSortCode("DEMO", ingredient, code);
+    return code;
+  };
+  EXPECT_EQ(sortCode("I1"), "S1");
+  EXPECT_EQ(sortCode("I2"), "G2");
+  EXPECT_EQ(sortCode("NONE"), "");
 }
 
 // The latest version's analysis: a missing ingredient analysis listed, an empty group kept, units
@@ -847,36 +857,36 @@ TEST_F(RationixDiets, DietAnalysis) {
       v.Post();
     }
   }
-  auto result = LoadfromTable(101);
+  auto result = feeds::LoadfromTable(101);
   ASSERT_TRUE(result);
-  EXPECT_EQ(result->flags, 4);
-  EXPECT_EQ(result->dietName, "Rx one");
-  EXPECT_EQ(result->included.size(), 3u);
-  ASSERT_EQ(result->excluded.size(), 1u);
-  EXPECT_EQ(result->excluded[0].highCost, 0);
-  EXPECT_EQ(result->excluded[0].savedCost, 900);
-  TMemoryLists lists;
-  CreateMemoryLists(lists);
-  auto ingredients = LoadIngredientAnalyses("DEMO", "StockCost", false);
+  EXPECT_EQ(result->Flags, 4);
+  EXPECT_EQ(result->DietName, "Rx one");
+  EXPECT_EQ(result->Included.size(), 3u);
+  ASSERT_EQ(result->Excluded.size(), 1u);
+  EXPECT_EQ(result->Excluded[0].InclusionAmount, 0);
+  EXPECT_EQ(result->Excluded[0].SavedCost, 900);
+  feeds::TMemoryLists lists;
+  feeds::CreateMemoryLists(lists);
+  auto ingredients = feeds::LoadIngredientAnalyses("DEMO", "StockCost", false, true);
   std::string missing;
   bool ok = true;
-  CalcDietAnalysis(*result, ingredients, lists.nutrientGroups, missing, ok, false, "C");
+  CalcDietAnalysis(*result, ingredients, lists.NutrientGroups, missing, ok, false, "C");
   EXPECT_FALSE(ok);
   EXPECT_EQ(missing, "I9, NOUNIT (no unit in the formulation tables), ");
-  ASSERT_FALSE(result->nutrients.empty());
-  EXPECT_EQ(result->nutrients[0].code, "DE");
-  EXPECT_EQ(result->nutrients[0].unitCode, "%");
-  EXPECT_DOUBLE_EQ(result->nutrients[0].cost, 290 / (0.6 * 14 + 0.4 * 12));
-  const TDietNutrientRec& empty = result->nutrients.back();
-  EXPECT_EQ(empty.code, "EMPTY");
-  EXPECT_TRUE(empty.isGroup);
-  EXPECT_EQ(empty.amount, 0);
+  ASSERT_FALSE(result->Nutrients.empty());
+  EXPECT_EQ(result->Nutrients[0].NutrientCode, "DE");
+  EXPECT_EQ(result->Nutrients[0].UnitCode, "%");
+  EXPECT_DOUBLE_EQ(result->Nutrients[0].UnitCost, 290 / (0.6 * 14 + 0.4 * 12));
+  const feeds::TResultNutrient& empty = result->Nutrients.back();
+  EXPECT_EQ(empty.NutrientCode, "EMPTY");
+  EXPECT_TRUE(empty.IsGroup);
+  EXPECT_EQ(empty.Amount, 0);
   bool noUnitFound = false;
-  for (const auto& n : result->nutrients)
-    if (n.code == "NOUNIT") {
+  for (const auto& n : result->Nutrients)
+    if (n.NutrientCode == "NOUNIT") {
       noUnitFound = true;
-      EXPECT_EQ(n.unitRatio, 1);
-      EXPECT_EQ(n.unitCode, "");
+      EXPECT_EQ(n.UnitRatio, 1);
+      EXPECT_EQ(n.UnitCode, "");
     }
   EXPECT_TRUE(noUnitFound);
 

@@ -25,9 +25,12 @@ TEST_F(RunInputs, DiseaseHistoryComesWithItsDiseasesAndTreatments) {
               {"TreatAt", 50.0}, {"TreatBenefit", 1.5}});
   AddHistory({{"HistNr", 2.0}, {"Mode", "Chronic"}, {"DiseaseNum", int64_t(9)}, {"Severity", 2.0}, {"AgeorWeightInfect", "Weight"},
               {"InfectAt", 60.0}, {"TreatNum", int64_t(0)}});
+  AddHistory({{"HistNr", 3.0}, {"Mode", "Chronic"}, {"DiseaseNum", int64_t(1)}, {"Severity", 1.0}, {"AgeorWeightInfect", "Age"},
+              {"InfectAt", 80.0}, {"Treat", false}, {"TreatNum", int64_t(1)}, {"AgeOrWeightTreat", "Age"},
+              {"TreatAt", 90.0}, {"TreatBenefit", 1.0}});
 
   const auto rows = ReadDiseaseHistory(*dm);
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   const TDiseaseHistoryRow& a = rows[0];
   EXPECT_EQ(a.Mode, "Acute");
   EXPECT_EQ(a.AgeorWeightInfect, "Age");
@@ -54,6 +57,9 @@ TEST_F(RunInputs, DiseaseHistoryComesWithItsDiseasesAndTreatments) {
   EXPECT_EQ(rows[1].Mode, "Chronic");
   EXPECT_FALSE(rows[1].DiseaseFound);
   EXPECT_FALSE(rows[1].TreatmentFound);
+  // A treatment named on a row not marked treated is not given.
+  EXPECT_EQ(rows[2].TreatNum, 0);
+  EXPECT_FALSE(rows[2].TreatmentFound);
 
   Select(testing::kDemoSow);
   EXPECT_TRUE(ReadDiseaseHistory(*dm).empty());

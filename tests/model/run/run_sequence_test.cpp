@@ -88,6 +88,18 @@ TEST_F(RunSequence, CompletedRun) {
   EXPECT_TRUE(std::filesystem::is_empty(RunFolder()));
 }
 
+// A fault that stops the days (a recording that ends inside the run) leaves a run that names it and
+// its summary, and never says it reached its end.
+TEST_F(RunSequence, AFaultThatStopsTheDaysLeavesTheRunIncomplete) {
+  mv->Services->DayBiology = [&](TModelVar& m) {
+    m.ordfd[1] = 1;
+    if (m.runday == 3) FatalModelError(m, "FATAL : the recording has no day 3", "");
+  };
+  EXPECT_EQ(Run(), TRunEnd::Faulted);
+  EXPECT_EQ(CurrentSimNum(), mv->simnum);
+  EXPECT_FALSE(RowCompleted());
+}
+
 TEST_F(RunSequence, AbortAnswerEndsTheRunAndFreesIt) {
   mv->Services->DayBiology = [&](TModelVar& m) {
     if (m.runday == 3) ModelError(m, "fatal in the biology");

@@ -17,14 +17,15 @@ using testing::TestCollection;
 
 TEST(StartupMode, FromTheCommandLine) {
   const std::string notInteger2 =
-      "error parameter 2 received from porvex.exe specifying dataset not an integer ! Select manually";
+      "error parameter 2 received from porvex specifying dataset not an integer ! Select manually";
   const std::string notInteger3 =
-      "error parameter 3 received from porvex.exe specifying dataset not an integer ! Select manually";
+      "error parameter 3 received from porvex specifying dataset not an integer ! Select manually";
   struct Case {
     std::vector<std::string> params;
     bool autoMode;
     bool dataSetParams;
     std::vector<std::string> messages;  // shown by selectdataset when the parameters name a data set
+    std::string posFile = "";            // the position file the parameters name
   };
   const Case cases[] = {
       {{}, true, false, {}},
@@ -32,6 +33,7 @@ TEST(StartupMode, FromTheCommandLine) {
       {{"porvex"}, true, false, {}},
       {{"debug"}, false, false, {}},
       {{"debug", "12"}, false, false, {}},
+      {{"porvex", "/data/run 7.pos"}, true, false, {}, "/data/run 7.pos"},
       {{"debug", "12", "34"}, false, true, {}},
       {{"porvex", "12", "34"}, true, true, {}},
       {{"debug", "1.5", "34"}, false, true, {notInteger2}},
@@ -42,6 +44,7 @@ TEST(StartupMode, FromTheCommandLine) {
     std::string label = c.params.empty() ? "(none)" : c.params[0] + " x" + std::to_string(c.params.size());
     EXPECT_EQ(IsAutoMode(c.params), c.autoMode) << label;
     EXPECT_EQ(HasDataSetParams(c.params), c.dataSetParams) << label;
+    EXPECT_EQ(PosFileParam(c.params), c.posFile) << label;
     if (!c.dataSetParams) continue;
     dialogs::ScriptedDialogs script;
     dialogs::DialogServiceScope scope(script);
@@ -60,7 +63,7 @@ TEST(StartupMode, DataSetParamsNotice) {
   selectdataset({"x"});
   EXPECT_EQ(script.MessageTexts(),
             std::vector<std::string>{
-                "error no valid parameters received from porvex.exe specifying dataset! Select manually"});
+                "error no valid parameters received from porvex specifying dataset! Select manually"});
 }
 
 TEST(StartupTexts, HeadingAndOptions) {
@@ -168,6 +171,20 @@ TEST_F(StartupTables, PositionFileNotANumberIsAnInputError) {
   WritePosFile("two\n");
   EXPECT_THROW(ReadPosFile(PosFilePath()), rtl::EInOutError);
   EXPECT_EQ(ReadPosFile((collection.Folder("pxwdata") / "none.pos").string()), -1);
+}
+
+// A run given a position file of its own reads that one, not the data folder's.
+TEST_F(StartupTables, PositionFileOfItsOwn) {
+  SetParam("GAMMA");
+  WritePosFile("1\n");
+  const std::string own = (collection.Folder("pxwdata") / "porvex-2.pos").string();
+  std::ofstream(own) << "2\n";
+  const TPosFileRead read = ReadPosFileNow(PosFileParam({"porvex", own}));
+  EXPECT_EQ(read.path, own);
+  EXPECT_EQ(read.dsnum, 2);
+  SelectDataSetFromPosFile(dataSets, clients, read);
+  EXPECT_EQ(dataSets.FieldByName("DATASET").AsString(), "SOW");
+  EXPECT_EQ(ReadPosFileNow().dsnum, 1);
 }
 
 TEST_F(StartupTables, RegistryValuesOfEveryStart) {

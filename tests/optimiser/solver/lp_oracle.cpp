@@ -155,18 +155,16 @@ SolverForm ToSolverForm(const MpsProblem& problem) {
   form.shift.assign(n, 0.0);
   form.parts.assign(n, {});
   form.offset = problem.objectiveConstant;
-  std::vector<SolverForm::Row> boundRows;
-  auto addColumn = [&](double cost) {
+  auto addColumn = [&](double cost, double upper = kInf) {
     form.cost.push_back(cost);
+    form.upper.push_back(upper);
     return static_cast<int>(form.cost.size()) - 1;
   };
   for (size_t k = 0; k < n; ++k) {
     const MpsColumn& c = problem.columns[k];
     if (std::isfinite(c.lower)) {  // x = l + x'
       form.shift[k] = c.lower;
-      int s = addColumn(-c.cost);
-      form.parts[k].push_back({s, 1.0});
-      if (std::isfinite(c.upper)) boundRows.push_back({'L', {{s, 1.0}}, c.upper - c.lower});
+      form.parts[k].push_back({addColumn(-c.cost, c.upper - c.lower), 1.0});
     } else if (std::isfinite(c.upper)) {  // x = u - x'
       form.shift[k] = c.upper;
       form.parts[k].push_back({addColumn(c.cost), -1.0});
@@ -191,10 +189,13 @@ SolverForm ToSolverForm(const MpsProblem& problem) {
       form.rows.push_back({'E', rowEntries[i], lower - rowShift[i]});
       continue;
     }
-    if (std::isfinite(lower)) form.rows.push_back({'G', rowEntries[i], lower - rowShift[i]});
-    if (std::isfinite(upper)) form.rows.push_back({'L', rowEntries[i], upper - rowShift[i]});
+    if (std::isfinite(lower) && std::isfinite(upper))
+      form.rows.push_back({'L', rowEntries[i], upper - rowShift[i], upper - lower});
+    else if (std::isfinite(lower))
+      form.rows.push_back({'G', rowEntries[i], lower - rowShift[i]});
+    else
+      form.rows.push_back({'L', rowEntries[i], upper - rowShift[i]});
   }
-  form.rows.insert(form.rows.end(), boundRows.begin(), boundRows.end());
   return form;
 }
 
@@ -209,6 +210,7 @@ void LoadMatrix(const SolverForm& form, lp::TLPMatrix& matrix) {
     const SolverForm::Row& row = form.rows[r - 1];
     lp::SetRowType(matrix, r, row.type == 'L' ? 1 : row.type == 'G' ? -1 : 0);
     lp::SetElement(matrix, r, matrix.ncols, row.rhs);
+    if (std::isfinite(row.slackUpper)) matrix.SetColumnUpper(matrix.nstruct + r, row.slackUpper);
   }
   // Column by column, rows ascending, as the callers write them.
   std::vector<std::vector<std::pair<int32_t, double>>> columns(form.cost.size());
@@ -218,6 +220,7 @@ void LoadMatrix(const SolverForm& form, lp::TLPMatrix& matrix) {
     const auto col = static_cast<int32_t>(j) + 1;
     for (auto [row, value] : columns[j]) lp::SetElement(matrix, row, col, lp::GetElement(matrix, row, col) + value);
     lp::SetElement(matrix, -1, col, form.cost[j]);
+    if (std::isfinite(form.upper[j])) matrix.SetColumnUpper(col, form.upper[j]);
   }
 }
 
@@ -232,19 +235,40 @@ double Minimum(const SolverForm& form, const lp::TLPMatrix& matrix) {
   return form.offset - lp::ObjectiveValue(matrix);
 }
 
+MpsProblem Scaled(MpsProblem problem, double (*rowFactor)(size_t), double (*columnFactor)(size_t)) {
+  for (size_t i = 0; i < problem.rows.size(); ++i) {
+    problem.rows[i].rhs *= rowFactor(i);
+    problem.rows[i].range *= rowFactor(i);
+  }
+  for (size_t j = 0; j < problem.columns.size(); ++j) {
+    MpsColumn& c = problem.columns[j];
+    const double g = columnFactor(j);
+    for (auto& [row, value] : c.entries) value *= rowFactor(static_cast<size_t>(row)) * g;
+    c.cost *= g;
+    c.lower /= g;
+    c.upper /= g;
+  }
+  return problem;
+}
+
 double WorstViolation(const MpsProblem& problem, const std::vector<double>& x) {
-  std::vector<double> activity(problem.rows.size(), 0.0);
+  std::vector<double> activity(problem.rows.size(), 0.0), magnitude(problem.rows.size(), 0.0);
   double worst = 0;
   for (size_t k = 0; k < problem.columns.size(); ++k) {
     const MpsColumn& c = problem.columns[k];
-    for (auto [row, value] : c.entries) activity[row] += value * x[k];
+    for (auto [row, value] : c.entries) {
+      activity[row] += value * x[k];
+      magnitude[row] += std::fabs(value * x[k]);
+    }
     if (std::isfinite(c.lower)) worst = std::max(worst, (c.lower - x[k]) / (1 + std::fabs(c.lower)));
     if (std::isfinite(c.upper)) worst = std::max(worst, (x[k] - c.upper) / (1 + std::fabs(c.upper)));
   }
   for (size_t i = 0; i < problem.rows.size(); ++i) {
     double lower = problem.rows[i].Lower(), upper = problem.rows[i].Upper();
-    if (std::isfinite(lower)) worst = std::max(worst, (lower - activity[i]) / (1 + std::fabs(lower)));
-    if (std::isfinite(upper)) worst = std::max(worst, (activity[i] - upper) / (1 + std::fabs(upper)));
+    if (std::isfinite(lower))
+      worst = std::max(worst, (lower - activity[i]) / (1 + std::max(std::fabs(lower), magnitude[i])));
+    if (std::isfinite(upper))
+      worst = std::max(worst, (activity[i] - upper) / (1 + std::max(std::fabs(upper), magnitude[i])));
   }
   return worst;
 }
@@ -284,6 +308,7 @@ GlpkAnswer SolveWithGlpk(glp_prob* problem) {
     default: a.status = '?';
   }
   a.minimum = glp_get_obj_val(problem);
+  a.constant = glp_get_obj_coef(problem, 0);
   return a;
 }
 

@@ -3,8 +3,9 @@
 // file to GLPK, so that the two answers can be set side by side.
 //
 // The solver maximises over x >= 0, so the loader negates a minimisation's costs, shifts a column with
-// a lower bound (x = l + x'), turns an upper bound into a row, an upper-bounded column without a lower
-// bound into u - x', a free column into x+ - x-, and a ranged row into two rows.
+// a lower bound (x = l + x', its upper bound then u - l), turns an upper-bounded column without a lower
+// bound into u - x', a free column into x+ - x-, and a ranged row into a <= row whose slack is bounded
+// by the range.
 
 #include <limits>
 #include <string>
@@ -55,6 +56,7 @@ struct SolverForm {
     char type;  // 'L', 'G', 'E'
     std::vector<std::pair<int, double>> entries;  // (structural column 0-based, value)
     double rhs;
+    double slackUpper = kInf;  // a ranged row's range
   };
   struct Part {
     int column;   // structural column 0-based
@@ -62,6 +64,7 @@ struct SolverForm {
   };
   std::vector<Row> rows;
   std::vector<double> cost;                // maximised
+  std::vector<double> upper;               // per structural column, kInf when none
   std::vector<double> shift;               // per MPS column
   std::vector<std::vector<Part>> parts;    // per MPS column: x = shift + sum sign * structural
   double offset = 0;                       // minimum = offset - (solver's maximum)
@@ -84,12 +87,18 @@ SolvedMps SolveMps(const std::string& path, int32_t denseInverseRows = -1);
 std::vector<double> ColumnValues(const SolverForm& form, const lp::TLPMatrix& matrix);
 double Minimum(const SolverForm& form, const lp::TLPMatrix& matrix);
 
-// The largest violation of a row or column bound by the values x, each relative to 1 + |bound|.
+// The problem with row i multiplied by rowFactor(i) and column j's variable by 1 / columnFactor(j)
+// (its entries and cost multiplied by it, its bounds divided): the same programme, the same minimum.
+MpsProblem Scaled(MpsProblem problem, double (*rowFactor)(size_t), double (*columnFactor)(size_t));
+
+// The largest violation of a row or column bound by the values x, each relative to 1 + |bound| (for a
+// row, 1 + the larger of |bound| and the sum of its terms' magnitudes, the scale of its rounding).
 double WorstViolation(const MpsProblem& problem, const std::vector<double>& x);
 
 struct GlpkAnswer {
   char status = '?';  // 'O' optimal, 'I' infeasible, 'U' unbounded, '?' other
   double minimum = 0;
+  double constant = 0;  // the objective's constant term as GLPK reads it
   int iterations = 0;
 };
 

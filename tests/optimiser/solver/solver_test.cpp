@@ -210,6 +210,89 @@ TEST(TLPMatrix, TheIterationCapEndsTheSolveAsAFailure) {
   EXPECT_EQ(m.Iterations, 2);
 }
 
+// Feasibility and zero are judged on each row's own scale, not on the largest RHS of the programme.
+TEST(TLPMatrix, ARowsToleranceIsItsOwnBesideAHugeRightHandSide) {
+  lp::TLPMatrix m;
+  // x <= 1 and x >= 1.0001 cannot both hold, whatever y's row allows.
+  Build(m, {0, 1}, {{1, {1, 0}, 1}, {-1, {1, 0}, 1.0001}, {1, {0, 1}, 1e8}});
+  lp::Magicformulate(m);
+  EXPECT_EQ(m.Status, lp::TLPStatus::Infeasible);
+  EXPECT_FALSE(m.Success);
+
+  // min x subject to x >= 3, beside max y subject to y <= 1e12.
+  Build(m, {-1, 1}, {{-1, {1, 0}, 3}, {1, {0, 1}, 1e12}});
+  lp::Magicformulate(m);
+  ASSERT_TRUE(m.Success);
+  EXPECT_EQ(lp::ColumnValue(m, 1), 3);
+  EXPECT_EQ(lp::ColumnValue(m, 2), 1e12);
+}
+
+// The dual of each row with its sign: the optimum's change per unit rise of the row's RHS. Row 0 of a
+// slack column is its reduced cost, so minus the dual for a <= row and the dual for a >= row; an
+// equality row, whose slack column is empty, gets minus its dual there, so that its shadow price is
+// read like any other.
+TEST(TLPMatrix, RowDualsCarryTheirSignAndEqualityRowsHaveOne) {
+  lp::TLPMatrix m;
+  // max 2 x1 + 3 x2 + x3 subject to x1 + x2 + x3 = 10, x2 <= 4, x1 + x3 >= 7: x1 = 7, x2 = 3, optimum
+  // 23. From x1 and x2 basic: y1 + y3 = 2 and y1 + y2 = 3 with y2 = 0 (its row has room), so the
+  // duals are 3, 0 and -1 (more of the >= row's RHS forces x2 down).
+  Build(m, {2, 3, 1}, {{0, {1, 1, 1}, 10}, {1, {0, 1, 0}, 4}, {-1, {1, 0, 1}, 7}});
+  lp::Magicformulate(m);
+  ASSERT_TRUE(m.Success);
+  EXPECT_NEAR(lp::ObjectiveValue(m), 23, 1e-9);
+  const double duals[] = {3, 0, -1};
+  const double slackPrices[] = {-3, 0, -1};
+  for (int32_t r = 1; r <= 3; ++r) {
+    EXPECT_NEAR(m.RowDual(r), duals[r - 1], 1e-12) << r;
+    EXPECT_NEAR(lp::GetElement(m, 0, m.nstruct + r), slackPrices[r - 1], 1e-12) << r;
+    EXPECT_NEAR(lp::RowShadowPrice(m, r), std::fabs(duals[r - 1]), 1e-12) << r;
+  }
+  EXPECT_TRUE(lp::IsBinding(m, 1));
+  EXPECT_FALSE(lp::IsBinding(m, 2));
+
+  // A >= row that costs: min x subject to x >= 5 prices its RHS at -1, row 0 of its slack at -1.
+  Build(m, {-1}, {{-1, {1}, 5}});
+  lp::Magicformulate(m);
+  ASSERT_TRUE(m.Success);
+  EXPECT_NEAR(m.RowDual(1), -1, 1e-12);
+  EXPECT_NEAR(lp::GetElement(m, 0, 2), -1, 1e-12);
+  EXPECT_NEAR(lp::RowShadowPrice(m, 1), 1, 1e-12);
+}
+
+// Upper bounds of columns and slacks are kept by the ratio test: no row is added, a column may sit at
+// its bound nonbasic, and a <= row whose slack is bounded is a ranged row.
+TEST(TLPMatrix, UpperBoundsAreMetWithoutExtraRows) {
+  lp::TLPMatrix m;
+  // max x1 + 2 x2 subject to x1 + x2 <= 10 with its slack at most 4 (so 6 <= x1 + x2 <= 10), x2 <= 3,
+  // x1 <= 8: x2 = 3 at its bound, x1 = 7.
+  Build(m, {1, 2}, {{1, {1, 1}, 10}});
+  m.SetColumnUpper(1, 8);
+  m.SetColumnUpper(2, 3);
+  m.SetColumnUpper(3, 4);
+  lp::Magicformulate(m);
+  ASSERT_TRUE(m.Success);
+  EXPECT_NEAR(lp::ColumnValue(m, 1), 7, 1e-12);
+  EXPECT_NEAR(lp::ColumnValue(m, 2), 3, 1e-12);
+  EXPECT_TRUE(m.AtUpper(2));
+  EXPECT_NEAR(lp::ObjectiveValue(m), 13, 1e-12);
+
+  // min x1 + x2 over the same: the range's lower end, 6, is met from the start with the slack at 4.
+  Build(m, {-1, -1}, {{1, {1, 1}, 10}});
+  m.SetColumnUpper(1, 8);
+  m.SetColumnUpper(3, 4);
+  lp::Magicformulate(m);
+  ASSERT_TRUE(m.Success);
+  EXPECT_NEAR(lp::ColumnValue(m, 1) + lp::ColumnValue(m, 2), 6, 1e-12);
+  EXPECT_NEAR(lp::ColumnValue(m, 3), 4, 1e-12);
+
+  // A bound below 0 cannot be met.
+  Build(m, {1}, {{1, {1}, 10}});
+  m.SetColumnUpper(1, -1);
+  lp::Magicformulate(m);
+  EXPECT_EQ(m.Status, lp::TLPStatus::Infeasible);
+  EXPECT_THROW(m.SetColumnUpper(m.ncols, 1), rtl::ERangeError);
+}
+
 TEST(TLPMatrix, FreeColumnsKeepsTheSlackAndRightHandSideColumns) {
   lp::TLPMatrix m;
   BuildThreeColumns(m);
@@ -317,9 +400,11 @@ TEST(TLPMatrix, TheFeedFormulationsNamesSolveTheSameRecord) {
     sum += lp::LPColumnValue(frontEnd, j);
   }
   EXPECT_NEAR(sum, 1, 1e-12);
-  // Every nonbasic column of the optimum prices at or below 0.
+  // Every nonbasic column of the optimum prices at or below 0; the mix row is an equality, whose
+  // empty slack column carries the row's price (here the mix's cost per unit, minus).
+  EXPECT_NEAR(lp::LPGetElement(frontEnd, 0, 4), -frontEnd.RowDual(1), 1e-12);
   for (int32_t j = 1; j < frontEnd.ncols; ++j) {
-    if (!lp::LPIsBasic(frontEnd, j)) {
+    if (!lp::LPIsBasic(frontEnd, j) && j != 4) {
       EXPECT_LE(lp::LPGetElement(frontEnd, 0, j), 0) << j;
     }
   }

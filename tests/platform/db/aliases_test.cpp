@@ -1,4 +1,8 @@
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -93,4 +97,24 @@ TEST_F(AliasTest, SetAliasesWritesAllAtOnceAndRefusesLineBreaks) {
   EXPECT_EQ(AliasPath("feeddata"), "/new/feed");
   EXPECT_FALSE(AliasExists("pxwsystem"));
   EXPECT_EQ(Aliases().size(), 2u);
+}
+
+// The file written before the rename has a name no one can guess and is never one a link points to;
+// nothing of it is left behind.
+TEST_F(AliasTest, TheFileIsWrittenThroughNoLinkAndLeavesNoTemporary) {
+  namespace fs = std::filesystem;
+  const fs::path file = AliasFile();
+  fs::create_directories(file.parent_path());
+  const fs::path victim = home.path() / "victim.txt";
+  std::ofstream(victim) << "kept";
+  const fs::path link = file.string() + "." + std::to_string(getpid()) + ".tmp";
+  fs::create_symlink(victim, link);
+  AddAlias({"pxwdata", "STANDARD", "/data/pxdata", ""});
+  EXPECT_EQ(AliasPath("pxwdata"), "/data/pxdata");
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+  for (const auto& e : fs::directory_iterator(file.parent_path()))
+    EXPECT_TRUE(e.path() == link || e.path().filename().string().rfind(file.filename().string() + ".", 0) != 0)
+        << e.path();
+  EXPECT_FALSE(fs::is_symlink(file));
 }

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "platform/db/errors.h"
@@ -252,6 +254,75 @@ TEST_F(ViewTest, MasterDetailOnTwoFieldsFollowsTheMasterAndLinksNewRows) {
   EXPECT_EQ(clim.RecordCount(), 2);
   clim.SetMasterSource(nullptr);
   EXPECT_EQ(clim.RecordCount(), 3);
+}
+
+// A master moved to a row of the key it is on puts the detail on its first row, and the detail shows
+// what the program wrote meanwhile through another table and through SQL.
+TEST_F(ViewTest, ADetailWhoseMasterStaysOnItsKeyStillShowsWhatWasWritten) {
+  CreateTable("pxwdata", "groups.db", {Field("GrNum", FT::Long)}, {Primary("GrNum")}, false);
+  Table groups("pxwdata", "groups.db");
+  groups.Open();
+  for (int64_t g : {1, 2}) groups.AppendRecord({g});
+  groups.First();
+  DataSource groupsDs(&groups);
+  Table sales("pxwdata", "sales");
+  sales.SetMasterSource(&groupsDs);
+  sales.SetMasterFields("GrNum");
+  sales.Open();
+  EXPECT_EQ(Codes(sales), (V{"alpha", "Beta"}));
+  sales.Last();
+  ASSERT_TRUE(groups.Locate("GrNum", {Variant(int64_t{1})}));
+  EXPECT_EQ(sales.FieldByName("Code").AsString(), "alpha");
+
+  Table other("pxwdata", "sales");
+  other.Open();
+  other.AppendRecord({Null, int64_t(1), "delta", "Male", int64_t(1), 80.0, 60.0, "05/01/2026", 0.0});
+  groups.First();
+  EXPECT_EQ(Codes(sales), (V{"alpha", "Beta", "delta"}));
+  Query q("pxwdata");
+  q.SQL.Add("insert into sales (GrNum, Code) values (1, 'epsilon')");
+  q.ExecSQL();
+  groups.Locate("GrNum", {Variant(int64_t{1})});
+  EXPECT_EQ(Codes(sales), (V{"alpha", "Beta", "delta", "epsilon"}));
+}
+
+// Links, sources and datasets go in any order: none is left holding another that is gone.
+TEST_F(ViewTest, LinksSourcesAndDatasetsDetachWhicheverGoesFirst) {
+  struct Probe : DataLink {
+    DataSource* source = nullptr;
+    int events = 0;
+    void DataSetEvent(DataEvent, Field*) override { ++events; }
+    void DataSourceGone(DataSource& s) override {
+      if (source == &s) source = nullptr;
+    }
+  };
+  auto sales = std::make_unique<Table>("pxwdata", "sales");
+  sales->Open();
+  auto source = std::make_unique<DataSource>(sales.get());
+  auto link = std::make_unique<Probe>();
+  link->source = source.get();
+  source->AddLink(link.get());
+  auto detail = std::make_unique<Table>("pxwdata", "sales");
+  detail->SetMasterSource(source.get());
+  detail->SetMasterFields("GrNum");
+  detail->Open();
+  sales->Next();
+  EXPECT_GT(link->events, 0);
+  // The source first: the link is told and forgets it; the detail holds no master and can be used.
+  source.reset();
+  EXPECT_EQ(link->source, nullptr);
+  detail->SetMasterSource(nullptr);
+  EXPECT_EQ(detail->RecordCount(), 5);
+  link.reset();
+
+  // The dataset first, then the link, then the source: the source holds neither.
+  source = std::make_unique<DataSource>(sales.get());
+  link = std::make_unique<Probe>();
+  source->AddLink(link.get());
+  sales.reset();
+  EXPECT_EQ(source->DataSet(), nullptr);
+  link.reset();
+  source.reset();
 }
 
 TEST_F(ViewTest, CalculatedAndLookupFields) {

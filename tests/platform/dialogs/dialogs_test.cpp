@@ -119,7 +119,7 @@ TEST(DialogServiceScope, PutsThePreviousServiceBack) {
   EXPECT_EQ(&CurrentDialogService(), &outer);
 }
 
-TEST(BatchDialogs, TakesIgnoreWhereOfferedElseTheFirstButtonShownAndLogsTheText) {
+TEST(BatchDialogs, TakesIgnoreWhereOfferedAbortOnErrorsElseTheFirstButtonAndLogs) {
   struct Case {
     MsgDlgButtons buttons;
     ModalResult answer;
@@ -137,6 +137,9 @@ TEST(BatchDialogs, TakesIgnoreWhereOfferedElseTheFirstButtonShownAndLogsTheText)
   EXPECT_EQ(lines.back(), "Message: Exporting complete ! [OK]");
   MessageDlg("Nothing to do !", mtError, mbCancel);
   EXPECT_EQ(lines.back(), "Error: Nothing to do ! [Cancel]");
+  // No one is there to judge going on after an error: it ends the job where the box lets it.
+  EXPECT_EQ(MessageDlg("Division by zero", mtError, mbAbort | mbIgnore), mrAbort);
+  EXPECT_EQ(lines.back(), "Error: Division by zero [Abort]");
 }
 
 TEST(BatchDialogs, KeepsTheOfferedTextAndCancelsFileDialogs) {

@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/report/bands.h"
 #include "platform/report/data.h"
+#include "platform/report/store.h"
 #include "tests/platform/report/report_fixture.h"
 
 using namespace report;
@@ -91,6 +92,60 @@ TEST_F(BandStreamTest, AJoinedTableIsReadWithItsOwnFieldNames) {
   l.data.joins.push_back({"g2", true, {{"simnum", "=", "g2.simnum"}, {"rrnday", "=", "g2.rrnday"}}});
   l.FindBand("detail")->elements[2] = Text(ElementKind::DataText, 90, 20, "g2.lwt");
   EXPECT_EQ(Printed(l, RunOf(7)), (std::vector<std::string>{"detail:1|20.50|", "detail:2|21.00|55"}));
+}
+
+TEST_F(BandStreamTest, EachJoinOperandIsReadInItsOwnTable) {
+  // Both g1 and simulations have the run's number: an operand found in the first table that has it
+  // would join g1 to itself and repeat every day once per stored run.
+  reporttest::MakeG1(3);
+  reporttest::MakeReportStore();
+  db::CreateTable("pxwdata", "simulations", {db::Field("Simnum", db::FieldType::Long), db::Field("DataSet", db::FieldType::Alpha, 20)},
+                  {}, true);
+  db::Table sims("pxwdata", "simulations");
+  sims.Open();
+  for (int64_t n : {5, 6, 7, 8}) sims.AppendRecord({n, "run " + std::to_string(n)});
+  Layout l = reporttest::DailyLayout();
+  l.data.joins.push_back({"simulations", true, {{"simnum", "=", "Simnum"}}});
+  l.FindBand("detail")->elements[2] = Text(ElementKind::DataText, 90, 20, "simulations.DataSet");
+  const std::vector<std::string> once{"detail:1|20.50|run 7", "detail:2|21.00|run 7", "detail:3|21.50|run 7"};
+  EXPECT_EQ(Printed(l, RunOf(7)), once);
+  l.data.joins[0].on[0] = {"g1.simnum", "=", "simulations.Simnum"};
+  EXPECT_EQ(Printed(l, RunOf(7)), once);
+
+  struct Case {
+    JoinOn on;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {{"simnum", "=", "DataSetNum"}, "The join of the table \"simulations\" names the field \"DataSetNum\", which \"simulations\" does not have."},
+      {{"number", "=", "Simnum"}, "names the field \"number\", which \"g1\" does not have."},
+      {{"simulations.Simnum", "=", "Simnum"}, "names the field \"simulations.Simnum\" of a table that side of the join does not read."},
+  };
+  AliasCatalogue catalogue("pxwdata");
+  for (const Case& c : cases) {
+    Layout bad = l;
+    bad.name = "G1 bad";
+    bad.data.joins[0].on[0] = c.on;
+    SaveLayout(bad, 1);
+    EXPECT_NO_THROW(LoadLayout("G1 bad"));
+    try {
+      LoadLayout("G1 bad", std::nullopt, kReportStoreAlias, &catalogue);
+      ADD_FAILURE() << c.fault;
+    } catch (const ELayoutError& e) {
+      EXPECT_NE(e.Message().find("The report \"G1 bad\" cannot be used. "), std::string::npos) << e.Message();
+      EXPECT_NE(e.Message().find(c.fault), std::string::npos) << e.Message();
+    }
+    EXPECT_THROW(BandStream(bad, RunOf(7)), ELayoutError);
+  }
+  // A second join's left operand that two of the tables joined so far have is ambiguous.
+  db::CreateTable("pxwdata", "g2", {db::Field("simnum", db::FieldType::Long)}, {}, true);
+  l.data.joins.push_back({"g2", true, {{"simnum", "=", "g2.simnum"}}});
+  l.data.joins[0].on[0] = {"simnum", "=", "simulations.simnum"};
+  l.data.joins.back().on[0] = {"Simnum", "=", "simnum"};
+  const std::vector<std::string> faults = CheckJoins(l, catalogue);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0], "The join of the table \"g2\" names the field \"Simnum\", which both \"g1\" and \"simulations\" have; "
+                       "name it with its table (\"simulations.Simnum\").");
 }
 
 TEST_F(BandStreamTest, GroupsOpenAndCloseOnTheirFieldInnermostFirst) {

@@ -7,6 +7,7 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookup.h"
+#include "platform/ui/dbnavigator.h"
 #include "platform/ui/hints.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -189,3 +190,17 @@ TEST_F(UiTest, HintsShowAsTooltipsOnlyWhileShowHintIsOnAndInTheStatusBar) {
 }
 
 }  // namespace
+
+TEST_F(UiTest, ANavigatorMadeBeforeItsWindowShowsTheStateOfItsDatasetWhenShown) {
+  pig.Close();
+  QWidget window;
+  ui::TDBNavigator navigator(&window);
+  navigator.SetDataSource(&source);
+  pig.Open();  // while nothing is shown
+  pig.First();
+  window.show();
+  using N = ui::TDBNavigator;
+  EXPECT_TRUE(navigator.ButtonOf(N::nbNext)->isEnabled());
+  EXPECT_TRUE(navigator.ButtonOf(N::nbInsert)->isEnabled());
+  EXPECT_FALSE(navigator.ButtonOf(N::nbPrior)->isEnabled());
+}

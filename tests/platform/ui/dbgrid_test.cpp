@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
 #include "tests/platform/db/db_fixture.h"
 
 using namespace db;
@@ -56,4 +58,15 @@ TEST_F(GridTest, ARowPostedByAnotherDatasetShows) {
   ASSERT_EQ(grid.model()->rowCount(), 4);
   EXPECT_EQ(Cell(3, 1), "BOAR");
   EXPECT_EQ(grid.currentIndex().row(), 0);
+}
+
+TEST_F(GridTest, AColumnIsAsWideAsItsHeading) {
+  ui::TGridColumn narrow;
+  narrow.field = "DATASET";
+  narrow.title = "Name of the~data set in use";
+  narrow.width = 2;
+  grid.AddColumn(narrow);
+  grid.SetDataSource(&source);
+  QFontMetrics header(grid.horizontalHeader()->font());
+  EXPECT_GT(grid.columnWidth(0), header.horizontalAdvance("data set in use"));
 }

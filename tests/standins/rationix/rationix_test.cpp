@@ -19,14 +19,14 @@
 #include <QToolButton>
 
 #include "database/collection.h"
+#include "database/feeds/dietspec.h"
+#include "database/feeds/feedtab.h"
+#include "database/feeds/result.h"
+#include "database/feeds/stockrec.h"
 #include "database/position.h"
 #include "frontend/datasets/dslist.h"
 #include "frontend/datasets/growerfeed.h"
 #include "frontend/datasets/screens.h"
-#include "frontend/feeds/database/dietspec.h"
-#include "frontend/feeds/database/feedtab.h"
-#include "frontend/feeds/database/result.h"
-#include "frontend/feeds/database/stockrec.h"
 #include "frontend/feeds/dietview_form.h"
 #include "frontend/feeds/modal.h"
 #include "frontend/feeds/screens/roundoff_form.h"

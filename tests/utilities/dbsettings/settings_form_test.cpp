@@ -34,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using dbsettings::TfrmBDESettings;
 
-const char* const kWarning = "WARNING.  The Borland database settings are not at the recommended settings for PORVEX";
+const char* const kWarning = "WARNING.  The database engine settings are not at the recommended settings for PORVEX";
 const char* const kEdits[7] = {"edtSharedMemSize", "edtMinBufferSize", "edtMaxBufferSize", "edtMemSize",
                                "edtLowMem",        "edtMaxFileHandles", "edtNetDir"};
 const char* const kNames[7] = {"SharedMemSize", "MinBufSize", "MaxBufSize", "MemSize",
@@ -94,7 +94,7 @@ TEST_F(SettingsFormTest, TheSevenEditsShowTheMachineSectionWithTheirLabelsAndHin
   const Stored stored = {"8192", "256", "4096", "32", "64", "100", folders.pxwdata};
   Store(stored);
   Show();
-  EXPECT_EQ(form->windowTitle(), "Borland Database Engine Settings");
+  EXPECT_EQ(form->windowTitle(), "Database Engine Settings");
   for (int i = 0; i < 7; ++i) EXPECT_EQ(Edit(kEdits[i])->text().toStdString(), *stored[i]) << kEdits[i];
   EXPECT_TRUE(script.Messages().empty());
   EXPECT_EQ(Edit("edtSharedMemSize")->toolTip().toStdString(),
@@ -102,7 +102,7 @@ TEST_F(SettingsFormTest, TheSevenEditsShowTheMachineSectionWithTheirLabelsAndHin
             "The minimum value is 2048.  Porvex requires 8192 to function correctly.");
   EXPECT_TRUE(Edit("edtNetDir")->toolTip().isEmpty());
   bool heading = false;
-  for (auto* l : form->findChildren<QLabel*>()) heading = heading || l->text() == "PORVEX Recommedations";
+  for (auto* l : form->findChildren<QLabel*>()) heading = heading || l->text() == "PORVEX Recommendations";
   EXPECT_TRUE(heading);
   Picture("dbsettings");
 }

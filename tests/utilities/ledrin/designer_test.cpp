@@ -37,7 +37,7 @@ TEST_F(LedrinTest, ALayoutBuiltFromTheEsTableIsListedByTheFrontEndAndPrintsTheRu
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(d->windowTitle(), "Report Designer");
-  EXPECT_EQ(d->geometry(), QRect(100, 50, 600, 400));
+  EXPECT_EQ(d->geometry(), QRect(100, 50, 1100, 760));
 
   const int es = d->cbxDataTable->findData("es.db");
   ASSERT_GE(es, 0);

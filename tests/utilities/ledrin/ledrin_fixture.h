@@ -20,7 +20,7 @@
 #include "platform/report/store.h"
 #include "setup/core/generate.h"
 #include "setup/core/minimodvardm.h"
-#include "setup/dictionary/dictionary.h"
+#include "database/dictionary/dictionary.h"
 #include "tests/support/temp_home.h"
 #include "utilities/ledrin/designer.h"
 #include "utilities/ledrin/designer_data.h"

@@ -22,7 +22,7 @@ TEST_F(LedrinTest, LaunchOpensTheExplorerWhichKeepsItsPlace) {
   EXPECT_EQ(script.Beeps(), 0);
   EXPECT_TRUE(ex.isVisible());
   EXPECT_EQ(ex.windowTitle(), "Report Explorer");
-  EXPECT_EQ(ex.geometry(), QRect(20, 20, 600, 200));
+  EXPECT_EQ(ex.geometry(), QRect(20, 20, 900, 600));
   Picture(*form, "ledrin");
   ex.resize(800, 400);
   Picture(ex, "ledrin-explorer");

@@ -40,6 +40,7 @@ TEST_F(CallsTest, ValuesFillTheBlanksInOrderAlignedByKind) {
       {"<p>a ____ b</p>", {TValue::Text("123456")}, "a 123456 b"},
       {"<p>a ______ b</p>", {TValue::Text("12")}, "a     12 b"},
       {"<p>a ___._ b</p>", {TValue::Real(3.14159)}, "a  3.14 b"},
+      {"<p>a ___._ b</p>", {TValue::Real(2.678)}, "a  2.68 b"},  // rounded, not cut
       {"<p>a ____ b</p>", {TValue::Whole(7)}, "a    7 b"},
       {"<p>pen ____ on ____</p>", {TValue::Text("MESH_"), TValue::Text("X")}, "pen MESH_ on X   "},
       {"<p>in ____ only</p>", {TValue::Label("kg1")}, "in kg   only"},

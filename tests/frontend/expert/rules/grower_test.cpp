@@ -220,6 +220,10 @@ TEST_F(GrowerTest, ALysinePoorGrowerDietIsFoundShortAndReformulated) {
 // stretches; the heat remedies proposed in the order of their scores, best (lowest) first, the
 // concrete floor's never; spray cooling only for the pen that has none.
 TEST_F(GrowerTest, AHotPenGetsHeatFindingsAndItsRemediesInOrder) {
+  // A summer hotter than the shipped one, whose heat takes more than 30 % of the pigs' appetite.
+  ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{kSummerGrower})}));
+  for (dm->GHousTbl.First(); !dm->GHousTbl.Eof(); dm->GHousTbl.Next())
+    Set(dm->GClimateTbl, {{"MAXSUM", db::Variant(40.0)}, {"MINSUM", db::Variant(30.0)}});
   Run(kSummerGrower);
   calls->ObservationsRequested = true;
   grower->RunGrowerObservations();

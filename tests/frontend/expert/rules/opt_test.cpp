@@ -33,7 +33,7 @@ TEST_F(TvxTest, DemoObservationsReportThePlanAndItsBindingResources) {
       << ::testing::PrintToString(script.MessageTexts());
   // The summary's figures are the run's, with every sale option of the plan.
   const std::string summary = display.TextOf("OBS01100A");
-  for (const std::string& part : {Money(r.TotNetRev), ranges::AddThousandsSeparators(tools::FloatToStr2DP(r.TotNetRevPer100Capital)),
+  for (const std::string& part : {Money(r.TotNetRev), ranges::AddThousandsSeparators(expert::RoundedText(r.TotNetRevPer100Capital, 2)),
                                   Money(r.TotNetRevPerSow)})
     EXPECT_NE(summary.find(part), std::string::npos) << part << "\n" << summary;
   db::Query sales("pxwdata");
@@ -53,9 +53,9 @@ TEST_F(TvxTest, DemoObservationsReportThePlanAndItsBindingResources) {
       << display.TextOf("OBS01500A");
   // Pigs per sow per year and the conversions are the run's.
   const std::string herd = display.TextOf("OBS01600");
-  EXPECT_NE(herd.find("sells " + tools::FloatToStr1DP(r.PigsPerSowPerYear) + " pigs"), std::string::npos) << herd;
-  EXPECT_NE(herd.find("at " + tools::FloatToStr2DP(r.GrowerFCR) + ","), std::string::npos) << herd;
-  EXPECT_NE(herd.find("at " + tools::FloatToStr2DP(r.HerdFCR) + " "), std::string::npos) << herd;
+  EXPECT_NE(herd.find("sells " + expert::RoundedText(r.PigsPerSowPerYear, 1) + " pigs"), std::string::npos) << herd;
+  EXPECT_NE(herd.find("at " + expert::RoundedText(r.GrowerFCR, 2) + ","), std::string::npos) << herd;
+  EXPECT_NE(herd.find("at " + expert::RoundedText(r.HerdFCR, 2) + " "), std::string::npos) << herd;
   // The farrowing pens' marginal return, and a day less of occupancy over all the pens.
   const std::string pens = display.TextOf("OBS13300");
   EXPECT_NE(pens.find(Money(r.MRFarrPen)), std::string::npos) << pens;

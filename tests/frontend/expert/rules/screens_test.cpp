@@ -137,6 +137,27 @@ TEST_F(ScreensTest, WeightsAreShownInTheUsersUnitsExceptTheDesignScreensRawWeigh
   EXPECT_NE(design.find("100.00"), std::string::npos) << design;  // the normal sale weight as stored
 }
 
+TEST_F(ScreensTest, WeightsAreInUserUnitsAndDecimalsAreRounded) {
+  using expert::TValue;
+  const expert::TValues design = expert::ScreenValues(
+      *expert::FindGrowerScreenProc("OBS11215"), {"B1", "B2", 3, 100.0, 98.0, 50.0, 1.0, 2.0, 110.0, 60.0, 1.5, 2.5});
+  ASSERT_EQ(design.size(), 11u);
+  EXPECT_EQ(design[1].kind, TValue::Kind::Text);
+  EXPECT_EQ(design[1].text, expert::UnitText("kg1", 100));
+  EXPECT_EQ(design[2].text, expert::UnitText("kg1", 110));
+  // The proposal's second stretch runs from the first weight to the second.
+  const expert::TValues proposal = expert::ScreenValues(*expert::FindGrowerScreenProc("REC90100"), {"D", 50.0, 80.0});
+  ASSERT_EQ(proposal.size(), 10u);
+  EXPECT_EQ(proposal[5].text, "D");
+  EXPECT_EQ(proposal[6].text, expert::UnitText("kg1", 50));
+  EXPECT_EQ(proposal[8].text, expert::UnitText("kg1", 80));
+  const expert::TValues figures = expert::ScreenValues(*expert::FindTvxScreenProc("OBS01600"), {22.96, 2.678, 3.0});
+  ASSERT_EQ(figures.size(), 3u);
+  EXPECT_EQ(figures[0].text, "23");
+  EXPECT_EQ(figures[1].text, "2.68");
+  EXPECT_EQ(figures[2].text, "3");
+}
+
 TEST_F(ScreensTest, StoredTextsKeepNoScriptsOrOutsideReferences) {
   const struct {
     const char* html;

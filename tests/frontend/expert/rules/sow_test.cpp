@@ -90,8 +90,8 @@ TEST_F(SowTest, TheDemoSowsObservations) {
   }
   const double productivity = weaned / (days / 365);
   EXPECT_NEAR(productivity, 27, 1.5);  // a good commercial herd weans 25 to 30 a sow a year
-  EXPECT_TRUE(ShownContaining("The sow weaned " + tools::FloatToStrDP(weaned, 2) + " piglets in  3 parities, that is " +
-                              tools::FloatToStrDP(productivity, 2) + " piglets weaned per sow per year"))
+  EXPECT_TRUE(ShownContaining("The sow weaned " + expert::RoundedText(weaned, 2) + " piglets in  3 parities, that is " +
+                              expert::RoundedText(productivity, 2) + " piglets weaned per sow per year"))
       << ::testing::PrintToString(Shown());
   const auto history = expert::ReadLastProfSow(es->lastprofsowtbl);
   ASSERT_EQ(history.size(), 1u);

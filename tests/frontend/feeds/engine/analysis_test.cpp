@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
-#include "frontend/feeds/database/feedtab.h"
-#include "frontend/feeds/database/memlists.h"
+#include "database/feeds/feedtab.h"
+#include "database/feeds/memlists.h"
 #include "frontend/feeds/engine/analysis.h"
 #include "frontend/feeds/engine/analysisgrid.h"
 #include "platform/dialogs/scripted.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
-#include "frontend/feeds/database/dietspec.h"
+#include "database/feeds/dietspec.h"
 #include "frontend/feeds/engine/formulate.h"
 #include "platform/dialogs/scripted.h"
 #include "tests/frontend/feeds/engine/feed_fixture.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
-#include "frontend/feeds/database/feedtab.h"
+#include "database/feeds/feedtab.h"
 #include "frontend/feeds/engine/dietview.h"
 #include "frontend/feeds/engine/roundoff.h"
 #include "frontend/feeds/engine/specedit.h"

@@ -12,6 +12,7 @@
 #include "frontend/feeds/engine/forminputs.h"
 #include "frontend/feeds/engine/formulate.h"
 #include "frontend/feeds/engine/matrix.h"
+#include "frontend/feeds/engine/singleform.h"
 #include "frontend/feeds/engine/standard.h"
 #include "platform/dialogs/scripted.h"
 #include "tests/frontend/feeds/engine/feed_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(Engine, TheWDAndNMatricesOfOneSpecificationAreTheCheckedInOnes) {
   EXPECT_EQ(text, ReadFile(path));
 }
 
-// The solver's optimum and GLPK's on the same rounded matrix, and the solver's solution in every row
+// The solver's optimum and GLPK's on the same matrix, and the solver's solution in every row
 // of the matrix as written (a solve leaves the basic values in the right-hand sides).
 void ExpectSameOptimumAsGlpk(const TDietSpecification& spec, TMemoryLists& lists) {
   auto ws = feedtest::PreparedMatrix(spec, lists);
@@ -135,8 +136,7 @@ TEST_F(Engine, TheWAndDMethodsAgreeWhereEveryIngredientHasTheSameDryMatter) {
   FormulateDietSpecInMemoryWithResult(Spec('D', {Nut("PROTEIN", 20)}), rd, &d);
   ASSERT_EQ(rw->Included.size(), 2u);
   ASSERT_EQ(rd->Included.size(), 2u);
-  // Six-figure rounding of the scaled numbers moves the shares by a little.
-  for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(rw->Included[i].Fraction, rd->Included[i].Fraction, 1e-6);
+  for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(rw->Included[i].Fraction, rd->Included[i].Fraction, 1e-9);
   EXPECT_NEAR(rd->Included[0].Cost, 200 / 0.9, 1e-3);  // per tonne of dry matter
 }
 
@@ -146,6 +146,48 @@ TEST_F(Engine, AnInfeasibleSpecificationGivesFlags9) {
   TFormulationResultPtr result;
   EXPECT_EQ(FormulateDietSpecInMemoryWithResult(Spec('W', {Nut("DE", 40)}), result, &lists), 9);
   ASSERT_TRUE(result);
+}
+
+TEST_F(Engine, AmountRangesAreSharesWhateverTheMixWeight) {
+  std::map<std::string, double> increase, inclusion;
+  for (double mix : {1.0, 2.5}) {
+    SCOPED_TRACE(mix);
+    TMemoryLists lists = ThreeByThree();
+    for (TIngredientStockRec& i : lists.ClientIngredients) i.Consider = 1;  // no stock to run short of
+    TDietSpecification spec = ThreeByThreeSpec('W');
+    spec.MixWeight = mix;
+    TFormulationResultPtr result;
+    ASSERT_EQ(FormulateDietSpecInMemoryWithResult(spec, result, &lists), rfFormulated);
+    EXPECT_NEAR(result->MixWeight, mix, 1e-9);
+    for (const TResultIngredient& i : result->Included) {
+      if (mix == 1) increase[i.IngredientCode] = i.IncreaseAmount;
+      else EXPECT_NEAR(i.IncreaseAmount, increase.at(i.IngredientCode), 1e-9) << i.IngredientCode;
+    }
+    for (const TExcludedIngredient& e : result->Excluded) {
+      if (mix == 1) inclusion[e.IngredientCode] = e.InclusionAmount;
+      else EXPECT_NEAR(e.InclusionAmount, inclusion.at(e.IngredientCode), 1e-9) << e.IngredientCode;
+    }
+    ReleaseFormulationResult(result);
+  }
+  bool someRange = false;
+  for (const auto& [code, a] : increase) someRange = someRange || (a != 0 && a < 5e35);
+  EXPECT_TRUE(someRange);
+}
+
+TEST_F(Engine, TheExtractedResultOfAFormulationCarriesItsOwnStatus) {
+  const struct {
+    double protein;
+    int status;
+  } cases[] = {{16, 0}, {60, 2}};
+  for (const auto& c : cases) {
+    TMemoryLists lists = ThreeByThree();
+    auto ws = feedtest::PreparedMatrix(Spec('W', {Nut("PROTEIN", c.protein)}), lists);
+    TExtractedResult extracted;
+    Doaform(*ws, extracted, 1);
+    EXPECT_EQ(extracted.Status, c.status) << c.protein;
+    EXPECT_FALSE(extracted.Lines.empty()) << c.protein;  // the last basis is extracted either way
+    ShutdownFormulations(ws);
+  }
 }
 
 TEST_F(Engine, MixWeightZeroIsRefusedWithItsMessage) {
@@ -368,12 +410,23 @@ TEST_F(Engine, ConversionSnapsAWholeShareDecreaseAndLeavesOthers) {
   EXPECT_TRUE(r->Included.empty() && r->Excluded.empty() && r->Nutrients.empty());
 }
 
-TEST_F(Engine, CoefficientsAreRoundedToSixFiguresAndSubtractionsSnap) {
+TEST_F(Engine, TheProgrammeIsSolvedOnTheNumbersAsEnteredAndSubtractionsSnap) {
   TMemoryLists lists = feedtest::MakeLists({"DE"}, {{"A", 'A', 0, 123.4567, 88, {{"DE", 0.1234567}}}});
   auto ws = feedtest::PreparedMatrix(Spec('W', {Nut("DE", 0.1)}), lists);
-  EXPECT_EQ(ws->Matrix.GetElement(2, 1), 0.123457);
-  EXPECT_EQ(ws->Matrix.GetElement(-1, 1), -123.457);
+  EXPECT_EQ(ws->Matrix.GetElement(2, 1), 0.1234567);
+  EXPECT_EQ(ws->Matrix.GetElement(-1, 1), -123.4567);
   ShutdownFormulations(ws);
+  // A binding minimum of many figures is met exactly, with the share that meets it.
+  TMemoryLists two = feedtest::MakeLists(
+      {"DE"}, {{"LOW", 'A', 0, 100, 88, {{"DE", 10}}}, {"HIGH", 'A', 0, 200, 88, {{"DE", 15.1234567}}}});
+  TFormulationResultPtr result;
+  ASSERT_EQ(FormulateDietSpecInMemoryWithResult(Spec('W', {Nut("DE", 12.3456789)}), result, &two), rfFormulated);
+  double high = 0;
+  for (const TResultIngredient& i : result->Included)
+    if (i.IngredientCode == "HIGH") high = i.Fraction;
+  EXPECT_NEAR(high, 2.3456789 / 5.1234567, 1e-12);
+  EXPECT_NEAR(feedtest::DietAnalysis(*result, two).at("DE"), 12.3456789, 1e-10);
+  ReleaseFormulationResult(result);
   struct Case {
     double old, x, expected;
   };

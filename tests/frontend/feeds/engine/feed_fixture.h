@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/feeds/database/dietspec.h"
-#include "frontend/feeds/database/memlists.h"
-#include "frontend/feeds/database/result.h"
+#include "database/feeds/dietspec.h"
+#include "database/feeds/memlists.h"
+#include "database/feeds/result.h"
 #include "frontend/feeds/engine/workspace.h"
 #include "optimiser/solver/lp_matrix.h"
 
@@ -47,8 +47,8 @@ feeds::TDietSpecConstraint IngGroup(const std::string& code, double min, double 
 feeds::TDietSpecification Spec(char method, std::vector<feeds::TDietSpecConstraint> constraints,
                                const std::string& optimised = "", double mixWeight = 1.0);
 
-// A workspace over the lists with the specification loaded and the matrix written and rounded to six
-// figures, as the engine has it just before the solve.
+// A workspace over the lists with the specification loaded and the matrix written, as the engine has
+// it just before the solve.
 feeds::TFormulationWorkspacePtr PreparedMatrix(const feeds::TDietSpecification& spec, feeds::TMemoryLists& lists);
 
 // Rows 1..R: sense, right-hand side and structural entries; then the costs of row -1.

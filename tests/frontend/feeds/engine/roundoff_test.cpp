@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
-#include "frontend/feeds/database/feedtab.h"
+#include "database/feeds/feedtab.h"
 #include "frontend/feeds/engine/roundoff.h"
 #include "platform/dialogs/scripted.h"
 #include "tests/support/temp_home.h"

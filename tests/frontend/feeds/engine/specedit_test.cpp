@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
-#include "frontend/feeds/database/feedprocs.h"
-#include "frontend/feeds/database/feedtab.h"
+#include "database/feeds/feedprocs.h"
+#include "database/feeds/feedtab.h"
 #include "frontend/feeds/engine/clientcopy.h"
 #include "frontend/feeds/engine/specedit.h"
 #include "platform/dialogs/scripted.h"

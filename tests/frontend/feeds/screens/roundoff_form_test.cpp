@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "database/collection.h"
-#include "frontend/feeds/database/feedtab.h"
+#include "database/feeds/feedtab.h"
 #include "frontend/feeds/screens/roundoff_form.h"
 #include "platform/dialogs/scripted.h"
 #include "tests/support/temp_home.h"

@@ -2,7 +2,7 @@
 // imported (one row per diet, NC's values unconverted), a second import asking to replace, and the
 // dumps that must not be stored.
 
-#include "frontend/feeds/nc/ncdm.h"
+#include "nclink/ncdm.h"
 #include "frontend/feeds/specgen/pxdiets.h"
 #include "platform/rtl/datetime.h"
 #include "tests/frontend/feeds/specgen/specgen_fixture.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
-#include "frontend/feeds/nc/ncdm.h"
+#include "nclink/ncdm.h"
 #include "frontend/feeds/specgen/specgen.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "platform/db/table.h"

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
+#include "database/feeds/feedtab.h"
 #include "foundation/tools/tools.h"
-#include "frontend/feeds/database/feedtab.h"
-#include "frontend/feeds/nc/fmprnames.h"
-#include "frontend/feeds/nc/lpnames.h"
-#include "frontend/feeds/nc/ncnutrnt.h"
+#include "nclink/fmprnames.h"
+#include "nclink/lpnames.h"
+#include "nclink/ncnutrnt.h"
 #include "platform/db/structure.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/frontend/feeds/specgen/specgen_fixture.h"

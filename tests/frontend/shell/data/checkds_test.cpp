@@ -141,6 +141,32 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
       {"last pen left by weight at the start weight", kDemoGrower,
        [] { Change("gclimate", "(DSNum = 1) and (HNum = 3)", {{"ChangeEnvAt", N(25)}}); }, 2,
        [] { return std::vector{Key("Startingweightmustbelessthanweightatendoflastpen", {"25", "kg"})}; }},
+      {"a sale weight above the last pen's exit weight: a warning", kDemoGrower,
+       [] {
+         Change("dataset", kGrower, {{"SELLBY", S("W")}, {"SALE3", N(105)}});
+         Change("gclimate", "(DSNum = 1) and (HNum = 3)", {{"ExitEnvWhen", S("W")}, {"ChangeEnvAt", N(100)}});
+       },
+       1, [] { return std::vector{Key("Saleweightaboveweightatendoflastpen", {"105", "kg", "100", "kg"})}; }},
+      {"a sale basis outside its list", kDemoGrower, [] { Change("dataset", kGrower, {{"SELLBY", S("Z")}}); }, 2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse", {"SELLBY", "dataset.DB", "Z", "A (by age) or W (by weight)",
+                                                           "Simulation Options"})};
+       }},
+      {"a grid buyer with no fat classes", kDemoGrower,
+       [] { Change("buyer", "BuyerNum = 1", {{"FATCLASSES", I(0)}}); }, 2,
+       [] { return std::vector{Key("Valuethemodelcannotuse", {"FATCLASSES", "buyer.DB", "0", "1 to 12", "Buyers List"})}; }},
+      {"a pricing code outside its list", kDemoGrower, [] { Change("buyer", "BuyerNum = 1", {{"TYPESCHED", S("XX")}}); },
+       2,
+       [] {
+         return std::vector{
+             Key("Valuethemodelcannotuse", {"TYPESCHED", "buyer.DB", "XX", "BB, MM, MB or PR", "Buyers List"})};
+       }},
+      {"a mortality above 100 %", kDemoSow, [] { Change("sowreprod", "(DSNum = 2) and (PARITY = 1)", {{"MORTLIVE", N(150)}}); },
+       2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse",
+                                {"MORTLIVE", "sowreprod.DB", "150", "0 to 100 %", "Breeder Herd Information"})};
+       }},
       {"fat above half the weight", kDemoGrower, [] { Change("pig", kGrower, {{"KGorP2", S("K")}, {"StartFat", N(13)}}); },
        2, [] { return std::vector{Key("bodyfattoolargeinrelationtoliveweight")}; }},
       {"fat in mm P2 is not checked", kDemoGrower, [] { Change("pig", kGrower, {{"KGorP2", S("P")}, {"StartFat", N(13)}}); },
