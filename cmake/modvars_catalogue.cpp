@@ -37,10 +37,9 @@ int Number(int line, const std::string& s) {
   return std::stoi(s);
 }
 
-const std::map<std::string, std::string> kTypeCodes{{"Real", "mvReal"},       {"Integer", "mvInteger"},
-                                                    {"AnsiString", "mvText"}, {"Boolean", "mvBoolean"},
-                                                    {"Byte", "mvByte"},       {"Char", "mvChar"},
-                                                    {"SmallInt", "mvSmallInt"}};
+const std::map<std::string, std::string> kTypeCodes{
+    {"Real", "mvReal"}, {"Integer", "mvInteger"}, {"AnsiString", "mvText"},  {"Boolean", "mvBoolean"},
+    {"Byte", "mvByte"}, {"Char", "mvChar"},       {"SmallInt", "mvSmallInt"}};
 const std::map<std::string, int> kSizes{{"Real", 8}, {"Integer", 4}, {"AnsiString", 4}, {"Boolean", 1},
                                         {"Byte", 1}, {"Char", 1},    {"SmallInt", 2}};
 
@@ -100,7 +99,8 @@ std::vector<Variable> Read(const std::string& path) {
     // Every variable says what its value is; the widths are those of modvars.db's UnitClassName and
     // Description.
     if (v.unitClass.empty() || v.unitClass.size() > 20) Fail(lineNo, "a unit class of 1..20 characters expected");
-    if (v.description.empty() || v.description.size() > 240) Fail(lineNo, "a description of 1..240 characters expected");
+    if (v.description.empty() || v.description.size() > 240)
+      Fail(lineNo, "a description of 1..240 characters expected");
     vars.push_back(v);
   }
   return vars;

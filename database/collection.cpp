@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 
 const std::string& CollectionFolders::Of(const std::string& alias) const {
   const std::pair<const char*, const std::string*> folders[] = {
-      {Alias::pxwdata, &pxwdata},         {Alias::pxwsystem, &pxwsystem}, {Alias::pxwreports, &pxwreports},
-      {Alias::pxwreportsetup, &pxwreportsetup}, {Alias::pxwsetup, &pxwsetup}, {Alias::feeddata, &feeddata}};
+      {Alias::pxwdata, &pxwdata},       {Alias::pxwsystem, &pxwsystem},
+      {Alias::pxwreports, &pxwreports}, {Alias::pxwreportsetup, &pxwreportsetup},
+      {Alias::pxwsetup, &pxwsetup},     {Alias::feeddata, &feeddata}};
   for (const auto& [name, folder] : folders)
     if (SameName(name, alias)) return *folder;
   throw rtl::Exception("Unknown database alias " + alias);
@@ -158,8 +159,8 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
 
   // Each alias's rows go in as one batch.
   std::map<std::string, std::vector<const ReferenceTable*>> byAlias;
-  const std::vector<ReferenceTable> reference = ReferenceTables(
-      CollectionSettings{folders.pxwdata, options.dietSource, options.ncCodeFolder, folders.ncPlantTable, folders.ncPlant});
+  const std::vector<ReferenceTable> reference = ReferenceTables(CollectionSettings{
+      folders.pxwdata, options.dietSource, options.ncCodeFolder, folders.ncPlantTable, folders.ncPlant});
   for (const auto& r : reference) byAlias[r.alias].push_back(&r);
   for (const auto& [alias, tables] : byAlias) {
     db::BatchScope batch(WorkAlias(alias));

@@ -28,7 +28,7 @@ struct CollectionOptions {
   // left unfinished and the aliases as they were.
   std::function<bool(const std::string& reportSetupAlias)> finish{};
   std::string dietSource = "PXDIETS";  // pxsetup FeedFormPkg: "PXDIETS", "NC" or the formulation tables
-  std::string ncCodeFolder{};  // the NC programs the NC configuration names (empty: none)
+  std::string ncCodeFolder{};          // the NC programs the NC configuration names (empty: none)
 };
 
 // Creates the collection; rtl::Exception when a folder already holds tables and overwrite is not
@@ -40,7 +40,6 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
 // The mark's file name in the top folder, and whether a collection under top is unfinished.
 inline constexpr const char* kUnfinishedMark = ".porvex-init-unfinished";
 bool CollectionUnfinished(const std::string& top);
-
 
 // For a program started without its collection: empty when the alias names a folder that is there
 // and holds the table; else what is wrong (no alias file, the alias not set, its folder gone, the table

@@ -9,12 +9,11 @@ namespace database {
 
 const std::vector<GenotypeParameter>& GenotypeParameterFields() {
   static const std::vector<GenotypeParameter> fields{
-      {"A1", false},     {"A2", false},     {"bwtbp", false},  {"AE", false},     {"AN", false},
-      {"ShiftE", false}, {"ShiftN", false}, {"P2A", false},    {"P2B", false},    {"BASMFA", false},
-      {"BASMFB", false}, {"LGMFA", false},  {"LGMFB", false},  {"EXFAC2", false}, {"P2SLA", false},
-      {"P2SLB", false},  {"P2BFRL", true},  {"RCONST", false}, {"MBODYK", false}, {"RCNSTN", false},
-      {"MBODYN", false}, {"NBEFAC", false}, {"NBEFA", false},  {"NBEFB", false},  {"NBEFC", false},
-      {"NBFac2", false}};
+      {"A1", false},     {"A2", false},     {"bwtbp", false},  {"AE", false},     {"AN", false},     {"ShiftE", false},
+      {"ShiftN", false}, {"P2A", false},    {"P2B", false},    {"BASMFA", false}, {"BASMFB", false}, {"LGMFA", false},
+      {"LGMFB", false},  {"EXFAC2", false}, {"P2SLA", false},  {"P2SLB", false},  {"P2BFRL", true},  {"RCONST", false},
+      {"MBODYK", false}, {"RCNSTN", false}, {"MBODYN", false}, {"NBEFAC", false}, {"NBEFA", false},  {"NBEFB", false},
+      {"NBEFC", false},  {"NBFac2", false}};
   return fields;
 }
 
@@ -29,12 +28,12 @@ const std::vector<ParentGenotype>& ParentGenotypes() {
   // Basal maintenance (BASMFA, BASMFB) follows body weight^0.75 from the grower to the 200 kg sow.
   static const std::vector<ParentGenotype> genotypes{
       {"LEAN",
-       {{"E", {0.17656, 0.00136, 50,  0.64, 0.553, 0, 0,  1, 0,  1.96, 0.70, 0.03, 0.3, 1.0,  1, 0, 2,
-               1.7800, 2806.4, 0.003820, 6.40,  1.10, 1.27, -0.0185, 1.20, 0.6}},
-        {"F", {0.19709, 0.02395, 50,  0.64, 0.553, 0, 0,  1, 0,  1.96, 0.70, 0.03, 0.3, 1.0,  1, 0, 2,
-               1.6400, 3032.1, 0.003533, 5.92,  1.00, 1.27, -0.0185, 1.20, 0.6}},
-        {"C", {0.22788, 0.05783, 50,  0.64, 0.553, 0, 0,  1, 0,  1.96, 0.70, 0.03, 0.3, 1.0,  1, 0, 2,
-               1.8000, 3556.0, 0.003308, 5.60,  0.90, 1.27, -0.0185, 1.20, 0.6}}}},
+       {{"E", {0.17656, 0.00136, 50, 0.64, 0.553,  0,      0,        1,    0,    1.96, 0.70,    0.03, 0.3,
+               1.0,     1,       0,  2,    1.7800, 2806.4, 0.003820, 6.40, 1.10, 1.27, -0.0185, 1.20, 0.6}},
+        {"F", {0.19709, 0.02395, 50, 0.64, 0.553,  0,      0,        1,    0,    1.96, 0.70,    0.03, 0.3,
+               1.0,     1,       0,  2,    1.6400, 3032.1, 0.003533, 5.92, 1.00, 1.27, -0.0185, 1.20, 0.6}},
+        {"C", {0.22788, 0.05783, 50, 0.64, 0.553,  0,      0,        1,    0,    1.96, 0.70,    0.03, 0.3,
+               1.0,     1,       0,  2,    1.8000, 3556.0, 0.003308, 5.60, 0.90, 1.27, -0.0185, 1.20, 0.6}}}},
   };
   return genotypes;
 }

@@ -35,7 +35,8 @@ TMiniModvarDMFM::TMiniModvarDMFM(Opened opened) {
 TMiniModvarDMFM::~TMiniModvarDMFM() { CloseTables(); }
 
 std::vector<db::Table*> TMiniModvarDMFM::Tables() {
-  return {&UnitsTbl, &baseunitstbl, &modvartbl, &uservarstbl, &ColumnsTblnoL, &OutputTableTbl, &rtTableTbl, &rtfieldTbl};
+  return {&UnitsTbl,      &baseunitstbl,   &modvartbl,  &uservarstbl,
+          &ColumnsTblnoL, &OutputTableTbl, &rtTableTbl, &rtfieldTbl};
 }
 
 void TMiniModvarDMFM::OpenTables() {

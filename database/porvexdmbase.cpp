@@ -26,7 +26,9 @@ void CalcFields(db::Table& t, std::initializer_list<std::pair<const char*, int>>
   for (const char* name : numbers) t.AddCalcField(name, FT::Number);
 }
 
-void FeedStepCalcFields(db::Table& t) { CalcFields(t, {{"Unit", 10}, {"PlusSign", 1}, {"Unit1", 10}, {"EveryString", 10}}); }
+void FeedStepCalcFields(db::Table& t) {
+  CalcFields(t, {{"Unit", 10}, {"PlusSign", 1}, {"Unit1", 10}, {"EveryString", 10}});
+}
 
 }  // namespace
 
@@ -100,8 +102,14 @@ void Tporvexdmfmbase::SetUp() {
   Link(PorvexDataSet, ClientDS, "CltNum", "CltNum;DATASET");
   DataSourcePX.SetDataSet(&PorvexDataSet);
   CalcFields(PorvexDataSet,
-             {{"LASTCHANGE", 10}, {"LastText", 30}, {"LSTPENCODE", 5}, {"RunEndsText", 30}, {"RunEndsUnit", 20},
-              {"SellByText", 20}, {"GHousOptText", 20}, {"SimClimateText", 20}},
+             {{"LASTCHANGE", 10},
+              {"LastText", 30},
+              {"LSTPENCODE", 5},
+              {"RunEndsText", 30},
+              {"RunEndsUnit", 20},
+              {"SellByText", 20},
+              {"GHousOptText", 20},
+              {"SimClimateText", 20}},
              {"LASTCHGVAL", "RunEnds"});
 
   table(PigTbl, "PigTbl", data, "pig.DB");
@@ -247,11 +255,10 @@ void Tporvexdmfmbase::OpenTables() {
 }
 
 void Tporvexdmfmbase::OpenTablesOfARun() {
-  const db::Table* const notRead[] = {&pxSetupTbl,       &pxDataDirTbl,    &PXDietsTbl,     &GrowerFeeding,
-                                      &bFeedTbl,         &GHouseTmp,       &GClimateTmp,    &pHouseClimateTbl,
-                                      &PiggeryTbl,       &GrowerTbl,       &SalesTbl,       &Sales2Tbl,
-                                      &WasteTbl,         &WasteDetailTbl,  &TarvixExpertTbl, &GrowerExpertTbl,
-                                      &SowExpertTbl,     &rbItemTbl};
+  const db::Table* const notRead[] = {
+      &pxSetupTbl,  &pxDataDirTbl,     &PXDietsTbl,      &GrowerFeeding,   &bFeedTbl,     &GHouseTmp,
+      &GClimateTmp, &pHouseClimateTbl, &PiggeryTbl,      &GrowerTbl,       &SalesTbl,     &Sales2Tbl,
+      &WasteTbl,    &WasteDetailTbl,   &TarvixExpertTbl, &GrowerExpertTbl, &SowExpertTbl, &rbItemTbl};
   for (db::Table* t : tables_)
     if (!t->Active() && std::find(std::begin(notRead), std::end(notRead), t) == std::end(notRead)) t->Open();
 }

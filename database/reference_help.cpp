@@ -8,6 +8,9 @@
 #include "database/schema.h"
 #include "platform/rtl/files.h"
 
+// The tables below are laid out by hand, column by column.
+// clang-format off
+
 namespace database {
 
 namespace {

@@ -5,6 +5,9 @@
 #include "database/reference.h"
 #include "database/schema.h"
 
+// The tables below are laid out by hand, column by column.
+// clang-format off
+
 namespace database::detail {
 
 namespace {

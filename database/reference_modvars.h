@@ -17,10 +17,10 @@ struct ShippedModVar {
   const char* name;
   const char* dimensions;  // "S", "1", "2"; empty on the row of the unregistered indexes
   int dim1, dim2;
-  int fieldSize;           // bytes per element; the text length of a text variable
-  const char* dataType;    // "Real", "Integer", "AnsiString", "Boolean", "Byte", "Char", "SmallInt"
+  int fieldSize;         // bytes per element; the text length of a text variable
+  const char* dataType;  // "Real", "Integer", "AnsiString", "Boolean", "Byte", "Char", "SmallInt"
   int memoryIndex;
-  const char* unitClass;    // a class of baseunits.db
+  const char* unitClass;  // a class of baseunits.db
   const char* description;
 };
 

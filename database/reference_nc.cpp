@@ -12,6 +12,9 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
 
+// The tables below are laid out by hand, column by column.
+// clang-format off
+
 namespace database {
 
 namespace {

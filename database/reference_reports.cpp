@@ -15,6 +15,9 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
 
+// The tables below are laid out by hand, column by column.
+// clang-format off
+
 namespace database::detail {
 
 std::vector<StarterReport> StarterReports() {

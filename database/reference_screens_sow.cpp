@@ -5,6 +5,9 @@
 
 #include "database/reference_screens.h"
 
+// The tables below are laid out by hand, column by column.
+// clang-format off
+
 namespace database {
 
 const std::vector<ScreenText>& SowScreenTexts() {

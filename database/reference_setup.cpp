@@ -1,9 +1,11 @@
 // Nutrient maps (alias pxwsetup) and the NC configuration row, and the formulation tables' own rows
 // (alias feeddata): the demonstration client, the current-client parameter and the phytase rows.
 
-
 #include "database/reference.h"
 #include "database/schema.h"
+
+// The tables below are laid out by hand, column by column.
+// clang-format off
 
 namespace database::detail {
 

@@ -68,7 +68,8 @@ TReportTables::TReportTables() {
   PlaceQuery(TvxCheckIntegrityQry, "TvxCheckIntegrityQry", "pxwdata",
              {"select Count(compareNum) as LinksToNowhere from TVXcompare ", "where (simnum not in",
               "(Select simnum from tvruns))", "or (SimNum is null)"});
-  PlaceQuery(RBItemQry, "RBItemQry", "pxwreportsetup", {"select name from rbitem", "where (folderid >= 1)", "Order by Name"});
+  PlaceQuery(RBItemQry, "RBItemQry", "pxwreportsetup",
+             {"select name from rbitem", "where (folderid >= 1)", "Order by Name"});
   RBItemQry.OnFilterRecord = [this](db::Dataset& d, bool& accept) { RBItemQryFilterRecord(d, accept); };
   RBItemQry.SetFiltered(true);
   PlaceQuery(TVRunsQry, "TVRunsQry", "pxwdata", {"Select  * from tvruns", "Order by Datelast desc"});
@@ -86,7 +87,7 @@ void TReportTables::OpenReportTables() {
 
 void TReportTables::CloseReportTables() {
   for (db::Dataset* d : std::initializer_list<db::Dataset*>{&currSimulationTbl, &SimulationsTbl, &ModelRunsTbl,
-                                                           &sidra1FactorTbl, &errorstbl})
+                                                            &sidra1FactorTbl, &errorstbl})
     d->Close();
 }
 

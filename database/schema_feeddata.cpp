@@ -4,6 +4,9 @@
 
 #include "database/schema_fields.h"
 
+// The tables below are laid out by hand, column by column.
+// clang-format off
+
 namespace database::detail {
 
 namespace {

@@ -21,7 +21,9 @@ inline FieldDef Def(std::string n, FieldType type, int size = 0, bool req = fals
   return FieldDef{std::move(n), type, size, req};
 }
 
-inline FieldDef Alpha(std::string n, int size, bool req = false) { return Def(std::move(n), FieldType::Alpha, size, req); }
+inline FieldDef Alpha(std::string n, int size, bool req = false) {
+  return Def(std::move(n), FieldType::Alpha, size, req);
+}
 inline FieldDef Num(std::string n, bool req = false) { return Def(std::move(n), FieldType::Number, 0, req); }
 inline FieldDef Money(std::string n) { return Def(std::move(n), FieldType::Money); }
 inline FieldDef Short(std::string n) { return Def(std::move(n), FieldType::Short); }

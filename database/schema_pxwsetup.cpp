@@ -3,6 +3,9 @@
 
 #include "database/schema_fields.h"
 
+// The tables below are laid out by hand, column by column.
+// clang-format off
+
 namespace database::detail {
 
 void AddSetupTables(std::vector<TableDef>& out) {

@@ -4,6 +4,9 @@
 #include "database/genotype_parameters.h"
 #include "database/schema_fields.h"
 
+// The tables below are laid out by hand, column by column.
+// clang-format off
+
 namespace database::detail {
 
 void AddSystemTables(std::vector<TableDef>& out) {

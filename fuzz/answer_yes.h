@@ -44,9 +44,9 @@ inline const std::string& ScratchHome() {
   }();
   static const bool removed = [] {
     return std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(home, ec);
-    }) == 0;
+             std::error_code ec;
+             std::filesystem::remove_all(home, ec);
+           }) == 0;
   }();
   (void)removed;
   return home;

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "database/collection.h"
-#include "platform/db/table.h"
 #include "fuzz/answer_yes.h"
+#include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace climfuzz {
@@ -60,8 +60,8 @@ int64_t Scratch() {
 
 std::string WriteFile(const std::string& name, const uint8_t* data, size_t size) {
   const std::string path = Folder() + "/" + name;
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                std::streamsize(size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   return path;
 }
 
@@ -74,9 +74,8 @@ State ReadState() {
   rec.Open();
   for (rec.First(); !rec.Eof(); rec.Next())
     s.records[{rec.FieldByName("ClimateRecNum").AsInteger(), rec.FieldByName("Date").AsDateTime(),
-               int(rec.FieldByName("Hour").AsInteger())}] = {Value(rec.FieldByName("Temperature")),
-                                                             Value(rec.FieldByName("Wind")),
-                                                             Value(rec.FieldByName("Humidity"))};
+               int(rec.FieldByName("Hour").AsInteger())}] = {
+        Value(rec.FieldByName("Temperature")), Value(rec.FieldByName("Wind")), Value(rec.FieldByName("Humidity"))};
   return s;
 }
 

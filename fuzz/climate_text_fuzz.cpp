@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "frontend/datasets/climimport.h"
-#include "platform/db/table.h"
 #include "fuzz/climate_fuzz.h"
+#include "platform/db/table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace climfuzz;

@@ -8,10 +8,10 @@
 #include "database/collection.h"
 #include "frontend/datasets/exchlimits.h"
 #include "frontend/datasets/transfer.h"
+#include "fuzz/answer_yes.h"
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
-#include "fuzz/answer_yes.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/strutils.h"
 
@@ -27,15 +27,17 @@ std::string& Folder() {
 struct Watched {
   const char *alias, *table;
 };
-const Watched kWatched[] = {
-    {"feeddata", "client"},    {"feeddata", "dietspec"},   {"feeddata", "dsver"},     {"feeddata", "dsnutrnt"},
-    {"feeddata", "dsingred"},  {"feeddata", "diet"},       {"feeddata", "dietver"},   {"feeddata", "dieting"},
-    {"feeddata", "stock"},     {"pxwdata", "dataset"},     {"pxwdata", "pig"},        {"pxwdata", "gfeed"},
-    {"pxwdata", "bfeed"},      {"pxwdata", "ghouse"},      {"pxwdata", "gclimate"},   {"pxwdata", "bhouse"},
-    {"pxwdata", "bclimate"},   {"pxwdata", "alternativebuyers"}, {"pxwdata", "sowreprod"}, {"pxwdata", "phouseclimate"},
-    {"pxwdata", "diseasehistory"}, {"pxwdata", "buyer"},   {"pxwdata", "buyerschedule"}, {"pxwdata", "climlist"},
-    {"pxwdata", "climaterec"}, {"pxwdata", "genotype"},    {"pxwdata", "genotypefactors"}, {"pxwdata", "piggery"},
-    {"pxwdata", "grower"},     {"pxwdata", "sales"},       {"pxwsystem", "disease"},  {"pxwsystem", "treatment"}};
+const Watched kWatched[] = {{"feeddata", "client"},    {"feeddata", "dietspec"},     {"feeddata", "dsver"},
+                            {"feeddata", "dsnutrnt"},  {"feeddata", "dsingred"},     {"feeddata", "diet"},
+                            {"feeddata", "dietver"},   {"feeddata", "dieting"},      {"feeddata", "stock"},
+                            {"pxwdata", "dataset"},    {"pxwdata", "pig"},           {"pxwdata", "gfeed"},
+                            {"pxwdata", "bfeed"},      {"pxwdata", "ghouse"},        {"pxwdata", "gclimate"},
+                            {"pxwdata", "bhouse"},     {"pxwdata", "bclimate"},      {"pxwdata", "alternativebuyers"},
+                            {"pxwdata", "sowreprod"},  {"pxwdata", "phouseclimate"}, {"pxwdata", "diseasehistory"},
+                            {"pxwdata", "buyer"},      {"pxwdata", "buyerschedule"}, {"pxwdata", "climlist"},
+                            {"pxwdata", "climaterec"}, {"pxwdata", "genotype"},      {"pxwdata", "genotypefactors"},
+                            {"pxwdata", "piggery"},    {"pxwdata", "grower"},        {"pxwdata", "sales"},
+                            {"pxwsystem", "disease"},  {"pxwsystem", "treatment"}};
 
 // A little reader of the fuzzer's bytes.
 struct Bytes {
@@ -71,8 +73,8 @@ int64_t Scratch() {
 
 std::string WriteFile(const std::string& name, const uint8_t* data, size_t size) {
   const std::string path = Folder() + "/" + name;
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                std::streamsize(size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   return path;
 }
 
@@ -109,7 +111,7 @@ std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std
       continue;
     }
     const std::string lower = rtl::UpperCase(name) == "CLIENT.DB" ? "client" : name;
-    const std::string userAlias = rtl::UpperCase(name) == "CLIENT.DB"   ? "feeddata"
+    const std::string userAlias = rtl::UpperCase(name) == "CLIENT.DB" ? "feeddata"
                                   : rtl::UpperCase(name) == "DISEASE.DB" || rtl::UpperCase(name) == "TREATMENT.DB"
                                       ? "pxwsystem"
                                       : "pxwdata";
@@ -121,7 +123,9 @@ std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std
     if (shape & 0x80 && !fields.empty()) {
       const std::string dropped = fields[std::size_t(in.Next()) % fields.size()].name;
       std::erase_if(fields, [&](const db::FieldDef& f) { return f.name == dropped; });
-      std::erase_if(indexes, [&](const db::IndexDef& i) { return rtl::UpperCase(i.fields).find(rtl::UpperCase(dropped)) != std::string::npos; });
+      std::erase_if(indexes, [&](const db::IndexDef& i) {
+        return rtl::UpperCase(i.fields).find(rtl::UpperCase(dropped)) != std::string::npos;
+      });
     }
     db::CreateTable(alias, name, fields, indexes, true);
     db::Table t(alias, name);
@@ -133,21 +137,17 @@ std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std
         for (const auto& f : t.Fields) {
           const uint8_t kind = in.Next();
           switch (kind % 5) {
-            case 0:
-              break;  // null
+            case 0: break;  // null
             case 1:
               f->SetValue(db::Variant(int64_t(kind / 5 % 4)));  // small numbers: keys repeat
               break;
-            case 2:
-              f->SetValue(db::Variant(double(in.Next()) - 64.5));
-              break;
+            case 2: f->SetValue(db::Variant(double(in.Next()) - 64.5)); break;
             case 3: {
               const int n = f->Size() > 0 ? int(in.Next()) % (2 * f->Size() + 1) : int(in.Next() % 8);
               f->SetValue(db::Variant(std::string(std::size_t(n), char('A' + kind % 26))));
               break;
             }
-            default:
-              f->SetValue(db::Variant(std::string("GROWER")));
+            default: f->SetValue(db::Variant(std::string("GROWER")));
           }
         }
         t.Post();
@@ -184,8 +184,8 @@ void CheckDataSetsOf(int64_t cltnum) {
     Check(datasets::DataSetLimitProblems(s).empty(), "an imported data set within the model's limits");
     for (const auto& [climates, pens] : {std::pair{"gclimate", "ghouse"}, std::pair{"bclimate", "bhouse"}}) {
       db::Query q("pxwdata");
-      q.SQL.Add(std::string("SELECT COUNT(*) FROM ") + climates + " WHERE DSNum = :d AND HNum NOT IN (SELECT HNum FROM " +
-                pens + " WHERE DSNum = :e)");
+      q.SQL.Add(std::string("SELECT COUNT(*) FROM ") + climates +
+                " WHERE DSNum = :d AND HNum NOT IN (SELECT HNum FROM " + pens + " WHERE DSNum = :e)");
       q.ParamByName("d").SetAsInteger(ds);
       q.ParamByName("e").SetAsInteger(ds);
       q.Open();

@@ -50,8 +50,13 @@ bool IsNearZero(double v) { return std::fabs(v) < 1e-5; }
 class TSpecMacros {
 public:
   TSpecMacros(Tncdmfm& m, const TSpecGrid& grid, bool autoFormulate)
-      : m_(m), grid_(grid), auto_(autoFormulate), formulae_(DietsComeFromFormulae(m)),
-        create_(MacroFile(kLPCreateMac)), limits_(MacroFile(kLPNutLimMac)), trf_(MacroFile(kLPNutLimTrf)),
+      : m_(m),
+        grid_(grid),
+        auto_(autoFormulate),
+        formulae_(DietsComeFromFormulae(m)),
+        create_(MacroFile(kLPCreateMac)),
+        limits_(MacroFile(kLPNutLimMac)),
+        trf_(MacroFile(kLPNutLimTrf)),
         run_(MacroFile(kLPRunMac)) {}
 
   void Write() {
@@ -183,7 +188,8 @@ bool SendableGrid(const TSpecGrid& grid) {
   for (std::size_t i = 1; i < grid.size(); ++i) {
     const std::string& code = Cell(grid, i, 2);
     const std::string request = "The specification request " + std::to_string(i) + " (\"" + LPDescription(code) + "\")";
-    for (const auto& [what, text] : {std::pair<const char*, std::string>{"new code", code}, {"base code", Cell(grid, i, 4)}}) {
+    for (const auto& [what, text] :
+         {std::pair<const char*, std::string>{"new code", code}, {"base code", Cell(grid, i, 4)}}) {
       const std::string why = RefusedLPCode(text);
       // A base of one blank stands for none.
       if (!why.empty() && !(std::string(what) == "base code" && text == " ")) {
@@ -277,8 +283,7 @@ bool RefreshNCLPNames(Tncdmfm& m) {
   m.LPNamesRefreshed = false;
   if (!LPNamesStale(m)) return true;
   m.LPNamesRefreshed = true;
-  if (!GenerateLPNamesMacro(m, true) || !RunLPNamesMacro(m) || !rtl::FileExists(MacroFile(kLPNamesLst)))
-    return false;
+  if (!GenerateLPNamesMacro(m, true) || !RunLPNamesMacro(m) || !rtl::FileExists(MacroFile(kLPNamesLst))) return false;
   StampLPNamesList(m);
   return true;
 }

@@ -9,9 +9,12 @@ namespace nc {
 
 Tncdmfm::Tncdmfm() {
   using db::FieldType;
-  NCFMPRTbl.SetStructure({{"Name", FieldType::Alpha, 15}, {"Description", FieldType::Alpha, 30},
-                          {"PorvexCost", FieldType::Number}, {"Cost", FieldType::Number},
-                          {"Sell", FieldType::Number}, {"Margin", FieldType::Number}});
+  NCFMPRTbl.SetStructure({{"Name", FieldType::Alpha, 15},
+                          {"Description", FieldType::Alpha, 30},
+                          {"PorvexCost", FieldType::Number},
+                          {"Cost", FieldType::Number},
+                          {"Sell", FieldType::Number},
+                          {"Margin", FieldType::Number}});
   PlantsTbl.SetStructure({{"Dir", FieldType::Alpha, 40}, {"Name", FieldType::Alpha, 20}, {"Num", FieldType::Long}});
   NCLPTbl.SetStructure({{"DietSpecCode", FieldType::Alpha, 10}, {"DietSpecName", FieldType::Alpha, 30}});
   NCNutrntTbl.SetIndexName("bySortCode");

@@ -57,11 +57,11 @@ public:
   db::DataSource NCFMPRDS{&NCFMPRTbl};
   db::MemTable PlantsTbl;  // plant look-up of the setup screens (Dir, Name, Num)
   db::DataSource PlantsDS{&PlantsTbl};
-  db::MemTable NCLPTbl;    // diet-specification codes (DietSpecCode, DietSpecName)
+  db::MemTable NCLPTbl;  // diet-specification codes (DietSpecCode, DietSpecName)
   db::DataSource NCLPDS{&NCLPTbl};
 
-  bool NutMapChanged = false;   // set by every post to ncnutrnt
-  bool NamesRefreshed = false;  // the last names refresh exported NC's formula or product names
+  bool NutMapChanged = false;     // set by every post to ncnutrnt
+  bool NamesRefreshed = false;    // the last names refresh exported NC's formula or product names
   bool LPNamesRefreshed = false;  // the last LP names refresh ran NC
 
   void NCNutrntTblFilterAvailables();

@@ -11,8 +11,7 @@ namespace nc {
 
 namespace {
 
-void Keep(std::string& slot, const std::string& path, const std::string& missingText,
-          const std::string& advice = {}) {
+void Keep(std::string& slot, const std::string& path, const std::string& missingText, const std::string& advice = {}) {
   slot = path;
   if (!rtl::FileExists(path)) dialogs::ShowMessage(missingText + path + advice);
 }
@@ -54,14 +53,17 @@ void SetNCFormulaFile(Tncdmfm& m, const std::string& path) {
 void SetNCProductsFile(Tncdmfm& m, const std::string& path) {
   Keep(m.DefFiles.PR_File, path, "PR_File missing or path invalid ");
 }
-void SetNCLPFile(Tncdmfm& m, const std::string& path) { Keep(m.DefFiles.LP_FILE, path, "LP[_FILE missing or path invalid "); }
+void SetNCLPFile(Tncdmfm& m, const std::string& path) {
+  Keep(m.DefFiles.LP_FILE, path, "LP[_FILE missing or path invalid ");
+}
 void SetNCRawMaterialFile(Tncdmfm& m, const std::string& path) {
   Keep(m.DefFiles.RMFILE, path, "RMFILE missing or path invalid ");
 }
 
 void checkinit(Tncdmfm& m, const std::string& name) {
   if (!m.DefFiles.DefFilesRead)
-    dialogs::ShowMessage("ncfiles.checkinit " + name + " hasnt yet read .def files, so cant call functions for nc file names");
+    dialogs::ShowMessage("ncfiles.checkinit " + name +
+                         " hasnt yet read .def files, so cant call functions for nc file names");
 }
 
 std::string NCNutrientFile(Tncdmfm& m) { return Stored(m, "NCNutrientFile", m.DefFiles.NE_FILE); }

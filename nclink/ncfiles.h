@@ -54,14 +54,14 @@ inline constexpr const char* kPlantLinDat = "plantlin.dat";
 // The file name in the folder: an existing file found without regard to case, else folder/name.
 std::string FileInFolder(const std::string& folder, const std::string& name);
 
-std::string MacroDirectory();                        // the folder of the user-data alias
-std::string MacroFile(const std::string& name);      // in the macro folder
-std::string ProfileFile(const std::string& name);    // in the system alias folder
-std::string PlantTblFile(Tncdmfm& m);                // nccfg PlantTblDir / $plant.tbl
-std::string ProgramToRunFile(Tncdmfm& m);            // nccfg CodeDir / ProgramToRun
-std::string SglMixExeFile(Tncdmfm& m);               // CodeDir / sglmix
-std::string SMEditFile(Tncdmfm& m);                  // CodeDir / smedit
-std::string ExpImpFile(Tncdmfm& m);                  // CodeDir / expimp
+std::string MacroDirectory();                      // the folder of the user-data alias
+std::string MacroFile(const std::string& name);    // in the macro folder
+std::string ProfileFile(const std::string& name);  // in the system alias folder
+std::string PlantTblFile(Tncdmfm& m);              // nccfg PlantTblDir / $plant.tbl
+std::string ProgramToRunFile(Tncdmfm& m);          // nccfg CodeDir / ProgramToRun
+std::string SglMixExeFile(Tncdmfm& m);             // CodeDir / sglmix
+std::string SMEditFile(Tncdmfm& m);                // CodeDir / smedit
+std::string ExpImpFile(Tncdmfm& m);                // CodeDir / expimp
 
 // The current plant's NC files: each setter keeps the path and warns when no file is there.
 void SetNCNutrientFile(Tncdmfm& m, const std::string& path);

@@ -56,7 +56,7 @@ double GetPXNCNutrientQuiet(Tncdmfm& m, const std::string& nutrient);
 // holds no DE: a diet without energy is a missing diet, never one of a made-up energy.
 bool FindPXNutrient(Tncdmfm& m, const std::string& nutrient, double& value);
 bool FindDietNutrient(Tncdmfm& m, const std::string& code, int& index);  // exact; index -1 when absent
-bool IsRatioNutrient(const std::string& nutrient);  // the model name holds ':'
+bool IsRatioNutrient(const std::string& nutrient);                       // the model name holds ':'
 void CloseNCNutsTrf(Tncdmfm& m);
 // The open file's header lines.
 std::string NCNutsTrfPlantDir(Tncdmfm& m);

@@ -14,12 +14,12 @@ class Tncdmfm;
 class TNCTextWriter;
 
 // NC values in the model's units; units are compared exactly.
-double ConvertNutToStd(const std::string& units, double value);       // %: "%", "g/kg", "g/lb"; else 0
-double ConvertAADERatioToStd(const std::string& units, double value); // g/MJ: "g/MJ", "10g/MJ"; else unchanged
-double ConvertDEToStd(const std::string& units, double value);        // MJ/kg: MJ, kcal, Mcal per kg or lb; else 0
+double ConvertNutToStd(const std::string& units, double value);        // %: "%", "g/kg", "g/lb"; else 0
+double ConvertAADERatioToStd(const std::string& units, double value);  // g/MJ: "g/MJ", "10g/MJ"; else unchanged
+double ConvertDEToStd(const std::string& units, double value);         // MJ/kg: MJ, kcal, Mcal per kg or lb; else 0
 // The model's g/MJ and MJ/kg in NC's units: the inverses of the two above, with their own messages.
 double ConvertAADERatioFromStd(const std::string& units, double value);  // else unchanged
-double ConvertDEFromStd(const std::string& units, double value);        // else 0
+double ConvertDEFromStd(const std::string& units, double value);         // else 0
 
 // The map's row of the model nutrient (exact); with showMessage a missing row is reported.
 bool FindPXNut(Tncdmfm& m, const std::string& name, bool showMessage);

@@ -50,7 +50,8 @@ void TPlants::readplants(Tncdmfm& m) {
   read_ = true;
   SyncCurrentPlant(m);
   const std::string current = CurrentPlantDir();
-  if (!ReadPlantDefFiles(m, current)) dialogs::ShowMessage("readplants. Unable to read def files from plant " + current);
+  if (!ReadPlantDefFiles(m, current))
+    dialogs::ShowMessage("readplants. Unable to read def files from plant " + current);
 }
 
 bool TPlants::FindPlant(const std::string& folder) {
@@ -139,8 +140,7 @@ bool TPlants::SyncCurrentPlant(Tncdmfm& m) {
   // exported from its plant stay.
   const std::string current = CurrentPlantDir();
   if (current.empty()) {
-    dialogs::ShowMessage("Please note : NC has no current plant; the PORVEX selected plant " + dataDir +
-                         " is kept");
+    dialogs::ShowMessage("Please note : NC has no current plant; the PORVEX selected plant " + dataDir + " is kept");
     return true;
   }
   SetNCDataDir(m, current);

@@ -32,8 +32,8 @@ public:
 private:
   static void Check(int i) {
     if (i < Lo || i > Hi)
-      throw rtl::ERangeError("Range check error: index " + std::to_string(i) + " outside " + std::to_string(Lo) +
-                             ".." + std::to_string(Hi));
+      throw rtl::ERangeError("Range check error: index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." +
+                             std::to_string(Hi));
   }
   std::array<T, size_t(Hi - Lo + 1)> v_{};
 };

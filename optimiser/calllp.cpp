@@ -48,9 +48,8 @@ void LoadWasteDetail(TTarvixRec& t, db::Table& w) {
   t.DSGB.fill(0);
   t.LS.fill(0);
   t.P.fill(0);
-  static const char* const kParts[kWasteComponents] = {"DryMatter", "Nitrogen", "Phosphorous", "Potassium",
-                                                       "Sodium",    "Magnesium", "Carbon",    "Dioxide",
-                                                       "Methane",   "Water"};
+  static const char* const kParts[kWasteComponents] = {"DryMatter", "Nitrogen", "Phosphorous", "Potassium", "Sodium",
+                                                       "Magnesium", "Carbon",   "Dioxide",     "Methane",   "Water"};
   w.First();
   while (!w.Eof()) {
     const std::string type = w.FieldByName("AnimalType").AsString();
@@ -157,8 +156,7 @@ bool TTarvixRun::calllp() {
   } catch (const std::exception& e) {
     // Range and database errors end the run as a failure, with nothing written.
     RefreshTables();
-    dialogs::MessageDlg("The Tarvix formulation has failed: " + std::string(e.what()), dialogs::mtError,
-                        dialogs::mbOK);
+    dialogs::MessageDlg("The Tarvix formulation has failed: " + std::string(e.what()), dialogs::mtError, dialogs::mbOK);
     ok = false;
   }
   rec_->lp.Solution.clear();

@@ -50,7 +50,7 @@ public:
 
   // Called with each pass's programme just before and just after it is solved (tests and benchmarks set
   // it side by side with another solver's answer).
-  std::function<void(TTarvixRec& t, int pass)> BeforeSolve, AfterSolve;
+  std::function<void(TTarvixRec&t, int pass)> BeforeSolve, AfterSolve;
 
   TTarvixRec& Rec() { return *rec_; }
   // The check lines of the last run, as the main form's memo holds them.

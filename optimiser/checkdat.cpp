@@ -147,7 +147,8 @@ void Checker::Derived() {
 
   neededWeanerArea_ = 0;
   gr_.ForGroupsInUse([&](int) {
-    neededWeanerArea_ += days(1) * (neededSows_ * gr_.GrowerPC() / 100 * pig_.Lpspy() * pig_.Lszw()) / 365.25 * space(1);
+    neededWeanerArea_ += days(1) * (neededSows_ * gr_.GrowerPC() / 100 * pig_.Lpspy() * pig_.Lszw()) / 365.25 *
+                         space(1);
   });
 
   neededOtherArea_ = neededSows_ * (pig_.Sd100y() + pig_.Sc100y()) / 100 * smi_ / 7 / WK * pig_.Flargilts() +
@@ -275,8 +276,8 @@ void Checker::GroupChecks() {
     const int type = gr_.salecontyp();
     if (type == scExactly || type == scMinimum) {
       const int n = std::min(std::max(s, 0), gr_.nsales());
-      const double L = double(rtl::Round(pig_.Maxherdsize() * pig_.Lpspy() * pig_.Lszw() * gr_.GrowerPC() / 100 *
-                                         Survival(n))) - 1;
+      const double L =
+          double(rtl::Round(pig_.Maxherdsize() * pig_.Lpspy() * pig_.Lszw() * gr_.GrowerPC() / 100 * Survival(n))) - 1;
       if (L < gr_.Nfsalcon()) {
         c_.AddLine("You may not constrain sales of the specified weight of " + code() + " pigs to");
         c_.AddNumberLine("more than ~:", 1, L);

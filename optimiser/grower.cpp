@@ -7,14 +7,14 @@ namespace tvlp {
 
 namespace {
 
-const char* const kUFFields[11] = {"UFAvDailyDM",     "UFAvDailyN",      "UFAvDailyP",      "UFAvDailyPotassium",
-                                   "UFAvDailySodium", "UFAvDailyMg",     "UFAvDailyCarbon", "UFAvDailyDioxide",
+const char* const kUFFields[11] = {"UFAvDailyDM",      "UFAvDailyN",     "UFAvDailyP",      "UFAvDailyPotassium",
+                                   "UFAvDailySodium",  "UFAvDailyMg",    "UFAvDailyCarbon", "UFAvDailyDioxide",
                                    "UFAvDailyMethane", "UFAvDailyWater", "UFAvDailyCalcium"};
 // Wasted water is read from the field spelled WastesAvDailyWater; the table's WastedAvDailyWater is not.
-const char* const kWastedFields[11] = {
-    "WastedAvDailyDM",     "WastedAvDailyN",      "WastedAvDailyP",       "WastedAvDailyPotassium",
-    "WastedAvDailySodium", "WastedAvDailyMg",     "WastedAvDailyCarbon",  "WastedAvDailyDioxide",
-    "WastedAvDailyMethane", "WastesAvDailyWater", "WastedAvDailyCalcium"};
+const char* const kWastedFields[11] = {"WastedAvDailyDM",        "WastedAvDailyN",       "WastedAvDailyP",
+                                       "WastedAvDailyPotassium", "WastedAvDailySodium",  "WastedAvDailyMg",
+                                       "WastedAvDailyCarbon",    "WastedAvDailyDioxide", "WastedAvDailyMethane",
+                                       "WastesAvDailyWater",     "WastedAvDailyCalcium"};
 
 double Num(const db::Dataset& t, const char* f) { return t.FieldByName(f).AsFloat(); }
 int Whole(const db::Dataset& t, const char* f) { return int(t.FieldByName(f).AsInteger()); }
@@ -163,8 +163,8 @@ int TGroups::nsales() const {
 
 void TGroups::checkindex(int s) const {
   if (s > nsales())
-    dialogs::ShowMessage("Sales.checkindex : Error : sale group " + tools::i2s(s) + " > nsales =" +
-                         tools::i2s(nsales()));
+    dialogs::ShowMessage("Sales.checkindex : Error : sale group " + tools::i2s(s) +
+                         " > nsales =" + tools::i2s(nsales()));
 }
 
 const tsalesrec& TGroups::sale(int s) const {

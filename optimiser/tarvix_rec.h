@@ -35,11 +35,10 @@ struct TLPNumbers {
   PerWaste<int> EffluentCost{};
   int IdleOtherArea = 0, OwnerLabour = 0, CasualLabour = 0, PurchasedGilts = 0;
   // Rows.
-  int MaxHerd = 0, MinHerd = 0, LabourNeed = 0, OwnerLabourLimit = 0, WeanerArea = 0, WeanerAreaAll = 0,
-      OtherArea = 0, OtherAreaAll = 0, DrySowHousing = 0, StallLimit = 0, StallsAll = 0, FarrowingPens = 0,
-      FarrowingPensAll = 0, CullRate = 0, DrySowShare = 0, LactatingShare = 0, GiltReplacement = 0, BoarRatio = 0,
-      DepreciationSum = 0, CapitalLimit = 0, BreederFeedQty = 0, BreederFeedCostSum = 0, LactatingFeedQty = 0,
-      LactatingFeedCostSum = 0;
+  int MaxHerd = 0, MinHerd = 0, LabourNeed = 0, OwnerLabourLimit = 0, WeanerArea = 0, WeanerAreaAll = 0, OtherArea = 0,
+      OtherAreaAll = 0, DrySowHousing = 0, StallLimit = 0, StallsAll = 0, FarrowingPens = 0, FarrowingPensAll = 0,
+      CullRate = 0, DrySowShare = 0, LactatingShare = 0, GiltReplacement = 0, BoarRatio = 0, DepreciationSum = 0,
+      CapitalLimit = 0, BreederFeedQty = 0, BreederFeedCostSum = 0, LactatingFeedQty = 0, LactatingFeedCostSum = 0;
   PerGroup<int> SaleLimit{};
   PerGroup<Arr<int, 0, 2>> GroupFeedCostSum{};
   PerGroup<int> BirthRow{}, WeaningRow{};
@@ -103,7 +102,7 @@ struct TTarvixRec {
   lp::TLPMatrix lp;
   TLPNumbers n;
   std::vector<std::string> ColNames, RowNames;  // by number; entry 0 unused
-  bool building = false;  // true while a pass is built, false while coefficients are restored
+  bool building = false;                        // true while a pass is built, false while coefficients are restored
   int pass = passSingle;
   bool twoPassLabour = false;  // the run used the owner-labour-first handling
 

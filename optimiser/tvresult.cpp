@@ -32,9 +32,7 @@ private:
   double Per100Capital(double v) const { return r_.Cap == 0 ? 0 : v * 100 / r_.Cap; }
   // Per animal or pig sold: 0 when nothing was sold, so no infinity reaches a table.
   double PerSold(double v) const { return r_.ITotalSold == 0 ? 0 : v / r_.ITotalSold; }
-  int SoldColumn(int g, int k, int j) const {
-    return j >= 2 && j <= gr_.nsalesOf(g) ? n_.PigsSold[g][k][j] : 0;
-  }
+  int SoldColumn(int g, int k, int j) const { return j >= 2 && j <= gr_.nsalesOf(g) ? n_.PigsSold[g][k][j] : 0; }
   // Each open sale option of the groups in use: group, buyer, sale group and its column.
   template <class F>
   void ForSaleOptions(F f) {
@@ -193,8 +191,7 @@ void Interpreter::Resources() {
   r_.CasLabour = x(n_.CasualLabour);
   r_.WeanerFloorArea = a(n_.WeanerArea) / WK;
   r_.SurpWeanerFloorArea = m_.IsBinding(n_.WeanerArea) ? 0 : pig_.Weanerflarav() - r_.WeanerFloorArea;
-  r_.CapWeanerFloorArea =
-      pig_.Hscostw() * r_.WeanerFloorArea + (allF_ ? pig_.Hscostw() * r_.SurpWeanerFloorArea : 0);
+  r_.CapWeanerFloorArea = pig_.Hscostw() * r_.WeanerFloorArea + (allF_ ? pig_.Hscostw() * r_.SurpWeanerFloorArea : 0);
   r_.OtherFloorArea = a(n_.OtherArea) / WK;
   r_.SurpOtherFloorArea = m_.IsBinding(n_.OtherArea) ? 0 : pig_.Otherflarav() - r_.OtherFloorArea;
   for (double* s : {&r_.SurpPermLabour, &r_.SurpWeanerFloorArea, &r_.SurpOtherFloorArea})
@@ -241,9 +238,8 @@ void Interpreter::LimitingResources() {
   const double fL = t_.fL;
   const bool penned = pig_.excessdrysowsinpens();
   double c0 = 0;
-  gr_.ForGroupsInUse([&](int) {
-    c0 += days(1) * (gr_.GrowerPC() / 100 * pig_.Lpspy() * pig_.Lszw()) / 365.25 * space(1);
-  });
+  gr_.ForGroupsInUse(
+      [&](int) { c0 += days(1) * (gr_.GrowerPC() / 100 * pig_.Lpspy() * pig_.Lszw()) / 365.25 * space(1); });
   const double P = WK / (pig_.Occpfp() / 7.0) / pig_.Lpspy();
   const double lab = pig_.Labreq() / 100;
   const double weanerPerSow = c0 > 0 ? r_.SurpWeanerFloorArea / c0 : 0;  // no weaner area: no such limit
@@ -265,11 +261,13 @@ void Interpreter::LimitingResources() {
            {{true, r_.SurpFarrPens * P}, {!penned, r_.SurpDrySowStalls / (1 - fL)}, {weanerLimits, weanerPerSow}});
   if (r_.MRDrySowStall > 0 && !penned)
     dialog("sow stalls", r_.MRDrySowStall,
-           {{true, (1 - fL) * r_.SupBrdSows}, {true, r_.SurpFarrPens * P * (1 - fL)},
+           {{true, (1 - fL) * r_.SupBrdSows},
+            {true, r_.SurpFarrPens * P * (1 - fL)},
             {weanerLimits, weanerPerSow * (1 - fL)}});
   if (r_.MRFarrPen > 0)
-    dialog("farrowing pens", r_.MRFarrPen,
-           {{true, r_.SupBrdSows / P}, {weanerLimits, weanerPerSow / P}, {!penned, r_.SurpDrySowStalls / (1 - fL) / P}});
+    dialog(
+        "farrowing pens", r_.MRFarrPen,
+        {{true, r_.SupBrdSows / P}, {weanerLimits, weanerPerSow / P}, {!penned, r_.SurpDrySowStalls / (1 - fL) / P}});
   if (r_.MRPermLabour > 0) {
     const bool noCasual = r_.CasLabour == 0;
     dialog("permanent labour", r_.MRPermLabour,
@@ -280,8 +278,9 @@ void Interpreter::LimitingResources() {
             {!noCasual, r_.CasLabour}});
   }
   if (r_.MRWeanerFloorArea > 0)
-    dialog("weaner floor area", r_.MRWeanerFloorArea,
-           {{true, r_.SupBrdSows * c0}, {true, r_.SurpFarrPens * P * c0}, {!penned, r_.SurpDrySowStalls / (1 - fL) * c0}});
+    dialog(
+        "weaner floor area", r_.MRWeanerFloorArea,
+        {{true, r_.SupBrdSows * c0}, {true, r_.SurpFarrPens * P * c0}, {!penned, r_.SurpDrySowStalls / (1 - fL) * c0}});
 }
 
 void Interpreter::SalesStrategy() {

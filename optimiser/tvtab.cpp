@@ -140,7 +140,8 @@ void Builder::NumberRowsAndColumns() {
   });
   Col(n_.BreederFeedCost, "BreederFeedCost");
   Col(n_.LactatingFeedCost, "LactatingFeedCost");
-  for (int m = 0; m <= 2; ++m) gr_.ForGroupsInUse([&](int g) { Col(n_.GroupFeedCost[g][m], Name("GroupFeedCost", {g, m})); });
+  for (int m = 0; m <= 2; ++m)
+    gr_.ForGroupsInUse([&](int g) { Col(n_.GroupFeedCost[g][m], Name("GroupFeedCost", {g, m})); });
   Col(n_.Boars, "Boars");
   for (int c = 0; c < kWasteComponents; ++c) Col(n_.EffluentCost[c], Name("EffluentCost", {c}));
   if (allF_) Col(n_.IdleOtherArea, "IdleOtherArea");
@@ -393,7 +394,8 @@ void Builder::Resources() {
     if (allF_) Set(rowAll, col, value);
   };
   area(n_.OtherArea, n_.OtherAreaAll, n_.PennedSows, pig_.Fapdsow() * WK);
-  for (int col : {n_.SelectedGilts, n_.PurchasedGilts}) area(n_.OtherArea, n_.OtherAreaAll, col, smi_ / 7 * pig_.Flargilts());
+  for (int col : {n_.SelectedGilts, n_.PurchasedGilts})
+    area(n_.OtherArea, n_.OtherAreaAll, col, smi_ / 7 * pig_.Flargilts());
   gr_.ForGroupsInUse([&](int g) {
     area(n_.WeanerArea, n_.WeanerAreaAll, n_.PigsInPeriod[g][1], days(1) / 7 * space(1));
     for (int j = 2; j <= gr_.nsales(); ++j) {

@@ -52,8 +52,8 @@ TfrmAboutSETUP::TfrmAboutSETUP(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 }
 
 void TfrmAboutSETUP::showEvent(QShowEvent* event) {
-  labNotice->setText(QString::fromStdString("Copyright (c) 1996-" + FileDateYear(ProgramFile()) +
-                                            " the Porvex developers"));
+  labNotice->setText(
+      QString::fromStdString("Copyright (c) 1996-" + FileDateYear(ProgramFile()) + " the Porvex developers"));
   labProduct->setText("Porvex 4.0.6");
   resize(panel_->width() + 35, panel_->height() + 90);
   labVersion->setText(QString::fromStdString("SETUP v " + ReadPorvexRegString("SetupBuildVersion")));

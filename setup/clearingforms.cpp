@@ -24,18 +24,20 @@ TClearingTablesFM::TClearingTablesFM(QWidget* parent) : QWidget(parent) {
 }
 
 bool ConfirmEmptyPorvexTables() {
-  return dialogs::MessageDlg("Clear all records from Porvex model report tables ?\n"
-                             "This is useful when you have old runs which you no longer need.\n"
-                             "Your table definitions entered in setup will be unaffected and you can\n"
-                             "create new reports by simply running the model again.",
-                             dialogs::mtConfirmation, dialogs::mbOKCancel) == dialogs::mrOk;
+  return dialogs::MessageDlg(
+             "Clear all records from Porvex model report tables ?\n"
+             "This is useful when you have old runs which you no longer need.\n"
+             "Your table definitions entered in setup will be unaffected and you can\n"
+             "create new reports by simply running the model again.",
+             dialogs::mtConfirmation, dialogs::mbOKCancel) == dialogs::mrOk;
 }
 
 bool ConfirmEmptyTarvixTables() {
-  return dialogs::MessageDlg("Clear all records from Tarvix report tables ?\n"
-                             "This is useful when you have old formulations which you no longer need.\n"
-                             "You can create new reports by simply running Tarvix again.",
-                             dialogs::mtConfirmation, dialogs::mbOKCancel) == dialogs::mrOk;
+  return dialogs::MessageDlg(
+             "Clear all records from Tarvix report tables ?\n"
+             "This is useful when you have old formulations which you no longer need.\n"
+             "You can create new reports by simply running Tarvix again.",
+             dialogs::mtConfirmation, dialogs::mbOKCancel) == dialogs::mrOk;
 }
 
 void EmptyAllPorvexReportTablesCommand(TSetupContext& ctx, TClearingTablesFM& progress) {
@@ -47,8 +49,9 @@ void EmptyAllPorvexReportTablesCommand(TSetupContext& ctx, TClearingTablesFM& pr
     ui::ShowingErrors([&] {
       TMiniModvarDMFM* mini = ctx.MiniDM();
       if (!mini) throw rtl::Exception("Unable to open the output table definitions (outputtable.db).");
-      EmptyAllPorvexReportTables(mini->OutputTableTbl,
-                                 [&](const std::string& line) { progress.Memo1->appendPlainText(QString::fromStdString(line)); });
+      EmptyAllPorvexReportTables(mini->OutputTableTbl, [&](const std::string& line) {
+        progress.Memo1->appendPlainText(QString::fromStdString(line));
+      });
     });
   }
   progress.CloseBtn->setEnabled(true);
@@ -60,8 +63,9 @@ void EmptyAllTarvixReportTablesCommand(TReportTableUtility& utility) {
     if (utility.CheckTarvixTables())
       utility.EmptyTarvixTables();
     else
-      dialogs::ShowMessage("Unable to empty tarvix reports as some of these files appear to be in use. Please close "
-                           "any programs which may be accessing these files");
+      dialogs::ShowMessage(
+          "Unable to empty tarvix reports as some of these files appear to be in use. Please close "
+          "any programs which may be accessing these files");
   });
 }
 

@@ -17,7 +17,6 @@ class Tncdmfm;
 
 namespace setup {
 
-
 struct TSetupContext {
   TSetupContext(std::vector<std::string> params);
   ~TSetupContext();

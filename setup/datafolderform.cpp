@@ -317,8 +317,8 @@ void TSetupfm::TopLevelDataFolderCmbChange() {
 void TSetupfm::PointAliasAt(const std::vector<std::string>& aliases, const std::string& folder) {
   if (aliases.empty()) return;
   try {
-    if (IsValidDataFolder(folder, true) && !LockedMode &&
-        !rtl::SameText(folder, AliasFolderOrEmpty(aliases.front())) && !tools::allblank(folder)) {
+    if (IsValidDataFolder(folder, true) && !LockedMode && !rtl::SameText(folder, AliasFolderOrEmpty(aliases.front())) &&
+        !tools::allblank(folder)) {
       PostOptions();
       std::vector<std::pair<std::string, std::string>> group;
       for (const auto& a : aliases) group.emplace_back(a, folder);

@@ -98,8 +98,8 @@ protected:
   void hideEvent(QHideEvent* event) override;
 
 private:
-  void FillChooser(TFolderCombo* chooser, const std::string& table, const std::string& subpath,
-                   const std::string& top, const std::string& alias);
+  void FillChooser(TFolderCombo* chooser, const std::string& table, const std::string& subpath, const std::string& top,
+                   const std::string& alias);
   void ChooseFolderFor(TFolderCombo* chooser, const std::vector<std::string>& aliases);
   void CustomFolderFor(QLineEdit* edit, const std::string& alias);
   std::vector<QWidget*> AllControls() const;

@@ -76,11 +76,13 @@ TMainFM::TMainFM(TSetupContext& context, QWidget* parent) : QMainWindow(parent),
 
   QMenu* report = bar->addMenu("Report");
   QMenu* outputs = report->addMenu("&Output Tables");
-  AddCommand(outputs, "Define - &Standard", "Edit2Click", [this] { OpenStandardEditor(); }, "Select variables to be output by the Porvex Model");
+  AddCommand(
+      outputs, "Define - &Standard", "Edit2Click", [this] { OpenStandardEditor(); },
+      "Select variables to be output by the Porvex Model");
   AddCommand(outputs, "List", "ListClick", [this] { ShowChild(outputTableListFM_); });
-  AddCommand(outputs, "Define - &Non Standard Variables", "NonStandardVariables1Click",
-             [this] { ShowChild(outputTableAFM_); },
-             "For user who prefer to select arrays rather than individual variables");
+  AddCommand(
+      outputs, "Define - &Non Standard Variables", "NonStandardVariables1Click", [this] { ShowChild(outputTableAFM_); },
+      "For user who prefer to select arrays rather than individual variables");
   AddCommand(outputs, "Generate Updated List for Model", "GenerateList1Click",
              [this] { ui::ShowingErrors([this] { GenerateList(ctx_); }); });
   AddCommand(outputs, "&Empty All Porvex Report Tables  ", "EmptyAllPorvexreporttables1Click",
@@ -95,10 +97,12 @@ TMainFM::TMainFM(TSetupContext& context, QWidget* parent) : QMainWindow(parent),
   AddCommand(individual, "Edit-In &List Form", "EditInListForm1Click", [this] { ShowChild(userVarsListFM_); });
   QMenu* arrays = report->addMenu("&Model Arrays");
   arrays->setToolTip("Define the arrays which are used inside the model");
-  AddCommand(arrays, "&Enter Names and Descriptions", "NamesandDescriptions1Click", [this] { ShowChild(namesFM_); },
-             "Edit names, description, display label and assigned unit class");
-  AddCommand(arrays, "&All Columns", "EditAllColumnsClick", [this] { ShowChild(allFieldsFM_); },
-             "Grid form, shows more columns, including selected userunits");
+  AddCommand(
+      arrays, "&Enter Names and Descriptions", "NamesandDescriptions1Click", [this] { ShowChild(namesFM_); },
+      "Edit names, description, display label and assigned unit class");
+  AddCommand(
+      arrays, "&All Columns", "EditAllColumnsClick", [this] { ShowChild(allFieldsFM_); },
+      "Grid form, shows more columns, including selected userunits");
   QMenu* units = report->addMenu("&Units");
   units->setToolTip("Specify or view the units used in the PORVEX model");
   AddCommand(units, "&Edit", "Edit1Click", [this] { ShowChild(unitsSingleFM_); });

@@ -42,18 +42,13 @@ void TModVarNamesAndDescriptions::CleanupBtnClick() {
 
 TModelVariablesAllfields::TModelVariablesAllfields(TSetupContext& context)
     : TSetupScreen(context, "ModelVariablesAllfields", "Model Variables All Fields") {
-  AllFieldsGrid = Grid("AllFieldsGrid", &ctx_.ModVarDM->modvarDS,
-                       {Col("SourceUnit", "Source Unit", 12),
-                        Col("Name", "Name", 14),
-                        Col("StdUnitLkp", "Standard Unit", 10, true),
-                        Col("UserUnitLkp", "User Units", 10, true),
-                        Col("DisplayLabel", "Display Label", 20),
-                        Col("DisplayFormat", "Display Format", 12),
-                        Col("Valid", "Valid", 5, true),
-                        Col("FieldSize", "Field Size", 6),
-                        Col("DecimalPlacesLkp", "Decimals", 6, true),
-                        Col("Description", "Description", 50)},
-                       true);
+  AllFieldsGrid = Grid(
+      "AllFieldsGrid", &ctx_.ModVarDM->modvarDS,
+      {Col("SourceUnit", "Source Unit", 12), Col("Name", "Name", 14), Col("StdUnitLkp", "Standard Unit", 10, true),
+       Col("UserUnitLkp", "User Units", 10, true), Col("DisplayLabel", "Display Label", 20),
+       Col("DisplayFormat", "Display Format", 12), Col("Valid", "Valid", 5, true), Col("FieldSize", "Field Size", 6),
+       Col("DecimalPlacesLkp", "Decimals", 6, true), Col("Description", "Description", 50)},
+      true);
   Navigator("AllFieldsNavigator", &ctx_.ModVarDM->modvarDS);
 }
 

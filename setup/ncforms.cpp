@@ -194,9 +194,8 @@ TNCNutrntEditFM::TNCNutrntEditFM(TSetupContext& context)
   sortBy->setCurrentIndex(1);
   row->addWidget(new QLabel("Sort by", this));
   row->addWidget(sortBy);
-  connect(sortBy, &QComboBox::activated, this, [this, &m](int i) {
-    ui::ShowingErrors([&] { m.NCNutrntTbl.SetIndexName(i == 0 ? "" : "bySortCode"); });
-  });
+  connect(sortBy, &QComboBox::activated, this,
+          [this, &m](int i) { ui::ShowingErrors([&] { m.NCNutrntTbl.SetIndexName(i == 0 ? "" : "bySortCode"); }); });
   AvailablesChk = new QCheckBox("List Availables only", this);
   AvailablesChk->setObjectName("AvailablesChk");
   row->addWidget(AvailablesChk);
@@ -204,18 +203,20 @@ TNCNutrntEditFM::TNCNutrntEditFM(TSetupContext& context)
   Navigator("NCNutrntNavigator", &m.NCNutrntDS, row);
   ui::TGridColumn calc = Col("Selected", "Calculate~from Total", 8);
   calc.editor = ui::TColumnEditor::CheckBox;
-  NutrientGrid = Grid("NutrientGrid", &m.NCNutrntDS,
-                      {Col("PorvexNutrientDescription", "PorvexNutrientDescription", 22, true), Col("SortCode", "SortCode", 10),
-                       Col("NCNutrientCode", "NCNutrientCode", 12), Col("Units", "Units", 8), calc, Col("Notes", "Notes", 30)},
-                      true);
+  NutrientGrid = Grid(
+      "NutrientGrid", &m.NCNutrntDS,
+      {Col("PorvexNutrientDescription", "PorvexNutrientDescription", 22, true), Col("SortCode", "SortCode", 10),
+       Col("NCNutrientCode", "NCNutrientCode", 12), Col("Units", "Units", 8), calc, Col("Notes", "Notes", 30)},
+      true);
   auto* edits = Row();
   NCNutrientCmb = Combo("NCNutrientCmb", "NC Nutrient", &m.NCNutrntDS, "NCNutrientCode", {}, edits);
   UnitsCmb = Combo("UnitsCmb", "Units", &m.NCNutrntDS, "Units", {}, edits);
   auto* buttons = Row();
-  SendPorvexTemplateBtn = Button("SendPorvexTemplateBtn", "Send updated &PORVEX Nutrient template to NC",
-                                 [this] { SendPorvexTemplateClick(); }, buttons);
-  SendRMTemplateBtn =
-      Button("SendRMTemplateBtn", "Send updated &RM nutrient template to NC", [this] { SendRMTemplateClick(); }, buttons);
+  SendPorvexTemplateBtn = Button(
+      "SendPorvexTemplateBtn", "Send updated &PORVEX Nutrient template to NC", [this] { SendPorvexTemplateClick(); },
+      buttons);
+  SendRMTemplateBtn = Button(
+      "SendRMTemplateBtn", "Send updated &RM nutrient template to NC", [this] { SendRMTemplateClick(); }, buttons);
   m.NCNutrntDS.OnDataChange = [this](db::DataSource&, db::Field* f) {
     if (!f) RowChange();
   };
@@ -277,9 +278,10 @@ void TNCNutrntEditFM::SendPorvexTemplateClick() {
     m.NutMapChanged = false;
     NutrientFormEventsEnabled = events;
   } else {
-    dialogs::ShowMessage("Please ensure that all the necessary Porvex nutrients are mapped before updating the NC "
-                         "template.\r\nFor these Porvex nutrients select both the NC Nutrients and the Units\r" +
-                         report);
+    dialogs::ShowMessage(
+        "Please ensure that all the necessary Porvex nutrients are mapped before updating the NC "
+        "template.\r\nFor these Porvex nutrients select both the NC Nutrients and the Units\r" +
+        report);
   }
 }
 
@@ -304,7 +306,8 @@ void TNCNutrntEditFM::FormClose() {
     NutrientFormEventsEnabled = false;
     ui::ShowingErrors([&] {
       std::string report;
-      if (nc::AllNutrientsMapped(m, report) && (m.NutNamesRefreshed || m.NutMapChanged || nc::NutTemplateOutOfDate(m))) {
+      if (nc::AllNutrientsMapped(m, report) &&
+          (m.NutNamesRefreshed || m.NutMapChanged || nc::NutTemplateOutOfDate(m))) {
         nc::RefreshNutTemplate(m);
         m.NutMapChanged = false;
       }
@@ -326,14 +329,17 @@ TfrmFeedExchangeToNC::TfrmFeedExchangeToNC(TSetupContext& context)
   FileEd = new QLineEdit(QDir::homePath() + "/rmnuts.trf", this);
   FileEd->setObjectName("FileEd");
   row->addWidget(FileEd, 1);
-  Button("FindBtn", "Find", [this] { FindBtnClick(); }, row);
+  Button(
+      "FindBtn", "Find", [this] { FindBtnClick(); }, row);
   ReplaceChk = new QCheckBox("Replace saved RM name with imported name", this);
   ReplaceChk->setObjectName("ReplaceChk");
   layout_->addWidget(ReplaceChk);
   auto* buttons = Row();
-  ImportMapBtn = Button("ImportMapBtn", "Import FeedExchange RM into Mapping Grid below",
-                        [this] { ImportRMIntoMapGridClick(); }, buttons);
-  ImportNCBtn = Button("ImportNCBtn", "Import FeedExchange file into NC", [this] { ImportIntoNCClick(); }, buttons);
+  ImportMapBtn = Button(
+      "ImportMapBtn", "Import FeedExchange RM into Mapping Grid below", [this] { ImportRMIntoMapGridClick(); },
+      buttons);
+  ImportNCBtn = Button(
+      "ImportNCBtn", "Import FeedExchange file into NC", [this] { ImportIntoNCClick(); }, buttons);
   ImportNCBtn->setEnabled(false);
   MapGrid = new ui::TStringGrid(this);
   MapGrid->setObjectName("MapGrid");

@@ -1,16 +1,16 @@
 #include "setup/outputforms.h"
 
+#include "database/dictionary/dictionary.h"
 #include "platform/rtl/strutils.h"
 #include "setup/core/definitions.h"
 #include "setup/core/generate.h"
-#include "database/dictionary/dictionary.h"
 
 namespace setup {
 
 namespace {
 
-const QStringList kReportTypes{"Standard", "Profitability", "Climate", "Housing", "Sow",
-                               "Pregnancy", "Lactation", "Piglet", "Pigletfeed", "Dayofmating"};
+const QStringList kReportTypes{"Standard",  "Profitability", "Climate", "Housing",    "Sow",
+                               "Pregnancy", "Lactation",     "Piglet",  "Pigletfeed", "Dayofmating"};
 
 }  // namespace
 
@@ -28,8 +28,10 @@ TOutputTableEditor::TOutputTableEditor(TSetupContext& context, const char* name,
     : TSetupScreen(context, name, caption), standard_(standard) {
   auto* header = Row();
   Navigator("OutputTableNavigator", &ctx_.ModVarDM->OutputTableDS, header);
-  Button("NewOutputTable", "New", [this] { NewOutputTableClick(); }, header);
-  Button("DeleteOutputTable", "Delete", [this] { DeleteOutputTableClick(); }, header);
+  Button(
+      "NewOutputTable", "New", [this] { NewOutputTableClick(); }, header);
+  Button(
+      "DeleteOutputTable", "Delete", [this] { DeleteOutputTableClick(); }, header);
   SearchEd = new QLineEdit(this);
   SearchEd->setObjectName("SearchEd");
   header->addWidget(SearchEd);
@@ -60,7 +62,8 @@ void TOutputTableEditor::DefinitionFields() {
     Combo("StandardCmb", "Standard or NonStandard", src, "StandardorNonStandard", {"Standard", "Non-Standard"}, b);
   }
   Edit("DescriptionEd", "Description", src, "Description");
-  Edit("TableAliasEd", standard_ ? "Code, used in Report Designer" : "Code, used in Report Designer :", src, "TableAlias");
+  Edit("TableAliasEd", standard_ ? "Code, used in Report Designer" : "Code, used in Report Designer :", src,
+       "TableAlias");
 }
 
 void TOutputTableEditor::NewOutputTableClick() { NewDefinition(Outputs(), standard_); }
@@ -99,8 +102,8 @@ void TOutputTableEditor::FormDeactivate() {
 }
 
 TOutputTableFM::TOutputTableFM(TSetupContext& context)
-    : TOutputTableEditor(context, "OutputTableFM", "Define outputs from the Porvex model - Individual variables and arrays",
-                         true) {
+    : TOutputTableEditor(context, "OutputTableFM",
+                         "Define outputs from the Porvex model - Individual variables and arrays", true) {
   UserVarsTbl.SetIndexFieldNames("VNum");
   ColumnsTbl.SetIndexFieldNames("OutputTableNum;ColumnNum;ColID");
   ColumnsTbl.SetMasterSource(&ctx_.ModVarDM->OutputTableDS);
@@ -132,13 +135,15 @@ TOutputTableFM::TOutputTableFM(TSetupContext& context)
   DefinitionFields();
   ui::TGridColumn name = Col("Name", "Name", 16);
   name.editor = ui::TColumnEditor::Lookup;
-  ColumnsGrid = Grid("ColumnsGrid", &ColumnsDS,
-                     {Col("ColumnNum", "Output Order", 6), name, Col("ReportColumnText", "Report Column Text", 20, true),
-                      Col("UnitClass", "Unit Class", 12, true), Col("UnitsOfOutput", "Units of Output", 10, true)},
-                     true);
+  ColumnsGrid = Grid(
+      "ColumnsGrid", &ColumnsDS,
+      {Col("ColumnNum", "Output Order", 6), name, Col("ReportColumnText", "Report Column Text", 20, true),
+       Col("UnitClass", "Unit Class", 12, true), Col("UnitsOfOutput", "Units of Output", 10, true)},
+      true);
   auto* row = Row();
   Navigator("ColumnsNavigator", &ColumnsDS, row);
-  Button("CopyChoiceBtn", "Copy choice of variable to new record", [this] { CopyChoiceClick(); }, row);
+  Button(
+      "CopyChoiceBtn", "Copy choice of variable to new record", [this] { CopyChoiceClick(); }, row);
 }
 
 void TOutputTableFM::OutputTableNameExit() {
@@ -200,14 +205,16 @@ TOutputTableAFM::TOutputTableAFM(TSetupContext& context)
   ui::TGridColumn kind = Col("ArrayorIndividual", "Array or Individual", 10);
   kind.editor = ui::TColumnEditor::Combo;
   kind.choices = {{"Individual", "Array"}, {}};
-  ColumnsGrid = Grid("ColumnsGrid", &ctx_.ModVarDM->ColumnsDS,
-                     {Col("ColumnNum", "Output Order", 6), array, kind, Col("NSIndex1", "Index 1", 5), Col("NSIndex2", "Index 2", 5),
-                      Col("NSUnitClassName", "Unit Class Name", 12, true), Col("NSUnitsOfOutput", "Units of Output", 10, true),
-                      Col("NSDisplayLabel", "Array Display Label", 20, true), Col("NSSourceUnit", "Source Unit", 12, true)},
-                     true);
+  ColumnsGrid = Grid(
+      "ColumnsGrid", &ctx_.ModVarDM->ColumnsDS,
+      {Col("ColumnNum", "Output Order", 6), array, kind, Col("NSIndex1", "Index 1", 5), Col("NSIndex2", "Index 2", 5),
+       Col("NSUnitClassName", "Unit Class Name", 12, true), Col("NSUnitsOfOutput", "Units of Output", 10, true),
+       Col("NSDisplayLabel", "Array Display Label", 20, true), Col("NSSourceUnit", "Source Unit", 12, true)},
+      true);
   auto* row = Row();
   Navigator("ColumnsNavigator", &ctx_.ModVarDM->ColumnsDS, row);
-  Button("InsertNewEntryBtn", "Insert new entry", [this] { InsertNewEntryClick(); }, row);
+  Button(
+      "InsertNewEntryBtn", "Insert new entry", [this] { InsertNewEntryClick(); }, row);
 }
 
 void TOutputTableAFM::InsertNewEntryClick() {

@@ -31,8 +31,8 @@ void TPXRNNutFM::FormShow() {
   // The grid's columns are set once; their lists are those of this showing.
   auto* fresh = new ui::TDBGrid(this);
   fresh->setObjectName("NutrientGrid");
-  for (const auto& c : {Col("PorvexNutrientDescription", "Porvex Nutrient Description", 24), nutrient,
-                        ratio, units, comp, spec})
+  for (const auto& c :
+       {Col("PorvexNutrientDescription", "Porvex Nutrient Description", 24), nutrient, ratio, units, comp, spec})
     fresh->AddColumn(c);
   fresh->SetDataSource(&PXNutrntDS);
   fresh->SetReadOnly(false);

@@ -33,7 +33,8 @@ TBaseUnitsSingleFM::TBaseUnitsSingleFM(TSetupContext& context)
     double amount = 1;
     const std::string chosen = d.FieldByName("UserUnits").AsString();
     if (UnitsTbl.Active()) {
-      db::Variant a = UnitsTbl.Lookup("UnitClassNum;UnitText", {d.FieldByName("UnitClassNum").Value(), db::Variant(chosen)},
+      db::Variant a = UnitsTbl.Lookup("UnitClassNum;UnitText",
+                                      {d.FieldByName("UnitClassNum").Value(), db::Variant(chosen)},
                                       "AmountInStandardUnit");
       if (auto* x = std::get_if<double>(&a)) amount = *x;
     }
@@ -85,22 +86,20 @@ void TBaseUnitsSingleFM::FormDeactivate() {
 }
 
 TBaseUnitsFM::TBaseUnitsFM(TSetupContext& context)
-    : TSetupScreen(context, "BaseUnitsFM",
-                   "Units Summary Form - To Edit please See Edit Units; You can add items to the bottom table however") {
+    : TSetupScreen(
+          context, "BaseUnitsFM",
+          "Units Summary Form - To Edit please See Edit Units; You can add items to the bottom table however") {
   PlaceUnits(BaseUnitsTbl, BaseUnitsDS, UnitsTbl);
   OwnAndOpen({&BaseUnitsTbl, &UnitsTbl});
   Navigator("BaseUnitsNavigator", &BaseUnitsDS);
   ClassesGrid = Grid("ClassesGrid", &BaseUnitsDS,
-                     {Col("UnitClassName", "Unit Class Name", 14),
-                      Col("UnitFieldName", "Unit Field Name", 14),
-                      Col("StdUnit", "Standard Units", 10),
-                      Col("UserUnits", "User Units", 10),
+                     {Col("UnitClassName", "Unit Class Name", 14), Col("UnitFieldName", "Unit Field Name", 14),
+                      Col("StdUnit", "Standard Units", 10), Col("UserUnits", "User Units", 10),
                       Col("AmountInStandardUnit", "Amount In Standard Unit", 10),
-                      Col("DecimalPlaces", "Decimal Places~Standard Units", 6),
-                      Col("Notes", "Notes", 30)},
+                      Col("DecimalPlaces", "Decimal Places~Standard Units", 6), Col("Notes", "Notes", 30)},
                      true);
-  UnitsGrid = Grid("UnitsGrid", &UnitsDS, {Col("UnitText", "Unit", 12), Col("AmountInStandardUnit", "Amount In Standard Unit", 12)},
-                   true);
+  UnitsGrid = Grid("UnitsGrid", &UnitsDS,
+                   {Col("UnitText", "Unit", 12), Col("AmountInStandardUnit", "Amount In Standard Unit", 12)}, true);
 }
 
 void TBaseUnitsFM::SyncBaseUnits1() {

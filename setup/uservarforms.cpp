@@ -20,7 +20,9 @@ TUserVariables::TUserVariables(TSetupContext& context)
   NameCmb->SetDataSource(uv);
   NameCmb->SetDataField("Name");
   NameCmb->SetLookup(&dm.modvartbl, "Name",
-                     {{"Name", "Name"}, {"Description", "Description"}, {"UnitClassName", "Unit Class"},
+                     {{"Name", "Name"},
+                      {"Description", "Description"},
+                      {"UnitClassName", "Unit Class"},
                       {"UserUnitLkp", "User Units"}});
   auto* nameRow = Row();
   nameRow->addWidget(new QLabel("Name", this));
@@ -44,8 +46,10 @@ TUserVariables::TUserVariables(TSetupContext& context)
   Text("MVDisplayLabelTxt", "Generic display Label (for array as a whole)", mv, "DisplayLabel");
   Text("MVDescriptionTxt", "Description", mv, "Description");
   auto* buttons = Row();
-  Button("CopyGenericLabelBtn", "Copy Generic Label", [this] { CopyGenericLabelClick(); }, buttons);
-  Button("CopyRecordBtn", "Copy Record", [this] { CopyRecordClick(); }, buttons);
+  Button(
+      "CopyGenericLabelBtn", "Copy Generic Label", [this] { CopyGenericLabelClick(); }, buttons);
+  Button(
+      "CopyRecordBtn", "Copy Record", [this] { CopyRecordClick(); }, buttons);
 }
 
 int TUserVariables::Dim(int which) {
@@ -81,8 +85,12 @@ void TUserVariables::CopyRecordClick() {
   CopyRecord(ctx_.ModVarDM->UserVarsTbl);
 }
 
-void TUserVariables::FormActivate() { ui::ShowingErrors([&] { ctx_.ModVarDM->modvarfiltervalidonly(); }); }
-void TUserVariables::FormDeactivate() { ui::ShowingErrors([&] { ctx_.ModVarDM->modvarfilteroff(); }); }
+void TUserVariables::FormActivate() {
+  ui::ShowingErrors([&] { ctx_.ModVarDM->modvarfiltervalidonly(); });
+}
+void TUserVariables::FormDeactivate() {
+  ui::ShowingErrors([&] { ctx_.ModVarDM->modvarfilteroff(); });
+}
 
 TUserVariablesList::TUserVariablesList(TSetupContext& context)
     : TSetupScreen(context, "UserVariablesList", "Individual variables available to Porvex users - In list form") {
@@ -97,16 +105,19 @@ TUserVariablesList::TUserVariablesList(TSetupContext& context)
   ui::TGridColumn kind = Col("ArrayorIndividual", "ArrayorIndividual", 10);
   kind.editor = ui::TColumnEditor::Combo;
   kind.choices = {{"Individual", "Array"}, {}};
-  UserVarsGrid = Grid("UserVarsGrid", &UserVarsDS,
-                      {Col("SourceUnitLkp", "Source Unit ", 12, true), name, Col("Index1", "Index1", 5), Col("Index2", "Index2", 5),
-                       Col("DisplayLabel", "DisplayLabel", 20), Col("UnitClassLkp", "Unit Class", 12, true), kind},
-                      true);
+  UserVarsGrid = Grid(
+      "UserVarsGrid", &UserVarsDS,
+      {Col("SourceUnitLkp", "Source Unit ", 12, true), name, Col("Index1", "Index1", 5), Col("Index2", "Index2", 5),
+       Col("DisplayLabel", "DisplayLabel", 20), Col("UnitClassLkp", "Unit Class", 12, true), kind},
+      true);
   auto* row = Row();
   Navigator("UserVarsNavigator", &UserVarsDS, row);
   Text("Dim1Txt", "Dim1", &UserVarsDS, "Dim1Lkp", row);
   Text("Dim2Txt", "Dim2", &UserVarsDS, "Dim2Lkp", row);
-  Button("CopyGenericLabelBtn", "Copy Generic Label", [this] { CopyGenericLabelClick(); }, row);
-  Button("CopyRecordBtn", "Copy record", [this] { CopyRecordClick(); }, row);
+  Button(
+      "CopyGenericLabelBtn", "Copy Generic Label", [this] { CopyGenericLabelClick(); }, row);
+  Button(
+      "CopyRecordBtn", "Copy record", [this] { CopyRecordClick(); }, row);
 }
 
 void TUserVariablesList::CopyGenericLabelClick() {

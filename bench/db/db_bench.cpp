@@ -142,7 +142,8 @@ void BM_LookupColumnScreen(benchmark::State& state) {
   int count = t.RecordCount();
   int first = 1;
   for (auto _ : state) {
-    for (int r = first; r < first + kScreenRows; ++r) t.PeekRecord(r, [&] { benchmark::DoNotOptimize(name.DisplayText()); });
+    for (int r = first; r < first + kScreenRows; ++r)
+      t.PeekRecord(r, [&] { benchmark::DoNotOptimize(name.DisplayText()); });
     first = first + kScreenRows > count ? 1 : first + kScreenRows;
   }
   state.SetItemsProcessed(state.iterations() * kScreenRows);

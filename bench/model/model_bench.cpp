@@ -79,8 +79,8 @@ private:
       t.Post();
     };
     set(dm.PorvexDataSet, {{"SIMCLIMAT", std::string("Y")}, {"STARTDATE", rtl::EncodeDate(2024, 7, 1)}});
-    const std::vector<std::pair<std::string, db::Variant>> hot{
-        {"MAXSUM", 34.0}, {"MINSUM", 24.0}, {"MAXWIN", 27.0}, {"MINWIN", 16.0}, {"AMSUM", 17.0}, {"AMWIN", 11.0}};
+    const std::vector<std::pair<std::string, db::Variant>> hot{{"MAXSUM", 34.0}, {"MINSUM", 24.0}, {"MAXWIN", 27.0},
+                                                               {"MINWIN", 16.0}, {"AMSUM", 17.0},  {"AMWIN", 11.0}};
     for (dm.GHousTbl.First(); !dm.GHousTbl.Eof(); dm.GHousTbl.Next()) set(dm.GClimateTbl, hot);
     for (dm.BHouseTbl.First(); !dm.BHouseTbl.Eof(); dm.BHouseTbl.Next())
       if (dm.BHouseTbl.FieldByName("PENTYPCODE").AsString() != "B") set(dm.BClimateTbl, hot);
@@ -126,8 +126,8 @@ void BiologyDays(benchmark::State& state, int64_t dsnum, int day) {
   }
   state.SetItemsProcessed(state.iterations() * kDays);
   // Seconds a simulated day (printed with its SI prefix: 5u is 5 microseconds).
-  state.counters["per_day"] =
-      benchmark::Counter(double(state.iterations() * kDays), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_day"] = benchmark::Counter(double(state.iterations() * kDays),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_BiologyDayGrower(benchmark::State& state) { BiologyDays(state, kGrower, 30); }
@@ -178,7 +178,6 @@ void WholeRunInProcess(benchmark::State& state, int64_t dsnum) {
   state.counters["per_day"] = benchmark::Counter(double(state.iterations()) * days,
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-
 
 void BM_GrowerRunInProcess(benchmark::State& state) { WholeRunInProcess(state, kGrower); }
 void BM_SowRunInProcess(benchmark::State& state) { WholeRunInProcess(state, kSow); }

@@ -99,7 +99,8 @@ PairedTimes Pair(int pairs, const std::function<void()>& a, const std::function<
 }
 
 void Check(const process::Result& r, const std::string& what) {
-  if (!r.started || r.exitCode != 0) throw std::runtime_error(what + " failed (exit " + std::to_string(r.exitCode) + ")");
+  if (!r.started || r.exitCode != 0)
+    throw std::runtime_error(what + " failed (exit " + std::to_string(r.exitCode) + ")");
 }
 
 // A statement's single whole number.
@@ -167,7 +168,8 @@ public:
     sqlite3* runs = Open(data_);
     const int64_t simnum = Number(runs, "select max(Simnum) from simulations where DSNum = " + std::to_string(dsnum));
     std::vector<ReportTable> tables;
-    for (const auto& name : Texts(setup, "select OutputTableName from outputtable where Enabled order by OutputTableNum")) {
+    for (const auto& name :
+         Texts(setup, "select OutputTableName from outputtable where Enabled order by OutputTableNum")) {
       ReportTable t{name};
       t.columns = Number(reports, "select count(*) from pragma_table_info('" + name + "')");
       t.rows = Number(reports, "select count(*) from \"" + name + "\" where simnum = " + std::to_string(simnum));
@@ -247,7 +249,8 @@ int main(int argc, char** argv) {
     PairedTimes p[5];
     for (int64_t ds : {kGrower, kSow}) {
       bench.UseDataSet(ds);
-      p[ds - 1] = Pair(pairs, [&] { bench.RunOnce(); }, [&] { bench.Floor(scripts[ds]); });
+      p[ds - 1] = Pair(
+          pairs, [&] { bench.RunOnce(); }, [&] { bench.Floor(scripts[ds]); });
       const std::string who = ds == kGrower ? "grower" : "sow";
       Line(who + " run (ms) / floor: sqlite3 process, same tables and rows", p[ds - 1].wall, 2);
       Line(who + " run, processor time (ms, user + system) / floor's", p[ds - 1].cpu, 3);
@@ -258,22 +261,30 @@ int main(int argc, char** argv) {
       benchrows::OutputRows ours("benchrows");
       benchrows::RawRows raw((bench.Home() / "rawrows.sqlite").string());
       constexpr int kDays = 200;
-      p[2] = Pair(pairs, [&] { for (int d = 0; d < kDays; ++d) ours.Day(); },
-                  [&] { for (int d = 0; d < kDays; ++d) raw.Day(); });
+      p[2] = Pair(
+          pairs,
+          [&] {
+            for (int d = 0; d < kDays; ++d) ours.Day();
+          },
+          [&] {
+            for (int d = 0; d < kDays; ++d) raw.Day();
+          });
       const double rows = double(kDays) * benchrows::kRowsADay;
       p[2].wall.a /= rows;
       p[2].wall.b /= rows;
-      Line("output row (us) / raw prepared insert, " + std::to_string(benchrows::kRowItems + 3) + " columns",
-           p[2].wall, 3, 1e6);
+      Line("output row (us) / raw prepared insert, " + std::to_string(benchrows::kRowItems + 3) + " columns", p[2].wall,
+           3, 1e6);
     }
 
     bench.UseDataSet(kGrower);
-    p[3] = Pair(std::max(3, pairs / 2), [&] { bench.RunTogether(kTogether); }, [&] { bench.RunOnce(); });
+    p[3] = Pair(
+        std::max(3, pairs / 2), [&] { bench.RunTogether(kTogether); }, [&] { bench.RunOnce(); });
     Line(std::to_string(kTogether) + " grower runs together on one collection (ms) / one run", p[3].wall, 2);
     if (bench.failedTogether_ > 0)
       std::printf("  (%d of the runs started together ended with a failure)\n", bench.failedTogether_);
 
-    p[4] = Pair(pairs, [&] { bench.FrontEnd(); }, [&] { bench.MinimalWindow(); });
+    p[4] = Pair(
+        pairs, [&] { bench.FrontEnd(); }, [&] { bench.MinimalWindow(); });
     Line("porvex to its main window (ms) / a minimal Qt window", p[4].wall, 2);
     Line("porvex to its main window, processor time (ms) / the minimal window's", p[4].cpu, 2);
     return 0;

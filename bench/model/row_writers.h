@@ -60,7 +60,8 @@ public:
     std::remove(file.c_str());
     sqlite3_open(file.c_str(), &db_);
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    std::string create = "CREATE TABLE benchrow (simnum INTEGER, rrnday INTEGER, recnum INTEGER PRIMARY KEY AUTOINCREMENT";
+    std::string create =
+        "CREATE TABLE benchrow (simnum INTEGER, rrnday INTEGER, recnum INTEGER PRIMARY KEY AUTOINCREMENT";
     std::string insert = "INSERT INTO benchrow VALUES (?, ?, NULL";
     for (int i = 0; i < kRowItems; ++i) {
       create += ", v" + std::to_string(i) + " REAL";

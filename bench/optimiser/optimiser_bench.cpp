@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "database/collection.h"
 #include "database/porvexdmbase.h"

@@ -38,8 +38,9 @@ double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 
 // Marks 4 x 3 x 2 of the demo diets for the demo grower's three regimes: 24 combinations.
 void Mark(results::TfrmOptimal& screen) {
-  const std::vector<std::vector<std::string>> marks{
-      {"GROW1", "GROW2", "CREEP", "FINISH"}, {"GROW1", "GROW2", "FINISH"}, {"FINISH", "GROW2"}};
+  const std::vector<std::vector<std::string>> marks{{"GROW1", "GROW2", "CREEP", "FINISH"},
+                                                    {"GROW1", "GROW2", "FINISH"},
+                                                    {"FINISH", "GROW2"}};
   const auto& diets = screen.DietList();
   for (size_t j = 0; j < marks.size(); ++j)
     for (const std::string& code : marks[j])
@@ -87,7 +88,8 @@ double Together(int64_t dsnum, int n) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  const std::filesystem::path home = std::filesystem::temp_directory_path() / ("porvex-bench-optdiet-" + std::to_string(getpid()));
+  const std::filesystem::path home = std::filesystem::temp_directory_path() /
+                                     ("porvex-bench-optdiet-" + std::to_string(getpid()));
   std::filesystem::create_directories(home);
   setenv("PORVEX_HOME", home.c_str(), 1);
   QApplication app(argc, argv);
@@ -117,8 +119,9 @@ int main(int argc, char** argv) {
       std::printf("one at a time          %7.2f s\n", serial);
       // The target: a wall of at most 1.3 x serial / min(cores, runs).
       const double target = 1.3 * serial / std::min(atOnce, std::max(1, n));
-      std::printf("side by side           %7.2f s  (serial / parallel %.2f; target 1.3 x serial / min(cores, runs) = %.2f s)\n",
-                  parallel, serial / parallel, target);
+      std::printf(
+          "side by side           %7.2f s  (serial / parallel %.2f; target 1.3 x serial / min(cores, runs) = %.2f s)\n",
+          parallel, serial / parallel, target);
       std::printf("%d plain runs together %7.2f s  (one plain run %.2f s; together / one %.2f)\n", n, together, one,
                   together / one);
       std::printf("side by side / plain runs together %.2f\n", parallel / together);

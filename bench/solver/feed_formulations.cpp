@@ -108,7 +108,7 @@ void BM_WholeDemoFormulation(benchmark::State& state, const char* code) {
   }
 }
 
-#define FEED_SIDE_BY_SIDE(code)                                                                        \
+#define FEED_SIDE_BY_SIDE(code)                                                                         \
   BENCHMARK_CAPTURE(BM_FeedSolver, demo_##code, #code)->UseManualTime()->Unit(benchmark::kMicrosecond); \
   BENCHMARK_CAPTURE(BM_FeedGlpk, demo_##code, #code)->UseManualTime()->Unit(benchmark::kMicrosecond)
 

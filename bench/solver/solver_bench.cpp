@@ -79,11 +79,11 @@ void BM_Glpk(benchmark::State& state, LpFile (*lp)()) {
   glp_delete_prob(loaded);
 }
 
-#define SIDE_BY_SIDE(name, lp)                                                                     \
-  BENCHMARK_CAPTURE(BM_Solver, name, lp)->UseManualTime()->Unit(benchmark::kMicrosecond);          \
+#define SIDE_BY_SIDE(name, lp)                                                            \
+  BENCHMARK_CAPTURE(BM_Solver, name, lp)->UseManualTime()->Unit(benchmark::kMicrosecond); \
   BENCHMARK_CAPTURE(BM_Glpk, name, lp)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
-#define TEST_LP(name)                     \
+#define TEST_LP(name)                         \
   LpFile name##Lp() { return TestLp(#name); } \
   SIDE_BY_SIDE(name, name##Lp)
 

@@ -60,8 +60,8 @@ std::string ReportFieldAlias(bool standard, const std::string& displayLabel, con
 
 std::string DictionaryDataType(const std::string& modelType) {
   static const std::pair<const char*, const char*> types[] = {
-      {"Real", "dtDouble"},   {"Integer", "dtInteger"}, {"AnsiString", "dtString"}, {"Boolean", "dtBoolean"},
-      {"Byte", "dtByte"},     {"Char", "dtChar"},       {"SmallInt", "dtSmallInt"}};
+      {"Real", "dtDouble"}, {"Integer", "dtInteger"}, {"AnsiString", "dtString"}, {"Boolean", "dtBoolean"},
+      {"Byte", "dtByte"},   {"Char", "dtChar"},       {"SmallInt", "dtSmallInt"}};
   for (const auto& [model, dict] : types)
     if (modelType == model) return dict;
   return "";
@@ -80,79 +80,83 @@ bool GenerateDataDictionary(TDictionaryTables t) {
     }
   });
   ok = ok && Step("ZapRBFieldTable", "deleting records in rbtable", [&] {
-    std::vector<std::string> locked;
-    for (t.rbTable.First(); !t.rbTable.Eof(); t.rbTable.Next())
-      if (IsLockedRow(t.rbTable)) locked.push_back(Text(t.rbTable, "TableName"));
-    auto isLocked = [&](const std::string& name) {
-      for (const auto& l : locked)
-        if (rtl::SameText(l, name)) return true;
-      return false;
-    };
-    t.rbField.First();
-    while (!t.rbField.Eof()) {
-      if (isLocked(Text(t.rbField, "TableName")))
-        t.rbField.Next();
-      else
-        t.rbField.Delete();
-    }
-  });
+         std::vector<std::string> locked;
+         for (t.rbTable.First(); !t.rbTable.Eof(); t.rbTable.Next())
+           if (IsLockedRow(t.rbTable)) locked.push_back(Text(t.rbTable, "TableName"));
+         auto isLocked = [&](const std::string& name) {
+           for (const auto& l : locked)
+             if (rtl::SameText(l, name)) return true;
+           return false;
+         };
+         t.rbField.First();
+         while (!t.rbField.Eof()) {
+           if (isLocked(Text(t.rbField, "TableName")))
+             t.rbField.Next();
+           else
+             t.rbField.Delete();
+         }
+       });
   ok = ok && Step("GenerateTable", "sending records to rbtable", [&] {
-    OpenIfClosed(t.outputTables);
-    for (t.outputTables.First(); !t.outputTables.Eof(); t.outputTables.Next()) {
-      if (!t.outputTables.FieldByName("Enabled").AsBoolean() ||
-          !t.outputTables.FieldByName("SendInfoToRtField").AsBoolean())
-        continue;
-      const std::string name = DictTableName(t.outputTables);
-      // A locked row of the name is the user's own and stays as it is.
-      if (TableIsLocked(t.rbTable, name)) continue;
-      std::string alias = Text(t.outputTables, "TableAlias");
-      if (rtl::Trim(alias).empty()) alias = Text(t.outputTables, "OutputTableName");
-      t.rbTable.Append();
-      t.rbTable.FieldByName("TableName").SetAsString(name);
-      t.rbTable.FieldByName("TableAlias").SetAsString(alias);
-      t.rbTable.Post();
-    }
-  });
+         OpenIfClosed(t.outputTables);
+         for (t.outputTables.First(); !t.outputTables.Eof(); t.outputTables.Next()) {
+           if (!t.outputTables.FieldByName("Enabled").AsBoolean() ||
+               !t.outputTables.FieldByName("SendInfoToRtField").AsBoolean())
+             continue;
+           const std::string name = DictTableName(t.outputTables);
+           // A locked row of the name is the user's own and stays as it is.
+           if (TableIsLocked(t.rbTable, name)) continue;
+           std::string alias = Text(t.outputTables, "TableAlias");
+           if (rtl::Trim(alias).empty()) alias = Text(t.outputTables, "OutputTableName");
+           t.rbTable.Append();
+           t.rbTable.FieldByName("TableName").SetAsString(name);
+           t.rbTable.FieldByName("TableAlias").SetAsString(alias);
+           t.rbTable.Post();
+         }
+       });
   ok = ok && Step("GenerateFields", "sending records in rbfield", [&] {
-    if (!t.outputTables.Active()) dialogs::ShowMessage("not open");
-    OpenIfClosed(t.outputTables);
-    OpenIfClosed(t.columns);
-    for (t.outputTables.First(); !t.outputTables.Eof(); t.outputTables.Next()) {
-      const std::string table = DictTableName(t.outputTables);
-      const bool standard = Text(t.outputTables, "StandardorNonStandard") == "Standard";
-      for (t.columns.First(); !t.columns.Eof(); t.columns.Next()) {
-        if (!t.outputTables.FieldByName("Enabled").AsBoolean() ||
-            !t.outputTables.FieldByName("SendInfoToRtField").AsBoolean())
-          break;
-        const std::string field =
-            standard ? ReportFieldName(Text(t.columns, "CName"), Int(t.columns, "CIndex1"), Int(t.columns, "CIndex2"))
-                     : ReportFieldName(Text(t.columns, "CNSName"), Int(t.columns, "NSIndex1"), Int(t.columns, "NSIndex2"));
-        if (Text(t.columns, "ArrayorIndividual") == "Array") {
-          dialogs::ShowMessage("Table " + table + " field " + field +
-                               ": the report data dictionary does not yet support arrays in non-standard variables; "
-                               "normal non-standard reports work correctly.");
-          break;
-        }
-        if (t.rbField.Locate("TableName;FieldName", {db::Variant(table), db::Variant(field)}, db::loCaseInsensitive))
-          continue;
-        const std::string type = DictionaryDataType(Text(t.columns, "CDataType"));
-        if (type.empty())
-          dialogs::ShowMessage("updatertfutl.assignfields : DataType unrecognized at :" + Text(t.columns, "CDataType") +
-                               ": table=" + table + "field=" + field);
-        t.rbField.Append();
-        t.rbField.FieldByName("TableName").SetAsString(table);
-        t.rbField.FieldByName("FieldName").SetAsString(field);
-        t.rbField.FieldByName("FieldAlias")
-            .SetAsString(ReportFieldAlias(standard, Text(t.columns, "CDisplayLabel"), field,
-                                          rtl::Trim(Text(t.columns, "CUserUnits"))));
-        for (const char* f : {"Selectable", "Searchable", "Sortable"}) t.rbField.FieldByName(f).SetAsString("T");
-        t.rbField.FieldByName("DataType").SetAsString(type);
-        t.rbField.FieldByName("AutoSearch").SetAsString("F");
-        t.rbField.FieldByName("Mandatory").SetAsString("F");
-        t.rbField.Post();
-      }
-    }
-  });
+         if (!t.outputTables.Active()) dialogs::ShowMessage("not open");
+         OpenIfClosed(t.outputTables);
+         OpenIfClosed(t.columns);
+         for (t.outputTables.First(); !t.outputTables.Eof(); t.outputTables.Next()) {
+           const std::string table = DictTableName(t.outputTables);
+           const bool standard = Text(t.outputTables, "StandardorNonStandard") == "Standard";
+           for (t.columns.First(); !t.columns.Eof(); t.columns.Next()) {
+             if (!t.outputTables.FieldByName("Enabled").AsBoolean() ||
+                 !t.outputTables.FieldByName("SendInfoToRtField").AsBoolean())
+               break;
+             const std::string field = standard
+                                           ? ReportFieldName(Text(t.columns, "CName"), Int(t.columns, "CIndex1"),
+                                                             Int(t.columns, "CIndex2"))
+                                           : ReportFieldName(Text(t.columns, "CNSName"), Int(t.columns, "NSIndex1"),
+                                                             Int(t.columns, "NSIndex2"));
+             if (Text(t.columns, "ArrayorIndividual") == "Array") {
+               dialogs::ShowMessage(
+                   "Table " + table + " field " + field +
+                   ": the report data dictionary does not yet support arrays in non-standard variables; "
+                   "normal non-standard reports work correctly.");
+               break;
+             }
+             if (t.rbField.Locate("TableName;FieldName", {db::Variant(table), db::Variant(field)},
+                                  db::loCaseInsensitive))
+               continue;
+             const std::string type = DictionaryDataType(Text(t.columns, "CDataType"));
+             if (type.empty())
+               dialogs::ShowMessage("updatertfutl.assignfields : DataType unrecognized at :" +
+                                    Text(t.columns, "CDataType") + ": table=" + table + "field=" + field);
+             t.rbField.Append();
+             t.rbField.FieldByName("TableName").SetAsString(table);
+             t.rbField.FieldByName("FieldName").SetAsString(field);
+             t.rbField.FieldByName("FieldAlias")
+                 .SetAsString(ReportFieldAlias(standard, Text(t.columns, "CDisplayLabel"), field,
+                                               rtl::Trim(Text(t.columns, "CUserUnits"))));
+             for (const char* f : {"Selectable", "Searchable", "Sortable"}) t.rbField.FieldByName(f).SetAsString("T");
+             t.rbField.FieldByName("DataType").SetAsString(type);
+             t.rbField.FieldByName("AutoSearch").SetAsString("F");
+             t.rbField.FieldByName("Mandatory").SetAsString("F");
+             t.rbField.Post();
+           }
+         }
+       });
   if (ok) {
     t.rbTable.Close();
     t.rbField.Close();

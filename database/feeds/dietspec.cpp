@@ -17,8 +17,10 @@ struct ConstraintTable {
   const char* table;
   const char* codeField;
 };
-const ConstraintTable kConstraintTables[4] = {
-    {"dsnutrnt", "NutrientCode"}, {"dsnutgrp", "NutGroupCode"}, {"dsingred", "IngredientCode"}, {"dsinggrp", "IngGroupCode"}};
+const ConstraintTable kConstraintTables[4] = {{"dsnutrnt", "NutrientCode"},
+                                              {"dsnutgrp", "NutGroupCode"},
+                                              {"dsingred", "IngredientCode"},
+                                              {"dsinggrp", "IngGroupCode"}};
 
 // Blanks and NUL characters off both ends.
 std::string TrimCode(const std::string& s) {
@@ -144,9 +146,9 @@ bool DeleteDietSpecVersion(double link) {
   // Inside the write transaction no other program can take a lock, so the rows are free when the
   // locks can be had; they are given back before the rows go.
   if (!LockDietSpecVersion(*dsver, *tables[0], *tables[1], *tables[2], *tables[3], link)) {
-    dialogs::MessageDlg("Diet specification version " + rtl::FloatToStr(link) +
-                            " is in use by another user. Nothing was deleted.",
-                        dialogs::mtError, dialogs::mbCancel);
+    dialogs::MessageDlg(
+        "Diet specification version " + rtl::FloatToStr(link) + " is in use by another user. Nothing was deleted.",
+        dialogs::mtError, dialogs::mbCancel);
     return false;
   }
   UnlockDietSpecVersion(*dsver, *tables[0], *tables[1], *tables[2], *tables[3], link);

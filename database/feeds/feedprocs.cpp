@@ -30,7 +30,8 @@ void DeleteSavedDiet(const std::string& clientCode, const std::string& dietCode,
   {
     auto dietver = CreateFeedTable("dietver", "ClientDietCodeIndex");
     dietver->SetRange({clientCode, dietCode}, {clientCode, dietCode});
-    for (dietver->First(); !dietver->Eof(); dietver->Next()) links.push_back(dietver->FieldByName("DietLink").AsFloat());
+    for (dietver->First(); !dietver->Eof(); dietver->Next())
+      links.push_back(dietver->FieldByName("DietLink").AsFloat());
   }
   for (double link : links) DeleteDietVersion(link);
   auto diet = CreateFeedTable("diet");
@@ -80,7 +81,8 @@ void CopyIngredientSupply(const std::string& sourceClient, const std::string& ta
     source->SetRange({sourceClient}, {sourceClient});
     auto f = [&source](const char* name) { return source->FieldByName(name).AsFloat(); };
     for (source->First(); !source->Eof(); source->Next())
-      rows.push_back({source->FieldByName("IngredientCode").AsString(), source->FieldByName("IngredientSortCode").AsString(),
+      rows.push_back({source->FieldByName("IngredientCode").AsString(),
+                      source->FieldByName("IngredientSortCode").AsString(),
                       source->FieldByName("WhenToConsider").AsString(), f("AnalysisLink"), f("StockAmount"),
                       f("StockCost"), f("NewStockCost"), f("MinimumWeight"), f("IncrementalWeight"), f("MillingLoss")});
   }
@@ -143,8 +145,8 @@ void AddIngredientsToResult(const std::vector<std::string>& codes, const std::ve
       if (ingred->FindKey({code}) && !stock->FindKey({result.ClientCode, code})) {
         const std::string sortCode = ingred->FieldByName("IngredientSortCode").AsString();
         const double link = CopyAnalysis(ingred->FieldByName("DefaultAnalysisLink").AsFloat());
-        stock->AppendRecord({result.ClientCode, code, sortCode, link, amount, price, price, std::string("IFAVAIL"), 0.0,
-                             0.0, 0.0});
+        stock->AppendRecord(
+            {result.ClientCode, code, sortCode, link, amount, price, price, std::string("IFAVAIL"), 0.0, 0.0, 0.0});
       }
     }
     if (amount != 0) {

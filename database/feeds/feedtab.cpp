@@ -79,8 +79,7 @@ bool ForMatchingRows(db::Table& table, const std::string& fieldName, const std::
   const std::vector<std::string> keyFields = PrimaryKeyFields(table);
   const std::string tableKey = database::TableKey(table.TableName);
   for (table.First(); !table.Eof(); table.Next())
-    if (table.FieldByName(fieldName).AsString() == value && !fn(tableKey, RecordKey(table, keyFields)))
-      return false;
+    if (table.FieldByName(fieldName).AsString() == value && !fn(tableKey, RecordKey(table, keyFields))) return false;
   return true;
 }
 
@@ -138,9 +137,8 @@ bool LockRecordsWhere(db::Table& table, const std::string& fieldName, const std:
   EnsureLockTable();
   db::BatchScope batch(kFeedAlias);
   auto locks = CreateFeedTable(kLockTable);
-  return ForMatchingRows(table, fieldName, value, [&](const std::string& t, const std::string& k) {
-    return TakeLock(*locks, t, k);
-  });
+  return ForMatchingRows(table, fieldName, value,
+                         [&](const std::string& t, const std::string& k) { return TakeLock(*locks, t, k); });
 }
 
 bool UnlockRecordsWhere(db::Table& table, const std::string& fieldName, const std::string& value) {

@@ -15,8 +15,8 @@ inline constexpr const char* kFeedAlias = "feeddata";
 
 // A table object on feeddata: the name upper-cased without its first ".DB", the index (upper-cased)
 // made active when given, opened when openNow. The caller owns the object.
-void CreateFeedTable(std::unique_ptr<db::Table>& table, const std::string& tableName,
-                     const std::string& indexName = "", bool openNow = true);
+void CreateFeedTable(std::unique_ptr<db::Table>& table, const std::string& tableName, const std::string& indexName = "",
+                     bool openNow = true);
 std::unique_ptr<db::Table> CreateFeedTable(const std::string& tableName, const std::string& indexName = "",
                                            bool openNow = true);
 // Posts a pending edit or insert, then closes; nothing for an absent or closed table.

@@ -38,8 +38,7 @@ const char* const kMessages[] = {
 };
 
 // The text of the field of the row whose key field holds key; found false when there is none.
-std::string FieldOf(const char* table, const char* keyField, const std::string& key, const char* field,
-                    bool& found) {
+std::string FieldOf(const char* table, const char* keyField, const std::string& key, const char* field, bool& found) {
   auto t = CreateFeedTable(table);
   found = t->Locate(keyField, {key});
   return found ? t->FieldByName(field).AsString() : std::string();
@@ -110,7 +109,8 @@ void FeedTableName(int number, std::string& name) {
 
 void CreateFeedTableSet(const std::string& databaseName, TFeedTableSet& set) {
   if (set.Created) return;
-  for (int i = 0; i < kFeedTableCount; ++i) set.Tables[i] = std::make_unique<db::Table>(databaseName, kFeedTableNames[i]);
+  for (int i = 0; i < kFeedTableCount; ++i)
+    set.Tables[i] = std::make_unique<db::Table>(databaseName, kFeedTableNames[i]);
   set.Created = true;
 }
 
@@ -202,7 +202,9 @@ bool RatioUnitsFromTables(const std::string& nutrientCode, const std::string& ra
   const bool energyOverProportion = nutrientClass == "ENERGY" && ratioClass == "PROPORTION";
   const bool proportionOverEnergy = nutrientClass == "PROPORTION" && ratioClass == "ENERGY";
   if (!energyOverProportion && !proportionOverEnergy) {
-    unitText = "??" "?/???";
+    unitText =
+        "??"
+        "?/???";
     return true;
   }
   std::string text;
@@ -227,8 +229,7 @@ std::vector<std::string> SortListNutrients(const std::string& sortCode) {
   return list;
 }
 
-void LookupIngredientSortCode(const std::string& clientCode, const std::string& ingredientCode,
-                              std::string& sortCode) {
+void LookupIngredientSortCode(const std::string& clientCode, const std::string& ingredientCode, std::string& sortCode) {
   auto stock = CreateFeedTable("Stock.db");
   if (stock->FindKey({clientCode, ingredientCode})) {
     sortCode = stock->FieldByName("IngredientSortCode").AsString();

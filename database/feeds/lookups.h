@@ -56,8 +56,7 @@ bool RatioUnitsFromTables(const std::string& nutrientCode, const std::string& ra
 // Every NutrientCode (upper-cased) of SRTLSTCM whose SortCode equals sortCode without case.
 std::vector<std::string> SortListNutrients(const std::string& sortCode);
 // The client's stock row's IngredientSortCode, else the ingredient's own; empty when neither exists.
-void LookupIngredientSortCode(const std::string& clientCode, const std::string& ingredientCode,
-                              std::string& sortCode);
+void LookupIngredientSortCode(const std::string& clientCode, const std::string& ingredientCode, std::string& sortCode);
 void FeedCostUnitText(std::string& text);
 double FeedCostFactor();
 double CurrencyUnitRatio();

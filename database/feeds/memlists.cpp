@@ -28,7 +28,8 @@ struct SubClassUnits {
     for (s->First(); !s->Eof(); s->Next())
       unitOf[s->FieldByName("NutSubClassCode").AsString()] = s->FieldByName("UnitCode").AsString();
     auto u = CreateFeedTable("units");
-    for (u->First(); !u->Eof(); u->Next()) ratioOf[u->FieldByName("UnitCode").AsString()] = u->FieldByName("UnitRatio").AsFloat();
+    for (u->First(); !u->Eof(); u->Next())
+      ratioOf[u->FieldByName("UnitCode").AsString()] = u->FieldByName("UnitRatio").AsFloat();
   }
   // A nutrient whose sub-class or unit is missing has no unit code and ratio 1.
   void Fill(TNutrientAnalysisRecord& r) const {
@@ -148,7 +149,9 @@ bool RatioUnitsFromLists(const TNutrientAnalysisRecord* nutrient, const TNutrien
     SplitUnitPair(unitText, a, b);
     factor = (ur("g") / ur(a) * 10) / (ur("MJ") / ur(b));
   } else {
-    unitText = "??" "?/???";
+    unitText =
+        "??"
+        "?/???";
   }
   return true;
 }

@@ -213,8 +213,8 @@ void SaveDiet(TFormulationResult& result, bool replace, const TDietSpecification
     dietver->CancelRange();
     dietver->SetIndexName("");
   } else {
-    diet->AppendRecord({result.ClientCode, result.DietCode, result.DietSortCode, result.DietName,
-                        result.DietDescription});
+    diet->AppendRecord(
+        {result.ClientCode, result.DietCode, result.DietSortCode, result.DietName, result.DietDescription});
     replace = false;
   }
 
@@ -277,9 +277,9 @@ void WriteResultText(const std::string& fileName, const TFormulationResult& resu
     for (const std::string& f : fields) text += (text.empty() ? "" : " ") + Field10(f);
     out << text << "\n";
   };
-  out << "Client:" << result.ClientCode << "  " << "Diet:" << result.DietCode << "   version "
-      << rtl::IntToStr(rtl::Round(result.Version)) << "  Original Diet Spec:" << result.DietSpecCode << "  "
-      << rtl::DateTimeToStr(result.VersionDate) << "\n";
+  out << "Client:" << result.ClientCode << "  "
+      << "Diet:" << result.DietCode << "   version " << rtl::IntToStr(rtl::Round(result.Version))
+      << "  Original Diet Spec:" << result.DietSpecCode << "  " << rtl::DateTimeToStr(result.VersionDate) << "\n";
   out << result.Comments << "\n";
   out << "Ingredients Included\n";
   out << "Ingredient      %    Low Cost       Cost   High Cost  Marginal Cost   Incr. Amnt Decr. Amnt\n";
@@ -434,8 +434,10 @@ void SetIngredientCosts(TFormulationResult& result, char priceMode, const TIngre
           if (dryMatterBasis && rec.DryMatter == 0) cost = 0;
           continue;
       }
-      if (!dryMatterBasis) cost = price;
-      else cost = rec.DryMatter == 0 ? 0 : price / (rec.DryMatter / 100);
+      if (!dryMatterBasis)
+        cost = price;
+      else
+        cost = rec.DryMatter == 0 ? 0 : price / (rec.DryMatter / 100);
     }
   };
   for (TResultIngredient& i : result.Included) apply(i.IngredientCode, i.Cost, i.SavedCost);

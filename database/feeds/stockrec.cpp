@@ -195,9 +195,12 @@ TIngredientStockList LoadIngredientAnalyses(const std::string& clientCode, const
 
 void ApplyPriceList(TIngredientStockList& list, char letter) {
   for (TIngredientStockRec& r : list) {
-    if (letter == 'C' || letter == 'c') r.Price = r.StockCost;
-    else if (letter == 'N' || letter == 'n') r.Price = r.NewStockCost;
-    else r.Price = r.Price == r.StockCost ? r.NewStockCost : r.StockCost;
+    if (letter == 'C' || letter == 'c')
+      r.Price = r.StockCost;
+    else if (letter == 'N' || letter == 'n')
+      r.Price = r.NewStockCost;
+    else
+      r.Price = r.Price == r.StockCost ? r.NewStockCost : r.StockCost;
   }
 }
 

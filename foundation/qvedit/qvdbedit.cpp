@@ -22,8 +22,10 @@ void TqvDBEdit::StoreTableAndField() {
 }
 
 void TqvDBEdit::setrange() {
-  if (build_ == TRangesBuild::Package) setrangeusing(SourceTableName(), DataField());
-  else setrangeusing(tableName_, fieldName_);
+  if (build_ == TRangesBuild::Package)
+    setrangeusing(SourceTableName(), DataField());
+  else
+    setrangeusing(tableName_, fieldName_);
 }
 
 void TqvDBEdit::setrangeusing(const std::string& table, const std::string& field) {

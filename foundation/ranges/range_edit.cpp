@@ -55,8 +55,7 @@ void SetFieldBounds(db::Field& field, const db::Variant& minimum, const db::Vari
   if (field.MaxValue < field.MinValue) field.MaxValue = NoMaximum(field.DataType());
 }
 
-TRangeHint setrangeusing(const std::string& table, const std::string& dataField, db::Field* field,
-                         TRangesBuild build) {
+TRangeHint setrangeusing(const std::string& table, const std::string& dataField, db::Field* field, TRangesBuild build) {
   TRangeHint out;
   if (!initdone) initunit(build);
   if (dataField.empty()) {
@@ -78,13 +77,13 @@ TRangeHint setrangeusing(const std::string& table, const std::string& dataField,
   if (!maxText.empty() && !minText.empty()) {
     auto isNumber = build == TRangesBuild::Package ? tools::package::IsStrFloat : tools::IsStrFloat;
     if (!isNumber(minText)) {
-      dialogs::ShowMessage("package qvedit unit qvdbedit minimum value for " + dataField +
-                           " is not a valid number (" + minText + ")");
+      dialogs::ShowMessage("package qvedit unit qvdbedit minimum value for " + dataField + " is not a valid number (" +
+                           minText + ")");
       return out;
     }
     if (!isNumber(maxText)) {
-      dialogs::ShowMessage("package qvedit unit qvdbedit maximum value for " + dataField +
-                           " is not a valid number (" + maxText + ")");
+      dialogs::ShowMessage("package qvedit unit qvdbedit maximum value for " + dataField + " is not a valid number (" +
+                           maxText + ")");
       return out;
     }
     if (!integer && !real) return out;

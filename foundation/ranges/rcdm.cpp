@@ -81,8 +81,10 @@ TRCDMFM::TRCDMFM(TRangesBuild build) : build_(build) {
 TRCDMFM::~TRCDMFM() {
   destroying_ = true;
   try {
-    if (Units()) DataModuleDestroy();
-    else FormDestroy();
+    if (Units())
+      DataModuleDestroy();
+    else
+      FormDestroy();
   } catch (const rtl::Exception&) {
   }
 }
@@ -120,8 +122,8 @@ bool TRCDMFM::findfieldinfo(const std::string& table, const std::string& field) 
   const bool found = Locate(table, field) || Locate(OtherTableName(table), field);
   RangeInfoFound = found;
   if (!found && WarnMissing)
-    dialogs::ShowMessage("rcdm.findfieldinfo requested field not yet in ranges.db Table=" + table + " " + "Field=" +
-                         field + ":");
+    dialogs::ShowMessage("rcdm.findfieldinfo requested field not yet in ranges.db Table=" + table + " " +
+                         "Field=" + field + ":");
   return found;
 }
 

@@ -35,7 +35,7 @@ public:
   db::DataSource RangesDS;
   db::Table baseunitstbl;  // the programs' build only
   db::DataSource baseunitsds;
-  db::Table UnitsTbl;      // the programs' build only
+  db::Table UnitsTbl;  // the programs' build only
 
   // Creation and destruction handlers: the package's build opens and closes the ranges table; the
   // programs' also baseunits.db, and creation turns unit conversion on.
@@ -88,8 +88,8 @@ public:
   // AmountInStandardUnit of the current ranges row's class; 1 when the class is unknown.
   double amountinstandard();
   std::string StandardToUserString(const std::string& unitClass);  // its user unit, or the name itself
-  double StandardToUserRatio(const std::string& unitClass);          // the user unit's amount; 1 when unknown
-  int StandardDecimalPlaces(const std::string& unitClass);           // 0 when unknown
+  double StandardToUserRatio(const std::string& unitClass);        // the user unit's amount; 1 when unknown
+  int StandardDecimalPlaces(const std::string& unitClass);         // 0 when unknown
   std::string StandardValToUserString(const std::string& unitClass, double x);
 
   // The calculated fields of the programs' build (the engine commits every post of the table, so no

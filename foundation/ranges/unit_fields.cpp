@@ -27,8 +27,7 @@ double TypedNumber(const std::string& text) { return rtl::StrToFloat(CleanTypedN
 // Stores a number typed in the user's units: checked against the field's bounds as they stand (in user
 // units), then, when the row converts or always is set, converted and checked against the row's
 // standard-unit bounds. A refusal anywhere leaves the value and the bounds as they were.
-void StoreInUserUnits(db::Field& field, double number, const std::string& table, const std::string& name,
-                      bool always) {
+void StoreInUserUnits(db::Field& field, double number, const std::string& table, const std::string& name, bool always) {
   const db::Variant old = field.Value();
   const double oldMin = field.MinValue, oldMax = field.MaxValue;
   field.SetAsFloat(number);

@@ -19,9 +19,7 @@ int DecimalShiftForMagnitude(double a) {
   return 0;
 }
 
-int AutoDecimalPlaces(int decimals, double amount) {
-  return std::max(0, decimals + DecimalShiftForMagnitude(amount));
-}
+int AutoDecimalPlaces(int decimals, double amount) { return std::max(0, decimals + DecimalShiftForMagnitude(amount)); }
 
 double StandardToUserValue(const std::string& unitClass, const std::string& userUnit, double amount, double x) {
   if (unitClass == kTemperatureClass) return userUnit == kFahrenheit ? x * 1.8 + 32 : x;

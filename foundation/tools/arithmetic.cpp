@@ -65,9 +65,7 @@ int minnz(int a, int b) {
 
 void swap(int& a, int& b) { std::swap(a, b); }
 
-bool IsNearer(double x, double y, double target) {
-  return std::fabs(x - target) < std::fabs(y - target);
-}
+bool IsNearer(double x, double y, double target) { return std::fabs(x - target) < std::fabs(y - target); }
 
 bool RealInRange(double lo, double x, double hi) { return lo <= x && x <= hi; }
 

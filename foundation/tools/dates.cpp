@@ -9,9 +9,7 @@ namespace {
 
 // A date-time from its day number and time of day. Before 30 Dec 1899 the day count is negative and
 // the time of day still counts forward, so it is subtracted there.
-rtl::TDateTime Combine(double days, double timeOfDay) {
-  return days < 0 ? days - timeOfDay : days + timeOfDay;
-}
+rtl::TDateTime Combine(double days, double timeOfDay) { return days < 0 ? days - timeOfDay : days + timeOfDay; }
 
 double TimeOfDay(rtl::TDateTime dt) { return std::fabs(dt - std::trunc(dt)); }
 
@@ -54,8 +52,7 @@ void IncDay(rtl::TDateTime& dt) {
       ++year;
     }
   }
-  AssignDate(dt, static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-             static_cast<std::uint16_t>(day));
+  AssignDate(dt, static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day));
 }
 
 void IncHour(rtl::TDateTime& dt) {

@@ -70,7 +70,7 @@ std::string FloatToStrDP(double x, std::uint8_t n) {
 double CutToDecimals(double x, std::uint8_t n) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
   const double a = std::fabs(x);
-  if (a < pwr(10, -n)) return 0;  // the text is "0" (many of a run's values are 0)
+  if (a < pwr(10, -n)) return 0;                 // the text is "0" (many of a run's values are 0)
   if (a < 1e15 && x == std::floor(x)) return x;  // a whole number's text is its digits
   if (n >= 1 && n < std::size(kPowers) && std::isfinite(a)) {
     const double p = kPowers[n];
@@ -118,13 +118,9 @@ bool IsNumericChars(const std::string& s) {
   return !s.empty() && s.find_first_not_of("+-.0123456789E") == std::string::npos;
 }
 
-bool IsStrInteger(const std::string& s) {
-  return IsNumericChars(s) && s != "-" && package::IsStrInteger(s);
-}
+bool IsStrInteger(const std::string& s) { return IsNumericChars(s) && s != "-" && package::IsStrInteger(s); }
 
-bool IsStrFloat(const std::string& s) {
-  return IsNumericChars(s) && s != "-" && package::IsStrFloat(s);
-}
+bool IsStrFloat(const std::string& s) { return IsNumericChars(s) && s != "-" && package::IsStrFloat(s); }
 
 namespace package {
 

@@ -73,9 +73,7 @@ bool ContainsNoCase(const std::string& sub, const std::string& s) {
   return Contains(rtl::UpperCase(sub), rtl::UpperCase(s));
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  return rtl::UpperCase(a) == rtl::UpperCase(b);
-}
+bool EqualNoCase(const std::string& a, const std::string& b) { return rtl::UpperCase(a) == rtl::UpperCase(b); }
 
 bool precedes(const std::string& a, const std::string& b, const std::string& s) {
   int pa = Pos(a, s), pb = Pos(b, s);
@@ -153,9 +151,7 @@ std::string AddrtoHexStr(const void* p) {
   return std::string(HexDisplayPrefix) + text;
 }
 
-void ShowBoolMessage(const std::string& label, bool b) {
-  dialogs::ShowMessage(label + (b ? "=true" : "=false"));
-}
+void ShowBoolMessage(const std::string& label, bool b) { dialogs::ShowMessage(label + (b ? "=true" : "=false")); }
 
 std::vector<std::string> SplitDelimited(const std::string& line, char separator) {
   std::vector<std::string> out;

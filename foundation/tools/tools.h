@@ -53,7 +53,7 @@ int minnz(int a, int b);                    // (package) the smaller when both >
 void swap(int& a, int& b);
 bool IsNearer(double x, double y, double target);  // (programs) strictly nearer; a tie is false
 bool RealInRange(double lo, double x, double hi);  // (programs) lo <= x <= hi
-bool IntInRange(int lo, int x, int hi);             // (programs) lo <= x <= hi
+bool IntInRange(int lo, int x, int hi);            // (programs) lo <= x <= hi
 
 // ---- Text (byte-wise, case-sensitive unless NoCase)
 
@@ -61,7 +61,7 @@ bool IntInRange(int lo, int x, int hi);             // (programs) lo <= x <= hi
 std::string CopyFT(const std::string& s, int from, int to);
 std::string Before(const std::string& sub, const std::string& s);  // empty also when sub is at 1
 std::string After(const std::string& sub, const std::string& s);
-bool Contains(const std::string& sub, const std::string& s);  // an empty sub never occurs
+bool Contains(const std::string& sub, const std::string& s);        // an empty sub never occurs
 bool ContainsNoCase(const std::string& sub, const std::string& s);  // (programs)
 bool EqualNoCase(const std::string& a, const std::string& b);       // (programs)
 // (package) a occurs in s, and b does not or occurs later. Occurrences beyond position 32767 are a
@@ -76,8 +76,8 @@ void Replace(std::string& s, const std::string& oldText, const std::string& newT
 void ReplaceAll(std::string& s, const std::string& oldText, const std::string& newText);
 std::string Remove(const std::string& s, const std::string& sub);
 std::string RemoveAll(const std::string& s, const std::string& sub);  // also occurrences it forms
-void AppendS(std::string& s, const std::string& t);  // (package)
-bool allblank(const std::string& s);  // empty or blanks only; a tab is not blank
+void AppendS(std::string& s, const std::string& t);                   // (package)
+bool allblank(const std::string& s);                                  // empty or blanks only; a tab is not blank
 // The strip routines never delete the last remaining character: "ccc" stripped of c is "c".
 void StripOfLeading(std::string& s, char c);
 void StripOfTrailing(std::string& s, char c);
@@ -133,8 +133,8 @@ TDateOrder GetDateOrder(const std::string& format);
 void AssignDate(rtl::TDateTime& dt, std::uint16_t year, std::uint16_t month, std::uint16_t day);
 void AssignTime(rtl::TDateTime& dt, std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
                 std::uint16_t millisecond);
-void IncDay(rtl::TDateTime& dt);   // next calendar day, same time of day
-void IncHour(rtl::TDateTime& dt);  // one hour on, into the next day after 23:xx
+void IncDay(rtl::TDateTime& dt);             // next calendar day, same time of day
+void IncHour(rtl::TDateTime& dt);            // one hour on, into the next day after 23:xx
 rtl::TDateTime datepart(rtl::TDateTime dt);  // midnight of dt's day
 
 // ---- Folders (the folders of database aliases are foundation/aliases/aliases.h)

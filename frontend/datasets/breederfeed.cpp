@@ -33,10 +33,20 @@ struct Column {
   int width;
 };
 const Column kColumns[] = {
-    {"Ageorwgt", "Rep Stage", 15}, {"Start", "Regime~Start(days)", 10}, {"DIETCODE", "Diet Code", 10},
-    {"FEEDWASTE", "Feedwaste~%", 12}, {"GLIMFACTOR", "Gut Limit~Factor", 12}, {"INTOPT", "Intake~Options", 10},
-    {"Amount", "  Other~Details", 10}, {"Unit", " ", 6}, {"PlusSign", " ", 1}, {"ADDKG", " ", 10},
-    {"EveryString", " ", 5}, {"Every", " ", 10}, {"Unit1", " ", 6}, {"STOPKG", " ", 10},
+    {"Ageorwgt", "Rep Stage", 15},
+    {"Start", "Regime~Start(days)", 10},
+    {"DIETCODE", "Diet Code", 10},
+    {"FEEDWASTE", "Feedwaste~%", 12},
+    {"GLIMFACTOR", "Gut Limit~Factor", 12},
+    {"INTOPT", "Intake~Options", 10},
+    {"Amount", "  Other~Details", 10},
+    {"Unit", " ", 6},
+    {"PlusSign", " ", 1},
+    {"ADDKG", " ", 10},
+    {"EveryString", " ", 5},
+    {"Every", " ", 10},
+    {"Unit1", " ", 6},
+    {"STOPKG", " ", 10},
 };
 
 QStringList Strings(const std::vector<std::string>& items) {
@@ -158,9 +168,8 @@ void TBreederFeedFm::NCOrRationix() {
 
 void TBreederFeedFm::generatedietnameslist() {
   // An unreadable diet ends the list, its error shown as it is.
-  ui::ShowingErrors([this] {
-    GenerateDietNamesList(DietSpecTbl, dm_.ClientTbl.FieldByName("ClientCode").AsString(), true);
-  });
+  ui::ShowingErrors(
+      [this] { GenerateDietNamesList(DietSpecTbl, dm_.ClientTbl.FieldByName("ClientCode").AsString(), true); });
 }
 
 int TBreederFeedFm::GetMaxParity() {
@@ -178,7 +187,9 @@ void TBreederFeedFm::SetDefaultParity() {
   settingParity_ = false;
 }
 
-void TBreederFeedFm::UpdateParityEditReadOnly() { ParitySpn->setReadOnly(ParitySpn->minimum() == ParitySpn->maximum()); }
+void TBreederFeedFm::UpdateParityEditReadOnly() {
+  ParitySpn->setReadOnly(ParitySpn->minimum() == ParitySpn->maximum());
+}
 
 void TBreederFeedFm::FilterByParity() {
   const int parity = ParitySpn->value();
@@ -218,9 +229,7 @@ void TBreederFeedFm::Activate() {
   UpdateDeleteParityButton();
 }
 
-void TBreederFeedFm::RemoveFilter() {
-  dm_.bFeedTbl.SetFiltered(false);
-}
+void TBreederFeedFm::RemoveFilter() { dm_.bFeedTbl.SetFiltered(false); }
 
 void TBreederFeedFm::Deactivate() {
   PostTables({&dm_.bFeedTbl});

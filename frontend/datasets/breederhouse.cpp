@@ -77,7 +77,8 @@ TBreederHousingfm::TBreederHousingfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm
   connect(DeletePenBtn, &QPushButton::clicked, this, [this] { DeletePen(); });
   connect(CopyClimateBtn, &QPushButton::clicked, this, [this] { CopyClimate(); });
   connect(DeleteClimateBtn, &QPushButton::clicked, this, [this] { DeleteClimate(); });
-  for (QCheckBox* box : {static_cast<QCheckBox*>(Fields->FloorTempOptionChk), static_cast<QCheckBox*>(Fields->SprayCoolChk)})
+  for (QCheckBox* box :
+       {static_cast<QCheckBox*>(Fields->FloorTempOptionChk), static_cast<QCheckBox*>(Fields->SprayCoolChk)})
     connect(box, &QCheckBox::clicked, this, [this] { ShowFields(); });
   // The fields follow the current pen (its stage too) and period.
   follower_ = std::make_unique<TDataFollower>(dm.BClimateDS, [this] {
@@ -128,8 +129,9 @@ bool TBreederHousingfm::ShowFields() {
     w->setVisible(piglets);
   Fields->SprayCoolChk->setVisible(!piglets);
   if (piglets) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Fields->TEMPSCOOLLbl, Fields->TEMPSCOOLEdt, Fields->TEMPSCOOLUnitLbl,
-                                                      Fields->AMSCOOLLbl, Fields->AMSCOOLEdt, Fields->AMSCOOLUnitLbl})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Fields->TEMPSCOOLLbl, Fields->TEMPSCOOLEdt, Fields->TEMPSCOOLUnitLbl,
+                                         Fields->AMSCOOLLbl, Fields->AMSCOOLEdt, Fields->AMSCOOLUnitLbl})
       w->setVisible(false);
   } else {
     Fields->CheckSprayCooling();

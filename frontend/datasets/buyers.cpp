@@ -310,9 +310,10 @@ void TPriceChedfm::ShowFields() {
     AddLine->setVisible(type != "MM");
     TotalLine->setVisible(!pr);
     BasePriceLine->setVisible(!pr);
-    FormulaLbl->setText(pr ? "" : type == "BB" ? "Price = Base Price + Addition"
-                                 : type == "MM" ? "Price = Base Price x Multiplier"
-                                                : "Price = (Base Price x Multiplier) + Addition");
+    FormulaLbl->setText(pr             ? ""
+                        : type == "BB" ? "Price = Base Price + Addition"
+                        : type == "MM" ? "Price = Base Price x Multiplier"
+                                       : "Price = (Base Price x Multiplier) + Addition");
   }
   const int classes = int(dm_.BuyersTbl.FieldByName("FATCLASSES").AsInteger());
   for (int i = 0; i < 12; ++i)

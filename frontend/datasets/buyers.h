@@ -32,8 +32,7 @@ std::string ExportBuyersCsv(shell::TPORVEXDMFM& dm, const std::string& fileName)
 
 class TBuyersListfm : public TRefListForm {
 public:
-  TBuyersListfm(shell::TPORVEXDMFM& dm, shell::TDMMemory& memory, shell::TpxwMainForm& main,
-                QWidget* parent = nullptr);
+  TBuyersListfm(shell::TPORVEXDMFM& dm, shell::TDMMemory& memory, shell::TpxwMainForm& main, QWidget* parent = nullptr);
 
   QLineEdit *SearchEdt, *CsvFileEdt;
   QPushButton *CopyBtn, *DeleteBtn, *ImportBtn, *ExportBtn, *ViewBtn, *PrintBtn, *EditPricesBtn, *ExportCsvBtn;

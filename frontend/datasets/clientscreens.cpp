@@ -33,7 +33,6 @@ std::string InFolder(shell::TPORVEXDMFM& dm, int kind, const std::string& name) 
   return (std::filesystem::path(folder) / name).string();
 }
 
-
 std::string Shortest(double v) { return rtl::FloatToStr(v); }
 
 // The client of param.db made current, unless it is current already: moving the client table would
@@ -78,8 +77,8 @@ TfrmExportClient::TfrmExportClient(shell::TPORVEXDMFM& dm, QWidget* parent) : QD
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(ViewChartBtn, &QPushButton::clicked, this, [this] {
     const std::filesystem::path current = edtExportFileName->text().toStdString();
-    if (auto chosen = dialogs::SaveFile({"Export Client", "CSV files|*.csv", current.parent_path().string(),
-                                         current.filename().string(), "csv"}))
+    if (auto chosen = dialogs::SaveFile(
+            {"Export Client", "CSV files|*.csv", current.parent_path().string(), current.filename().string(), "csv"}))
       edtExportFileName->setText(QString::fromStdString(*chosen));
   });
 }
@@ -99,8 +98,8 @@ void TfrmExportClient::ExportBtnClick() {
   }
   if (!ui::ShowingErrors([&] {
         dialogs::HourglassCursor wait;
-        ExportClientFile(code, edtExportFileName->text().toStdString(), cbRationix->isChecked(),
-                         cbPorvex->isChecked(), cbTarvix->isChecked());
+        ExportClientFile(code, edtExportFileName->text().toStdString(), cbRationix->isChecked(), cbPorvex->isChecked(),
+                         cbTarvix->isChecked());
       }))
     return;
   dialogs::ShowMessage("Export complete.   (" + Shortest(SecondsSinceMidnight() - start) + " seconds)");
@@ -142,8 +141,8 @@ TfrmImportClient::TfrmImportClient(shell::TPORVEXDMFM& dm, QWidget* parent) : QD
           [this](const QString& code) { edtAlternateClientCode->setText(code); });
   connect(btnBrowse, &QPushButton::clicked, this, [this] {
     const std::filesystem::path current = edtImportFileName->text().toStdString();
-    if (auto chosen = dialogs::OpenFile({"Import Client", "CSV files|*.csv", current.parent_path().string(),
-                                         current.filename().string(), "csv"}))
+    if (auto chosen = dialogs::OpenFile(
+            {"Import Client", "CSV files|*.csv", current.parent_path().string(), current.filename().string(), "csv"}))
       edtImportFileName->setText(QString::fromStdString(*chosen));
   });
 }
@@ -201,7 +200,8 @@ void TfrmImportClient::btnImport2Click() {
     return;
   }
   std::string text = "Number of errors = " + std::to_string(result.errors);
-  if (result.errors > 0) text += "\r\nNothing was imported: the rows refused are listed in " + errorFile_ + ".";
+  if (result.errors > 0)
+    text += "\r\nNothing was imported: the rows refused are listed in " + errorFile_ + ".";
   else if (result.otherClientRows > 0)
     text += "\r\n" + std::to_string(result.otherClientRows) + " rows of other clients in the file were left out.";
   imported_ = result.Imported();
@@ -318,8 +318,7 @@ void TClientManageFM::btnCopyClick() {
 
 void TClientManageFM::btnRenameClick() {
   std::string code;
-  if (!dialogs::InputQuery("Rename Client", "Enter Client Code to rename Client: " + GetClientCode() + " to? ",
-                           code)) {
+  if (!dialogs::InputQuery("Rename Client", "Enter Client Code to rename Client: " + GetClientCode() + " to? ", code)) {
     database::SaveCurrentClient(GetClientCode());
     return;
   }

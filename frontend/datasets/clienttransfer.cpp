@@ -35,22 +35,16 @@ TBalKind KindOf(db::FieldType t) {
   switch (t) {
     case db::FieldType::Short:
     case db::FieldType::Long:
-    case db::FieldType::Word:
-      return TBalKind::Integer;
+    case db::FieldType::Word: return TBalKind::Integer;
     case db::FieldType::Number:
     case db::FieldType::Money:
-    case db::FieldType::BCD:
-      return TBalKind::Float;
-    case db::FieldType::Alpha:
-      return TBalKind::String;
+    case db::FieldType::BCD: return TBalKind::Float;
+    case db::FieldType::Alpha: return TBalKind::String;
     case db::FieldType::Date:
     case db::FieldType::Time:
-    case db::FieldType::Timestamp:
-      return TBalKind::DateTime;
-    case db::FieldType::AutoInc:
-      return TBalKind::AutoInc;
-    default:
-      return TBalKind::Unknown;
+    case db::FieldType::Timestamp: return TBalKind::DateTime;
+    case db::FieldType::AutoInc: return TBalKind::AutoInc;
+    default: return TBalKind::Unknown;
   }
 }
 
@@ -84,14 +78,10 @@ std::string FieldText(const db::Field& f, TBalKind kind) {
   if (f.IsNull()) return "";
   switch (kind) {
     case TBalKind::Integer:
-    case TBalKind::AutoInc:
-      return std::to_string(f.AsInteger());
-    case TBalKind::Float:
-      return Shortest(f.AsFloat());
-    case TBalKind::DateTime:
-      return Shortest(f.AsDateTime());
-    default:
-      return f.AsString();
+    case TBalKind::AutoInc: return std::to_string(f.AsInteger());
+    case TBalKind::Float: return Shortest(f.AsFloat());
+    case TBalKind::DateTime: return Shortest(f.AsDateTime());
+    default: return f.AsString();
   }
 }
 
@@ -108,14 +98,14 @@ void SetFieldText(db::Field& f, TBalKind kind, const std::string& text) {
     case TBalKind::DateTime: {
       double v = 0;
       if (!ParseReal(text, v)) throw rtl::EConvertError("'" + text + "' is not a number");
-      if (kind == TBalKind::Float) f.SetAsFloat(v);
-      else f.SetAsDateTime(v);
+      if (kind == TBalKind::Float)
+        f.SetAsFloat(v);
+      else
+        f.SetAsDateTime(v);
       return;
     }
-    case TBalKind::AutoInc:
-      return;
-    default:
-      f.SetAsString(text);
+    case TBalKind::AutoInc: return;
+    default: f.SetAsString(text);
   }
 }
 
@@ -341,8 +331,7 @@ TbalTable& TbalDB::AddTable(const std::string& alias, const std::string& name, b
   t.state = state;
   if (openNow) {
     try {
-      for (const db::FieldDef& d : db::ReadFieldDefs(alias, name))
-        t.fields.push_back({d.name, KindOf(d.type), d.size});
+      for (const db::FieldDef& d : db::ReadFieldDefs(alias, name)) t.fields.push_back({d.name, KindOf(d.type), d.size});
       t.opened = true;
       t.state = 0;
     } catch (const std::exception&) {
@@ -465,8 +454,8 @@ int TbalDB::LoadFromCsv(const std::string& path, std::string* problem) {
     TbalTable* t = FindTable(fields[1]);
     if (!t) continue;
     if ((fields.size() - 2) % 2 != 0)
-      return fail("Line " + std::to_string(first) + " of the file (" + fields[1] + ") is cut short: " +
-                  fields.back() + " has no value.");
+      return fail("Line " + std::to_string(first) + " of the file (" + fields[1] + ") is cut short: " + fields.back() +
+                  " has no value.");
     std::vector<std::string> row(t->fields.size());
     std::map<std::string, std::string> foreign;
     bool own = false;
@@ -739,10 +728,8 @@ TbalDB BuildClientTransferDB(bool rationix, bool porvex, bool tarvix) {
   };
   auto add = [&db](const Reg& r) {
     db.AddTable(r.alias, r.table, true, 3, r.parent);
-    for (const std::string& k : Split(r.keys, ';'))
-      db.AddKeyField(r.table, k);
-    for (const std::string& k : Split(r.renumbered, ';'))
-      db.AddRenumberedField(r.table, k);
+    for (const std::string& k : Split(r.keys, ';')) db.AddKeyField(r.table, k);
+    for (const std::string& k : Split(r.renumbered, ';')) db.AddRenumberedField(r.table, k);
     for (const std::string& l : Split(r.links, ';')) {
       const auto eq = l.find('='), dot = l.find('.');
       if (eq == std::string::npos || dot == std::string::npos) continue;
@@ -760,8 +747,7 @@ TbalDB BuildClientTransferDB(bool rationix, bool porvex, bool tarvix) {
   return db;
 }
 
-void ExportClientFile(const std::string& clientCode, const std::string& path, bool rationix, bool porvex,
-                      bool tarvix) {
+void ExportClientFile(const std::string& clientCode, const std::string& path, bool rationix, bool porvex, bool tarvix) {
   if (rtl::Trim(clientCode).empty()) throw rtl::Exception("Please enter the code of the client to export.");
   TbalDB db = BuildClientTransferDB(rationix, porvex, tarvix);
   db.AddFilter("client", "ClientCode", "=", rtl::Trim(clientCode));

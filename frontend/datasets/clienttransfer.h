@@ -51,7 +51,7 @@ using TAndFilters = std::vector<TFilterCondition>;
 class TbalTable {
 public:
   std::string alias, name, parent;
-  int state = 3;      // 3 new, 0 open, 2 held in memory
+  int state = 3;  // 3 new, 0 open, 2 held in memory
   bool opened = false;
   int importMode = 0;  // 0 insert every row; 1 reuse a row of the same key
   std::vector<TBalField> fields;
@@ -62,7 +62,7 @@ public:
   std::vector<std::vector<std::string>> rows;  // memory rows, one text per field
   // Values a line carries for other tables, by "TABLE.FIELD" upper-cased, one map per memory row.
   std::vector<std::map<std::string, std::string>> foreign;
-  std::vector<int> lineOf;        // file line of each memory row (0: read from the table)
+  std::vector<int> lineOf;         // file line of each memory row (0: read from the table)
   std::set<std::string> exported;  // rows already written as a linked row, by their texts
   int errors = 0;
 
@@ -119,15 +119,15 @@ TbalDB BuildClientTransferDB(bool rationix, bool porvex, bool tarvix);
 
 // The client of that code and everything it owns written to the file; rtl::Exception when the code
 // is empty.
-void ExportClientFile(const std::string& clientCode, const std::string& path, bool rationix = true,
-                      bool porvex = true, bool tarvix = true);
+void ExportClientFile(const std::string& clientCode, const std::string& path, bool rationix = true, bool porvex = true,
+                      bool tarvix = true);
 
 // What is wrong with the file's rows of the chosen client before anything is written (empty: none).
 std::vector<std::string> CheckClientImport(const TbalDB& db, const std::string& clientCode);
 
 struct TClientImport {
-  int errors = 0;           // rows the engine refused: nothing was imported
-  int otherClientRows = 0;  // rows of other clients of the file, left out
+  int errors = 0;                     // rows the engine refused: nothing was imported
+  int otherClientRows = 0;            // rows of other clients of the file, left out
   std::vector<std::string> problems;  // the file refused before writing: nothing was imported
   bool Imported() const { return errors == 0 && problems.empty(); }
 };

@@ -104,7 +104,8 @@ TClimatefm::TClimatefm(shell::TPORVEXDMFM& dm, shell::TDMMemory& memory, QWidget
   };
   listDS_.OnDataChange = [this](db::DataSource&, db::Field* field) {
     if (field) return;
-    const int64_t climate = dm_.ClimateListTbl.IsEmpty() ? 0 : dm_.ClimateListTbl.FieldByName("ClimateRecNum").AsInteger();
+    const int64_t climate = dm_.ClimateListTbl.IsEmpty() ? 0
+                                                         : dm_.ClimateListTbl.FieldByName("ClimateRecNum").AsInteger();
     if (climate != shownClimate_) ShowClimate();
   };
   connect(SearchEdt, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -295,7 +296,8 @@ void TClimatefm::ImportGlmFile() {
   const auto path = AskFile("Import CSV from Gemini Logger Manager", "GLM CSV file|*.csv", "*.csv");
   if (!path) return;
   dm_.ClimateRecTbl.CheckBrowseMode();
-  const int64_t climate = dm_.ClimateListTbl.IsEmpty() ? 0 : dm_.ClimateListTbl.FieldByName("ClimateRecNum").AsInteger();
+  const int64_t climate = dm_.ClimateListTbl.IsEmpty() ? 0
+                                                       : dm_.ClimateListTbl.FieldByName("ClimateRecNum").AsInteger();
   const rtl::TDateTime shown = day_;
   if (ImportLoggerFile(*path, climate) > 0) {
     const rtl::TDateTime first = GetFirstClimateDate(), last = GetLastClimateDate();
@@ -305,7 +307,9 @@ void TClimatefm::ImportGlmFile() {
   }
 }
 
-void TClimatefm::PrintClick() { ShowPreview(this, ClimateNamesRptPages(dm_.ClimateListTbl), "ClimateNamesRptPreview", LastPreview); }
+void TClimatefm::PrintClick() {
+  ShowPreview(this, ClimateNamesRptPages(dm_.ClimateListTbl), "ClimateNamesRptPreview", LastPreview);
+}
 
 void TClimatefm::ShowCellHint() {
   const QModelIndex at = ClimRecGrid->currentIndex();

@@ -10,7 +10,8 @@
 
 namespace datasets {
 
-const char* const kChooseClimateMessage = "Please choose \"Simulate climatics effects\"\n\ron Simulation options before !";
+const char* const kChooseClimateMessage =
+    "Please choose \"Simulate climatics effects\"\n\ron Simulation options before !";
 
 TClimateView ClimateViewOf(const std::string& simClimat) {
   const std::string code = rtl::UpperCase(simClimat);
@@ -22,7 +23,9 @@ TClimateView ClimateViewOf(const std::string& simClimat) {
 
 namespace {
 
-QLabel* Label(QWidget* parent, const char* name, const char* text = "") { return Named(new QLabel(text, parent), name); }
+QLabel* Label(QWidget* parent, const char* name, const char* text = "") {
+  return Named(new QLabel(text, parent), name);
+}
 
 }  // namespace
 
@@ -111,7 +114,8 @@ TClimateFields::TClimateFields(db::DataSource& climate, db::Table& climateList, 
   LookupClimeteListLkp = Named(new ui::TDBLookupCombo(RecordedPanel), "LookupClimeteListLkp");
   LookupClimeteListLkp->SetDataSource(&climate);
   LookupClimeteListLkp->SetDataField("LookupClimeteList");
-  LookupClimeteListLkp->SetLookup(&climateList, "ClimateRecNum", {{"ClimName", "Climate"}, {"ClimDescr", "Description"}});
+  LookupClimeteListLkp->SetLookup(&climateList, "ClimateRecNum",
+                                  {{"ClimName", "Climate"}, {"ClimDescr", "Description"}});
   LookupClimTextLbl = Label(RecordedPanel, "LookupClimTextLbl");
   r->addWidget(LookupClimeteListLkp);
   r->addWidget(LookupClimTextLbl);
@@ -119,7 +123,8 @@ TClimateFields::TClimateFields(db::DataSource& climate, db::Table& climateList, 
 
   VentilationPanel = Named(new QGroupBox("Ventilation", this), "VentilationPanel");
   auto* v = new QFormLayout(VentilationPanel);
-  UseVentilatorsChk = FieldCheck(VentilationPanel, "UseVentilatorsChk", "Use Ventilators", climate, "UseVentilators", "Y", "N");
+  UseVentilatorsChk = FieldCheck(VentilationPanel, "UseVentilatorsChk", "Use Ventilators", climate, "UseVentilators",
+                                 "Y", "N");
   v->addRow(UseVentilatorsChk);
   VentTempOnEdt = RangeEdit(VentilationPanel, "VentTempOnEdt", climate, "VentTempOn", 3);
   v->addRow("Temperature Turned On :", Row({VentTempOnEdt, new QLabel("deg. C.", VentilationPanel)}));
@@ -135,10 +140,10 @@ TClimateFields::TClimateFields(db::DataSource& climate, db::Table& climateList, 
 
 void TClimateFields::FindingUnits(const std::string& rangesTable) {
   auto* rc = ranges::RCDMFm;
-  const std::pair<const char*, QLabel*> units[] = {{"RADHEAT", RADHEATUnitLbl},   {"FLOORTMP", FLOORTMPUnitLbl},
+  const std::pair<const char*, QLabel*> units[] = {{"RADHEAT", RADHEATUnitLbl},     {"FLOORTMP", FLOORTMPUnitLbl},
                                                    {"TEMPSCOOL", TEMPSCOOLUnitLbl}, {"AMSCOOL", AMSCOOLUnitLbl},
-                                                   {"MAXSUM", MaxTempUnitLbl},     {"MINSUM", MinTempUnitLbl},
-                                                   {"ASSUM", AirSpeedUnitLbl},     {"AMSUM", AirMoistureUnitLbl}};
+                                                   {"MAXSUM", MaxTempUnitLbl},      {"MINSUM", MinTempUnitLbl},
+                                                   {"ASSUM", AirSpeedUnitLbl},      {"AMSUM", AirMoistureUnitLbl}};
   for (const auto& [range, label] : units)
     if (rc && rc->findfieldinfo(rangesTable, range)) label->setText(QString::fromStdString(rc->UserUnits()));
 }
@@ -165,8 +170,8 @@ void TClimateFields::CheckFloorHeating() {
 
 void TClimateFields::CheckSprayCooling() {
   const bool on = SprayCoolChk->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{TEMPSCOOLLbl, TEMPSCOOLEdt, TEMPSCOOLUnitLbl, AMSCOOLLbl, AMSCOOLEdt,
-                                                    AMSCOOLUnitLbl})
+  for (QWidget* w : std::initializer_list<QWidget*>{TEMPSCOOLLbl, TEMPSCOOLEdt, TEMPSCOOLUnitLbl, AMSCOOLLbl,
+                                                    AMSCOOLEdt, AMSCOOLUnitLbl})
     w->setVisible(on);
 }
 

@@ -11,8 +11,8 @@
 #include <QWidget>
 
 #include "foundation/qvedit/qvdbedit.h"
-#include "platform/ui/dbcontrols.h"
 #include "platform/db/table.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/dblookup.h"
 
 namespace datasets {

@@ -110,8 +110,7 @@ bool ReadClimateDate(const std::string& field, rtl::TDateTime& date) {
   if (s.size() == 8)
     ok = Digits(s.substr(0, 4), year) && Digits(s.substr(4, 2), month) && Digits(s.substr(6, 2), day);
   else
-    ok = s.size() == 10 && Digits(s.substr(0, 2), day) && Digits(s.substr(3, 2), month) &&
-         Digits(s.substr(6, 4), year);
+    ok = s.size() == 10 && Digits(s.substr(0, 2), day) && Digits(s.substr(3, 2), month) && Digits(s.substr(6, 4), year);
   if (!ok) return false;
   if (year == 0) {
     int m, d;
@@ -139,8 +138,9 @@ int64_t ImportRecordingDeviceFile(const std::string& path, rtl::TDateTime& lastD
     return 0;
   }
   if (!IsClimateHeaderValid(WithoutCR(line))) {
-    Error("This file is not correctly formatted.\n\r\"DATE HOUR AIRTEMP AIRSPEED RHUMIDITY\" is expected in the first "
-          "line.");
+    Error(
+        "This file is not correctly formatted.\n\r\"DATE HOUR AIRTEMP AIRSPEED RHUMIDITY\" is expected in the first "
+        "line.");
     return 0;
   }
   const std::string stem = std::filesystem::path(path).stem().string();
@@ -213,8 +213,9 @@ int64_t ImportRecordingDeviceFile(const std::string& path, rtl::TDateTime& lastD
   if (!readings.empty()) lastDate = readings.back().date;
   std::string done = "Import complete.";
   if (dropped > 0)
-    done += "\n\r" + std::to_string(dropped) + (dropped == 1 ? " line repeating a date and hour was dropped."
-                                                               : " lines repeating a date and hour were dropped.");
+    done += "\n\r" + std::to_string(dropped) +
+            (dropped == 1 ? " line repeating a date and hour was dropped."
+                          : " lines repeating a date and hour were dropped.");
   dialogs::ShowMessage(done);
   return climate;
 }
@@ -223,8 +224,7 @@ bool ReadLoggerLine(const std::string& line, LoggerReading& reading) {
   const auto f = SplitCsvLine(line);
   if (f.size() != 2) return false;
   // From 30 December 1899 to 31 December 9999.
-  return Number(f[0], reading.when) && reading.when >= 0 && reading.when < 2958466 &&
-         Number(f[1], reading.temperature);
+  return Number(f[0], reading.when) && reading.when >= 0 && reading.when < 2958466 && Number(f[1], reading.temperature);
 }
 
 void LoggerHour(rtl::TDateTime when, rtl::TDateTime& day, int& hour) {

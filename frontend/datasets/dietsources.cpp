@@ -50,7 +50,8 @@ std::vector<TClientDiet> SavedClientDiets(const std::string& clientCode) {
     const std::string code = diet.FieldByName("DietCode").AsString();
     std::string cost;
     for (versions.First(); !versions.Eof(); versions.Next())
-      if (versions.FieldByName("ClientCode").AsString() == clientCode && versions.FieldByName("DietCode").AsString() == code)
+      if (versions.FieldByName("ClientCode").AsString() == clientCode &&
+          versions.FieldByName("DietCode").AsString() == code)
         cost = rtl::FormatFloat("0.00", versions.FieldByName("SavedCost").AsFloat());
     diets.push_back({code, diet.FieldByName("DietName").AsString(), cost, "$/t"});
   }
@@ -65,8 +66,8 @@ void CreateDietSpecTable() {
 }
 
 void GenerateDietNamesList(db::Table& pickList, const std::string& clientCode, bool stopAtUnreadable) {
-  const std::vector<TClientDiet> diets =
-      DietSources().ListClientDiets ? DietSources().ListClientDiets(clientCode) : std::vector<TClientDiet>{};
+  const std::vector<TClientDiet> diets = DietSources().ListClientDiets ? DietSources().ListClientDiets(clientCode)
+                                                                       : std::vector<TClientDiet>{};
   pickList.Close();
   db::EmptyTable(kDietPickAlias, kDietPickTable);
   pickList.Open();

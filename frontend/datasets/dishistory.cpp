@@ -148,8 +148,7 @@ void TDisHistoryFM::CopyClick() {
     h.CheckBrowseMode();
     if (h.IsEmpty()) return;
     const double order = CopyHistNr(h);
-    shell::DuplicateRecordWithValues(h, {"HistNr", "DSNUM"},
-                                     {db::Variant(order), h.FieldByName("DSNUM").Value()}, 1);
+    shell::DuplicateRecordWithValues(h, {"HistNr", "DSNUM"}, {db::Variant(order), h.FieldByName("DSNUM").Value()}, 1);
     h.Refresh();
   });
   EnableDisableFields();
@@ -197,9 +196,11 @@ void Label(db::Table& t, const char* field, const char* label) {
 QWidget* NewDiseaseEditFm(shell::TPORVEXDMFM& dm) {
   db::Table& t = dm.DiseaseTbl;
   const std::pair<const char*, const char*> labels[] = {
-      {"DiseaseID", "Disease ID"},   {"Descrip", "Description"},          {"ActFac", "Animal Activity"},
-      {"DigFac", "Digestibility of the feed"}, {"DMIFac", "Feed intake"}, {"MaintFac", "Maintenance"},
-      {"ProtFac", "Protein deposition"},       {"RespFac", "Respiration factor "}, {"TissFac", "Tissue loss"}};
+      {"DiseaseID", "Disease ID"},       {"Descrip", "Description"},
+      {"ActFac", "Animal Activity"},     {"DigFac", "Digestibility of the feed"},
+      {"DMIFac", "Feed intake"},         {"MaintFac", "Maintenance"},
+      {"ProtFac", "Protein deposition"}, {"RespFac", "Respiration factor "},
+      {"TissFac", "Tissue loss"}};
   for (const auto& [field, label] : labels) Label(t, field, label);
   if (db::Field* f = t.FindField("DiseaseNum")) f->Visible = false;
   return new TCatalogueForm(dm, t, "DiseaseEditFm", "List of Diseases");

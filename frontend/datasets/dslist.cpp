@@ -144,8 +144,9 @@ void TDataSetListfm::showEvent(QShowEvent* event) {
 
 void TDataSetListfm::SearchChanged(const QString& text) {
   db::Table& ds = dm_.PorvexDataSet;
-  ui::ShowingErrors(
-      [&] { ds.FindNearest({dm_.ClientTbl.FieldByName("CltNum").Value(), db::Variant(text.toStdString())}); });
+  ui::ShowingErrors([&] {
+    ds.FindNearest({dm_.ClientTbl.FieldByName("CltNum").Value(), db::Variant(text.toStdString())});
+  });
 }
 
 void TDataSetListfm::PrintClick() {
@@ -247,7 +248,8 @@ void TSimulateCurrentDSfm::ShowLabels() {
   // Weight-based output shows the weight range's unit when the ranges table has one, else days.
   QString unit = "days";
   auto* rc = ranges::RCDMFm;
-  const std::string units = dm_.PorvexDataSet.Active() ? dm_.PorvexDataSet.FieldByName("OutputFreqUnits").AsString() : "";
+  const std::string units = dm_.PorvexDataSet.Active() ? dm_.PorvexDataSet.FieldByName("OutputFreqUnits").AsString()
+                                                       : "";
   if (rc && !units.empty() && (units[0] == 'W' || units[0] == 'w') && rc->findfieldinfo("DATASET.DB", "OUTFRQWEIGHT"))
     unit = QString::fromStdString(rc->UserUnits());
   OutFrqUnitLbl->setText(unit);

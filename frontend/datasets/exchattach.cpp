@@ -23,7 +23,6 @@ namespace {
 
 const char* const kData = "pxwdata";
 
-
 void Set(db::Table& t, const char* field, const db::Variant& v) { t.FieldByName(field).SetValue(v); }
 
 void Copy(db::Table& to, const char* field, db::Dataset& from, const char* source) {
@@ -40,8 +39,10 @@ void FillGrowerGroup(db::Table& group, db::Dataset& run, int64_t tvnum, bool fre
     Copy(group, (std::string("Mcpps") + n).c_str(), run, (std::string("MCPPS") + n).c_str());
   }
   const std::string sex = rtl::UpperCase(rtl::Trim(run.FieldByName("Sex").AsString()));
-  if (!sex.empty() && (sex[0] == 'C' || sex[0] == 'E')) Set(group, "Sex", db::Variant("Male"));
-  else if (!sex.empty() && sex[0] == 'F') Set(group, "Sex", db::Variant("Female"));
+  if (!sex.empty() && (sex[0] == 'C' || sex[0] == 'E'))
+    Set(group, "Sex", db::Variant("Male"));
+  else if (!sex.empty() && sex[0] == 'F')
+    Set(group, "Sex", db::Variant("Female"));
   if (fresh) {
     Set(group, "Presalwt", db::Variant(int64_t(2)));
     Set(group, "Saleconstrainttype", db::Variant("Unrestricted"));
@@ -97,9 +98,10 @@ void FillSaleRow(db::Table& sale, db::Dataset& t, int i, int64_t grnum, bool rea
 void OpenAttachableRuns(db::Query& query, int64_t cltnum) {
   query.Close();
   query.SQL.Clear();
-  query.SQL.Add("SELECT DISTINCT s.Simnum, s.DataSet, s.LastRunStamp FROM simulations s, dataset d "
-                "WHERE s.DSNum = d.DSNum AND d.TransferDataToTarvix = 'Y' AND d.CltNum = :c "
-                "AND s.Simnum IN (SELECT Simnum FROM tarvixtrf) ORDER BY s.LastRunStamp DESC");
+  query.SQL.Add(
+      "SELECT DISTINCT s.Simnum, s.DataSet, s.LastRunStamp FROM simulations s, dataset d "
+      "WHERE s.DSNum = d.DSNum AND d.TransferDataToTarvix = 'Y' AND d.CltNum = :c "
+      "AND s.Simnum IN (SELECT Simnum FROM tarvixtrf) ORDER BY s.LastRunStamp DESC");
   query.ParamByName("c").SetAsInteger(cltnum);
   query.Open();
 }
@@ -124,8 +126,10 @@ void AttachRuns(int64_t tvnum, const std::vector<int64_t>& simnums, bool zeroGro
     const std::string name = rtl::Trim(run->FieldByName("DataSet").AsString());
     auto transfer = RowsWhere(kData, "tarvixtrf", "Simnum", db::Variant(simnum), "Tvtrfrecnum");
     const bool reattach = group.Locate("TVNum;Code", {db::Variant(tvnum), db::Variant(name)});
-    if (reattach) group.Edit();
-    else group.Append();
+    if (reattach)
+      group.Edit();
+    else
+      group.Append();
     FillGrowerGroup(group, *run, tvnum, !reattach);
     group.Post();
     const int64_t grnum = Number(group, "GRNum");
@@ -195,9 +199,10 @@ TTvxAttachDsfm::TTvxAttachDsfm(shell::TPORVEXDMFM& dm, QWidget* parent) : QDialo
   };
   layout->addWidget(wwDBGr);
   layout->addWidget(new QLabel("NOTE: You cannot attach the same grower group twice !", this));
-  layout->addWidget(new QLabel("~ - WARNING: Grower group already exists,\r\n  the Tarvix Dataset will be updated", this));
-  cbZeroGrowerDeaths =
-      Named(new QCheckBox("Zero Grower Deaths when re-attaching existing Grower groups.", this), "cbZeroGrowerDeaths");
+  layout->addWidget(
+      new QLabel("~ - WARNING: Grower group already exists,\r\n  the Tarvix Dataset will be updated", this));
+  cbZeroGrowerDeaths = Named(new QCheckBox("Zero Grower Deaths when re-attaching existing Grower groups.", this),
+                             "cbZeroGrowerDeaths");
   layout->addWidget(cbZeroGrowerDeaths);
   btnAttach = Button(this, "btnAttach", "Attach");
   CancelBtn = Button(this, "CancelBtn", "Cancel");

@@ -29,9 +29,9 @@ const char* const kData = "pxwdata";
 const char* const kSystem = "pxwsystem";
 
 // The per-data-set tables in the order the export appends them.
-const char* const kDataSetTables[] = {"Pig.db",   "GFeed.db",          "Alternativebuyers.db", "GClimate.db",
-                                      "GHouse.db", "SowReprod.db",     "DiseaseHistory.db",    "BFeed.db",
-                                      "BClimate.db", "BHouse.db",      "PHouseClimate.db"};
+const char* const kDataSetTables[] = {"Pig.db",      "GFeed.db",     "Alternativebuyers.db", "GClimate.db",
+                                      "GHouse.db",   "SowReprod.db", "DiseaseHistory.db",    "BFeed.db",
+                                      "BClimate.db", "BHouse.db",    "PHouseClimate.db"};
 
 // Where the user's table of a folder table lives.
 std::pair<std::string, std::string> UserTable(const std::string& folderTable) {
@@ -121,21 +121,50 @@ std::vector<Named> Items(TExchangeList list, const std::vector<int64_t>& dataSet
 }  // namespace
 
 const std::vector<std::string>& ExchangeFolderTables() {
-  static const std::vector<std::string> tables{
-      "Client.db",         "DataSet.db",      "Pig.db",           "GFeed.db",     "Alternativebuyers.db",
-      "BClimate.db",       "BFeed.db",        "BHouse.db",        "GClimate.db",  "GHouse.db",
-      "PHouseClimate.db",  "SowReprod.db",    "DiseaseHistory.db", "Disease.db",  "Treatment.db",
-      "Buyer.db",          "BuyerSchedule.db", "ClimateRec.db",   "Climlist.db",  "Genotype.db",
-      "Genotypefactors.db"};
+  static const std::vector<std::string> tables{"Client.db",
+                                               "DataSet.db",
+                                               "Pig.db",
+                                               "GFeed.db",
+                                               "Alternativebuyers.db",
+                                               "BClimate.db",
+                                               "BFeed.db",
+                                               "BHouse.db",
+                                               "GClimate.db",
+                                               "GHouse.db",
+                                               "PHouseClimate.db",
+                                               "SowReprod.db",
+                                               "DiseaseHistory.db",
+                                               "Disease.db",
+                                               "Treatment.db",
+                                               "Buyer.db",
+                                               "BuyerSchedule.db",
+                                               "ClimateRec.db",
+                                               "Climlist.db",
+                                               "Genotype.db",
+                                               "Genotypefactors.db"};
   return tables;
 }
 
 const std::vector<std::string>& ExchangeRequiredTables() {
-  static const std::vector<std::string> tables{
-      "alternativebuyers.db", "bclimate.db",  "bfeed.db",         "bhouse.db",       "buyer.db",
-      "buyerschedule.db",     "client.db",    "climaterec.db",    "climlist.db",     "dataset.db",
-      "diseasehistory.db",    "gclimate.db",  "genotype.db",      "genotypefactors.db", "gfeed.db",
-      "ghouse.db",            "PHouseClimate.db", "pig.db",       "sowreprod.db"};
+  static const std::vector<std::string> tables{"alternativebuyers.db",
+                                               "bclimate.db",
+                                               "bfeed.db",
+                                               "bhouse.db",
+                                               "buyer.db",
+                                               "buyerschedule.db",
+                                               "client.db",
+                                               "climaterec.db",
+                                               "climlist.db",
+                                               "dataset.db",
+                                               "diseasehistory.db",
+                                               "gclimate.db",
+                                               "genotype.db",
+                                               "genotypefactors.db",
+                                               "gfeed.db",
+                                               "ghouse.db",
+                                               "PHouseClimate.db",
+                                               "pig.db",
+                                               "sowreprod.db"};
   return tables;
 }
 
@@ -203,12 +232,12 @@ std::vector<std::string> ExportDataSets(const std::string& clientCode, const std
     TExchangeList list;
     const char *word, *listTable, *detailTable, *folderList, *folderDetail, *number;
   };
-  for (const List& l : {List{TExchangeList::Buyer, "buyer", "buyer", "buyerschedule", "Buyer.db", "BuyerSchedule.db",
-                             "BuyerNum"},
-                        List{TExchangeList::Genotype, "genotype", "genotype", "genotypefactors", "Genotype.db",
-                             "Genotypefactors.db", "GenotypeNum"},
-                        List{TExchangeList::Climate, "climate", "climlist", "climaterec", "Climlist.db",
-                             "ClimateRec.db", "ClimateRecNum"}})
+  for (const List& l :
+       {List{TExchangeList::Buyer, "buyer", "buyer", "buyerschedule", "Buyer.db", "BuyerSchedule.db", "BuyerNum"},
+        List{TExchangeList::Genotype, "genotype", "genotype", "genotypefactors", "Genotype.db", "Genotypefactors.db",
+             "GenotypeNum"},
+        List{TExchangeList::Climate, "climate", "climlist", "climaterec", "Climlist.db", "ClimateRec.db",
+             "ClimateRecNum"}})
     for (const Named& n : Items(l.list, written, true))
       item(std::string(l.word) + " " + n.code, [&] {
         auto row = RowsWhere(kData, l.listTable, l.number, db::Variant(n.number));
@@ -286,9 +315,7 @@ private:
     return Item("buyer", "buyerschedule", "BuyerNum", "BUYCODE", kData, "buyer", "buyerschedule", n);
   }
   int64_t Disease(int64_t n) { return Item("disease", "", "DiseaseNum", "DiseaseID", kSystem, "disease", "", n); }
-  int64_t Treatment(int64_t n) {
-    return Item("treatment", "", "TreatNum", "TreatmentID", kSystem, "treatment", "", n);
-  }
+  int64_t Treatment(int64_t n) { return Item("treatment", "", "TreatNum", "TreatmentID", kSystem, "treatment", "", n); }
 
   // The folder rows of a data-set table into the user's, matched on (dsField, match) when the data
   // set exists; fill sets the links of each row before it is posted.
@@ -356,8 +383,10 @@ void Importer::Rows(const std::string& table, const char* dsField, const std::ve
       fields += std::string(";") + m;
       key.push_back(rows->FieldByName(m).Value());
     }
-    if (existing_ && to.Locate(fields, key)) to.Edit();
-    else to.Append();
+    if (existing_ && to.Locate(fields, key))
+      to.Edit();
+    else
+      to.Append();
     StrictAssign(*rows, to, where_ + ", " + table);
     to.FieldByName(dsField).SetAsInteger(ds_);
     for (std::size_t i = 0; i < match.size(); ++i) to.FieldByName(match[i]).SetValue(key[i + 1]);
@@ -373,8 +402,10 @@ void Importer::Pens(const char* pens, const char* climates) {
   for (rows->First(); !rows->Eof(); rows->Next()) {
     const db::Variant number = rows->FieldByName("PENNNUMBER").Value();
     const bool matched = existing_ && pen.Locate("DSNum;PENNNUMBER", {db::Variant(ds_), number});
-    if (matched) pen.Edit();
-    else pen.Append();
+    if (matched)
+      pen.Edit();
+    else
+      pen.Append();
     StrictAssign(*rows, pen, where_ + ", " + pens);
     pen.FieldByName("DSNum").SetAsInteger(ds_);
     pen.Post();
@@ -470,8 +501,10 @@ void Importer::DataSet(const TDataSetImport& c) {
   folderDs_ = Number(*source, "DSNum");
   db::Table& ds = Dest(kData, "dataset");
   existing_ = ds.Locate("CltNum;DATASET", {db::Variant(cltnum_), db::Variant(c.destination)});
-  if (existing_) ds.Edit();
-  else ds.Append();
+  if (existing_)
+    ds.Edit();
+  else
+    ds.Append();
   StrictAssign(*source, ds, where_);
   ds.FieldByName("CltNum").SetAsInteger(cltnum_);
   ds.FieldByName("DATASET").SetAsString(c.destination);

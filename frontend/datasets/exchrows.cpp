@@ -49,10 +49,13 @@ void StrictAssign(db::Dataset& source, db::Dataset& destination, const std::stri
       const bool dates = [](db::FieldType t) {
         return t == db::FieldType::Date || t == db::FieldType::Time || t == db::FieldType::Timestamp;
       }(to->DataType());
-      if (dates) to->SetAsDateTime(from->AsDateTime());
-      else to->SetValue(from->Value());
+      if (dates)
+        to->SetAsDateTime(from->AsDateTime());
+      else
+        to->SetValue(from->Value());
     } catch (const rtl::Exception& e) {
-      const std::string why = e.Message().rfind("is longer", 0) == 0 ? e.Message() : "holds '" + text + "', which it cannot hold";
+      const std::string why = e.Message().rfind("is longer", 0) == 0 ? e.Message()
+                                                                     : "holds '" + text + "', which it cannot hold";
       throw rtl::Exception(where + ": " + to->FieldName() + " " + why + ".");
     }
   }

@@ -30,7 +30,6 @@ namespace datasets {
 
 namespace {
 
-
 std::string Joined(const std::vector<std::string>& names) {
   std::string s;
   for (const auto& n : names) s += (s.empty() ? "" : ", ") + n;
@@ -112,16 +111,17 @@ void TExportDatasetfm::ComboBox1Change() {
   if (page == lastPage_) return;
   if (lastPage_ == 0) chosen_ = Chosen();
   const bool dataSets = page == 0;
-  for (QWidget* w : {static_cast<QWidget*>(SrcList), static_cast<QWidget*>(IncludeBtn),
-                     static_cast<QWidget*>(IncAllBtn), static_cast<QWidget*>(ExcludeBtn),
-                     static_cast<QWidget*>(ExAllBtn)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(SrcList), static_cast<QWidget*>(IncludeBtn), static_cast<QWidget*>(IncAllBtn),
+        static_cast<QWidget*>(ExcludeBtn), static_cast<QWidget*>(ExAllBtn)})
     w->setVisible(dataSets);
   DstList->clear();
   if (dataSets) {
     for (const std::string& n : chosen_) DstList->addItem(QString::fromStdString(n));
   } else {
-    const TExchangeList list = page == 1 ? TExchangeList::Climate : page == 2 ? TExchangeList::Buyer
-                                                                               : TExchangeList::Genotype;
+    const TExchangeList list = page == 1   ? TExchangeList::Climate
+                               : page == 2 ? TExchangeList::Buyer
+                                           : TExchangeList::Genotype;
     ui::ShowingErrors([&] {
       for (const std::string& n : DataSetsUse(list, CurrentCltNum(dm_), chosen_))
         DstList->addItem(QString::fromStdString(n));
@@ -367,8 +367,8 @@ int TImpDataSetfm::LoadItems(std::vector<std::string>& names) {
   ClientListCmb->blockSignals(false);
   db::Table folderClient(alias_, "client.db");
   folderClient.Open();
-  Label5->setText(QString::fromStdString("Import Datasets for " + folderClient.FieldByName("ClientCode").AsString() +
-                                         " into:"));
+  Label5->setText(
+      QString::fromStdString("Import Datasets for " + folderClient.FieldByName("ClientCode").AsString() + " into:"));
   labTimeDate->setText(
       QString::fromStdString("(Created " + rtl::DateTimeToStr(db::TableFileDate(alias_, "client.db")) + ")"));
   int width = 10;
@@ -383,8 +383,9 @@ int TImpDataSetfm::LoadItems(std::vector<std::string>& names) {
 
 bool TImpDataSetfm::DestinationTaken(const std::string& name) const {
   db::Query q("pxwdata");
-  q.SQL.Add("SELECT COUNT(*) FROM dataset d WHERE d.DATASET = :n AND d.CltNum IN "
-            "(SELECT CltNum FROM \":feeddata:client.db\" WHERE ClientCode = :c)");
+  q.SQL.Add(
+      "SELECT COUNT(*) FROM dataset d WHERE d.DATASET = :n AND d.CltNum IN "
+      "(SELECT CltNum FROM \":feeddata:client.db\" WHERE ClientCode = :c)");
   q.ParamByName("n").SetAsString(name);
   q.ParamByName("c").SetAsString(ClientListCmb->currentText().toStdString());
   q.Open();

@@ -35,25 +35,94 @@ const char* const kTables[] = {"piggery.DB", "grower.DB", "sales.DB"};
 }  // namespace
 
 const std::vector<std::string>& TvxImportedPiggeryFields() {
-  static const std::vector<std::string> fields{
-      "Cltnum", "Code", "Desc", "TVNum", "HousingDepreciationMethod", "GrowCatLim", "Lpspy", "Lszba", "Lszw", "Agepw",
-      "Occpfp", "Hscostds", "Hscostb", "Hscostg", "Hscostw", "Hscostgf", "Sparecard1", "Sparecard2", "Hslifels",
-      "Hslifeds", "Hslifeb", "Hslifeg", "Hslifew", "Hslifegf", "Sc100y", "Sd100y", "Lwgsel", "Growcatgsel",
-      "Weanerflarav", "Agemate", "Cgsel", "Crepg", "Pfculls", "Nb100s", "Abcull", "Crepb", "Pcullb",
-      "ExcessDrySowsInPens", "Field above ~=DOS dsacct", "Fapdsow", "Abpen", "AvfdcnsGilt", "AvfdcnsDrySow",
-      "AvFdcnsLacSow", "AvfdcnsBoar", "AvcstfdGilt", "AvcstfdDrySow", "AvcstfdLacSow", "AvcstfdBoar", "Maxcaptl",
-      "Otherflarav", "Usepermlab", "Vetcosts", "Oospd", "Ovarcosts", "Oheadcosts", "Vcls", "Vcds", "Vcb", "Vcp",
-      "Vcw", "Vcg", "Flargilts", "Datelast", "Hslifess", "Hscostgr", "Hslifegr", "Hscostls", "Labreq",
-      "Minherdsize", "Maxherdsize", "Maxsowstalls", "Totnfarpen", "Oolabav", "Cclab", "Hscostss", "Dwculls"};
+  static const std::vector<std::string> fields{"Cltnum",
+                                               "Code",
+                                               "Desc",
+                                               "TVNum",
+                                               "HousingDepreciationMethod",
+                                               "GrowCatLim",
+                                               "Lpspy",
+                                               "Lszba",
+                                               "Lszw",
+                                               "Agepw",
+                                               "Occpfp",
+                                               "Hscostds",
+                                               "Hscostb",
+                                               "Hscostg",
+                                               "Hscostw",
+                                               "Hscostgf",
+                                               "Sparecard1",
+                                               "Sparecard2",
+                                               "Hslifels",
+                                               "Hslifeds",
+                                               "Hslifeb",
+                                               "Hslifeg",
+                                               "Hslifew",
+                                               "Hslifegf",
+                                               "Sc100y",
+                                               "Sd100y",
+                                               "Lwgsel",
+                                               "Growcatgsel",
+                                               "Weanerflarav",
+                                               "Agemate",
+                                               "Cgsel",
+                                               "Crepg",
+                                               "Pfculls",
+                                               "Nb100s",
+                                               "Abcull",
+                                               "Crepb",
+                                               "Pcullb",
+                                               "ExcessDrySowsInPens",
+                                               "Field above ~=DOS dsacct",
+                                               "Fapdsow",
+                                               "Abpen",
+                                               "AvfdcnsGilt",
+                                               "AvfdcnsDrySow",
+                                               "AvFdcnsLacSow",
+                                               "AvfdcnsBoar",
+                                               "AvcstfdGilt",
+                                               "AvcstfdDrySow",
+                                               "AvcstfdLacSow",
+                                               "AvcstfdBoar",
+                                               "Maxcaptl",
+                                               "Otherflarav",
+                                               "Usepermlab",
+                                               "Vetcosts",
+                                               "Oospd",
+                                               "Ovarcosts",
+                                               "Oheadcosts",
+                                               "Vcls",
+                                               "Vcds",
+                                               "Vcb",
+                                               "Vcp",
+                                               "Vcw",
+                                               "Vcg",
+                                               "Flargilts",
+                                               "Datelast",
+                                               "Hslifess",
+                                               "Hscostgr",
+                                               "Hslifegr",
+                                               "Hscostls",
+                                               "Labreq",
+                                               "Minherdsize",
+                                               "Maxherdsize",
+                                               "Maxsowstalls",
+                                               "Totnfarpen",
+                                               "Oolabav",
+                                               "Cclab",
+                                               "Hscostss",
+                                               "Dwculls"};
   return fields;
 }
 
 const std::vector<std::string>& TvxImportedGrowerFields() {
-  static const std::vector<std::string> fields{
-      "TVNum",  "Code",       "GRNum",   "Desc",    "Pigltfdcons", "Pigltfdcst", "Presalwt", "Saleconstrainttype",
-      "Salconbuyer", "Dwsalcon", "Dwclim", "Nfsalcon", "Postweangroups", "Cds",    "Sex",      "Lwclim",
-      "Minswdw", "Salintdw",   "GrowerPC", "Buyer1",  "Buyer2",      "Buyer3",     "Mcpps1",   "Mcpps2",
-      "Mcpps3"};
+  static const std::vector<std::string> fields{"TVNum",          "Code",       "GRNum",    "Desc",
+                                               "Pigltfdcons",    "Pigltfdcst", "Presalwt", "Saleconstrainttype",
+                                               "Salconbuyer",    "Dwsalcon",   "Dwclim",   "Nfsalcon",
+                                               "Postweangroups", "Cds",        "Sex",      "Lwclim",
+                                               "Minswdw",        "Salintdw",   "GrowerPC", "Buyer1",
+                                               "Buyer2",         "Buyer3",     "Mcpps1",   "Mcpps2",
+                                               "Mcpps3"};
   return fields;
 }
 
@@ -120,8 +189,10 @@ void ImportTvxDataSets(const std::string& alias, int64_t cltnum, const std::vect
     auto source = RowsWhere(alias, "piggery", "Code", db::Variant(c.source));
     if (source->Eof()) throw rtl::Exception("The exchange folder holds no data set " + c.source + ".");
     const bool existing = piggery.Locate("Cltnum;Code", {db::Variant(cltnum), db::Variant(c.destination)});
-    if (existing) piggery.Edit();
-    else piggery.Append();
+    if (existing)
+      piggery.Edit();
+    else
+      piggery.Append();
     StrictAssign(*source, piggery, where, &TvxImportedPiggeryFields());
     piggery.FieldByName("Cltnum").SetAsInteger(cltnum);
     piggery.FieldByName("Code").SetAsString(c.destination);
@@ -131,8 +202,10 @@ void ImportTvxDataSets(const std::string& alias, int64_t cltnum, const std::vect
     for (groups->First(); !groups->Eof(); groups->Next()) {
       const db::Variant code = groups->FieldByName("Code").Value();
       const bool matched = existing && grower.Locate("TVNum;Code", {db::Variant(tvnum), code});
-      if (matched) grower.Edit();
-      else grower.Append();
+      if (matched)
+        grower.Edit();
+      else
+        grower.Append();
       StrictAssign(*groups, grower, where + ", grower group " + groups->FieldByName("Code").AsString(),
                    &TvxImportedGrowerFields());
       grower.FieldByName("TVNum").SetAsInteger(tvnum);
@@ -142,8 +215,10 @@ void ImportTvxDataSets(const std::string& alias, int64_t cltnum, const std::vect
       auto rows = RowsWhere(alias, "sales", "GrNum", db::Variant(Number(*groups, "GRNum")), "SaleNum");
       for (rows->First(); !rows->Eof(); rows->Next()) {
         const db::Variant age = rows->FieldByName("Aegp").Value();
-        if (matched && sales.Locate("GrNum;Aegp", {db::Variant(grnum), age})) sales.Edit();
-        else sales.Append();
+        if (matched && sales.Locate("GrNum;Aegp", {db::Variant(grnum), age}))
+          sales.Edit();
+        else
+          sales.Append();
         StrictAssign(*rows, sales, where + ", sales of " + groups->FieldByName("Code").AsString());
         sales.FieldByName("GrNum").SetAsInteger(grnum);
         sales.FieldByName("Aegp").SetValue(age);
@@ -181,8 +256,7 @@ void TTvxExportfm::OKBtnClick() {
   if (!missing.empty()) {
     std::string names;
     for (const auto& m : missing) names += (names.empty() ? "" : ", ") + m;
-    dialogs::MessageDlg("Export incomplete: these could not be written: " + names, dialogs::mtWarning,
-                        dialogs::mbOK);
+    dialogs::MessageDlg("Export incomplete: these could not be written: " + names, dialogs::mtWarning, dialogs::mbOK);
     return;
   }
   exported_ = true;
@@ -191,8 +265,8 @@ void TTvxExportfm::OKBtnClick() {
 }
 
 TTVXImpDsfm::TTVXImpDsfm(shell::TPORVEXDMFM& dm, QWidget* parent)
-    : TExchangeImportDlg(dm, "Import Data Sets", "- Data Set already exists", "Input a new name of TARVIX data set :",
-                         parent) {
+    : TExchangeImportDlg(dm, "Import Data Sets", "- Data Set already exists",
+                         "Input a new name of TARVIX data set :", parent) {
   setObjectName("TVXImpDsfm");
   Label5->hide();
   labTimeDate->hide();

@@ -77,10 +77,14 @@ TGenListfm::TGenListfm(shell::TPORVEXDMFM& dm, shell::TDMMemory& memory, QWidget
   ui::TGridColumn sex = GridColumn("Sex", "Sex", 10);
   sex.readOnly = true;
   FactorsGrid->AddColumn(sex);
-  const char* titles[] = {"Potential~Body Energy~Deposition",        "Potential~Body Protein~Deposition",
-                          "Slope of Protein~Deposition vs~Energy Intake", "Intercept of Protein~Deposition vs~Energy Intake",
-                          "Energy~Requirement for~Maintenance",      "P2 Backfat~Variability",
-                          "Feed~Intake",                             "Activity~Level"};
+  const char* titles[] = {"Potential~Body Energy~Deposition",
+                          "Potential~Body Protein~Deposition",
+                          "Slope of Protein~Deposition vs~Energy Intake",
+                          "Intercept of Protein~Deposition vs~Energy Intake",
+                          "Energy~Requirement for~Maintenance",
+                          "P2 Backfat~Variability",
+                          "Feed~Intake",
+                          "Activity~Level"};
   for (int i = 0; i < 8; ++i) FactorsGrid->AddColumn(GridColumn(kShared[i], titles[i], 16));
   FactorsGrid->AddColumn(GridColumn("WeightVarnFactor", "Weight~Variation~Factor", 10));
   FactorsGrid->SetDataSource(&dm.GenotypeFactorsDS2);
@@ -89,8 +93,9 @@ TGenListfm::TGenListfm(shell::TPORVEXDMFM& dm, shell::TDMMemory& memory, QWidget
 
   genotypeDS_.OnDataChange = [this](db::DataSource&, db::Field* field) {
     if (applying_) return;
-    const int64_t number =
-        dm_.GenotypeTblCodeIdx.IsEmpty() ? 0 : dm_.GenotypeTblCodeIdx.FieldByName("GenotypeNum").AsInteger();
+    const int64_t number = dm_.GenotypeTblCodeIdx.IsEmpty()
+                               ? 0
+                               : dm_.GenotypeTblCodeIdx.FieldByName("GenotypeNum").AsInteger();
     if (!field && number != shown_) {
       shown_ = number;
       DisableEnableLockedUnlocked();

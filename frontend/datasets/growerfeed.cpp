@@ -81,7 +81,8 @@ TGrowerFeedingRegimesFm::TGrowerFeedingRegimesFm(shell::TPORVEXDMFM& dm, shell::
     PaintIntakeCell(*this, dm_.GrowerFeeding.FieldByName("INTOPT").AsString(), cell, background, text);
   };
   GFeedGrid->OnCanEditCell = [this](const ui::TCellInfo& cell) {
-    return !cell.field || IntakeCellEditable(dm_.GrowerFeeding.FieldByName("INTOPT").AsString(), cell.field->FieldName());
+    return !cell.field ||
+           IntakeCellEditable(dm_.GrowerFeeding.FieldByName("INTOPT").AsString(), cell.field->FieldName());
   };
   connect(GFeedGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) { ShowCellHint(index); });
@@ -151,9 +152,7 @@ void TGrowerFeedingRegimesFm::SetDietCodeColumn() {
 }
 
 void TGrowerFeedingRegimesFm::generatedietnameslist() {
-  ui::ShowingErrors([this] {
-    GenerateDietNamesList(DietSpecTbl, dm_.ClientTbl.FieldByName("ClientCode").AsString());
-  });
+  ui::ShowingErrors([this] { GenerateDietNamesList(DietSpecTbl, dm_.ClientTbl.FieldByName("ClientCode").AsString()); });
 }
 
 void TGrowerFeedingRegimesFm::ShowCellHint(const QModelIndex& index) {
@@ -166,7 +165,8 @@ void TGrowerFeedingRegimesFm::ShowCellHint(const QModelIndex& index) {
     const std::string key = IntakeHintKey(basis, regimes.FieldByName("INTOPT").AsString(), column->field);
     std::string format, hint;
     double amount = 1, maximum = 0, minimum = 0;
-    if (key.empty() || !dm_.GetDataFromRanges(regimes.FieldByName(column->field), key, format, hint, amount, maximum, minimum))
+    if (key.empty() ||
+        !dm_.GetDataFromRanges(regimes.FieldByName(column->field), key, format, hint, amount, maximum, minimum))
       hint.clear();
     GFeedGrid->setToolTip(QString::fromStdString(hint));
   });
@@ -225,8 +225,8 @@ void TGrowerFeedingRegimesFm::showEvent(QShowEvent* event) {
 ui::TChoices DietCodeChoices(bool nc, db::Table& pickList) {
   QStringList items, values;
   if (nc) {
-    for (const TNCName& n : DietSources().ReadFormulaProductNames ? DietSources().ReadFormulaProductNames()
-                                                                  : std::vector<TNCName>{}) {
+    for (const TNCName& n :
+         DietSources().ReadFormulaProductNames ? DietSources().ReadFormulaProductNames() : std::vector<TNCName>{}) {
       items << QString::fromStdString(n.name + "  " + n.description + "  " + rtl::FormatFloat("0.00", n.porvexCost));
       values << QString::fromStdString(n.name);
     }

@@ -266,14 +266,20 @@ THerdUpdate UpdateFromHerdFile(int64_t tvnum, const std::string& path, bool mort
   std::vector<THerdGroup> groups;
   auto g = RowsWhere(kData, "grower", "TVNum", db::Variant(tvnum), "Code, GRNum");
   for (g->First(); !g->Eof(); g->Next()) {
-    THerdGroup group{Number(*g, "GRNum"), g->FieldByName("Sex").AsString(), g->FieldByName("GrowerPC").AsFloat(),
+    THerdGroup group{Number(*g, "GRNum"),
+                     g->FieldByName("Sex").AsString(),
+                     g->FieldByName("GrowerPC").AsFloat(),
                      g->FieldByName("Lwclim").AsFloat(),
-                     Number(*g, "Postweangroups"), Number(*g, "Presalwt"), g->FieldByName("Pigltfdcons").AsFloat(),
-                     g->FieldByName("Pigltfdcst").AsFloat(), {}};
+                     Number(*g, "Postweangroups"),
+                     Number(*g, "Presalwt"),
+                     g->FieldByName("Pigltfdcons").AsFloat(),
+                     g->FieldByName("Pigltfdcst").AsFloat(),
+                     {}};
     auto s = RowsWhere(kData, "sales", "GrNum", db::Variant(group.grNum), "Aegp, SaleNum");
     for (s->First(); !s->Eof(); s->Next())
-      group.sales.push_back({Number(*s, "SaleNum"), s->FieldByName("Aegp").AsFloat(), s->FieldByName("Lwsale").AsFloat(),
-                             s->FieldByName("Actsdw").AsFloat(), s->FieldByName("cd100gp").AsFloat()});
+      group.sales.push_back({Number(*s, "SaleNum"), s->FieldByName("Aegp").AsFloat(),
+                             s->FieldByName("Lwsale").AsFloat(), s->FieldByName("Actsdw").AsFloat(),
+                             s->FieldByName("cd100gp").AsFloat()});
     groups.push_back(std::move(group));
   }
 
@@ -295,7 +301,8 @@ THerdUpdate UpdateFromHerdFile(int64_t tvnum, const std::string& path, bool mort
       if (auto row = GiltSelectionRow(l.value[0], growCatGSel, groups)) fields.push_back({"Lwgsel", db::Variant(*row)});
     } else if (const THerdField* f = HerdFieldOf(l.key)) {
       // Whole-number fields take the value rounded to the nearest, halves to even.
-      fields.push_back({f->field, f->whole ? db::Variant(int64_t(std::nearbyint(l.value[0]))) : db::Variant(l.value[0])});
+      fields.push_back(
+          {f->field, f->whole ? db::Variant(int64_t(std::nearbyint(l.value[0]))) : db::Variant(l.value[0])});
     }
   }
 
@@ -377,8 +384,7 @@ void TTvxUpdFromHerdfm::BitBtn1Click() {
     return;
   if (result.tooShort) {
     dialogs::MessageBeep();
-    dialogs::MessageDlg("Error format of file:" + file + "\n\r Updating failed !", dialogs::mtError,
-                        dialogs::mbCancel);
+    dialogs::MessageDlg("Error format of file:" + file + "\n\r Updating failed !", dialogs::mtError, dialogs::mbCancel);
     reject();
     return;
   }

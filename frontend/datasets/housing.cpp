@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 #include "database/schema.h"
 #include "foundation/ranges/rcdm.h"
 #include "frontend/datasets/putcontrols.h"
@@ -120,8 +119,10 @@ TCopyPenTypefm::TCopyPenTypefm(shell::TPORVEXDMFM& dm, shell::TDMMemory& memory,
 void TCopyPenTypefm::OK() {
   const bool copied = CopyPenType(dm_, memory_, NewCodeEdt->text().toStdString());
   // The dialog closes whether or not the copy was made.
-  if (copied) accept();
-  else reject();
+  if (copied)
+    accept();
+  else
+    reject();
 }
 
 // ---- the grower housing page ----
@@ -142,7 +143,8 @@ TGrowerHousingfm::TGrowerHousingfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& 
   EditClimateBtn = Named(new QPushButton("&Edit Climate", area), "EditClimateBtn");
   PreviousBtn = Named(new QPushButton("&Previous", area), "PreviousBtn");
   NextBtn = Named(new QPushButton("&Next", area), "NextBtn");
-  for (QPushButton* b : {CopyBtn, DeleteBtn, LastWeanerBtn, EditClimateBtn, PreviousBtn, NextBtn}) b->setAutoDefault(false);
+  for (QPushButton* b : {CopyBtn, DeleteBtn, LastWeanerBtn, EditClimateBtn, PreviousBtn, NextBtn})
+    b->setAutoDefault(false);
   layout->addLayout(Row({CopyBtn, DeleteBtn, LastWeanerBtn, EditClimateBtn}), 0, 0, 1, 2);
 
   GHouseGrid = Named(new ui::TDBGrid(area), "GHouseGrid");
@@ -178,9 +180,8 @@ TGrowerHousingfm::TGrowerHousingfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& 
     shell::SaveAllTables();
     ui::ShowingErrors([this] { shell::DeleteCurrentRecord(dm_.GHousTbl); });
   });
-  connect(LastWeanerBtn, &QPushButton::clicked, this, [this] {
-    ui::ShowingErrors([this] { shell::MarkLastWeanerPen(dm_); });
-  });
+  connect(LastWeanerBtn, &QPushButton::clicked, this,
+          [this] { ui::ShowingErrors([this] { shell::MarkLastWeanerPen(dm_); }); });
   connect(EditClimateBtn, &QPushButton::clicked, this, [this] { OpenClimatePage(); });
   GHouseGrid->OnDblClick = [this] { OpenClimatePage(); };
   connect(ExitEnvWhenCmb, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { ExitCriterionChosen(i); });
@@ -339,7 +340,8 @@ TEditClimatefm::TEditClimatefm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
   ExitEnvWhenCmb->setEnabled(false);
   ChangeEnvAtEdt = RangeEdit(PeriodPanel, "ChangeEnvAtEdt", dm.GClimateDS, "ChangeEnvAt", 5);
   ChangeEnvAtUnitLbl = Named(new QLabel(PeriodPanel), "ChangeEnvAtUnitLbl");
-  p->addLayout(Row({new QLabel("Leave this climate at", PeriodPanel), ExitEnvWhenCmb, ChangeEnvAtEdt, ChangeEnvAtUnitLbl}));
+  p->addLayout(
+      Row({new QLabel("Leave this climate at", PeriodPanel), ExitEnvWhenCmb, ChangeEnvAtEdt, ChangeEnvAtUnitLbl}));
   Fields = new TClimateFields(dm.GClimateDS, dm.ClimateListTbl, PeriodPanel);
   p->addWidget(Fields);
   layout->addWidget(PeriodPanel);
@@ -364,9 +366,8 @@ TEditClimatefm::TEditClimatefm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
   connect(CopyBtn, &QPushButton::clicked, this, [this] {
     if (shell::DMMemory) CopyClimatePeriod(dm_, *shell::DMMemory);
   });
-  connect(DeleteBtn, &QPushButton::clicked, this, [this] {
-    ui::ShowingErrors([this] { shell::DeleteCurrentRecord(dm_.GClimateTbl); });
-  });
+  connect(DeleteBtn, &QPushButton::clicked, this,
+          [this] { ui::ShowingErrors([this] { shell::DeleteCurrentRecord(dm_.GClimateTbl); }); });
   follower_ = std::make_unique<TDataFollower>(dm.GClimateDS, [this] {
     ShowHeading();
     CheckExitEnvWhen();

@@ -16,7 +16,8 @@ bool OneOf(const std::string& value, std::initializer_list<const char*> values) 
 }  // namespace
 
 const std::vector<std::string>& IntakeOptions() {
-  static const std::vector<std::string> options{"ADLIB", "MXLEAN", "DECNST", "CONST", "INCRT", "INCRW", "XMAINT", "SPCADG"};
+  static const std::vector<std::string> options{"ADLIB", "MXLEAN", "DECNST", "CONST",
+                                                "INCRT", "INCRW",  "XMAINT", "SPCADG"};
   return options;
 }
 

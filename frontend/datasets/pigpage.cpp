@@ -65,7 +65,9 @@ TPigFM::TPigFM(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* paren
   QWidget* area = ClientArea();
   db::DataSource& pig = dm.PigDS;
   auto* layout = new QGridLayout(area);
-  auto label = [](QWidget* parent, const char* name, const char* text) { return Named(new QLabel(text, parent), name); };
+  auto label = [](QWidget* parent, const char* name, const char* text) {
+    return Named(new QLabel(text, parent), name);
+  };
 
   // The animal.
   auto* animal = Named(new QGroupBox(area), "AnimalPanel");
@@ -140,8 +142,9 @@ TPigFM::TPigFM(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* paren
   y->addRow("Paylean treatment", PayLeanOnCmb);
   PayleanEffecLbl = label(PayleanGroup, "PayleanEffecLbl", "Treatment effectiveness ratio:");
   PayleanEffecEdt = RangeEdit(PayleanGroup, "PayleanEffecEdt", pig, "PayleanEffec", 5);
-  PayleanEffecEdt->setToolTip("If the dose to be fully effective, enter 1. If it will only be 50% effective enter "
-                              "0.5. Any number between 0 and 1 can ben entered.");
+  PayleanEffecEdt->setToolTip(
+      "If the dose to be fully effective, enter 1. If it will only be 50% effective enter "
+      "0.5. Any number between 0 and 1 can ben entered.");
   y->addRow(PayleanEffecLbl, PayleanEffecEdt);
   FirstDoseByLbl = label(PayleanGroup, "FirstDoseByLbl", "First dose by");
   PayleanAgeOrWeightCmb = FieldCombo(PayleanGroup, "PayleanAgeOrWeightCmb", pig, "PayleanAgeOrWeight", kAgeWeight);
@@ -225,8 +228,10 @@ bool TPigFM::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && (watched == AGEWEANEdt || watched == STRTWEIGHTEdt)) {
     auto* edit = static_cast<ranges::TqvDBEdit*>(watched);
     if (edit->UpdateRecord()) {
-      if (watched == AGEWEANEdt) SetStartAgeRange();
-      else bfatunits();
+      if (watched == AGEWEANEdt)
+        SetStartAgeRange();
+      else
+        bfatunits();
     }
   }
   return TDataSetPage::eventFilter(watched, event);
@@ -255,8 +260,8 @@ void TPigFM::GetUnits() {
 
 void TPigFM::ghvisibility() {
   const bool on = GrowthHormoneCmb->currentText() == "yes";
-  SetVisible({StartPSTByLbl, GHAgeorWeightCmb, GHStartLbl, GHStartEdt, GHFinishLbl, GHFinishEdt, GHEFFECLbl,
-              GHEFFECEdt, GHStartUnitLbl, GHFinishUnitLbl},
+  SetVisible({StartPSTByLbl, GHAgeorWeightCmb, GHStartLbl, GHStartEdt, GHFinishLbl, GHFinishEdt, GHEFFECLbl, GHEFFECEdt,
+              GHStartUnitLbl, GHFinishUnitLbl},
              on);
   if (on) ghageweightfields();
 }
@@ -274,11 +279,11 @@ void TPigFM::ghageweightfields() {
 void TPigFM::payleanvisibility() {
   PayleanGroup->setVisible(true);
   const bool on = PayLeanOnCmb->currentText() == "yes";
-  SetVisible({PayleanEffecLbl, PayleanEffecEdt, FirstDoseByLbl, PayleanAgeOrWeightCmb, PayleanDoseAt1Lbl,
-              PayleanDoseAt1Edt, PayleanDoseAt1UnitLbl, PayleanDoseAt2Lbl, PayleanDoseAt2Edt, PayleanDoseAt2UnitLbl,
-              PayleanDoseAt3Lbl, PayleanDoseAt3Edt, PayleanDoseAt3UnitLbl, PayleanDoseAmount1Edt, PayleanDoseAmount2Edt,
-              PayleanDoseAmount3Edt},
-             on);
+  SetVisible(
+      {PayleanEffecLbl, PayleanEffecEdt, FirstDoseByLbl, PayleanAgeOrWeightCmb, PayleanDoseAt1Lbl, PayleanDoseAt1Edt,
+       PayleanDoseAt1UnitLbl, PayleanDoseAt2Lbl, PayleanDoseAt2Edt, PayleanDoseAt2UnitLbl, PayleanDoseAt3Lbl,
+       PayleanDoseAt3Edt, PayleanDoseAt3UnitLbl, PayleanDoseAmount1Edt, PayleanDoseAmount2Edt, PayleanDoseAmount3Edt},
+      on);
   for (int i = 0; i < 3; ++i) SetVisible({PayleanDoseAmountLbls[i], PayleanDoseAmountUnitLbls[i]}, on);
 }
 
@@ -327,7 +332,8 @@ void TPigFM::FillFatMeasureItems() {
     const std::string unit = rc && rc->findfieldinfo("pig.db", range) ? rc->UserUnits() : fallbackUnit;
     return QString::fromStdString(unit + suffix);
   };
-  KGorP2Cmb->SetChoices(Choices({item("StartFatkg", "kg", " body fat"), item("StartFatmmP2", "mm", " P2")}, {"k", "m"}));
+  KGorP2Cmb->SetChoices(
+      Choices({item("StartFatkg", "kg", " body fat"), item("StartFatmmP2", "mm", " P2")}, {"k", "m"}));
 }
 
 void TPigFM::RepostPig() {

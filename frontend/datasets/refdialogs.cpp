@@ -44,7 +44,8 @@ const Texts& TextsOf(TRefItem item) {
       {"Copy the current buyer", "Copy the current buyer to:", "The buyer code must be unique !", true, false,
        "Delete Buyer", "View Reffered Data Sets", "Buyer:", "Reassign\nselected data sets\nto use this buyer",
        "Note: You are allowed to delete buyer \n            only if it is not referred to any data sets",
-       "Can not find buyer code !", "Import Buyers", "- Buyer already exists", "Input a new name of buyer destination :"},
+       "Can not find buyer code !", "Import Buyers", "- Buyer already exists",
+       "Input a new name of buyer destination :"},
       {"Copy Climate", "Copy currrent climate to:", "The Climate name must be unique !", false, true, "Delete Climate",
        "View Reffered Data Sets", "Climate:", "Reassign\nselected data sets\nto use this climate",
        "Note: You are allowed to delete climate\n            only if it is not referred to any data sets",
@@ -276,9 +277,9 @@ void TExportfm::OKBtnClick() {
     return;
   std::vector<std::string> codes;
   for (int i = 0; i < DstList->count(); ++i) codes.push_back(DstList->item(i)->text().toStdString());
-  for (QWidget* w : {static_cast<QWidget*>(SrcList), static_cast<QWidget*>(DstList),
-                     static_cast<QWidget*>(IncludeBtn), static_cast<QWidget*>(IncAllBtn),
-                     static_cast<QWidget*>(ExcludeBtn), static_cast<QWidget*>(ExAllBtn)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(SrcList), static_cast<QWidget*>(DstList), static_cast<QWidget*>(IncludeBtn),
+        static_cast<QWidget*>(IncAllBtn), static_cast<QWidget*>(ExcludeBtn), static_cast<QWidget*>(ExAllBtn)})
     w->setEnabled(false);
   std::vector<std::string> missing;
   bool done = ui::ShowingErrors([&] {
@@ -387,8 +388,8 @@ bool TImpRefItemsDlg::ChooseFolder(const std::string& folder) {
     source.Open();
     own.Open();
     for (source.First(); !source.Eof(); source.Next()) {
-      ItemsList->AddItem(QString::fromStdString(ImportListItem(source.FieldByName(info.codeField).AsString(),
-                                                               info.codeWidth)));
+      ItemsList->AddItem(
+          QString::fromStdString(ImportListItem(source.FieldByName(info.codeField).AsString(), info.codeWidth)));
       const int i = ItemsList->Count() - 1;
       const bool locked = item_ == TRefItem::Genotype && source.FieldByName("BIsLocked").AsBoolean();
       ItemsList->item(i)->setData(Qt::UserRole + 1, locked);

@@ -28,12 +28,9 @@ struct Referrer {
 
 std::vector<Referrer> Referrers(TRefItem item) {
   switch (item) {
-    case TRefItem::Buyer:
-      return {{"alternativebuyers.db", "BuyerNum"}};
-    case TRefItem::Climate:
-      return {{"bclimate.db", "CLIMRECNUM"}, {"gclimate.db", "CLIMRECNUM"}};
-    case TRefItem::Genotype:
-      return {{"pig.DB", "GenotypeNum"}};
+    case TRefItem::Buyer: return {{"alternativebuyers.db", "BuyerNum"}};
+    case TRefItem::Climate: return {{"bclimate.db", "CLIMRECNUM"}, {"gclimate.db", "CLIMRECNUM"}};
+    case TRefItem::Genotype: return {{"pig.DB", "GenotypeNum"}};
   }
   return {};
 }
@@ -112,24 +109,18 @@ const TRefItemInfo& RefItemInfo(TRefItem item) {
 
 db::Table& RefListTable(shell::TPORVEXDMFM& dm, TRefItem item) {
   switch (item) {
-    case TRefItem::Buyer:
-      return dm.BuyersTbl;
-    case TRefItem::Climate:
-      return dm.ClimateListTbl;
-    case TRefItem::Genotype:
-      break;
+    case TRefItem::Buyer: return dm.BuyersTbl;
+    case TRefItem::Climate: return dm.ClimateListTbl;
+    case TRefItem::Genotype: break;
   }
   return dm.GenotypeTblCodeIdx;
 }
 
 db::Table& RefDetailTable(shell::TPORVEXDMFM& dm, TRefItem item) {
   switch (item) {
-    case TRefItem::Buyer:
-      return dm.BuyersChedTbl;
-    case TRefItem::Climate:
-      return dm.ClimateRecTbl;
-    case TRefItem::Genotype:
-      break;
+    case TRefItem::Buyer: return dm.BuyersChedTbl;
+    case TRefItem::Climate: return dm.ClimateRecTbl;
+    case TRefItem::Genotype: break;
   }
   return dm.GenotypeFactorsTbl2;
 }
@@ -151,8 +142,8 @@ bool CopyRefItem(shell::TPORVEXDMFM& dm, shell::TDMMemory& memory, TRefItem item
   detail.SetFiltered(false);
   try {
     db::BatchScope batch(kData);
-    shell::DuplicateMasterWithDetails(list, detail, memory.MTableLevel1, db::Variant(code),
-                                      RefItemInfo(item).codeField, memory.MTableLevel2);
+    shell::DuplicateMasterWithDetails(list, detail, memory.MTableLevel1, db::Variant(code), RefItemInfo(item).codeField,
+                                      memory.MTableLevel2);
     batch.Commit();
   } catch (...) {
     if (list.State() != db::dsBrowse) list.Cancel();
@@ -170,8 +161,8 @@ std::vector<TReferringDataSet> ReferringDataSets(TRefItem item, int64_t itemNum)
   std::string where = "WHERE d.CltNum = c.CltNum AND (";
   bool first = true;
   for (const Referrer& r : Referrers(item)) {
-    where += std::string(first ? "" : " OR ") + "d.DSNum IN (SELECT DSNum FROM \"" + r.table + "\" WHERE " +
-             r.field + " = :num)";
+    where += std::string(first ? "" : " OR ") + "d.DSNum IN (SELECT DSNum FROM \"" + r.table + "\" WHERE " + r.field +
+             " = :num)";
     first = false;
   }
   q.SQL.Add(where + ")");

@@ -25,12 +25,12 @@ enum class TRefItem { Buyer, Climate, Genotype };
 
 struct TRefItemInfo {
   TRefItem item;
-  const char* word;         // "buyer", "climate", "genotype"
-  const char* listTable;    // as the exchange folder names it: "buyer.DB", "climlist.db", "genotype.db"
-  const char* detailTable;  // "buyerschedule.db", "climaterec.db", "genotypefactors.db"
-  const char* keyField;     // the item's number: BuyerNum, ClimateRecNum, GenotypeNum
-  const char* codeField;    // BUYCODE, ClimName, Code
-  int codeWidth;            // the code field's size: the import list's column width
+  const char* word;                      // "buyer", "climate", "genotype"
+  const char* listTable;                 // as the exchange folder names it: "buyer.DB", "climlist.db", "genotype.db"
+  const char* detailTable;               // "buyerschedule.db", "climaterec.db", "genotypefactors.db"
+  const char* keyField;                  // the item's number: BuyerNum, ClimateRecNum, GenotypeNum
+  const char* codeField;                 // BUYCODE, ClimName, Code
+  int codeWidth;                         // the code field's size: the import list's column width
   std::vector<std::string> detailMatch;  // the fields a detail row is matched on (besides the number)
 };
 const TRefItemInfo& RefItemInfo(TRefItem item);

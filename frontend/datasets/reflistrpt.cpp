@@ -16,12 +16,9 @@ const char* const kFactors[] = {"PBED", "PBPD", "SOPDVEI", "IOPDVEI", "ERFM", "P
 std::string SexText(const std::string& tuneType, const std::string& sex) {
   if (tuneType == "S") return "All sexes";
   switch (sex.empty() ? ' ' : char(std::toupper(static_cast<unsigned char>(sex[0])))) {
-    case 'C':
-      return "castrate";
-    case 'F':
-      return "female";
-    case 'M':
-      return "male";
+    case 'C': return "castrate";
+    case 'F': return "female";
+    case 'M': return "male";
   }
   return sex;
 }
@@ -43,7 +40,8 @@ report::Pages BuyersRptPages(db::Dataset& buyers) {
 }
 
 report::Pages GenotypeRptPages() {
-  db::FieldDefs defs{{"Code", db::FieldType::Alpha, 15}, {"Parent", db::FieldType::Alpha, 10},
+  db::FieldDefs defs{{"Code", db::FieldType::Alpha, 15},
+                     {"Parent", db::FieldType::Alpha, 10},
                      {"SexText", db::FieldType::Alpha, 10}};
   for (const char* f : kFactors) defs.push_back({f, db::FieldType::Number});
   db::MemTable rows;
@@ -59,8 +57,8 @@ report::Pages GenotypeRptPages() {
     const std::string tune = genotypes.FieldByName("TuneType").AsString();
     if (tune != "S" && tune != "D") continue;
     const int64_t number = genotypes.FieldByName("GenotypeNum").AsInteger();
-    const db::Variant parent =
-        parents.Lookup("ParentGenotype", {genotypes.FieldByName("ParentGenotypeNum").Value()}, "Code");
+    const db::Variant parent = parents.Lookup("ParentGenotype", {genotypes.FieldByName("ParentGenotypeNum").Value()},
+                                              "Code");
     factors.SetRange({db::Variant(number)}, {db::Variant(number)});
     for (factors.First(); !factors.Eof(); factors.Next()) {
       const std::string sex = factors.FieldByName("Sex").AsString();
@@ -91,10 +89,11 @@ report::Pages DiseaseHistoryRptPages(shell::TPORVEXDMFM& dm) {
     const char* name;
     const char* title;
   };
-  const Out outs[] = {{"DiseaseID", "Disease ID"}, {"Mode", "Type"},        {"Severity", "Severity"},
-                      {"StartsAt", "Starts at"},   {"InfectAt", "Infects at"}, {"Treat", "Treat"},
-                      {"TreatmentID", "Treatment ID"}, {"TreatStartsAt", "Starts at"}, {"TreatAt", "Treat at"},
-                      {"TreatBenefit", "Treatment benefit"}};
+  const Out outs[] = {{"DiseaseID", "Disease ID"},     {"Mode", "Type"},
+                      {"Severity", "Severity"},        {"StartsAt", "Starts at"},
+                      {"InfectAt", "Infects at"},      {"Treat", "Treat"},
+                      {"TreatmentID", "Treatment ID"}, {"TreatStartsAt", "Starts at"},
+                      {"TreatAt", "Treat at"},         {"TreatBenefit", "Treatment benefit"}};
   db::FieldDefs defs;
   std::vector<Column> columns;
   for (int i = 0; i < 10; ++i) {
@@ -130,8 +129,7 @@ report::Pages DiseaseHistoryRptPages(shell::TPORVEXDMFM& dm) {
   report::Layout layout = ListLayout("DiseaseHistoryRpt", "PORVEX MODEL DISEASE HISTORY REPORT", columns);
   for (auto& e : layout.bands[0].elements)
     if (e.kind == report::ElementKind::Label && e.y == 17) e.font.size = 8;
-  layout.bands[0].elements.push_back(
-      Label("Client: " + dm.ClientTbl.FieldByName("ClientCode").AsString(), 60, 9, 60));
+  layout.bands[0].elements.push_back(Label("Client: " + dm.ClientTbl.FieldByName("ClientCode").AsString(), 60, 9, 60));
   rows.First();
   return PagesOf(layout, rows);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 
+#include "database/schema.h"
 #include "foundation/ranges/rcdm.h"
 #include "frontend/datasets/altbuyers.h"
 #include "frontend/datasets/breeder.h"
@@ -11,13 +12,12 @@
 #include "frontend/datasets/copyds.h"
 #include "frontend/datasets/dishistory.h"
 #include "frontend/datasets/dslist.h"
+#include "frontend/datasets/genotypes.h"
 #include "frontend/datasets/growerfeed.h"
 #include "frontend/datasets/housing.h"
 #include "frontend/datasets/pigpage.h"
-#include "frontend/datasets/genotypes.h"
 #include "frontend/datasets/simmult.h"
 #include "frontend/datasets/simopt.h"
-#include "database/schema.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
 #include "frontend/shell/mainform.h"
@@ -81,15 +81,13 @@ void RegisterDataSetScreens() {
   shell::RegisterScreen("TSimulateCurrentDSfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm() ? new TSimulateCurrentDSfm(*dm(), main) : nullptr;
   });
-  shell::RegisterScreen("TSimOptfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TSimOptfm(*dm(), main) : nullptr;
-  });
+  shell::RegisterScreen(
+      "TSimOptfm", [dm](shell::TpxwMainForm& main) -> QWidget* { return dm() ? new TSimOptfm(*dm(), main) : nullptr; });
   shell::RegisterScreen("TSimMultfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm() ? new TSimMultfm(*dm(), main) : nullptr;
   });
-  shell::RegisterScreen("TPigFM", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TPigFM(*dm(), main) : nullptr;
-  });
+  shell::RegisterScreen(
+      "TPigFM", [dm](shell::TpxwMainForm& main) -> QWidget* { return dm() ? new TPigFM(*dm(), main) : nullptr; });
   shell::RegisterScreen("TGrowerHousingfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm() ? new TGrowerHousingfm(*dm(), main) : nullptr;
   });
@@ -174,8 +172,7 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
   return row;
 }
 
-ranges::TqvDBEdit* RangeEdit(QWidget* parent, const char* name, db::DataSource& source, const char* field,
-                             int chars) {
+ranges::TqvDBEdit* RangeEdit(QWidget* parent, const char* name, db::DataSource& source, const char* field, int chars) {
   auto* e = Named(new ranges::TqvDBEdit(parent), name);
   e->SetDataSource(&source);
   e->SetDataField(field);

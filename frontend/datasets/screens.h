@@ -8,14 +8,14 @@
 #include <initializer_list>
 #include <vector>
 
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "foundation/qvedit/qvdbedit.h"
 #include "frontend/datasets/pagechain.h"
-#include "platform/ui/dbcontrols.h"
 #include "platform/report/pages.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 
 class QHBoxLayout;

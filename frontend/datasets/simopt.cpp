@@ -81,9 +81,10 @@ TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget*
   h->addRow(BatchSizeLbl, Row({BatchSizeEdt, BatchPigsLbl}));
   BatchIntEdt = RangeEdit(housing, "BatchIntEdt", px, "BATCHINT", 4);
   h->addRow("Enters first pen type every", Row({BatchIntEdt, new QLabel("day(s)", housing)}));
-  SimClimatCmb = Combo("SimClimatCmb", px, "SIMCLIMAT",
-                       Choices({"no", "reading data from climate file", "estimating climate data from seasonal averages"},
-                               {"N", "T", "Y"}));
+  SimClimatCmb = Combo(
+      "SimClimatCmb", px, "SIMCLIMAT",
+      Choices({"no", "reading data from climate file", "estimating climate data from seasonal averages"},
+              {"N", "T", "Y"}));
   h->addRow("Simulate climatic effects", SimClimatCmb);
   StartDateLbl = new QLabel("Starting date:", housing);
   StartDateEdt = Named(new ui::TDBDateEdit(housing), "StartDateEdt");
@@ -101,8 +102,7 @@ TSimOptfm::TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget*
   SowSpecsLbl = new QLabel("Sow RB/RM diet specs:", housing);
   SBDeposEdt = RangeEdit(housing, "SBDeposEdt", px, "SBDEPOS", 3);
   SBDeposPcntLbl = new QLabel("%", housing);
-  ProteinLossLbl =
-      new QLabel("max. body protein loss at current/minimum DEI  without limiting reproduction", housing);
+  ProteinLossLbl = new QLabel("max. body protein loss at current/minimum DEI  without limiting reproduction", housing);
   h->addRow(SowSpecsLbl, Row({SBDeposEdt, SBDeposPcntLbl, ProteinLossLbl}));
   TarvixChk = FieldCheck(housing, "TarvixChk", "Transfer data to TARVIX:", px, "TransferDataToTarvix", "Y", "N");
   h->addRow(TarvixChk);

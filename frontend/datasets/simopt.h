@@ -29,10 +29,10 @@ class TSimOptfm : public TDataSetPage {
 public:
   TSimOptfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent = nullptr);
 
-  ui::TDBComboBox *ReproduceCmb, *EndParityCmb, *SellByCmb, *GHousOptCmb, *SimClimatCmb, *HemisphereCmb,
-      *OutputFreqCmb, *SimAntiNutCmb;
-  QLabel *EndParityLbl, *SalesHeadingLbl, *SowSpecsLbl, *ProteinLossLbl, *SBDeposPcntLbl, *BatchSizeLbl,
-      *BatchPigsLbl, *StartDateLbl, *HemisphereLbl, *OutFrqUnitLbl;
+  ui::TDBComboBox *ReproduceCmb, *EndParityCmb, *SellByCmb, *GHousOptCmb, *SimClimatCmb, *HemisphereCmb, *OutputFreqCmb,
+      *SimAntiNutCmb;
+  QLabel *EndParityLbl, *SalesHeadingLbl, *SowSpecsLbl, *ProteinLossLbl, *SBDeposPcntLbl, *BatchSizeLbl, *BatchPigsLbl,
+      *StartDateLbl, *HemisphereLbl, *OutFrqUnitLbl;
   ui::TDBText *LastChangeTxt, *LastChgValTxt, *LastTextTxt, *LstPenCodeTxt, *SellByTextTxt;
   std::array<ranges::TqvDBEdit*, 14> SaleEdts;
   QCheckBox* AllowZeroChk;

@@ -49,18 +49,21 @@ TTvxWasteFm::TTvxWasteFm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWid
   QWidget* area = ClientArea();
   auto* layout = new QVBoxLayout(area);
   WaterUseUnitLbl = Named(new QLabel(area), "WaterUseUnitLbl");
-  layout->addLayout(Row({new QLabel("Non Pig Water Use", area), RangeEdit(area, "NonPigWaterUseEdt", dm.WasteDS,
-                                                                          "NonPigWaterUse", 8),
-                         new QLabel("per pig", area), WaterUseUnitLbl}));
+  layout->addLayout(
+      Row({new QLabel("Non Pig Water Use", area), RangeEdit(area, "NonPigWaterUseEdt", dm.WasteDS, "NonPigWaterUse", 8),
+           new QLabel("per pig", area), WaterUseUnitLbl}));
   WaterGrp = Named(new QGroupBox("Water Composition,", area), "WaterGrp");
   auto* wl = new QHBoxLayout(WaterGrp);
-  for (auto [label, field] : {std::pair{"Nitrogen", "WaterN"}, {"Phosphorous", "WaterP"}, {"Potassium", "WaterK"},
-                              {"Sodium", "WaterNa"}, {"Magnesium", "WaterMg"}}) {
+  for (auto [label, field] : {std::pair{"Nitrogen", "WaterN"},
+                              {"Phosphorous", "WaterP"},
+                              {"Potassium", "WaterK"},
+                              {"Sodium", "WaterNa"},
+                              {"Magnesium", "WaterMg"}}) {
     wl->addWidget(new QLabel(label, WaterGrp));
     wl->addWidget(RangeEdit(WaterGrp, EdtName(field).c_str(), dm.WasteDS, field, 8));
   }
   layout->addWidget(WaterGrp);
-  const char* const names[] = {"Dry Matter", "Nitrogen", "Phosphorous", "Potassium", "Sodium",
+  const char* const names[] = {"Dry Matter", "Nitrogen", "Phosphorous",    "Potassium", "Sodium",
                                "Magnesium",  "Carbon",   "Carbon Dioxide", "Methane"};
   const char* const parts[] = {"DryMatter", "Nitrogen", "Phosphorous", "Potassium", "Sodium",
                                "Magnesium", "Carbon",   "Dioxide",     "Methane"};
@@ -109,24 +112,25 @@ TTarvixWasteFm::TTarvixWasteFm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
   GrowerGrid = GrowerGroupGrid(area, dm);
   layout->addWidget(GrowerGrid);
   auto* right = new QVBoxLayout;
-  const char* const names[] = {"Dry Matter", "Nitrogen", "Phosphorous", "Potassium", "Sodium",
+  const char* const names[] = {"Dry Matter", "Nitrogen", "Phosphorous",    "Potassium", "Sodium",
                                "Magnesium",  "Carbon",   "Carbon Dioxide", "Methane"};
   const char* const parts[] = {"DM", "N", "P", "Potassium", "Sodium", "Mg", "Carbon", "Dioxide", "Methane"};
   auto grid = [&](const char* name, const char* prefix, const char* heading) {
     auto* g = PeriodGrid(area, name, dm, 30);
     for (int i = 0; i < 9; ++i) {
-      const std::string title = std::string(heading) + "~" + (i == 0 && std::string(prefix) == "WastedAvDaily" ? "Feed" : names[i]) + "~(g/d)";
+      const std::string title = std::string(heading) + "~" +
+                                (i == 0 && std::string(prefix) == "WastedAvDaily" ? "Feed" : names[i]) + "~(g/d)";
       g->AddColumn(GridColumn(std::string(prefix) + parts[i], title, 11));
     }
     return g;
   };
   wwDBGrid2 = grid("wwDBGrid2", "UFAvDaily", "Urinary / Faecal");
   wwDBGrid3 = grid("wwDBGrid3", "WastedAvDaily", "Avg. Daily Waste");
-  FollowColumnHints(wwDBGrid2, "sales.db",
-                    {"ufavdailydm", "ufavdailyn", "ufavdailyp", "ufavdailywater", "ufavdailysodium",
-                     "ufavdailypotassium"});
-  FollowColumnHints(wwDBGrid3, "sales.db", {"wastedavdailyn", "wastedavdailyp", "wastesavdailywater",
-                                            "wastedavdailysodium"});
+  FollowColumnHints(
+      wwDBGrid2, "sales.db",
+      {"ufavdailydm", "ufavdailyn", "ufavdailyp", "ufavdailywater", "ufavdailysodium", "ufavdailypotassium"});
+  FollowColumnHints(wwDBGrid3, "sales.db",
+                    {"wastedavdailyn", "wastedavdailyp", "wastesavdailywater", "wastedavdailysodium"});
   // The potassium column's hint is kept under its own spelling.
   connect(wwDBGrid3->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
     const ui::TGridColumn* c = wwDBGrid3->Column(i.column());
@@ -156,21 +160,29 @@ TCostDeprfm::TCostDeprfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWid
   table->addWidget(new QLabel("Useful Life", area), 0, 3);
   perPen_ = Named(new QLabel(area), "HscostlsUnitLbl");
   perStall_ = Named(new QLabel(area), "HscostssUnitLbl");
-  auto* growerLabel = Row({new QLabel("Grower phase (to grower period ", area), FieldText(area, "GrowCatLimTxt", p, "GrowCatLim"),
-                           new QLabel(")", area)});
+  auto* growerLabel = Row({new QLabel("Grower phase (to grower period ", area),
+                           FieldText(area, "GrowCatLimTxt", p, "GrowCatLim"), new QLabel(")", area)});
   const struct {
     const char* label;
     const char *cost, *life;
-  } rows[] = {{"Lactating sows:", "Hscostls", "Hslifels"}, {"Dry sows: in stalls", "Hscostss", "Hslifess"},
-              {"Dry sows: in pens", "Hscostds", "Hslifeds"}, {"Boars:", "Hscostb", "Hslifeb"},
-              {"Replacement gilts:", "Hscostg", "Hslifeg"},  {"Weaner phase:", "Hscostw", "Hslifew"},
-              {nullptr, "Hscostgr", "Hslifegr"},             {"Finisher phase:", "Hscostgf", "Hslifegf"}};
+  } rows[] = {{"Lactating sows:", "Hscostls", "Hslifels"},
+              {"Dry sows: in stalls", "Hscostss", "Hslifess"},
+              {"Dry sows: in pens", "Hscostds", "Hslifeds"},
+              {"Boars:", "Hscostb", "Hslifeb"},
+              {"Replacement gilts:", "Hscostg", "Hslifeg"},
+              {"Weaner phase:", "Hscostw", "Hslifew"},
+              {nullptr, "Hscostgr", "Hslifegr"},
+              {"Finisher phase:", "Hscostgf", "Hslifegf"}};
   int r = 1;
   for (const auto& row : rows) {
-    if (row.label) table->addWidget(new QLabel(row.label, area), r, 0);
-    else table->addLayout(growerLabel, r, 0);
+    if (row.label)
+      table->addWidget(new QLabel(row.label, area), r, 0);
+    else
+      table->addLayout(growerLabel, r, 0);
     table->addWidget(RangeEdit(area, EdtName(row.cost).c_str(), p, row.cost, 10), r, 1);
-    QLabel* unit = r == 1 ? perPen_ : r == 2 ? perStall_ : Named(new QLabel(area), (std::string(row.cost) + "UnitLbl").c_str());
+    QLabel* unit = r == 1   ? perPen_
+                   : r == 2 ? perStall_
+                            : Named(new QLabel(area), (std::string(row.cost) + "UnitLbl").c_str());
     if (r > 2) perArea_.push_back(unit);
     table->addWidget(unit, r, 2);
     table->addWidget(RangeEdit(area, EdtName(row.life).c_str(), p, row.life, 6), r, 3);
@@ -178,12 +190,11 @@ TCostDeprfm::TCostDeprfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWid
     ++r;
   }
   layout->addLayout(table);
-  HousingDepreciationMethodCmb =
-      FieldCombo(area, "HousingDepreciationMethodCmb", p, "HousingDepreciationMethod",
-                 Choices({"All housing facilities", "Only used housing facilities"},
-                         {"All housing facilities", "Only used facilities"}));
-  layout->addLayout(Row({new QLabel("Capital costs and Depreciation to be calculated for", area),
-                         HousingDepreciationMethodCmb}));
+  HousingDepreciationMethodCmb = FieldCombo(area, "HousingDepreciationMethodCmb", p, "HousingDepreciationMethod",
+                                            Choices({"All housing facilities", "Only used housing facilities"},
+                                                    {"All housing facilities", "Only used facilities"}));
+  layout->addLayout(
+      Row({new QLabel("Capital costs and Depreciation to be calculated for", area), HousingDepreciationMethodCmb}));
   MakeChainButtons(area, PreviousBtn, NextBtn);
   layout->addLayout(Row({PreviousBtn, NextBtn}));
   FormCreate();
@@ -212,11 +223,15 @@ TOvHeadCostfm::TOvHeadCostfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, 
   auto* left = new QVBoxLayout;
   auto* vet = Named(new QGroupBox("Veterinary costs:", area), "VetGrp");
   auto* vf = new QFormLayout(vet);
-  vf->addRow("Total for entire herd:", Row({RangeEdit(vet, "VetcostsEdt", p, "Vetcosts", 10),
-                                             new QLabel(Q(money + "/100 sows/year"), vet)}));
+  vf->addRow("Total for entire herd:",
+             Row({RangeEdit(vet, "VetcostsEdt", p, "Vetcosts", 10), new QLabel(Q(money + "/100 sows/year"), vet)}));
   vf->addRow(new QLabel("Proportions attributable to:", vet));
-  for (auto [label, field] : {std::pair{"lactating sows", "Vcls"}, {"dry sows", "Vcds"}, {"boars", "Vcb"},
-                              {"piglets", "Vcp"}, {"weaners", "Vcw"}, {"growers", "Vcg"}})
+  for (auto [label, field] : {std::pair{"lactating sows", "Vcls"},
+                              {"dry sows", "Vcds"},
+                              {"boars", "Vcb"},
+                              {"piglets", "Vcp"},
+                              {"weaners", "Vcw"},
+                              {"growers", "Vcg"}})
     vf->addRow(label, Row({RangeEdit(vet, EdtName(field).c_str(), p, field, 6), new QLabel("%", vet)}));
   vf->addRow("TOTAL:", Row({FieldText(vet, "TotalPropPercentTxt", p, "TotalPropPercent"), new QLabel("%", vet)}));
   left->addWidget(vet);
@@ -226,8 +241,9 @@ TOvHeadCostfm::TOvHeadCostfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, 
                        new QLabel(" /year) ", area)}));
   left->addLayout(Row({new QLabel("Cost of casual labour", area), RangeEdit(area, "CclabEdt", p, "Cclab", 8),
                        new QLabel(Q(money + "/ day "), area)}));
-  left->addLayout(Row({new QLabel("Other variable costs\r\n(electricity, water, fuel, gas, etc)\r\nfor entire herd ", area),
-                       RangeEdit(area, "OvarcostsEdt", p, "Ovarcosts", 10), new QLabel(Q(money + "/ 100 sows/ year"), area)}));
+  left->addLayout(
+      Row({new QLabel("Other variable costs\r\n(electricity, water, fuel, gas, etc)\r\nfor entire herd ", area),
+           RangeEdit(area, "OvarcostsEdt", p, "Ovarcosts", 10), new QLabel(Q(money + "/ 100 sows/ year"), area)}));
   left->addLayout(Row({new QLabel("Overhead costs \r\n(administration, vehicles, etc)\r\nfor entire farm", area),
                        RangeEdit(area, "OheadcostsEdt", p, "Oheadcosts", 10), new QLabel(Q(money + "/ year"), area)}));
   layout->addLayout(left);
@@ -239,9 +255,9 @@ TOvHeadCostfm::TOvHeadCostfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, 
   eg->addWidget(new QLabel("Revenue", effluent), 0, 3);
   const struct {
     const char *label, *suffix;
-  } parts[] = {{"Dry matter", "DryMat"}, {"Nitrogen", "Nit"}, {"Phosphorus", "Phos"}, {"Potassium", "Pot"},
-               {"Magnesium", "Mg"},      {"Sodium", "Sod"},   {"Carbon", "Carbon"},    {"Carbon dioxide", "Dioxide"},
-               {"Methane", "Methane"}};
+  } parts[] = {{"Dry matter", "DryMat"}, {"Nitrogen", "Nit"},           {"Phosphorus", "Phos"},
+               {"Potassium", "Pot"},     {"Magnesium", "Mg"},           {"Sodium", "Sod"},
+               {"Carbon", "Carbon"},     {"Carbon dioxide", "Dioxide"}, {"Methane", "Methane"}};
   int r = 1;
   for (const auto& part : parts) {
     eg->addWidget(new QLabel(part.label, effluent), r, 0);

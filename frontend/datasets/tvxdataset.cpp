@@ -50,9 +50,9 @@ bool GrowerShareTotalIs100(db::Dataset& growers, int64_t tvnum, std::string& tot
   total = rtl::FloatToStr(sum);
   const long rounded = std::lrint(sum);  // halves to even
   if (rounded == 100) return true;
-  dialogs::MessageDlg(rtl::Format("Sum of Grower Group proportions\n\rmust be 100 percent of Herd. (Currently %3d )",
-                                  int(rounded)),
-                      dialogs::mtError, dialogs::mbOK);
+  dialogs::MessageDlg(
+      rtl::Format("Sum of Grower Group proportions\n\rmust be 100 percent of Herd. (Currently %3d )", int(rounded)),
+      dialogs::mtError, dialogs::mbOK);
   return false;
 }
 
@@ -152,16 +152,18 @@ TTVXDataSetfm::TTVXDataSetfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, 
   // A share written in the grid: the running total while the share column is selected, else the
   // stored total of the data set shown.
   shareFollower_ = std::make_unique<TDataFollower>(dm.GrowerDS, [this] {
-    if (SharesColumnSelected()) GrowerShareCheck(true);
-    else ShowShareTotal();
+    if (SharesColumnSelected())
+      GrowerShareCheck(true);
+    else
+      ShowShareTotal();
   });
   CloseCheck = [this] { return GrowerShareCheck(false); };
   const struct {
     QPushButton* button;
     const char* screen;
-  } dialogs[] = {{CopyBtn, "TTVXCopyDataSetDlg"},  {ImportBtn, "TTVXImpDsfm"}, {ExportBtn, "TTvxExportfm"},
-                 {AttachBtn, "TTvxAttachDsfm"},   {UpdateBtn, "TTvxUpdFromHerdfm"},
-                 {PrintSummaryBtn, "TTvxInputReportfm"}};
+  } dialogs[] = {{CopyBtn, "TTVXCopyDataSetDlg"},  {ImportBtn, "TTVXImpDsfm"},
+                 {ExportBtn, "TTvxExportfm"},      {AttachBtn, "TTvxAttachDsfm"},
+                 {UpdateBtn, "TTvxUpdFromHerdfm"}, {PrintSummaryBtn, "TTvxInputReportfm"}};
   for (const auto& d : dialogs) d.button->setEnabled(shell::IsScreenRegistered(d.screen));
   FormCreate();
   ShowShareTotal();

@@ -101,7 +101,8 @@ bool BuildFeasibilityCashFlow(int64_t simnum, TCashFlow& f) {
   for (int y = 1; y <= kFeasYears; ++y) {
     const bool first = y == 1;
     f.cullSales[y] = (first ? 0.875 : 1) * (v("IAnnualCS") + v("IAnnualCB"));
-    f.feedCosts[y] = first ? 0.89 * v("GiltsDSowBreedBoarFC") + 0.71 * v("LSowFC") : v("GiltsDSowBreedBoarFC") + v("LSowFC");
+    f.feedCosts[y] = first ? 0.89 * v("GiltsDSowBreedBoarFC") + 0.71 * v("LSowFC")
+                           : v("GiltsDSowBreedBoarFC") + v("LSowFC");
     f.otherVarCosts[y] = first ? 0.71 * v("LSowVetCosts") + 0.875 * v("DSowVetCosts") + 0.89 * v("BoarVetCosts") +
                                      0.71 * v("CSTOtherVariable")
                                : v("LSowVetCosts") + v("DSowVetCosts") + v("BoarVetCosts") + v("CSTOtherVariable");
@@ -118,9 +119,10 @@ bool BuildFeasibilityCashFlow(int64_t simnum, TCashFlow& f) {
     auto g = [&](const char* field) { return groups->FieldByName(field).AsFloat(); };
     // The sale rows of each buyer but its first, with the buyer's marketing cost.
     db::Query sales("pxwdata");
-    sales.SQL.Add("select s.INSold, s.IAgeAtSale, s.IAnnual, b.MCPPS, s.BuyNum, s.SaleBuyerNum from rsalestobuyer s, "
-                  "rbuyers b where s.Simnum = :s and s.GrNum = :g and b.Simnum = s.Simnum and b.GRNum = s.GrNum and "
-                  "b.BuyNum = s.BuyNum order by s.BuyNum, s.SaleBuyerNum");
+    sales.SQL.Add(
+        "select s.INSold, s.IAgeAtSale, s.IAnnual, b.MCPPS, s.BuyNum, s.SaleBuyerNum from rsalestobuyer s, "
+        "rbuyers b where s.Simnum = :s and s.GrNum = :g and b.Simnum = s.Simnum and b.GRNum = s.GrNum and "
+        "b.BuyNum = s.BuyNum order by s.BuyNum, s.SaleBuyerNum");
     sales.ParamByName("s").SetAsInteger(simnum);
     sales.ParamByName("g").SetAsInteger(grnum);
     sales.Open();
@@ -160,8 +162,9 @@ bool BuildFeasibilityCashFlow(int64_t simnum, TCashFlow& f) {
 TFeasTotals FeasTotals() {
   TFeasTotals t;
   db::Query q("pxwdata");
-  q.SQL.Add("select sum(capital), sum(capital - capital * (equity / 100)), "
-            "sum((capital - capital * (equity / 100)) * interestrate) from feas");
+  q.SQL.Add(
+      "select sum(capital), sum(capital - capital * (equity / 100)), "
+      "sum((capital - capital * (equity / 100)) * interestrate) from feas");
   q.Open();
   t.capital = q.Fields[0].AsFloat();
   t.loan = q.Fields[1].AsFloat();
@@ -226,8 +229,9 @@ report::Pages FeasReportPages(int64_t simnum, const std::string& userName, const
   const int years = haveRun ? std::min(maxTerm, kFeasYears) : 0;
   const TFeasTotals totals = FeasTotals();
   auto run = Select("select Code, Desc, DateLast from tvruns where Simnum = :s", simnum);
-  const std::string dataSet = run->IsEmpty() ? "" : run->Fields[0].AsString() + "  " + run->Fields[1].AsString() +
-                                                         "  " + run->Fields[2].AsString();
+  const std::string dataSet = run->IsEmpty() ? ""
+                                             : run->Fields[0].AsString() + "  " + run->Fields[1].AsString() + "  " +
+                                                   run->Fields[2].AsString();
   auto money = [](double v) { return rtl::FormatFloat("0", v); };
   auto optional = [](const std::optional<double>& v) { return v ? rtl::FormatFloat("0.00", *v) : std::string(); };
 
@@ -295,10 +299,10 @@ report::Pages FeasReportPages(int64_t simnum, const std::string& userName, const
                     money(flow.feedCosts[y]), money(flow.stockPurchases[y]), money(flow.otherVarCosts[y]),
                     money(flow.labour), money(flow.deprec), money(flow.overheadCosts[y]), money(costs), money(net)});
     const double equity = (totals.capital - totals.loan) + principalPay;
-    returns.push_back({std::to_string(y), totals.capital > 0 ? rtl::FormatFloat("0.00", net / totals.capital * 100) : "",
-                       money(interestPay), money(principalPay), money(interestPay + principalPay), money(surplus),
-                       money(cumulative), money(equity),
-                       equity > 0 ? rtl::FormatFloat("0.00", (surplus + principalPay) / equity * 100) : ""});
+    returns.push_back(
+        {std::to_string(y), totals.capital > 0 ? rtl::FormatFloat("0.00", net / totals.capital * 100) : "",
+         money(interestPay), money(principalPay), money(interestPay + principalPay), money(surplus), money(cumulative),
+         money(equity), equity > 0 ? rtl::FormatFloat("0.00", (surplus + principalPay) / equity * 100) : ""});
   }
   section("Repay", repay, 24,
           {"Year:", "Pigs Interest", "Principal", "Housing Interest", "Principal", "Plant Interest", "Principal",
@@ -306,16 +310,17 @@ report::Pages FeasReportPages(int64_t simnum, const std::string& userName, const
           "Interest  And Principal  Repayments");
   details.push_back({"TOTALS", rtl::FormatFloat("$#,0.00", totals.capital), optional(totals.equity),
                      rtl::FormatFloat("$#,0.00", totals.loan), optional(totals.interest), "", "", ""});
-  section("Loans", details, 34,
-          {"Asset", "Capital Value", "Equity", "Loan Principal", "Interest Rate", "Term", "Repayments /year", "Loan Type"},
-          "DETAILS  OF  LOANS");
+  section(
+      "Loans", details, 34,
+      {"Asset", "Capital Value", "Equity", "Loan Principal", "Interest Rate", "Term", "Repayments /year", "Loan Type"},
+      "DETAILS  OF  LOANS");
   section("Cash", cash, 23,
-          {"Year:", "Cull sales", "Grower sales", "TOTAL INCOME", "Feed", "Stock Replacement", "Other Variable", "Labour",
-           "Depreciation", "Overheads", "TOTAL COSTS", "TOTAL NET REVENUE"},
+          {"Year:", "Cull sales", "Grower sales", "TOTAL INCOME", "Feed", "Stock Replacement", "Other Variable",
+           "Labour", "Depreciation", "Overheads", "TOTAL COSTS", "TOTAL NET REVENUE"},
           "CASH  FLOW");
   section("Returns", returns, 30,
-          {"Year:", "Return Tot. Capital", "Interest Payments", "Principal Payments", "Total Repayments", "Cash Surplus",
-           "Cum. Cash Surplus", "Equity", "Return To Equity"},
+          {"Year:", "Return Tot. Capital", "Interest Payments", "Principal Payments", "Total Repayments",
+           "Cash Surplus", "Cum. Cash Surplus", "Equity", "Return To Equity"},
           "RETURNS");
   report::ReportRun r;
   return report::Paginate(layout, r);
@@ -359,7 +364,8 @@ TFeasFm::TFeasFm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* par
   wwDBGrid1->AddColumn(GridColumn("Repayments", "Repayments/~year", 9));
   ui::TGridColumn type = GridColumn("LoanType", "Loan~Type", 18);
   type.editor = ui::TColumnEditor::Combo;
-  type.choices = Choices({"Amortised", "Principal & Interest", "Interest  Only"}, {"Amortised", "Princ. and Int.", "Int. Only"});
+  type.choices = Choices({"Amortised", "Principal & Interest", "Interest  Only"},
+                         {"Amortised", "Princ. and Int.", "Int. Only"});
   wwDBGrid1->AddColumn(type);
   wwDBGrid1->SetDataSource(&FeasDS);
   // Capital of pigs and housing comes from the run; a loan of all equity has nothing to edit.
@@ -376,12 +382,12 @@ TFeasFm::TFeasFm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* par
   PrintBtn = Button(area, "PrintBtn", "&Print");
   layout->addLayout(Row({ViewBtn, PrintBtn}));
   auto pages = [this] {
-    return FeasReportPages(RunSimnum(), dm_.pxSetupTbl.Active() ? dm_.pxSetupTbl.FieldByName("UserName").AsString() : "",
+    return FeasReportPages(RunSimnum(),
+                           dm_.pxSetupTbl.Active() ? dm_.pxSetupTbl.FieldByName("UserName").AsString() : "",
                            dm_.ClientTbl.FieldByName("ClientCode").AsString());
   };
-  connect(ViewBtn, &QPushButton::clicked, this, [this, pages] {
-    ui::ShowingErrors([&] { ShowPreview(this, pages(), "FeasRepPreview", LastPreview); });
-  });
+  connect(ViewBtn, &QPushButton::clicked, this,
+          [this, pages] { ui::ShowingErrors([&] { ShowPreview(this, pages(), "FeasRepPreview", LastPreview); }); });
   connect(PrintBtn, &QPushButton::clicked, this, [this, pages] {
     static report::QtPrintDialog printer;
     ui::ShowingErrors([&] { report::PrintPages(pages(), printer, this); });

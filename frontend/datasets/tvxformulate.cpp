@@ -96,9 +96,9 @@ TTarVixFormulatefm::TTarVixFormulatefm(shell::TPORVEXDMFM& dm, shell::TpxwMainFo
   resources->addRow("Maximum number of breeding sows:", FieldText(area, "MaxherdsizeTxt", p, "Maxherdsize"));
   resources->addRow("Number of farrowing pens:", FieldText(area, "TotnfarpenTxt", p, "Totnfarpen"));
   resources->addRow("Number of dry stalls:", FieldText(area, "MaxsowstallsTxt", p, "Maxsowstalls"));
-  resources->addRow("Permanent labour", Row({FieldText(area, "OolabavTxt", p, "Oolabav"),
-                                              new QLabel("man days / year", area),
-                                              FieldText(area, "PermLabCondTxt", p, "PermLabCond")}));
+  resources->addRow("Permanent labour",
+                    Row({FieldText(area, "OolabavTxt", p, "Oolabav"), new QLabel("man days / year", area),
+                         FieldText(area, "PermLabCondTxt", p, "PermLabCond")}));
   auto* floor = Named(new QGroupBox("Floor area:", area), "FloorGrp");
   auto* ff = new QFormLayout(floor);
   ff->addRow("Weaners:", FieldText(floor, "WeanerflaravTxt", p, "Weanerflarav"));

@@ -28,7 +28,6 @@ QLabel* Unit(QWidget* parent, const char* name) { return Named(new QLabel(parent
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-
 // The text of a sale weight in the user's units when the ranges table has its row.
 std::string WeightText(double kg, const char* table, const char* field) {
   auto* rc = ranges::RCDMFm;
@@ -37,7 +36,6 @@ std::string WeightText(double kg, const char* table, const char* field) {
   std::snprintf(text, sizeof text, "%5.1f", kg);
   return text;
 }
-
 
 }  // namespace
 
@@ -144,7 +142,8 @@ TBrHerdMngfm::TBrHerdMngfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QW
   auto* boars = Named(new QGroupBox("Breeding Boars", area), "BoarsGrp");
   auto* bf = new QFormLayout(boars);
   bf->addRow("Number of boars per 100 sows:", RangeEdit(boars, "Nb100sEdt", p, "Nb100s", 8));
-  bf->addRow("Working life of boars:", Row({RangeEdit(boars, "AbcullEdt", p, "Abcull", 8), new QLabel("years", boars)}));
+  bf->addRow("Working life of boars:",
+             Row({RangeEdit(boars, "AbcullEdt", p, "Abcull", 8), new QLabel("years", boars)}));
   bf->addRow("Cost replacement boars:", Row({RangeEdit(boars, "CrepbEdt", p, "Crepb", 8), new QLabel("/boar", boars)}));
   bf->addRow("Price for cull boars:", Row({RangeEdit(boars, "PcullbEdt", p, "Pcullb", 8), new QLabel("/boar", boars)}));
   right->addWidget(boars);
@@ -192,8 +191,9 @@ void TBrHerdMngfm::FillGrowerList() {
   groups_.clear();
   if (!dm_.PiggeryTbl.Active() || dm_.PiggeryTbl.IsEmpty()) return;
   db::Query q("pxwdata");
-  q.SQL.Add("select GRNum, Code from grower where (TVNum = :t) and (GrowerPC <> 0) and (Sex = 'Female') "
-            "order by Code, GRNum");
+  q.SQL.Add(
+      "select GRNum, Code from grower where (TVNum = :t) and (GrowerPC <> 0) and (Sex = 'Female') "
+      "order by Code, GRNum");
   q.ParamByName("t").SetAsInteger(dm_.PiggeryTbl.FieldByName("TVNum").AsInteger());
   q.Open();
   for (; !q.Eof(); q.Next()) {
@@ -209,8 +209,9 @@ void TBrHerdMngfm::FillWeightList() {
   const int g = GrowcatgselCmb->currentIndex();
   if (g >= 0 && g < int(groups_.size())) {
     db::Query q("pxwdata");
-    q.SQL.Add("select Lwsale from sales where (GrNum = :g) and (Lwsale <> -1.0) and (Actsdw <> -1.0) "
-              "order by Aegp, SaleNum");
+    q.SQL.Add(
+        "select Lwsale from sales where (GrNum = :g) and (Lwsale <> -1.0) and (Actsdw <> -1.0) "
+        "order by Aegp, SaleNum");
     q.ParamByName("g").SetAsInteger(groups_[g]);
     q.Open();
     for (; !q.Eof(); q.Next()) LwgselCmb->addItem(Q(WeightText(q.Fields[0].AsFloat(), "SALES.DB", "LwSale")));

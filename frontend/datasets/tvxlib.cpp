@@ -62,8 +62,8 @@ TvxHerd ReadTvxHerd(shell::TPORVEXDMFM& dm) {
     sales.ParamByName("g").SetAsInteger(groups.FieldByName("GRNum").AsInteger());
     sales.Open();
     for (; !sales.Eof(); sales.Next())
-      g.rows.push_back({sales.Fields[0].AsFloat(), sales.Fields[1].AsFloat(), sales.Fields[2].AsFloat(),
-                        sales.Fields[3].AsFloat()});
+      g.rows.push_back(
+          {sales.Fields[0].AsFloat(), sales.Fields[1].AsFloat(), sales.Fields[2].AsFloat(), sales.Fields[3].AsFloat()});
     h.groups.push_back(std::move(g));
   }
   return h;

@@ -57,8 +57,7 @@ std::string TvxPageItem(const std::string& screen) {
   return name;
 }
 
-TTvxPage::TTvxPage(const std::string& screen, database::Tporvexdmfmbase* dm, shell::TpxwMainForm* main,
-                   QWidget* parent)
+TTvxPage::TTvxPage(const std::string& screen, database::Tporvexdmfmbase* dm, shell::TpxwMainForm* main, QWidget* parent)
     : TqvFormUTVX(dm, parent), screen_(screen), main_(main) {}
 
 bool TTvxPage::Go(int step) {

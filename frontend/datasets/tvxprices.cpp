@@ -51,7 +51,7 @@ TPigPrSalConfm::TPigPrSalConfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
     return [range](db::Field& f, std::string& text, bool) {
       auto* rc = ranges::RCDMFm;
       text = rc && rc->findfieldinfo("SALES.DB", range) && !rc->UserUnits().empty() ? rc->RangesS(f.AsFloat())
-                                                                                     : f.AsString();
+                                                                                    : f.AsString();
     };
   };
   SalesFTbl.AddField("Actsdw").OnGetText = shown("Actsdw");
@@ -121,9 +121,9 @@ TPigPrSalConfm::TPigPrSalConfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
   });
   layout->addWidget(SalesGrid, 2);
 
-  SellCmb = FieldCombo(area, "SellCmb", dm.GrowerDS, "Saleconstrainttype",
-                       Choices({"Unrestricted", "Exactly", "Minimum", "Maximum"},
-                               {"Unrestricted", "Exactly", "Minimum", "Maximum"}));
+  SellCmb = FieldCombo(
+      area, "SellCmb", dm.GrowerDS, "Saleconstrainttype",
+      Choices({"Unrestricted", "Exactly", "Minimum", "Maximum"}, {"Unrestricted", "Exactly", "Minimum", "Maximum"}));
   NfsalconEdt = RangeEdit(area, "NfsalconEdt", dm.GrowerDS, "Nfsalcon", 8);
   PigsAtLbl = Named(new QLabel("pigs at", area), "PigsAtLbl");
   DWSalConCmb = Named(new QComboBox(area), "DWSalConCmb");
@@ -193,8 +193,9 @@ void TPigPrSalConfm::FillWeightList(QComboBox* list, const char* field) {
   auto* rc = ranges::RCDMFm;
   if (rc && rc->findfieldinfo("Sales.db", "actsdw")) {
     db::Query q("pxwdata");
-    q.SQL.Add("select Actsdw from sales where (GrNum = :g) and (Lwsale <> -1.0) and (Actsdw <> -1.0) "
-              "order by Aegp, SaleNum");
+    q.SQL.Add(
+        "select Actsdw from sales where (GrNum = :g) and (Lwsale <> -1.0) and (Actsdw <> -1.0) "
+        "order by Aegp, SaleNum");
     q.ParamByName("g").SetAsInteger(g.FieldByName("GRNum").AsInteger());
     q.Open();
     for (; !q.Eof(); q.Next()) {

@@ -100,25 +100,30 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
        rpt::System(report::SystemKind::PageOfPages, "Page ", kWidth - 40, 8, 40), Text("Data set:", 0, 14, 18),
        Value("run:Code", 18, 14, 30, report::HAlign::Left), Value("run:Desc", 50, 14, 100, report::HAlign::Left),
        Value("run:DateLast", kWidth - 40, 14, 40, report::HAlign::Left), rpt::Rule(20.5, kWidth)}));
-  layout.bands.push_back(rpt::Band(BandKind::PageFooter, "Footer", 10,
-                                   {rpt::Rule(0.5, kWidth), Text(facts.userName, 0, 2, 50), Text(facts.modelLine, 52, 2, 60),
-                                    Text("Client:", 114, 2, 12), Value("run:ClientCode", 126, 2, 20, report::HAlign::Left),
-                                    RightAligned(rpt::System(report::SystemKind::DateTime, "Printed: ", kWidth - 50, 2, 50))}));
+  layout.bands.push_back(
+      rpt::Band(BandKind::PageFooter, "Footer", 10,
+                {rpt::Rule(0.5, kWidth), Text(facts.userName, 0, 2, 50), Text(facts.modelLine, 52, 2, 60),
+                 Text("Client:", 114, 2, 12), Value("run:ClientCode", 126, 2, 20, report::HAlign::Left),
+                 RightAligned(rpt::System(report::SystemKind::DateTime, "Printed: ", kWidth - 50, 2, 50))}));
 
   // Profit summary and resources.
-  std::vector<Element> profit{Text("ANNUAL  PROFIT  SUMMARY", 0, 0, kWidth, 11, true), Text(cur, 60, 6, 25),
-                              Text("per 100 Cap", 87, 6, 25), Text("/ sow", 114, 6, 25), Text("/ pig", 141, 6, 25),
+  std::vector<Element> profit{Text("ANNUAL  PROFIT  SUMMARY", 0, 0, kWidth, 11, true),
+                              Text(cur, 60, 6, 25),
+                              Text("per 100 Cap", 87, 6, 25),
+                              Text("/ sow", 114, 6, 25),
+                              Text("/ pig", 141, 6, 25),
                               Text(cur + "/" + kg, 168, 6, 25)};
   const struct {
     const char* label;
     const char* fields[5];
-  } rows[] = {{"Total Income", {"ITotal", "ITotalPer100Capital", "ITotalPerSow", "ITotalPerPigSold", "ITotalPerkg"}},
-              {"Total Feed Costs",
-               {"FeedCostSum", "FeedCostSumPer100Captl", "FeedCostSumPerSow", "FeedCostSumPerPigSold", "FeedCostSumPerkg"}},
-              {"Total Other Costs",
-               {"CSTCostSum", "CSTCostSumPer100Captl", "CSTCostSumPerSow", "CSTCostSumPerPigSold", "CSTCostSumPerkg"}},
-              {"Total Net Revenue",
-               {"TotNetRev", "TotNetRevPer100Capital", "TotNetRevPerSow", "TotNetRevPerPigSold", "TotNetRevPerkg"}}};
+  } rows[] = {
+      {"Total Income", {"ITotal", "ITotalPer100Capital", "ITotalPerSow", "ITotalPerPigSold", "ITotalPerkg"}},
+      {"Total Feed Costs",
+       {"FeedCostSum", "FeedCostSumPer100Captl", "FeedCostSumPerSow", "FeedCostSumPerPigSold", "FeedCostSumPerkg"}},
+      {"Total Other Costs",
+       {"CSTCostSum", "CSTCostSumPer100Captl", "CSTCostSumPerSow", "CSTCostSumPerPigSold", "CSTCostSumPerkg"}},
+      {"Total Net Revenue",
+       {"TotNetRev", "TotNetRevPer100Capital", "TotNetRevPerSow", "TotNetRevPerPigSold", "TotNetRevPerkg"}}};
   double y = 11;
   for (const auto& r : rows) {
     profit.push_back(Text(r.label, 0, y, 58));
@@ -133,7 +138,8 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
   y += 9;
   profit.push_back(Text("RESOURCES", 0, y, kWidth, 11, true));
   y += 6;
-  for (auto [text, x] : {std::pair{"Used", 60.0}, {"Capital Value", 87.0}, {"Surplus", 114.0}, {"Marginal Return  *", 141.0}})
+  for (auto [text, x] :
+       {std::pair{"Used", 60.0}, {"Capital Value", 87.0}, {"Surplus", 114.0}, {"Marginal Return  *", 141.0}})
     profit.push_back(Text(text, x, y, 27));
   y += 5;
   const struct {
@@ -156,25 +162,28 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
     // The surpluses print "Nil" when they are all but nothing, and so does the capital's return.
     if (r.surplus) profit.push_back(Value(std::string("nil:") + r.surplus, 114, y, 25));
     if (r.marginal)
-      profit.push_back(Value(std::string(r.marginal) == "MRCapital" ? "nil:MRCapital" : std::string("run:") + r.marginal,
-                             141, y, 25));
+      profit.push_back(Value(
+          std::string(r.marginal) == "MRCapital" ? "nil:MRCapital" : std::string("run:") + r.marginal, 141, y, 25));
     if (r.label == "Breeding Sows") profit.push_back(Value("marker", 168, y, 5, report::HAlign::Left));
     y += 5;
   }
-  profit.push_back(Text("*  Adding one unit of the resource would increase net revenue by amount shown.", 0, y + 1, kWidth));
+  profit.push_back(
+      Text("*  Adding one unit of the resource would increase net revenue by amount shown.", 0, y + 1, kWidth));
   profit.push_back(Value("markernote", 0, y + 6, kWidth, report::HAlign::Left));
   layout.sections.push_back(Section("Profit", {rpt::Band(BandKind::Detail, "ProfitDetail", y + 12, profit)}));
 
   // Marketing strategy: one line per sale option with pigs sold.
   layout.sections.push_back(Section(
       "MarketStr",
-      {rpt::Band(BandKind::Title, "MarketStrTitle", 15,
-                 {Text("MARKETING STRATEGY", 0, 0, kWidth, 11, true), Text("Grower Group", 0, 7, 25),
-                  Text("Buyer", 26, 7, 30), Text("Sex", 57, 7, 15), Wrapped(Text("Sale Weight (" + kg + " dw)", 73, 7, 27)),
-                  Text("Pigs Sold", 101, 7, 18), Wrapped(Text("Present Net price (" + cur + "/" + kg + ")", 120, 7, 35)),
-                  Wrapped(Text("Stable Net price Range (" + cur + "/" + kg + ")", 156, 7, 41))}),
+      {rpt::Band(
+           BandKind::Title, "MarketStrTitle", 15,
+           {Text("MARKETING STRATEGY", 0, 0, kWidth, 11, true), Text("Grower Group", 0, 7, 25),
+            Text("Buyer", 26, 7, 30), Text("Sex", 57, 7, 15), Wrapped(Text("Sale Weight (" + kg + " dw)", 73, 7, 27)),
+            Text("Pigs Sold", 101, 7, 18), Wrapped(Text("Present Net price (" + cur + "/" + kg + ")", 120, 7, 35)),
+            Wrapped(Text("Stable Net price Range (" + cur + "/" + kg + ")", 156, 7, 41))}),
        rpt::Band(BandKind::Detail, "MarketStrDetail", 5,
-                 {Field("code", 0, 0, 25, "", report::HAlign::Left), Wrapped(Field("buyer", 26, 0, 30, "", report::HAlign::Left)),
+                 {Field("code", 0, 0, 25, "", report::HAlign::Left),
+                  Wrapped(Field("buyer", 26, 0, 30, "", report::HAlign::Left)),
                   Field("sex", 57, 0, 15, "", report::HAlign::Left), Field("saleweight", 73, 0, 20, kNumber),
                   Field("insold", 101, 0, 16, kNumber), Field("SMSPresentNetPrice", 120, 0, 25, kNumber),
                   Value("netprmin", 156, 0, 16), Text("to", 173, 0, 5), Value("netprmax", 178, 0, 16)})}));
@@ -182,18 +191,23 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
   // Herd structure and productivity.
   std::vector<Element> herd{Text("HERD  STRUCTURE", 0, 0, kWidth, 11, true), Text("Pigs on Hand", 0, 6, 60, 9, true),
                             Text("Sales", 100, 6, 60, 9, true)};
-  const std::pair<const char*, const char*> onHand[] = {
-      {"Breeding sows", "BrdSows"},      {"Breeding boars", "BrdBoars"}, {"Grower pigs", "GrowersOnHand"},
-      {"Gilts", "ReplGiltsonHand"},      {"Sow accommodation  Pens", "DrySowsinPens"},
-      {"Sow accommodation  Stalls", "DrySowStalls"}, {"Farrowing pens", "FarrPens"}};
+  const std::pair<const char*, const char*> onHand[] = {{"Breeding sows", "BrdSows"},
+                                                        {"Breeding boars", "BrdBoars"},
+                                                        {"Grower pigs", "GrowersOnHand"},
+                                                        {"Gilts", "ReplGiltsonHand"},
+                                                        {"Sow accommodation  Pens", "DrySowsinPens"},
+                                                        {"Sow accommodation  Stalls", "DrySowStalls"},
+                                                        {"Farrowing pens", "FarrPens"}};
   y = 11;
   for (auto [label, field] : onHand) {
     herd.push_back(Text(label, 0, y, 55));
     herd.push_back(Value(std::string("run:") + field, 56, y, 25));
     y += 5;
   }
-  const std::pair<const char*, const char*> sales[] = {{"Cull sows", "INSoldCS"}, {"Cull boars", "INSoldCB"},
-                                                       {"Grower males", "ITotMSold"}, {"Grower females", "ITotFSold"}};
+  const std::pair<const char*, const char*> sales[] = {{"Cull sows", "INSoldCS"},
+                                                       {"Cull boars", "INSoldCB"},
+                                                       {"Grower males", "ITotMSold"},
+                                                       {"Grower females", "ITotFSold"}};
   double ys = 11;
   for (auto [label, field] : sales) {
     herd.push_back(Text(label, 100, ys, 55));
@@ -208,12 +222,11 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
   y += 3;
   herd.push_back(Text("PRODUCTIVITY", 0, y, kWidth, 11, true));
   y += 6;
-  const std::pair<const char*, const char*> productivity[] = {
-      {"Pigs sold per sow per year", "pigspersow"},
-      {"Herd ADG to slaughter (male) (g/d)", "run:MaleADG"},
-      {"Herd ADG to slaughter (female) (g/d)", "run:FemaleADG"},
-      {"Grower FCR (live weight)", "fcr:GrowerFCR"},
-      {"Herd FCR (dressed weight)", "fcr:HerdFCR"}};
+  const std::pair<const char*, const char*> productivity[] = {{"Pigs sold per sow per year", "pigspersow"},
+                                                              {"Herd ADG to slaughter (male) (g/d)", "run:MaleADG"},
+                                                              {"Herd ADG to slaughter (female) (g/d)", "run:FemaleADG"},
+                                                              {"Grower FCR (live weight)", "fcr:GrowerFCR"},
+                                                              {"Herd FCR (dressed weight)", "fcr:HerdFCR"}};
   for (auto [label, name] : productivity) {
     herd.push_back(Text(label, 0, y, 70));
     herd.push_back(Value(name, 72, y, 25));
@@ -232,8 +245,9 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
                   Text("Present Price", 50, 11, 30), Text("Minimum Price Increase", 85, 11, 45),
                   Text("Sales at Minimum Price (pigs/year)", 135, 11, 62)}),
        [] {
-         Band b = rpt::Band(BandKind::GroupHeader, "StabGroup", 6,
-                            {Text("Grower Group", 0, 1, 25, 8, true), Field("GrCode", 26, 1, 40, "", report::HAlign::Left)});
+         Band b = rpt::Band(
+             BandKind::GroupHeader, "StabGroup", 6,
+             {Text("Grower Group", 0, 1, 25, 8, true), Field("GrCode", 26, 1, 40, "", report::HAlign::Left)});
          b.group = "GrCode";
          return b;
        }(),
@@ -247,8 +261,8 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
                  {Field("SaleWeight", 20, 0, 20, kNumber), Value("stab:price", 50, 0, 25),
                   // The words stand where the increase would: an optimal weight keeps its present price.
                   Value("stab:optimal", 85, 0, 45, report::HAlign::Left),
-                  Value("stab:noteligible", 85, 0, 45, report::HAlign::Left),
-                  Value("stab:increase", 85, 0, 30), Value("stab:sales", 135, 0, 30)})}));
+                  Value("stab:noteligible", 85, 0, 45, report::HAlign::Left), Value("stab:increase", 85, 0, 30),
+                  Value("stab:sales", 135, 0, 30)})}));
 
   // Income from sales.
   const double ci[] = {60, 87, 114, 141, 168};
@@ -275,21 +289,27 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
     y += 5;
   }
   layout.sections.push_back(Section(
-      "Income", {rpt::Band(BandKind::Title, "IncomeTitle", 12, incomeTitle),
-                 rpt::Band(BandKind::Detail, "IncomeDetail", 5,
-                           {Field("saleweight", 0, 0, 12, "0.0", report::HAlign::Left), Text(kg, 13, 0, 6),
-                            Field("code", 20, 0, 38, "", report::HAlign::Left), Field("insold", ci[0], 0, 25, kNumber),
-                            Field("IWeightSold", ci[1], 0, 25, kNumber), Field("IGrossPricePerPig", ci[2], 0, 25, kNumber),
-                            Field("IAnnual", ci[3], 0, 25, kNumber), Field("IPerSow", ci[4], 0, 25, kNumber)}),
-                 rpt::Band(BandKind::Summary, "IncomeSummary", y + 2, incomeSummary)}));
+      "Income",
+      {rpt::Band(BandKind::Title, "IncomeTitle", 12, incomeTitle),
+       rpt::Band(BandKind::Detail, "IncomeDetail", 5,
+                 {Field("saleweight", 0, 0, 12, "0.0", report::HAlign::Left), Text(kg, 13, 0, 6),
+                  Field("code", 20, 0, 38, "", report::HAlign::Left), Field("insold", ci[0], 0, 25, kNumber),
+                  Field("IWeightSold", ci[1], 0, 25, kNumber), Field("IGrossPricePerPig", ci[2], 0, 25, kNumber),
+                  Field("IAnnual", ci[3], 0, 25, kNumber), Field("IPerSow", ci[4], 0, 25, kNumber)}),
+       rpt::Band(BandKind::Summary, "IncomeSummary", y + 2, incomeSummary)}));
 
   // Feed consumption and costs: the breeding herd, each group's three phases, the totals.
   const double cf[] = {100, 133, 166};
-  std::vector<Element> feedTitle{Text("FEED CONSUMPTION AND COSTS", 0, 0, kWidth, 11, true), Text("Class of Pig", 0, 6, 50),
-                                 Text(t + "/year", cf[0], 6, 30), Text(cur + "/year", cf[1], 6, 30),
-                                 Text(cur + "/sow/year", cf[2], 6, 30), Text("Lactating sows", 0, 11, 90),
-                                 Value("run:LSowFU", cf[0], 11, 30), Value("run:LSowFC", cf[1], 11, 30),
-                                 Value("run:LSowFCPS", cf[2], 11, 30), Text("Gilts, Dry Sows & Breeding Boars", 0, 16, 90),
+  std::vector<Element> feedTitle{Text("FEED CONSUMPTION AND COSTS", 0, 0, kWidth, 11, true),
+                                 Text("Class of Pig", 0, 6, 50),
+                                 Text(t + "/year", cf[0], 6, 30),
+                                 Text(cur + "/year", cf[1], 6, 30),
+                                 Text(cur + "/sow/year", cf[2], 6, 30),
+                                 Text("Lactating sows", 0, 11, 90),
+                                 Value("run:LSowFU", cf[0], 11, 30),
+                                 Value("run:LSowFC", cf[1], 11, 30),
+                                 Value("run:LSowFCPS", cf[2], 11, 30),
+                                 Text("Gilts, Dry Sows & Breeding Boars", 0, 16, 90),
                                  Value("run:GiltsDSowBreedBoarFU", cf[0], 16, 30),
                                  Value("run:GiltsDSowBreedBoarFC", cf[1], 16, 30),
                                  Value("run:GiltsDSowBreedBoarFCPS", cf[2], 16, 30)};
@@ -310,10 +330,11 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
     y += 5;
   }
   layout.sections.push_back(Section(
-      "FeedCost", {rpt::Band(BandKind::Title, "FeedTitle", 22, feedTitle), rpt::Band(BandKind::Detail, "FeedDetail", y, feedGroup),
-                   rpt::Band(BandKind::Summary, "FeedSummary", 7,
-                             {Text("Totals", 0, 1, 60), Value("run:FeedUsedSum", cf[0], 1, 30),
-                              Value("run:FeedCostSum", cf[1], 1, 30), Value("run:FeedCostSumPerSow", cf[2], 1, 30)})}));
+      "FeedCost",
+      {rpt::Band(BandKind::Title, "FeedTitle", 22, feedTitle), rpt::Band(BandKind::Detail, "FeedDetail", y, feedGroup),
+       rpt::Band(BandKind::Summary, "FeedSummary", 7,
+                 {Text("Totals", 0, 1, 60), Value("run:FeedUsedSum", cf[0], 1, 30),
+                  Value("run:FeedCostSum", cf[1], 1, 30), Value("run:FeedCostSumPerSow", cf[2], 1, 30)})}));
 
   // Other costs.
   std::vector<Element> other{Text("OTHER COSTS", 0, 0, kWidth, 11, true), Text(cur + "/year", 110, 6, 30),
@@ -344,23 +365,27 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
   // Waste.
   const double cw[] = {40, 66, 92, 118, 144, 170};
   std::vector<Element> waste{Text("WASTE  REPORT", 0, 0, kWidth, 11, true), Text(t + "/year", cw[0], 6, 25),
-                             Text("Treatment Cost", cw[1], 6, 25),  Text("Disposal Cost", cw[2], 6, 25),
-                             Text("Regulatory Cost", cw[3], 6, 25), Text("Revenue", cw[4], 6, 25),
+                             Text("Treatment Cost", cw[1], 6, 25),          Text("Disposal Cost", cw[2], 6, 25),
+                             Text("Regulatory Cost", cw[3], 6, 25),         Text("Revenue", cw[4], 6, 25),
                              Text("Net Waste Cost", cw[5], 6, 25)};
   const struct {
     const char* label;
     const char* fields[6];
   } wasteRows[] = {
-      {"Dry Matter", {"DMTonnesAnnum", "DMTreatmentCostAnnum", "DMDisposalCostAnnum", "DMRegCostAnnum", "DMWasteRevenueAnnum", "DMCostAnnum"}},
+      {"Dry Matter",
+       {"DMTonnesAnnum", "DMTreatmentCostAnnum", "DMDisposalCostAnnum", "DMRegCostAnnum", "DMWasteRevenueAnnum",
+        "DMCostAnnum"}},
       {"Nitrogen", {"NTonnesAnnum", nullptr, nullptr, "NRegCostAnnum", "NWasteRevenueAnnum", "NCostAnnum"}},
       {"Phosphorous", {"PTonnesAnnum", nullptr, nullptr, "PRegCostAnnum", "PWasteRevenueAnnum", "PCostAnnum"}},
       {"Sodium", {"NaTonnesAnnum", nullptr, nullptr, "NaRegCostAnnum", "NaWasteRevenueAnnum", "NaCostAnnum"}},
       {"Potassium", {"KTonnesAnnum", nullptr, nullptr, "KRegCostAnnum", "KWasteRevenueAnnum", "KCostAnnum"}},
       {"Magnesium", {"MgTonnesAnnum", nullptr, nullptr, "MgRegCostAnnum", "MgWasteRevenueAnnum", "MgCostAnnum"}},
-      {"Carbon", {"CarbonTonnesAnnum", nullptr, nullptr, "CarbonRegCostAnnum", "CarbonWasteRevenueAnnum", "CarbonCostAnnum"}},
+      {"Carbon",
+       {"CarbonTonnesAnnum", nullptr, nullptr, "CarbonRegCostAnnum", "CarbonWasteRevenueAnnum", "CarbonCostAnnum"}},
       {"Carbon Dioxide",
        {"DioxideTonnesAnnum", nullptr, nullptr, "DioxideRegCostAnnum", "DioxideWasteRevenueAnnum", "DioxideCostAnnum"}},
-      {"Methane", {"MethaneTonnesAnnum", nullptr, nullptr, "MethaneRegCostAnnum", "MethaneWasteRevenueAnnum", "MethaneCostAnnum"}},
+      {"Methane",
+       {"MethaneTonnesAnnum", nullptr, nullptr, "MethaneRegCostAnnum", "MethaneWasteRevenueAnnum", "MethaneCostAnnum"}},
       {"Total", {nullptr, nullptr, nullptr, "TotalRegCostAnnum", "TotalWasteRevenueAnnum", "TotalWasteCostAnnum"}}};
   y = 11;
   for (const auto& r : wasteRows) {
@@ -395,7 +420,8 @@ TvxReportFacts CurrentTvxReportFacts() {
     db::Table help("pxwsystem", "help");
     help.Open();
     std::string version;
-    if (help.Locate("FormName", {db::Variant(std::string("PorvexVersion"))})) version = help.FieldByName("FormTitle").AsString();
+    if (help.Locate("FormName", {db::Variant(std::string("PorvexVersion"))}))
+      version = help.FieldByName("FormTitle").AsString();
     facts.modelLine = "Tarvix " + version;
   } catch (const std::exception&) {
     facts.modelLine = "Tarvix";
@@ -408,7 +434,8 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
   const report::Layout layout = [&] {
     report::Layout l = Layout(facts, units);
     // Selector n shows the section the report menu names for it; 0 every one, the waste while enabled.
-    const char* const bySelector[] = {"", "Profit", "MarketStr", "Stab", "Herd", "Income", "FeedCost", "OtherCosts", "Waste"};
+    const char* const bySelector[] = {"",       "Profit",   "MarketStr",  "Stab", "Herd",
+                                      "Income", "FeedCost", "OtherCosts", "Waste"};
     for (auto& s : l.sections)
       s.visible = selector == 0 ? (s.name != "Waste" || shell::WasteEnabled())
                                 : selector >= 1 && selector <= 8 && s.name == bySelector[selector];
@@ -464,9 +491,9 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
       db::Field& f = run.FieldByName(field);
       const bool number = f.DataType() == db::FieldType::Number || f.DataType() == db::FieldType::Long ||
                           f.DataType() == db::FieldType::Short;
-      e.text = number ? rtl::FormatFloat(kNumber, f.AsFloat())
-                      : f.DataType() == db::FieldType::Timestamp ? rtl::DateTimeToStr(f.AsDateTime())
-                                                                  : f.AsString();
+      e.text = number                                     ? rtl::FormatFloat(kNumber, f.AsFloat())
+               : f.DataType() == db::FieldType::Timestamp ? rtl::DateTimeToStr(f.AsDateTime())
+                                                          : f.AsString();
     } else if (kind == "nil") {
       e.text = NilOr(Num(run, field));
     } else if (kind == "money") {
@@ -475,7 +502,9 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
       e.text = rtl::FormatFloat("#,0.00;-#,0.00", Num(run, field));
     } else if (kind == "marker" || kind == "markernote") {
       const bool at = AtMinimumHerd(Num(run, "BrdSows"), Num(run, "MinHerdSize"));
-      e.text = !at ? "" : kind == "marker" ? "#" : "#  Extra net revenue from subtracting one from the minimum herd size.";
+      e.text = !at                ? ""
+               : kind == "marker" ? "#"
+                                  : "#  Extra net revenue from subtracting one from the minimum herd size.";
     } else if (kind == "pigspersow") {
       const double sows = Num(run, "BrdSows");
       e.text = rtl::FormatFloat("0.00", sows != 0 ? Num(run, "TotalSold") / sows : 0);
@@ -487,8 +516,9 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
                  UpperBound(Num(run, "RGUpBnd")) + " " + cur + "/gilt";
       else {
         const double bought = Num(run, "RGNumBought");
-        e.text = " maximum price at which gilts will be bought is " + rtl::FormatFloat("0.00", Num(run, "RGMaxBuyPrice")) +
-                 "(" + (std::fabs(bought) >= 1e10 ? std::string("too many ") : rtl::FormatFloat("0", bought)) +
+        e.text = " maximum price at which gilts will be bought is " +
+                 rtl::FormatFloat("0.00", Num(run, "RGMaxBuyPrice")) + "(" +
+                 (std::fabs(bought) >= 1e10 ? std::string("too many ") : rtl::FormatFloat("0", bought)) +
                  " would be bought)";
       }
     } else if (kind == "netprmin" && e.data) {
@@ -500,11 +530,15 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
       // would bring sales here, when there are any.
       const bool sold = Num(*e.data, "INSold") > 0, eligible = e.data->FieldByName("SalesEligible").AsBoolean();
       const bool atMin = Num(*e.data, "SMSSalesAtMinPrice") >= 0;
-      if (field == "optimal") e.text = sold ? "Optimal sale weight" : "";
-      else if (field == "noteligible") e.text = !sold && !eligible ? "Not eligible" : "";
-      else if (field == "price") e.text = sold || eligible ? rtl::FormatFloat(kNumber, Num(*e.data, "SMSPresentNetPrice")) : "";
+      if (field == "optimal")
+        e.text = sold ? "Optimal sale weight" : "";
+      else if (field == "noteligible")
+        e.text = !sold && !eligible ? "Not eligible" : "";
+      else if (field == "price")
+        e.text = sold || eligible ? rtl::FormatFloat(kNumber, Num(*e.data, "SMSPresentNetPrice")) : "";
       else if (field == "increase")
-        e.text = !sold && eligible && atMin ? rtl::FormatFloat("0.000;-0.000", Num(*e.data, "SMSMinPriceIncrease")) : "";
+        e.text = !sold && eligible && atMin ? rtl::FormatFloat("0.000;-0.000", Num(*e.data, "SMSMinPriceIncrease"))
+                                            : "";
       else if (field == "sales")
         e.text = !sold && eligible && atMin ? rtl::FormatFloat(kNumber, Num(*e.data, "SMSSalesAtMinPrice")) : "";
     }
@@ -514,7 +548,8 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
 
 TReportScreenParts MakeReportScreen(QWidget* owner, QWidget* area, db::DataSource& source,
                                     const std::vector<ui::TGridColumn>& columns, db::Dataset* searched,
-                                    std::function<report::Pages()> pages, QPointer<QWidget>& last, const char* previewName) {
+                                    std::function<report::Pages()> pages, QPointer<QWidget>& last,
+                                    const char* previewName) {
   TReportScreenParts parts;
   auto* layout = new QHBoxLayout(area);
   auto* left = new QVBoxLayout;
@@ -547,7 +582,9 @@ TReportScreenParts MakeReportScreen(QWidget* owner, QWidget* area, db::DataSourc
   return parts;
 }
 
-void ShowInViewer(QWidget* viewer, const report::Pages& pages) { static_cast<report::ReportViewer*>(viewer)->SetPages(pages); }
+void ShowInViewer(QWidget* viewer, const report::Pages& pages) {
+  static_cast<report::ReportViewer*>(viewer)->SetPages(pages);
+}
 
 TTvxReportfm::TTvxReportfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent)
     // The status panel names the optimiser's data set, not the growth model's.
@@ -556,10 +593,10 @@ TTvxReportfm::TTvxReportfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QW
   setWindowTitle("Tarvix Report");
   (void)main;
   if (shell::ReportDMFM) TvRunsQDs.SetDataSet(&shell::ReportDMFM->TVRunsQry);
-  const TReportScreenParts parts =
-      MakeReportScreen(this, ClientArea(), TvRunsQDs,
-                       {GridColumn("Code", "Code", 12), GridColumn("DateLast", "Date of ~last formulation", 18)},
-                       TvRunsQDs.DataSet(), [this] { return pages_; }, LastPreview, "TvxReportPreview");
+  const TReportScreenParts parts = MakeReportScreen(
+      this, ClientArea(), TvRunsQDs,
+      {GridColumn("Code", "Code", 12), GridColumn("DateLast", "Date of ~last formulation", 18)}, TvRunsQDs.DataSet(),
+      [this] { return pages_; }, LastPreview, "TvxReportPreview");
   SearchEdt = parts.search;
   wwDBGrid1 = parts.list;
   PreviewBtn = parts.preview;
@@ -575,9 +612,8 @@ void TTvxReportfm::wwDBGrid1RowChanged() {
   PrintBtn->setEnabled(false);
   db::Dataset* runs = TvRunsQDs.DataSet();
   if (runs && runs->Active() && !runs->IsEmpty())
-    ui::ShowingErrors([&] {
-      pages_ = TvxReportPages(runs->FieldByName("Simnum").AsInteger(), Selector, CurrentTvxReportFacts());
-    });
+    ui::ShowingErrors(
+        [&] { pages_ = TvxReportPages(runs->FieldByName("Simnum").AsInteger(), Selector, CurrentTvxReportFacts()); });
   ShowInViewer(Viewer, pages_);
   PreviewBtn->setEnabled(true);
   PrintBtn->setEnabled(true);

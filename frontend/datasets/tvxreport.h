@@ -51,7 +51,8 @@ struct TReportScreenParts {
 };
 TReportScreenParts MakeReportScreen(QWidget* owner, QWidget* area, db::DataSource& source,
                                     const std::vector<ui::TGridColumn>& columns, db::Dataset* searched,
-                                    std::function<report::Pages()> pages, QPointer<QWidget>& last, const char* previewName);
+                                    std::function<report::Pages()> pages, QPointer<QWidget>& last,
+                                    const char* previewName);
 // Shows pages in a screen's viewer.
 void ShowInViewer(QWidget* viewer, const report::Pages& pages);
 

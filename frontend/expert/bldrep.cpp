@@ -150,8 +150,8 @@ std::string TBldRepFM::KeptReportPlain(TReportKind kind) const {
 
 std::vector<TBldRepFM::TPrintedPage> TBldRepFM::PrintReport(TReportKind kind, QPagedPaintDevice& device,
                                                             const std::string& printedOn) {
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
-                                   QPageLayout::Millimeter));
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                   QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
   std::unique_ptr<QTextDocument> doc(Kept(kind) ? Kept(kind)->clone() : new QTextDocument);
   doc->documentLayout()->setPaintDevice(&device);
   QPainter painter(&device);
@@ -195,8 +195,8 @@ std::vector<TBldRepFM::TPrintedPage> TBldRepFM::PrintReport(TReportKind kind, QP
       const QRectF r = doc->documentLayout()->blockBoundingRect(b);
       if (r.top() >= p * body.height() && r.top() < (p + 1) * body.height()) text += b.text().toStdString() + "\n";
     }
-    printed.push_back({Description + "    " + RunDateLast + "    " + pageText + "\nClient " + Client + "    Dataset " + Dataset +
-                           "    Printed on " + printedOn,
+    printed.push_back({Description + "    " + RunDateLast + "    " + pageText + "\nClient " + Client + "    Dataset " +
+                           Dataset + "    Printed on " + printedOn,
                        text});
   }
   return printed;

@@ -36,11 +36,10 @@ TExpertSystem::TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report,
                              tvlp::Testvxdmfm* tvx)
     : Report(report), Es(es), Dm(dm), TvxEs(tvx) {
   Buyers.Open();
-  Grower = std::make_unique<TGrowerExpert>(
-      Calls,
-      TGrowerTables{report.currSimulationTbl, es.RunsTbl, es.custTbl, es.g2estbl, es.g13Tbl, es.AskGroTbl, es.lastprofgro,
-                    Buyers},
-      Record);
+  Grower = std::make_unique<TGrowerExpert>(Calls,
+                                           TGrowerTables{report.currSimulationTbl, es.RunsTbl, es.custTbl, es.g2estbl,
+                                                         es.g13Tbl, es.AskGroTbl, es.lastprofgro, Buyers},
+                                           Record);
   Sow = std::make_unique<TSowExpert>(
       Calls,
       TSowTables{report.currSimulationTbl, es.RunsTbl, es.custTbl, es.essowtbl, es.b1estbl, es.b2esTbl, es.b3estbl,

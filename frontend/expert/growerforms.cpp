@@ -168,10 +168,10 @@ TGrowerPrecisFm::TGrowerPrecisFm(shell::TPORVEXDMFM& dm, db::Table& answers) : T
   GainGrp = group("GainGrp",
                   " Liveweight gain from birth to normal sale weight (" + GrowerExpertUnit("LWOBSERV", "g/d") + ")",
                   LWObservEdt, "LWObservEdt", "LWObserv", LWTolerEdt, "LWTolerEdt", "LWToler");
-  P2Grp = group("P2Grp",
-                "Slaughter P2 backfat at normal  sale weight for your current buyer (" +
-                    GrowerExpertUnit("P2OBSERV", "mm") + ")",
-                P2ObservEdt, "P2ObservEdt", "P2Observ", P2TolerEdt, "P2TolerEdt", "P2Toler");
+  P2Grp = group(
+      "P2Grp",
+      "Slaughter P2 backfat at normal  sale weight for your current buyer (" + GrowerExpertUnit("P2OBSERV", "mm") + ")",
+      P2ObservEdt, "P2ObservEdt", "P2Observ", P2TolerEdt, "P2TolerEdt", "P2Toler");
   FCRGrp = group("FCRGrp", " FCR from start of simulation (feed/gain)", FCRObservEdt, "FCRObservEdt", "FCRObserv",
                  FCRTolerEdt, "FCRTolerEdt", "FCRToler");
   v->addStretch();

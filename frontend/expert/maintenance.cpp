@@ -26,13 +26,14 @@ W* Named(W* w, const char* name) {
 
 }  // namespace
 
-Tesscrgridfm::Tesscrgridfm(TScreenTables& tables, QWidget* parent) : QWidget(parent), ScreenDS(&tables.ScreenTbl), tables_(tables) {
+Tesscrgridfm::Tesscrgridfm(TScreenTables& tables, QWidget* parent)
+    : QWidget(parent), ScreenDS(&tables.ScreenTbl), tables_(tables) {
   setObjectName("esscrgridfm");
   setWindowTitle("Expert System Screens Editor");
   FolderLbl = Named(new QLabel(QString::fromStdString(ScreenFolder()), this), "FolderLbl");
   ComboBox1 = Named(new QComboBox(this), "ComboBox1");
-  for (const char* t : {"esg01.db", "esg0.db", "esg1.db", "esg2.db", "esp0.db", "esp1.db", "esp2.db", "esb0.db", "esb1.db",
-                        "esb2.db"})
+  for (const char* t :
+       {"esg01.db", "esg0.db", "esg1.db", "esg2.db", "esp0.db", "esp1.db", "esp2.db", "esb0.db", "esb1.db", "esb2.db"})
     ComboBox1->addItem(t);
   SearchEdt = Named(new QLineEdit(this), "SearchEdt");
   EditScreensGrid1 = Named(new ui::TDBGrid(this), "EditScreensGrid1");
@@ -63,7 +64,8 @@ Tesscrgridfm::Tesscrgridfm(TScreenTables& tables, QWidget* parent) : QWidget(par
   connect(SearchEdt, &QLineEdit::textEdited, this, [this](const QString& text) {
     SearchEdt->setText(text.toUpper());
     db::Table& t = tables_.ScreenTbl;
-    if (t.Active()) t.Locate("ScreenID", {db::Variant(text.toUpper().toStdString())}, db::loPartialKey | db::loCaseInsensitive);
+    if (t.Active())
+      t.Locate("ScreenID", {db::Variant(text.toUpper().toStdString())}, db::loPartialKey | db::loCaseInsensitive);
     editscreen();
   });
   connect(EditScreensGrid1, &QAbstractItemView::doubleClicked, this, [this] { editscreen(); });

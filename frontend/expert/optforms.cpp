@@ -19,11 +19,16 @@ TTvxPrecisFm::TTvxPrecisFm(shell::TPORVEXDMFM& dm, db::Table& answers) : TGrower
   grid->addWidget(Label("ToleranceLbl", "Tolerance between\npredicted and observed"), 0, 3);
   const struct {
     const char *group, *caption, *field;
-  } rows[] = {{"", "Total Net Revenue", "TotNetRev"},  {"", "Total Income", "TotInc"},
-              {"", "Total Feed Costs", "TotFeedC"},    {"", "Total Other Costs", "TotOtherC"},
-              {"Grower Pig Sold", "male", "SoldMale"}, {"", "female", "SoldFem"},
-              {"Pigs on hand", "growers", "OnHandGr"}, {"", "sows", "OnHandSow"},
-              {"", "gilts", "OnHandGlt"},              {"", "boars", "OnHandBoar"}};
+  } rows[] = {{"", "Total Net Revenue", "TotNetRev"},
+              {"", "Total Income", "TotInc"},
+              {"", "Total Feed Costs", "TotFeedC"},
+              {"", "Total Other Costs", "TotOtherC"},
+              {"Grower Pig Sold", "male", "SoldMale"},
+              {"", "female", "SoldFem"},
+              {"Pigs on hand", "growers", "OnHandGr"},
+              {"", "sows", "OnHandSow"},
+              {"", "gilts", "OnHandGlt"},
+              {"", "boars", "OnHandBoar"}};
   int row = 1;
   for (const auto& r : rows) {
     const std::string field = r.field;

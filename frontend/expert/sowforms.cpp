@@ -161,8 +161,10 @@ void TSowPrecisFm::showEvent(QShowEvent* event) {
 void TSowPrecisFm::changeEvent(QEvent* event) {
   shell::TqvForm::changeEvent(event);
   if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) FormActivate();
-  else FormDeactivate();
+  if (isActiveWindow())
+    FormActivate();
+  else
+    FormDeactivate();
 }
 
 TSowEDESFm::TSowEDESFm(shell::TPORVEXDMFM& dm, db::Table& answers, db::Table& lastprof)
@@ -174,8 +176,8 @@ TSowEDESFm::TSowEDESFm(shell::TPORVEXDMFM& dm, db::Table& answers, db::Table& la
   criterion->addWidget(new QLabel("Criterion for optimisation:", ClientArea()));
   CriterionCmb = new ui::TDBComboBox(ClientArea());
   CriterionCmb->setObjectName("CriterionCmb");
-  CriterionCmb->SetChoices({{"Piglets weaned/sow/year", "Piglets weaned/sow/year/t feed", "Weight piglets/weaned/sow/year",
-                             "Weight piglets weaned/sow/year/t feed"},
+  CriterionCmb->SetChoices({{"Piglets weaned/sow/year", "Piglets weaned/sow/year/t feed",
+                             "Weight piglets/weaned/sow/year", "Weight piglets weaned/sow/year/t feed"},
                             {"PWSY", "PWSYTF", "WPWSY", "WPWSTF"}});
   CriterionCmb->SetDataSource(&SowExpertDS);
   CriterionCmb->SetDataField("Criterion");

@@ -45,7 +45,7 @@ public:
   QSpinBox* SpinEdit1;
   QGroupBox *SowGrp, *PigletGrp;
   std::map<std::string, ranges::TqvDBEdit*> Edits;  // by field
-  std::map<std::string, QLabel*> UnitLabels;       // by upper-case field
+  std::map<std::string, QLabel*> UnitLabels;        // by upper-case field
   void FormActivate();
   void FormDeactivate();
   void SetUnitLabels();

@@ -117,8 +117,10 @@ TIngredientAnalysisForm::TIngredientAnalysisForm(QWidget* parent) : TClosingDial
   });
   connect(DryMatterEdit, &QLineEdit::editingFinished, this, [this] {
     if (loading_) return;
-    if (analysis_.DryMatterExit(DryMatterEdit->text().toStdString())) Refresh();
-    else DryMatterEdit->setFocus();
+    if (analysis_.DryMatterExit(DryMatterEdit->text().toStdString()))
+      Refresh();
+    else
+      DryMatterEdit->setFocus();
   });
   connect(ReferenceNutrientCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] { ReferenceLeft(); });
   connect(ReferenceNutrientCombo, &QComboBox::activated, this, [this](int) { ReferenceLeft(); });

@@ -3,7 +3,6 @@
 // nutrient, the dry-matter view, the lock, the ratio and the grid, over the editor's state
 // (TIngredientAnalysis).
 
-
 #include "frontend/feeds/engine/analysis.h"
 #include "frontend/feeds/modal.h"
 

@@ -2,7 +2,6 @@
 // "Ingredient Analysis (All)": the nutrient amounts of many ingredients in one string grid, or a
 // formulated diet's contributions with their TOTAL, over the grid's state (TAnalysisGrid).
 
-
 #include "frontend/feeds/engine/analysisgrid.h"
 #include "frontend/feeds/modal.h"
 

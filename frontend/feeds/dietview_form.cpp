@@ -100,8 +100,9 @@ TDietViewer::TDietViewer(QWidget* parent) : TClosingDialog(parent) {
   Add(viewer, "ViewDetailedNutrientContent1", "View &Detailed Nutrient Content");
   const char* places[] = {"To Tab", "To Bottom", "To Right", "To Top", "To Left"};
   const char* placeNames[] = {"ToTab", "ToBottom", "ToRight", "ToTop", "ToLeft"};
-  for (const auto& [menuName, caption, suffix] : {std::tuple{"MoveNutrientGrid1", "Move Nutrient Grid", "1"},
-                                                  std::tuple{"MoveExcludedGrid1", "Move Ingredients Excluded Grid", "2"}}) {
+  for (const auto& [menuName, caption, suffix] :
+       {std::tuple{"MoveNutrientGrid1", "Move Nutrient Grid", "1"},
+        std::tuple{"MoveExcludedGrid1", "Move Ingredients Excluded Grid", "2"}}) {
     QMenu* move = viewer->addMenu(caption);
     move->menuAction()->setObjectName(menuName);
     for (int p = 0; p < 5; ++p) {
@@ -132,11 +133,27 @@ TDietViewer::TDietViewer(QWidget* parent) : TClosingDialog(parent) {
   nextpage->setShortcut(QKeySequence(Qt::Key_F6));
   addAction(nextpage);
   items_["nextpage1"] = nextpage;
-  for (const char* name : {"DontUseBulk", "mnuReplaceSpecOnExit", "mnuSaveSpecOnExit", "mnuReplaceDietOnExit",
-                           "mnuSaveDietOnExit", "SortbyIngredientSort1", "SortbyIngredientCode1", "SortbyWeight1",
-                           "ViewasPercentage1", "ViewasMegaWeight1", "ViewasMacroWeight1", "ViewasBatchWeight1",
-                           "ViewasDryMatter1", "ViewAsFed1", "ViewIngredientGroupComposition1", "CurrentCost1",
-                           "NewCost1", "SavedCost1", "CostperTonneasfed1", "CostperTonneDrymatter1", "OptimalNutrient1"})
+  for (const char* name : {"DontUseBulk",
+                           "mnuReplaceSpecOnExit",
+                           "mnuSaveSpecOnExit",
+                           "mnuReplaceDietOnExit",
+                           "mnuSaveDietOnExit",
+                           "SortbyIngredientSort1",
+                           "SortbyIngredientCode1",
+                           "SortbyWeight1",
+                           "ViewasPercentage1",
+                           "ViewasMegaWeight1",
+                           "ViewasMacroWeight1",
+                           "ViewasBatchWeight1",
+                           "ViewasDryMatter1",
+                           "ViewAsFed1",
+                           "ViewIngredientGroupComposition1",
+                           "CurrentCost1",
+                           "NewCost1",
+                           "SavedCost1",
+                           "CostperTonneasfed1",
+                           "CostperTonneDrymatter1",
+                           "OptimalNutrient1"})
     Item(name)->setCheckable(true);
   // Printing is not built: its items are shown disabled.
   for (const char* name : {"PrintDietSetup1", "Print1", "PrintDiet1", "PrintDietSpecSetup1", "PrintDietSpec1"})
@@ -306,7 +323,8 @@ TDietViewer::TDietViewer(QWidget* parent) : TClosingDialog(parent) {
   Command("CostperTonneDrymatter1", [this] { view_.CostPerTonne('D'); });
   Command("OptimalNutrient1", [this] { view_.AskOptimalNutrient(); });
   Command("Formulate2", [this] { view_.Formulate(); });
-  Command("nextpage1", [this] { TabbedNotebook1->setCurrentIndex((TabbedNotebook1->currentIndex() + 1) % kViewGridCount); });
+  Command("nextpage1",
+          [this] { TabbedNotebook1->setCurrentIndex((TabbedNotebook1->currentIndex() + 1) % kViewGridCount); });
   setMinimumSize(640, 360);
   resize(760, 480);
 }
@@ -386,7 +404,7 @@ void TDietViewer::Paint(int g) {
       QTableWidgetItem* item = grid->item(r, c);
       if (!item) continue;
       item->setTextAlignment(view_.LeftAligned(TViewGridIndex(g), c) ? Qt::AlignLeft | Qt::AlignTop
-                                                                       : Qt::AlignRight | Qt::AlignTop);
+                                                                     : Qt::AlignRight | Qt::AlignTop);
       if (r == 0) continue;
       QBrush back = c == 0 ? pal.button() : QBrush(), text = pal.windowText();
       switch (view_.CellPaint(TViewGridIndex(g), c, r)) {
@@ -475,7 +493,9 @@ int TDietViewer::GridOfViewport(QObject* viewport) const {
 bool TDietViewer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress)
     for (int k = 0; k < kViewGridCount; ++k)
-      if (Grids[size_t(k)] && watched == Grids[size_t(k)] && GridKey(TViewGridIndex(k), *static_cast<QKeyEvent*>(event))) return true;
+      if (Grids[size_t(k)] && watched == Grids[size_t(k)] &&
+          GridKey(TViewGridIndex(k), *static_cast<QKeyEvent*>(event)))
+        return true;
   const int g = GridOfViewport(watched);
   if (g < 0 || (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease))
     return TClosingDialog::eventFilter(watched, event);

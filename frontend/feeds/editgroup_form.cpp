@@ -54,7 +54,8 @@ void TEditGroup::EditIngredientGroup(const std::string& groupCode) {
   auto ingred = CreateFeedTable("ingred");
   for (ingred->First(); !ingred->Eof(); ingred->Next()) {
     const std::string code = ingred->FieldByName("IngredientCode").AsString();
-    if (std::find(members.begin(), members.end(), code) == members.end()) ListBox1->addItem(QString::fromStdString(code));
+    if (std::find(members.begin(), members.end(), code) == members.end())
+      ListBox1->addItem(QString::fromStdString(code));
   }
 }
 
@@ -81,8 +82,10 @@ void TEditGroup::Clicked(QListWidgetItem* item) {
   const std::string code = item->text().toStdString();
   auto inggrcmp = CreateFeedTable("inggrcmp");
   const bool present = inggrcmp->FindKey({groupCode_, code});
-  if (!item->isSelected() && present) inggrcmp->Delete();
-  else if (item->isSelected() && !present) inggrcmp->AppendRecord({groupCode_, code});
+  if (!item->isSelected() && present)
+    inggrcmp->Delete();
+  else if (item->isSelected() && !present)
+    inggrcmp->AppendRecord({groupCode_, code});
 }
 
 void PickIngredientsForResult(TIngredientStockList& priceList, TFormulationResult& result, bool useCurrentPrice,

@@ -6,12 +6,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "nclink/exec.h"
-#include "nclink/fmprnames.h"
-#include "nclink/nccfg.h"
-#include "nclink/ncdm.h"
-#include "nclink/ncfiles.h"
-#include "nclink/readdefs.h"
 #include "frontend/feeds/pxdiets_forms.h"
 #include "frontend/feeds/specgen_forms.h"
 #include "frontend/shell/data/dietspdm.h"
@@ -20,6 +14,12 @@
 #include "frontend/shell/mainform.h"
 #include "frontend/shell/screens.h"
 #include "frontend/shell/startup.h"
+#include "nclink/exec.h"
+#include "nclink/fmprnames.h"
+#include "nclink/nccfg.h"
+#include "nclink/ncdm.h"
+#include "nclink/ncfiles.h"
+#include "nclink/readdefs.h"
 
 namespace feeds {
 
@@ -69,7 +69,8 @@ void RegisterExchangeScreens() {
   shell::RegisterScreen("TDietSpecFM", [](shell::TpxwMainForm& main) -> QWidget* {
     TSpecGeneration* gen = SharedSpecGeneration();
     if (!gen) return nullptr;
-    auto* screen = new TDietSpecFM(*gen, [&main] { return dynamic_cast<TGenerateSpecFM*>(main.OpenScreen("TGenerateSpecFM")); });
+    auto* screen = new TDietSpecFM(
+        *gen, [&main] { return dynamic_cast<TGenerateSpecFM*>(main.OpenScreen("TGenerateSpecFM")); });
     OnActivation(main, screen, [screen] { screen->FormActivate(); });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, screen, [screen](Qt::ApplicationState state) {
       if (state == Qt::ApplicationActive && RefreshOnActivate()) screen->SetupForm();

@@ -12,20 +12,20 @@
 #include "database/schema.h"
 #include "foundation/tools/tools.h"
 #include "frontend/feeds/modal.h"
+#include "frontend/feeds/specgen/pxdiets.h"
+#include "frontend/feeds/specgen/rnspecs.h"
+#include "frontend/feeds/specgen/specgen.h"
 #include "nclink/fmprnames.h"
-#include "platform/ui/pleasewait.h"
 #include "nclink/nccfg.h"
 #include "nclink/ncdm.h"
 #include "nclink/ncfiles.h"
 #include "nclink/readdefs.h"
-#include "frontend/feeds/specgen/pxdiets.h"
-#include "frontend/feeds/specgen/rnspecs.h"
-#include "frontend/feeds/specgen/specgen.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/numtext.h"
+#include "platform/ui/pleasewait.h"
 
 namespace feeds {
 
@@ -95,8 +95,8 @@ TPXDietsGridFM::TPXDietsGridFM(db::Table& setup, db::DataSource& pxdiets, nc::Tn
   QMenu* edit = Named(bar->addMenu("&Edit"), "Edit1");
   Import2 = Item(edit, "Import2", "&Import from NC", [open] { open("TImpNCtoPXDietsFM"); });
   Grid1 = Item(edit, "Grid1", "&View Individual Diet", [open] { open("TPXDietsEditFM"); });
-  PorvexNCNutrientMappings1 =
-      Item(edit, "PorvexNCNutrientMappings1", "&Porvex-NC Nutrient Mappings", [open] { open("TNCNutrntViewFM"); });
+  PorvexNCNutrientMappings1 = Item(edit, "PorvexNCNutrientMappings1", "&Porvex-NC Nutrient Mappings",
+                                   [open] { open("TNCNutrntViewFM"); });
   ExportfromNC1 = Item(edit, "ExportfromNC1", "&Export from NC", [open] { open("TexpNCtoPXDietsFM"); });
   layout->setMenuBar(bar);
   auto* row = new QHBoxLayout;
@@ -125,8 +125,8 @@ TPXDietsEditFM::TPXDietsEditFM(db::DataSource& pxdiets, TOpenScreen open, QWidge
   QMenu* file = Named(bar->addMenu("&File"), "File1");
   Import2 = Item(file, "Import2", "&Import from NC", [open] { open("TImpNCtoPXDietsFM"); });
   Grid1 = Item(file, "Grid1", "&View List of Diets", [open] { open("TPXDietsGridFM"); });
-  PorvexNCNutrientMappings1 =
-      Item(file, "PorvexNCNutrientMappings1", "&Porvex-NC Nutrient Mappings", [open] { open("TNCNutrntViewFM"); });
+  PorvexNCNutrientMappings1 = Item(file, "PorvexNCNutrientMappings1", "&Porvex-NC Nutrient Mappings",
+                                   [open] { open("TNCNutrntViewFM"); });
   layout->setMenuBar(bar);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel("Sort by", this));
@@ -231,9 +231,10 @@ TexpNCtoPXDietsFM::TexpNCtoPXDietsFM(db::Table& setup, nc::Tncdmfm& nc, std::fun
   row->addWidget(Edit1, 1);
   row->addWidget(Button1);
   layout->addLayout(row);
-  layout->addWidget(new QLabel("Note : You do not need to use this form to run NC with Porvex. It is for exporting diets "
-                               "to  Porvex OnFarm users.",
-                               this));
+  layout->addWidget(
+      new QLabel("Note : You do not need to use this form to run NC with Porvex. It is for exporting diets "
+                 "to  Porvex OnFarm users.",
+                 this));
   auto* plant = new QHBoxLayout;
   plant->addWidget(new QLabel("Current Plant Name", this));
   PlantName = Named(new QLineEdit(this), "PlantName");
@@ -276,9 +277,10 @@ void TexpNCtoPXDietsFM::CloseForm() {
 bool TexpNCtoPXDietsFM::FormActivate() {
   if (!refresh_) return true;
   if (GetFeedPackage(setup_) == 1) {
-    dialogs::ShowMessage("This form is for use when feed package is set to NC or Rationix. Currently it is set to the "
-                         "Porvex Feeds Database. If you want to export data from NC or Rationix, please select that "
-                         "feed package in setup and return here");
+    dialogs::ShowMessage(
+        "This form is for use when feed package is set to NC or Rationix. Currently it is set to the "
+        "Porvex Feeds Database. If you want to export data from NC or Rationix, please select that "
+        "feed package in setup and return here");
     return false;
   }
   NCOrRationix();
@@ -301,7 +303,7 @@ void TexpNCtoPXDietsFM::SetDietCodeLookup() {
   code.field = "DietCode";
   code.upperCase = true;
   const int package = GetFeedPackage(setup_);
-  db::Dataset* list = package == 0 ? static_cast<db::Dataset*>(&nc_.NCFMPRTbl)
+  db::Dataset* list = package == 0   ? static_cast<db::Dataset*>(&nc_.NCFMPRTbl)
                       : package == 2 ? static_cast<db::Dataset*>(&DietSpecLookupTbl)
                                      : nullptr;
   if (list) {

@@ -45,7 +45,8 @@ public:
 class TPXDietsGridFM : public QWidget {
 public:
   // setup is the setup row (pxsetup), pxdiets the data module's PX diets source.
-  TPXDietsGridFM(db::Table& setup, db::DataSource& pxdiets, nc::Tncdmfm* nc, TOpenScreen open, QWidget* parent = nullptr);
+  TPXDietsGridFM(db::Table& setup, db::DataSource& pxdiets, nc::Tncdmfm* nc, TOpenScreen open,
+                 QWidget* parent = nullptr);
   ui::TDBNavigator* wwDBNavigator1;
   QComboBox* wwKeyCombo1;
   QPushButton* Button1;

@@ -179,10 +179,15 @@ TEditDietSpec::TEditDietSpec(QWidget* parent) : QDialog(parent) {
   int w = 0, h = 0, left = 0, top = 0;
   setMinimumSize(420, 300);
   resize(560, 420);
-  if (ReadPair("SPECEDITSIZE", w, h)) resize(std::max(w, minimumSizeHint().width()), std::max(h, minimumSizeHint().height()));
-  else WriteParam("SPECEDITSIZE", rtl::IntToStr(width()) + "," + rtl::IntToStr(height()), "Size of diet spec editor window");
-  if (ReadPair("SPECEDITPOS", left, top)) move(left, top);
-  else WriteParam("SPECEDITPOS", rtl::IntToStr(x()) + "," + rtl::IntToStr(y()), "position of diet spec editor window");
+  if (ReadPair("SPECEDITSIZE", w, h))
+    resize(std::max(w, minimumSizeHint().width()), std::max(h, minimumSizeHint().height()));
+  else
+    WriteParam("SPECEDITSIZE", rtl::IntToStr(width()) + "," + rtl::IntToStr(height()),
+               "Size of diet spec editor window");
+  if (ReadPair("SPECEDITPOS", left, top))
+    move(left, top);
+  else
+    WriteParam("SPECEDITPOS", rtl::IntToStr(x()) + "," + rtl::IntToStr(y()), "position of diet spec editor window");
 }
 
 TEditDietSpec::~TEditDietSpec() {
@@ -223,7 +228,7 @@ void TEditDietSpec::Refresh() {
           f.setBold(editor_.IsAvailableIngredientRow(int(r)));
           item->setFont(f);
           item->setForeground(editor_.IsAvailableIngredientRow(int(r)) ? grid->palette().windowText()
-                                                                        : grid->palette().mid());
+                                                                       : grid->palette().mid());
         }
       }
   }
@@ -267,8 +272,8 @@ void TEditDietSpec::Formulate() {
 void TEditDietSpec::ExportToCSV() {
   std::vector<std::vector<std::string>> lines;
   lines.push_back({"Diet Specification:" + editor_.DietSpecCode});
-  const char* captions[kSpecGridCount] = {"Nutrient Constraints", "Nutrient Group Constraints", "Ingredient Constraints",
-                                          "Ingredient Group Constraints"};
+  const char* captions[kSpecGridCount] = {"Nutrient Constraints", "Nutrient Group Constraints",
+                                          "Ingredient Constraints", "Ingredient Group Constraints"};
   for (int g = 0; g < kSpecGridCount; ++g) {
     lines.push_back({captions[g]});
     const TSpecGridRow& titles = SpecGridTitles(TSpecGrid(g));

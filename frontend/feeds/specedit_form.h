@@ -37,10 +37,10 @@ public:
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
   QMenuBar* MainMenu1;
-  QAction *New1, *mnuReplaceCurrentDietSpec, *SaveNewVersion, *SaveasnewdietSpec1, *Deletethisversion1,
-      *PrinterSetup1, *PrintDietSpecification1, *PrintDietSpec1, *ExporttoCSV1, *Cancel1, *Amount1, *CurrentCost1,
-      *NewCost1, *Leastcostpertonneasfed1, *CostpertonneDryMatter1, *OptimalNutrient1, *WillThisFormulate1,
-      *Formulate2, *nextpage1;
+  QAction *New1, *mnuReplaceCurrentDietSpec, *SaveNewVersion, *SaveasnewdietSpec1, *Deletethisversion1, *PrinterSetup1,
+      *PrintDietSpecification1, *PrintDietSpec1, *ExporttoCSV1, *Cancel1, *Amount1, *CurrentCost1, *NewCost1,
+      *Leastcostpertonneasfed1, *CostpertonneDryMatter1, *OptimalNutrient1, *WillThisFormulate1, *Formulate2,
+      *nextpage1;
 
 protected:
   void closeEvent(QCloseEvent* event) override;

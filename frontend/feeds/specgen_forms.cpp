@@ -5,11 +5,11 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "frontend/feeds/specgen/rnspecs.h"
+#include "frontend/shell/data/dietspdm.h"
 #include "nclink/lpnames.h"
 #include "nclink/ncdm.h"
 #include "nclink/readdefs.h"
-#include "frontend/feeds/specgen/rnspecs.h"
-#include "frontend/shell/data/dietspdm.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/ui/buttons.h"
 
@@ -34,10 +34,10 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text = {}) {
 }
 
 const char* const kSpecAminoAcidFields[][2] = {
-    {"AV_LYSDE", "AV LYS:DE"},         {"AV_NITDE", "AV NIT:DE"},     {"AV_ILEDE", "AV ILE:DE"},
-    {"AV_HISDE", "AV HIS:DE"},         {"AV_LEUDE", "AV LEU:DE"},     {"AV_METDE", "AV MET:DE"},
-    {"AV_METCYSDE", "AV MET+CYS:DE"},  {"AV_PHETYRDE", "AV PHE+TYR:DE"}, {"AV_PHEDE", "AV PHE:DE"},
-    {"AV_THRDE", "AV THR:DE"},         {"AV_TRPDE", "AV TRP:DE"},     {"AV_VALDE", "AV VAL:DE"}};
+    {"AV_LYSDE", "AV LYS:DE"},        {"AV_NITDE", "AV NIT:DE"},        {"AV_ILEDE", "AV ILE:DE"},
+    {"AV_HISDE", "AV HIS:DE"},        {"AV_LEUDE", "AV LEU:DE"},        {"AV_METDE", "AV MET:DE"},
+    {"AV_METCYSDE", "AV MET+CYS:DE"}, {"AV_PHETYRDE", "AV PHE+TYR:DE"}, {"AV_PHEDE", "AV PHE:DE"},
+    {"AV_THRDE", "AV THR:DE"},        {"AV_TRPDE", "AV TRP:DE"},        {"AV_VALDE", "AV VAL:DE"}};
 
 }  // namespace
 
@@ -55,15 +55,20 @@ TGenerateSpecFM::TGenerateSpecFM(TSpecGeneration& gen, QWidget* parent) : shell:
   SummaryGrid = new ui::TDBGrid(this);
   SummaryGrid->setObjectName("SummaryGrid");
   SummaryGrid->SetDataSource(&gen_.Module().DietSpecDS);
-  const char* const head[][2] = {{"NewDietCode", "New~Diet Spec~Code"}, {"BaseDietSpec", "Base~Diet~Spec"},
-                                 {"Description", "Description"},       {"Class", "Class"},
-                                 {"WtFound", "Weight~Found"},          {"Age", "Age"},
+  const char* const head[][2] = {{"NewDietCode", "New~Diet Spec~Code"},
+                                 {"BaseDietSpec", "Base~Diet~Spec"},
+                                 {"Description", "Description"},
+                                 {"Class", "Class"},
+                                 {"WtFound", "Weight~Found"},
+                                 {"Age", "Age"},
                                  {"DE", "DE"}};
   const int widths[] = {15, 15, 30, 20, 6, 5, 10};
   for (int i = 0; i < 7; ++i) SummaryGrid->AddColumn(Col(head[i][0], head[i][1], widths[i]));
   for (const auto& [field, nutrient] : kSpecAminoAcidFields) SummaryGrid->AddColumn(Col(field, field, 10));
-  const char* const minerals[][2] = {{"APHOS", "Available~Phosphorous~%"}, {"Potassium", "Potassium~%"},
-                                     {"Sodium", "Sodium~%"},                {"Magnesium", "Magnesium~%"},
+  const char* const minerals[][2] = {{"APHOS", "Available~Phosphorous~%"},
+                                     {"Potassium", "Potassium~%"},
+                                     {"Sodium", "Sodium~%"},
+                                     {"Magnesium", "Magnesium~%"},
                                      {"PHYTASE", "Phytase~FTU/kg"}};
   for (const auto& [field, title] : minerals) SummaryGrid->AddColumn(Col(field, title, 10));
   layout->addWidget(SummaryGrid, 1);
@@ -145,8 +150,9 @@ void TGenerateSpecFM::SendBtnClick() {
   assigntostringgrid();
   dialogs::ShowMessage(summary_);
   if (gen_.FormulationFailed())
-    ShowWarningBox("NOTE THAT some diets FAILED to FORMULATE. You will need to manually formulate these to esure that "
-                   "you have correct diets for the Porvex model.");
+    ShowWarningBox(
+        "NOTE THAT some diets FAILED to FORMULATE. You will need to manually formulate these to esure that "
+        "you have correct diets for the Porvex model.");
 }
 
 void TGenerateSpecFM::keyReleaseEvent(QKeyEvent* event) {
@@ -191,8 +197,8 @@ TDietSpecFM::TDietSpecFM(TSpecGeneration& gen, std::function<TGenerateSpecFM*()>
   DietSpecTbl.Open();
   FormCreate();
   DefinePerformanceLevelList();
-  FeedPkgLbl->setText(QString::fromStdString("Feed Formulation Package : " +
-                                             gen_.Setup().FieldByName("FeedFormPkg").AsString()));
+  FeedPkgLbl->setText(
+      QString::fromStdString("Feed Formulation Package : " + gen_.Setup().FieldByName("FeedFormPkg").AsString()));
   // Whether a line may be deleted is decided once, when the form is made.
   Enablebuttons();
   FormActivate();
@@ -250,8 +256,8 @@ void TDietSpecFM::SetupListBoxes() {
   for (list->First(); !list->Eof(); list->Next()) {
     const QString code = QString::fromStdString(list->FieldByName("DietSpecCode").AsString());
     codes_.Items << code;
-    codeList_.Items << (column("DietSpecCode", 10) + "  " + column("DietSpecName", 40) + "  " +
-                        column("ClientCode", 15)).trimmed();
+    codeList_.Items
+        << (column("DietSpecCode", 10) + "  " + column("DietSpecName", 40) + "  " + column("ClientCode", 15)).trimmed();
     codeList_.Values << code;
   }
   codes_.Values = codes_.Items;

@@ -15,8 +15,8 @@
 #include "frontend/feeds/specgen/specgen.h"
 #include "frontend/shell/qvform.h"
 #include "platform/ui/dbgrid.h"
-#include "platform/ui/pleasewait.h"
 #include "platform/ui/lists.h"
+#include "platform/ui/pleasewait.h"
 
 namespace feeds {
 

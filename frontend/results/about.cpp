@@ -52,19 +52,29 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QWidget(parent, Qt::Window), random_(std
     }
     layout->addWidget(box);
   };
-  panel("Porvex User Interface", {{"Version no:", &UiVersionLbl}, {"Sow Model:", &UiSowModelLbl}, {"Paylean:", &UiPayleanLbl}});
-  panel("Porvex Growth Model (when last run)",
-        {{"Version no:", &ModelVersionLbl}, {"Sow Model:", &ModelSowModelLbl}, {"Model date:", &ModelDateLbl},
-         {"Mineral Source:", &ModelMineralLbl}, {"Paylean:", &ModelPayleanLbl}, {"Model last run date:", &ModelLastRunLbl}});
+  panel("Porvex User Interface",
+        {{"Version no:", &UiVersionLbl}, {"Sow Model:", &UiSowModelLbl}, {"Paylean:", &UiPayleanLbl}});
+  panel("Porvex Growth Model (when last run)", {{"Version no:", &ModelVersionLbl},
+                                                {"Sow Model:", &ModelSowModelLbl},
+                                                {"Model date:", &ModelDateLbl},
+                                                {"Mineral Source:", &ModelMineralLbl},
+                                                {"Paylean:", &ModelPayleanLbl},
+                                                {"Model last run date:", &ModelLastRunLbl}});
   panel("Tarvix Enterprise Model (when last run)", {{"Version no:", &TarvixVersionLbl}});
   panel("Porvex Rationix (when last run)", {{"Version no:", &RationixVersionLbl}});
   panel("Porvex Setup (when last run)", {{"Version no:", &SetupVersionLbl}});
-  for (auto [label, name] : {std::pair{ModelVersionLbl, "ModelVersionLbl"}, {TarvixVersionLbl, "TarvixVersionLbl"},
-                             {RationixVersionLbl, "RationixVersionLbl"}, {SetupVersionLbl, "SetupVersionLbl"},
-                             {ModelSowModelLbl, "ModelSowModelLbl"}, {ModelDateLbl, "ModelDateLbl"},
-                             {ModelMineralLbl, "ModelMineralLbl"}, {ModelPayleanLbl, "ModelPayleanLbl"},
-                             {ModelLastRunLbl, "ModelLastRunLbl"}, {UiVersionLbl, "UiVersionLbl"},
-                             {UiSowModelLbl, "UiSowModelLbl"}, {UiPayleanLbl, "UiPayleanLbl"}})
+  for (auto [label, name] : {std::pair{ModelVersionLbl, "ModelVersionLbl"},
+                             {TarvixVersionLbl, "TarvixVersionLbl"},
+                             {RationixVersionLbl, "RationixVersionLbl"},
+                             {SetupVersionLbl, "SetupVersionLbl"},
+                             {ModelSowModelLbl, "ModelSowModelLbl"},
+                             {ModelDateLbl, "ModelDateLbl"},
+                             {ModelMineralLbl, "ModelMineralLbl"},
+                             {ModelPayleanLbl, "ModelPayleanLbl"},
+                             {ModelLastRunLbl, "ModelLastRunLbl"},
+                             {UiVersionLbl, "UiVersionLbl"},
+                             {UiSowModelLbl, "UiSowModelLbl"},
+                             {UiPayleanLbl, "UiPayleanLbl"}})
     label->setObjectName(name);
   btnclose = new QPushButton("Close", this);
   btnclose->setObjectName("btnclose");

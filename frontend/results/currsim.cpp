@@ -8,10 +8,10 @@ namespace results {
 namespace {
 
 // The fields both copies take, in order; the run number goes into SimNum.
-const char* const kCopied[] = {"DSNum",       "CltNum",      "ClientCode", "LastRunStamp", "DataSet", "Description",
-                               "LastEditedStamp", "Sex",     "Buyer1",     "Buyer2",       "Buyer3",  "MCPPS1",
-                               "MCPPS2",      "MCPPS3",      "IPVal",      "PigVC",        "ILwt1",   "Housing",
-                               "Age_mating",  "Age_weaning", "Reprod",     "Allp6p"};
+const char* const kCopied[] = {"DSNum",           "CltNum",      "ClientCode", "LastRunStamp", "DataSet", "Description",
+                               "LastEditedStamp", "Sex",         "Buyer1",     "Buyer2",       "Buyer3",  "MCPPS1",
+                               "MCPPS2",          "MCPPS3",      "IPVal",      "PigVC",        "ILwt1",   "Housing",
+                               "Age_mating",      "Age_weaning", "Reprod",     "Allp6p"};
 
 bool Editing(const db::Dataset& d) { return d.State() == db::dsEdit || d.State() == db::dsInsert; }
 

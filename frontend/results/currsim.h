@@ -17,8 +17,14 @@ void SetCurrentSimulation(db::Dataset& simulations, db::Dataset& current);
 void UpdateCurrentSimulation(db::Dataset& simulations, db::Dataset& current);
 
 // The same on the report data module's tables.
-inline void findcurrentsimulation(database::TReportTables& r) { findcurrentsimulation(r.SimulationsTbl, r.currSimulationTbl); }
-inline void SetCurrentSimulation(database::TReportTables& r) { SetCurrentSimulation(r.SimulationsTbl, r.currSimulationTbl); }
-inline void UpdateCurrentSimulation(database::TReportTables& r) { UpdateCurrentSimulation(r.SimulationsTbl, r.currSimulationTbl); }
+inline void findcurrentsimulation(database::TReportTables& r) {
+  findcurrentsimulation(r.SimulationsTbl, r.currSimulationTbl);
+}
+inline void SetCurrentSimulation(database::TReportTables& r) {
+  SetCurrentSimulation(r.SimulationsTbl, r.currSimulationTbl);
+}
+inline void UpdateCurrentSimulation(database::TReportTables& r) {
+  UpdateCurrentSimulation(r.SimulationsTbl, r.currSimulationTbl);
+}
 
 }  // namespace results

@@ -16,7 +16,6 @@ namespace results {
 
 namespace {
 
-
 QTableWidget* Grid(QWidget* parent, const char* name, const QStringList& titles) {
   auto* g = new QTableWidget(0, int(titles.size()), parent);
   g->setObjectName(name);
@@ -52,7 +51,8 @@ report::Layout RunErrorReportLayout(const std::string& clientCode, const std::st
   header.kind = report::BandKind::PageHeader;
   header.name = "HeaderBand";
   header.height = 15;
-  header.elements = {box, TextElement("P O R V E X    E R R O R  R E P O R T", 0, 3, width, 14, true, report::HAlign::Center)};
+  header.elements = {
+      box, TextElement("P O R V E X    E R R O R  R E P O R T", 0, 3, width, 14, true, report::HAlign::Center)};
   report::Band detail;
   detail.kind = report::BandKind::Detail;
   detail.name = "DetailBand";
@@ -103,7 +103,8 @@ report::Layout DataSetErrorReportLayout(const shell::TGenErrReport& errors) {
   head.kind = report::BandKind::Title;
   head.name = "TitleBand";
   head.height = 25;
-  head.elements = {box, title, TextElement("PORVEX   ERROR   REPORT", 3, 8, width - 6, 12, true, report::HAlign::Center), when};
+  head.elements = {box, title,
+                   TextElement("PORVEX   ERROR   REPORT", 3, 8, width - 6, 12, true, report::HAlign::Center), when};
   report::Element line = TextElement("", 0, 0.5, width);
   line.kind = report::ElementKind::RichText;
   line.field = "ErrMsg";
@@ -128,8 +129,7 @@ report::Pages DataSetErrorReportPages(const shell::TGenErrReport& errors) {
   return report::Paginate(DataSetErrorReportLayout(errors), run);
 }
 
-TErrorReportFm::TErrorReportFm(shell::TPORVEXDMFM* dm, QWidget* parent)
-    : shell::TqvForm(dm, parent), runs_("pxwdata") {
+TErrorReportFm::TErrorReportFm(shell::TPORVEXDMFM* dm, QWidget* parent) : shell::TqvForm(dm, parent), runs_("pxwdata") {
   setWindowTitle("Error Report");
   for (const char* l : {"Select * from simulations", "where simnum in", "(select distinct simnum from errors)",
                         "order by lastrunstamp desc"})
@@ -219,8 +219,8 @@ void TErrorReportFm::PrintbtnClick() {
   errors.Open();
   report::ReportRun data;
   data.data = &errors;
-  const report::Pages pages =
-      PaginateOrExplain(RunErrorReportLayout(run.client, run.dataSet, run.description, run.stamp), data);
+  const report::Pages pages = PaginateOrExplain(
+      RunErrorReportLayout(run.client, run.dataSet, run.description, run.stamp), data);
   if (!qtPrint_) qtPrint_ = std::make_unique<report::QtPrintDialog>();
   auto* preview = new report::PreviewWindow(pages, PrintService ? PrintService : qtPrint_.get(), this);
   preview->setAttribute(Qt::WA_DeleteOnClose);

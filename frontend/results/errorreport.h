@@ -19,7 +19,7 @@
 namespace shell {
 class TPORVEXDMFM;
 class TGenErrReport;
-}
+}  // namespace shell
 
 namespace results {
 

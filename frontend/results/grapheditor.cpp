@@ -36,10 +36,8 @@ bool PlottableType(db::FieldType t) {
     case db::FieldType::Alpha:
     case db::FieldType::Logical:
     case db::FieldType::Blob:
-    case db::FieldType::Memo:
-      return false;
-    default:
-      return true;
+    case db::FieldType::Memo: return false;
+    default: return true;
   }
 }
 
@@ -817,8 +815,8 @@ void TEditGraphfm::RebindReport(const std::string& tableName) {
 void TEditGraphfm::ChangeX(const std::string& field, bool undoing) {
   chart::Series* s = RowSeries();
   if (!s) return;
-  const std::string old = SwapSeriesField(s->xValues, field, [this] { LoadSeriesData(); },
-                                          "Cannot set X Value for given report !\n\rtry another X !");
+  const std::string old = SwapSeriesField(
+      s->xValues, field, [this] { LoadSeriesData(); }, "Cannot set X Value for given report !\n\rtry another X !");
   if (SeriesTbl.RecNo() <= 1 && SeriesTbl.State() != db::dsInsert && !undoing) {
     if (field != old) PreviousXField() = old;
   }
@@ -828,8 +826,8 @@ void TEditGraphfm::ChangeX(const std::string& field, bool undoing) {
 void TEditGraphfm::ChangeY(const std::string& field) {
   chart::Series* s = RowSeries();
   if (!s) return;
-  const std::string old = SwapSeriesField(s->yValues, field, [this] { LoadSeriesData(); },
-                                          "Cannot set Y Value for given report !\n\rtry another Y !");
+  const std::string old = SwapSeriesField(
+      s->yValues, field, [this] { LoadSeriesData(); }, "Cannot set Y Value for given report !\n\rtry another Y !");
   if (field != old || Text(SeriesTbl, "YField") != field) {
     SeriesTbl.FieldByName("YField").SetAsString(field);
     CalcTitle();
@@ -980,7 +978,10 @@ void TEditGraphfm::CopySeriesClick() {
   FillPickLists();
 }
 
-void TEditGraphfm::CopyGraphClick() { CopyGraphRow(GraphTbl, [this] { SaveGraphIfUnsaved(); }, copyingGraph_); }
+void TEditGraphfm::CopyGraphClick() {
+  CopyGraphRow(
+      GraphTbl, [this] { SaveGraphIfUnsaved(); }, copyingGraph_);
+}
 
 void TEditGraphfm::EditClick() {
   unsaved_ = true;

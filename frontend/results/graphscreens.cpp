@@ -26,8 +26,9 @@ void RegisterGraphScreens() {
   Register("TSelSimForGraphfm", [](shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& g) -> QWidget* {
     return new TSelSimForGraphfm(TSelSimForGraphfm::Kind::Simulations, dm, g);
   });
-  Register("TTvxSelSimForGraphfm",
-           [](shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& g) -> QWidget* { return new TTvxSelSimForGraphfm(dm, g); });
+  Register("TTvxSelSimForGraphfm", [](shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& g) -> QWidget* {
+    return new TTvxSelSimForGraphfm(dm, g);
+  });
   Register("TTvxEditGraphfm",
            [](shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& g) -> QWidget* { return new TTvxEditGraphfm(dm, g); });
   Register("TEditGraphfm",

@@ -39,7 +39,8 @@ TSelSimForGraphfm::TSelSimForGraphfm(Kind kind, shell::TPORVEXDMFM& dm, shell::T
   DBNavigator1->SetDataSource(&source_);
   // Cancel stays: an entry added by mistake is taken back with it, and the screen may close.
   for (auto b : {ui::TDBNavigator::nbFirst, ui::TDBNavigator::nbPriorSet, ui::TDBNavigator::nbNextSet,
-                 ui::TDBNavigator::nbLast, ui::TDBNavigator::nbPost, ui::TDBNavigator::nbRefresh, ui::TDBNavigator::nbBookmark, ui::TDBNavigator::nbGotoBookmark})
+                 ui::TDBNavigator::nbLast, ui::TDBNavigator::nbPost, ui::TDBNavigator::nbRefresh,
+                 ui::TDBNavigator::nbBookmark, ui::TDBNavigator::nbGotoBookmark})
     DBNavigator1->ButtonOf(b)->hide();
   layout->addWidget(DBNavigator1);
   CompareGrid = new ui::TDBGrid(ClientArea());
@@ -61,14 +62,14 @@ TSelSimForGraphfm::TSelSimForGraphfm(Kind kind, shell::TPORVEXDMFM& dm, shell::T
                                                                  "from Simulations", "order by LastRunStamp desc"}
                             : std::initializer_list<const char*>{"Select simnum, code, DateLast from Tvruns", "",
                                                                  "order by DateLast desc"});
-  database::PlaceQuery(integrity_, "CheckIntegrityQry", "pxwdata",
-                       sims ? std::initializer_list<const char*>{"select Count(compareNum) as LinksToNowhere from compare ",
-                                                                 "where (simnum not in",
-                                                                 "(Select simnum from simulations))",
-                                                                 "or (SimNum is null)"}
-                            : std::initializer_list<const char*>{"select Count(compareNum) as LinksToNowhere from TVXcompare ",
-                                                                 "where (simnum not in", "(Select simnum from tvruns))",
-                                                                 "or (SimNum is null)"});
+  database::PlaceQuery(
+      integrity_, "CheckIntegrityQry", "pxwdata",
+      sims ? std::initializer_list<const char*>{"select Count(compareNum) as LinksToNowhere from compare ",
+                                                "where (simnum not in", "(Select simnum from simulations))",
+                                                "or (SimNum is null)"}
+           : std::initializer_list<const char*>{"select Count(compareNum) as LinksToNowhere from TVXcompare ",
+                                                "where (simnum not in", "(Select simnum from tvruns))",
+                                                "or (SimNum is null)"});
   FormCreate();
   FormActivate();
 }
@@ -109,12 +110,12 @@ bool TSelSimForGraphfm::FormDeactivate() {
     ok = CheckComparisonLinks();
   }
   checking_ = false;
-  if (!ok) QTimer::singleShot(0, this, [this] {
-    if (auto* w = window()) w->activateWindow();
-    raise();
-  });
+  if (!ok)
+    QTimer::singleShot(0, this, [this] {
+      if (auto* w = window()) w->activateWindow();
+      raise();
+    });
   return ok;
 }
-
 
 }  // namespace results

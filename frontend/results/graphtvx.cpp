@@ -73,9 +73,7 @@ bool Holds(const char* table, const char* field, int64_t number) {
 
 }  // namespace
 
-int LabelMarginFor(const std::string& alias) {
-  return 2 * int(std::count(alias.begin(), alias.end(), ' ')) + 3;
-}
+int LabelMarginFor(const std::string& alias) { return 2 * int(std::count(alias.begin(), alias.end(), ' ')) + 3; }
 
 TTvxEditGraphfm::TTvxEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent)
     : TGraphScreen(&dm, parent), dm_(dm), graph_(graph) {
@@ -281,11 +279,13 @@ void TTvxEditGraphfm::ReopenVariableQuery() {
   VariableQry.SQL.Clear();
   const int entry = SubReportCombo->currentIndex();
   if (entry <= 0) {
-    VariableQry.SQL.Add("Select Distinct FieldAlias,TableName, FieldName from tvfield Where TableName = :TableName "
-                        " order by FieldAlias");
+    VariableQry.SQL.Add(
+        "Select Distinct FieldAlias,TableName, FieldName from tvfield Where TableName = :TableName "
+        " order by FieldAlias");
   } else {
-    VariableQry.SQL.Add("Select FieldAlias,TableName, FieldName from tvfield Where TableName = :TableName and "
-                        "Subreport = :Subreport and subreport is not null order by FieldAlias");
+    VariableQry.SQL.Add(
+        "Select FieldAlias,TableName, FieldName from tvfield Where TableName = :TableName and "
+        "Subreport = :Subreport and subreport is not null order by FieldAlias");
     VariableQry.ParamByName("Subreport").SetAsInteger(SubReportTbl.FieldByName("SubReportNum").AsInteger());
   }
   VariableQry.ParamByName("TableName").SetAsString(ReportTableName());
@@ -342,7 +342,8 @@ void TTvxEditGraphfm::LinkSeriesToDataSources() {
         doc.series.erase(doc.series.begin() + i);
     } else if (kind == "rgrower") {
       const int64_t group = NumberAfter(name, 7);
-      if (Holds("rgrower.db", "GRNum", group)) AddSource("rgrower" + std::to_string(group), "rgrower.db", "GRNum", group);
+      if (Holds("rgrower.db", "GRNum", group))
+        AddSource("rgrower" + std::to_string(group), "rgrower.db", "GRNum", group);
     }
   }
   SyncSeriesWithComparisons();
@@ -473,8 +474,8 @@ void TTvxEditGraphfm::RebuildSeries() {
     rows.Open();
     for (rows.First(); !rows.Eof(); rows.Next()) {
       if (!compared(rows.FieldByName("Simnum").AsInteger())) continue;
-      const std::string name =
-          table + std::to_string(rows.FieldByName(table == "tvruns" ? "Simnum" : "GRNum").AsInteger());
+      const std::string name = table +
+                               std::to_string(rows.FieldByName(table == "tvruns" ? "Simnum" : "GRNum").AsInteger());
       if (Source(name)) AddRunSeries(name, "");
     }
   }
@@ -486,8 +487,8 @@ void TTvxEditGraphfm::RebuildSeries() {
 void TTvxEditGraphfm::UpdateSubReportChoice() {
   SubReportQry.Close();
   SubReportQry.SQL.Clear();
-  for (const char* line : {"select distinct p.subreport,", "p.tablename, s.subreportname from tvfield p,", "tvsubreport s",
-                           "where p.subreport is not null and", "p.subreport = s.subreportnum and",
+  for (const char* line : {"select distinct p.subreport,", "p.tablename, s.subreportname from tvfield p,",
+                           "tvsubreport s", "where p.subreport is not null and", "p.subreport = s.subreportnum and",
                            "p.tablename = :TableName", "order by p.subreport"})
     SubReportQry.SQL.Add(line);
   SubReportQry.ParamByName("TableName").SetAsString(ReportTableName());
@@ -501,8 +502,8 @@ void TTvxEditGraphfm::UpdateSubReportChoice() {
       SubReportCombo->addItem(QString::fromStdString(Text(SubReportQry, "subreportname")));
     SubReportCombo->setCurrentIndex(rows && kept < SubReportCombo->count() ? kept : -1);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{SubReportCombo, BarStyleCombo, MultiBarCombo, EditVariablesBtn,
-                                                    ChosenList})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{SubReportCombo, BarStyleCombo, MultiBarCombo, EditVariablesBtn, ChosenList})
     w->setEnabled(rows);
 }
 
@@ -660,8 +661,8 @@ void TTvxEditGraphfm::SubReportChosen(int entry) {
 void TTvxEditGraphfm::BarStyleChange() {
   if (Chart->Doc().series.empty()) return;
   PutIntoEdit();
-  const chart::SeriesKind kind =
-      BarStyleCombo->currentIndex() == 1 ? chart::SeriesKind::HorizBar : chart::SeriesKind::Bar;
+  const chart::SeriesKind kind = BarStyleCombo->currentIndex() == 1 ? chart::SeriesKind::HorizBar
+                                                                    : chart::SeriesKind::Bar;
   for (size_t i = 0; i < Chart->Doc().series.size(); ++i) chart::ChangeSeriesType(Chart->Doc(), int(i), kind);
   Chart->Changed();
   unsaved_ = true;
@@ -688,7 +689,10 @@ void TTvxEditGraphfm::SaveIfUnsaved() {
   unsaved_ = false;
 }
 
-void TTvxEditGraphfm::CopyGraphClick() { CopyGraphRow(GraphTbl, [this] { SaveIfUnsaved(); }, copying_); }
+void TTvxEditGraphfm::CopyGraphClick() {
+  CopyGraphRow(
+      GraphTbl, [this] { SaveIfUnsaved(); }, copying_);
+}
 
 void TTvxEditGraphfm::ViewClick(const TViewVisit& whileShown) {
   ViewChart(*Chart, Text(GraphTbl, "Description"), TChartfm::Kind::Bar, this, whileShown);
@@ -730,6 +734,5 @@ bool TTvxEditGraphfm::FormDeactivate() {
   SaveIfUnsaved();
   return true;
 }
-
 
 }  // namespace results

@@ -7,10 +7,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QToolButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "frontend/shell/data/reccopy.h"
@@ -50,12 +50,8 @@ TColourModes ReadColourModes() {
   return {SetupFlag(t, "ColorGraphOnScreen"), SetupFlag(t, "ColorGraphPrintOut")};
 }
 
-QString ScreenModeText(const TColourModes& m) {
-  return m.screen ? "Screen Mode: Color" : "Screen Mode: Greyscale";
-}
-QString PrinterModeText(const TColourModes& m) {
-  return m.printer ? "Printer Mode: Color" : "Printer Mode: Greyscale";
-}
+QString ScreenModeText(const TColourModes& m) { return m.screen ? "Screen Mode: Color" : "Screen Mode: Greyscale"; }
+QString PrinterModeText(const TColourModes& m) { return m.printer ? "Printer Mode: Color" : "Printer Mode: Greyscale"; }
 bool PrintInColour(const TColourModes& m) { return !m.screen || m.printer; }
 
 void PrintLineChart(const chart::Chart& chart, const std::string& title, QWidget* owner, bool colour,

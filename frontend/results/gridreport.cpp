@@ -51,7 +51,8 @@ void FormatColumnFixed(ui::TStringGrid& grid, int col, int first, int last, int 
 
 void ApplyConsistentDecimals(ui::TStringGrid& grid, int firstCol, int lastCol, int first, int last) {
   for (int c = std::max(firstCol, 0); c <= std::min(lastCol, grid.ColCount() - 1); ++c)
-    if (IsNumericColumn(grid, c, first, last)) FormatColumnFixed(grid, c, first, last, MaxDecimalsInColumn(grid, c, first, last));
+    if (IsNumericColumn(grid, c, first, last))
+      FormatColumnFixed(grid, c, first, last, MaxDecimalsInColumn(grid, c, first, last));
 }
 
 std::vector<int> GetColumnWidths(const ui::TStringGrid& grid, int first, int last) {
@@ -98,7 +99,8 @@ std::string TfrmReport::BuildThisRow(const ui::TStringGrid& grid, int row) const
   return line;
 }
 
-void TfrmReport::BuildReport(const ui::TStringGrid& grid, const std::string& reportName, const TreportPreferences& prefs) {
+void TfrmReport::BuildReport(const ui::TStringGrid& grid, const std::string& reportName,
+                             const TreportPreferences& prefs) {
   const int last = grid.RowCount() - 1;
   numeric_.assign(size_t(grid.ColCount()), false);
   for (int c = 0; c < grid.ColCount(); ++c) numeric_[size_t(c)] = IsNumericColumn(grid, c, 1, last);
@@ -129,7 +131,8 @@ void TfrmReport::BuildReport(const ui::TStringGrid& grid, const std::string& rep
   page.kind = report::BandKind::PageHeader;
   page.name = "PageHeaderBand";
   page.elements.push_back(text(caption_, prefs.headingFont, 0, 0, width * 0.6, headingHeight));
-  page.elements.push_back(text(" ", prefs.detailFont, 0, headingHeight + 1, width * 0.6, mm(prefs.detailFont)));  // filter
+  page.elements.push_back(
+      text(" ", prefs.detailFont, 0, headingHeight + 1, width * 0.6, mm(prefs.detailFont)));  // filter
   double bottom = headingHeight + 1 + mm(prefs.detailFont);
   if (prefs.ShowPageNumber) {
     report::Element n = text("page ", prefs.pageNumberFont, width * 0.6, 0, width * 0.4, mm(prefs.pageNumberFont),
@@ -139,8 +142,8 @@ void TfrmReport::BuildReport(const ui::TStringGrid& grid, const std::string& rep
     page.elements.push_back(n);
   }
   if (prefs.ShowDate || prefs.ShowTime) {
-    report::Element d = text("Report printed: ", prefs.dateTimeFont, width * 0.4, 6, width * 0.6, mm(prefs.dateTimeFont),
-                             report::HAlign::Right);
+    report::Element d = text("Report printed: ", prefs.dateTimeFont, width * 0.4, 6, width * 0.6,
+                             mm(prefs.dateTimeFont), report::HAlign::Right);
     d.kind = report::ElementKind::SystemValue;
     d.system = prefs.ShowDate && prefs.ShowTime ? report::SystemKind::DateTime
                : prefs.ShowDate                 ? report::SystemKind::Date

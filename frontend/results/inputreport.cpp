@@ -92,8 +92,8 @@ Section Rows(const std::string& name, const std::string& title, const std::vecto
     cells.push_back(Cell(c.value, x, 0.5, c.width - 1, false, 7));
     x += c.width;
   }
-  s.bands.push_back(MakeBand(BandKind::Title, name + "Head", 6 + headingHeight + (unitRow.empty() ? 0.5 : kLine),
-                             std::move(head)));
+  s.bands.push_back(
+      MakeBand(BandKind::Title, name + "Head", 6 + headingHeight + (unitRow.empty() ? 0.5 : kLine), std::move(head)));
   s.bands.push_back(MakeBand(BandKind::Detail, name + "Detail", kLine, std::move(cells)));
   s.bands.push_back(MakeBand(BandKind::Summary, name + "End", 3, {}));
   return s;
@@ -123,10 +123,18 @@ std::vector<Column> ClimatePenColumns(const std::string& pen, const std::string&
 
 std::vector<Column> ClimateOfPen(const std::string& climate) {
   const std::string t = "{" + climate + ".";
-  return {{"Pen Code", "{text." + climate + "pen}", 20}, {"Max Sum.", t + "MAXSUM}", 16}, {"Min Sum.", t + "MINSUM}", 16},
-          {"Max Win.", t + "MAXWIN}", 16},           {"Min Win.", t + "MINWIN}", 16},  {"Wind Sum.", t + "ASSUM}", 14},
-          {"Aut.", t + "ASAUT}", 12},                 {"Win.", t + "ASWIN}", 12},       {"Spr.", t + "ASSPR}", 12},
-          {"Moist. Sum.", t + "AMSUM}", 16},          {"Aut.", t + "AMAUT}", 12},       {"Win.", t + "AMWIN}", 12},
+  return {{"Pen Code", "{text." + climate + "pen}", 20},
+          {"Max Sum.", t + "MAXSUM}", 16},
+          {"Min Sum.", t + "MINSUM}", 16},
+          {"Max Win.", t + "MAXWIN}", 16},
+          {"Min Win.", t + "MINWIN}", 16},
+          {"Wind Sum.", t + "ASSUM}", 14},
+          {"Aut.", t + "ASAUT}", 12},
+          {"Win.", t + "ASWIN}", 12},
+          {"Spr.", t + "ASSPR}", 12},
+          {"Moist. Sum.", t + "AMSUM}", 16},
+          {"Aut.", t + "AMAUT}", 12},
+          {"Win.", t + "AMWIN}", 12},
           {"Spr.", t + "AMSPR}", 12}};
 }
 
@@ -141,10 +149,13 @@ std::vector<Column> FeedingColumns(const std::string& t) {
 }
 
 const std::vector<std::string> kFactors = {"PBED", "PBPD", "SOPDVEI", "IOPDVEI", "ERFM", "FIF", "P2VARF", "Activity"};
-const char* const kFactorNames[] = {"Potential body energy deposition", "Potential body protein deposition",
+const char* const kFactorNames[] = {"Potential body energy deposition",
+                                    "Potential body protein deposition",
                                     "Slope of protein deposition vs energy intake",
                                     "Intercept of protein deposition vs energy intake",
-                                    "Energy requirement for maintenance", "Feed intake", "P2 backfat variability",
+                                    "Energy requirement for maintenance",
+                                    "Feed intake",
+                                    "P2 backfat variability",
                                     "Activity level"};
 
 std::vector<Line> FactorLines(const std::string& table) {
@@ -183,15 +194,17 @@ report::Layout InputReportLayout(const InputSections& in) {
   Element created = Cell("Created: ", 2, 8, 80);
   created.kind = report::ElementKind::SystemValue;
   created.system = report::SystemKind::DateTime;
-  l.bands.push_back(MakeBand(BandKind::PageHeader, "HeaderBand", 17,
-                             {box, Cell("PORVEX MODEL DATA SET REPORT", 2, 1.5, kWidth - 4, true, 12), created, pages}));
+  l.bands.push_back(
+      MakeBand(BandKind::PageHeader, "HeaderBand", 17,
+               {box, Cell("PORVEX MODEL DATA SET REPORT", 2, 1.5, kWidth - 4, true, 12), created, pages}));
   l.bands.push_back(MakeBand(BandKind::Detail, "DetailBand", 0.1, {}));
   Element rule = Cell("", 0, 0.5, kWidth);
   rule.kind = report::ElementKind::Line;
   rule.height = 0;
-  l.bands.push_back(MakeBand(BandKind::PageFooter, "FooterBand", 11,
-                             {rule, Cell("Client: {client.ClientCode}", 0, 1.5, 60), Cell("Report: {dataset.DATASET}", 60, 1.5, 60),
-                              Cell("Run on {text.runon}", 120, 1.5, kWidth - 120), Cell("{text.product}", 0, 6, kWidth)}));
+  l.bands.push_back(
+      MakeBand(BandKind::PageFooter, "FooterBand", 11,
+               {rule, Cell("Client: {client.ClientCode}", 0, 1.5, 60), Cell("Report: {dataset.DATASET}", 60, 1.5, 60),
+                Cell("Run on {text.runon}", 120, 1.5, kWidth - 120), Cell("{text.product}", 0, 6, kWidth)}));
 
   const bool climate = in.climate != 'N';
   std::vector<Section>& s = l.sections;
@@ -200,7 +213,8 @@ report::Layout InputReportLayout(const InputSections& in) {
       {{"Alternative sales were requested at,", 60}, {"{text.sales} {text.saleunit}", kWidth - 60}},
       {{"Final sale made at:", 60}, {"{text.lastsale} {text.lastchange}", kWidth - 60}},
       {{"Housing option:", 60}, {"{dataset.GHOUSOPT}", kWidth - 60}},
-      {{"A new batch of:", 60}, {"{dataset.BATCHSIZE} pigs   Enters  first Pen Type every {dataset.BATCHINT} days", kWidth - 60}},
+      {{"A new batch of:", 60},
+       {"{dataset.BATCHSIZE} pigs   Enters  first Pen Type every {dataset.BATCHINT} days", kWidth - 60}},
       {{"Simulate climatic effects:", 60}, {"{dataset.SIMCLIMAT}", kWidth - 60}},
       {{"Starting date:", 60}, {"{dataset.STARTDATE}", kWidth - 60}}};
   if (in.climate == 'Y') options.push_back({{"Hemisphere:", 60}, {"{text.hemisphere}", kWidth - 60}});
@@ -221,33 +235,38 @@ report::Layout InputReportLayout(const InputSections& in) {
                    PenColumns("ghouse", "gclimate", "Stocking Density Factor", "{ghouse.STOCKDENS}")));
   s.push_back(Rows("GrowerHousing2", "GROWER HOUSING", PenColumns("ghouse", "gclimate", "Pen Area", "{ghouse.PENAREA}"),
                    {"", "", "", "{units.M2}", ""}));
-  s.push_back(Rows("GrowerHousing3", "GROWER HOUSING AND CLIMATE", ClimatePenColumns("ghouse", "gclimate"),
-                   {"", "", "", "{text.m2heading}", "", "", "{units.Watts}", "{units.Temperature}", "{units.Temperature}"}));
+  s.push_back(
+      Rows("GrowerHousing3", "GROWER HOUSING AND CLIMATE", ClimatePenColumns("ghouse", "gclimate"),
+           {"", "", "", "{text.m2heading}", "", "", "{units.Watts}", "{units.Temperature}", "{units.Temperature}"}));
   s.push_back(Rows("BreederHousing1", "BREEDER HOUSING",
                    PenColumns("bhouse", "bclimate", "Stocking Density Factor", "{bhouse.STOCKDENS}")));
-  s.push_back(Rows("BreederHousing2", "BREEDER HOUSING", PenColumns("bhouse", "bclimate", "Pen Area", "{bhouse.PENAREA}"),
-                   {"", "", "", "{units.M2}", ""}));
-  s.push_back(Rows("BreederHousing3", "BREEDER HOUSING AND CLIMATE", ClimatePenColumns("bhouse", "bclimate"),
-                   {"", "", "", "{text.m2heading}", "", "", "{units.Watts}", "{units.Temperature}", "{units.Temperature}"}));
-  const std::vector<std::string> climateUnits{"", "{units.Temperature}", "", "", "", "{units.MetresPerSecond}", "", "",
+  s.push_back(Rows("BreederHousing2", "BREEDER HOUSING",
+                   PenColumns("bhouse", "bclimate", "Pen Area", "{bhouse.PENAREA}"), {"", "", "", "{units.M2}", ""}));
+  s.push_back(
+      Rows("BreederHousing3", "BREEDER HOUSING AND CLIMATE", ClimatePenColumns("bhouse", "bclimate"),
+           {"", "", "", "{text.m2heading}", "", "", "{units.Watts}", "{units.Temperature}", "{units.Temperature}"}));
+  const std::vector<std::string> climateUnits{"", "{units.Temperature}",  "", "", "", "{units.MetresPerSecond}", "", "",
                                               "", "{units.GramsPerkgAir}"};
   s.push_back(Rows("SeasonalClimate", "SEASONAL CLIMATE: temperatures, average wind speed and air moisture",
                    ClimateOfPen("gclimate"), climateUnits));
   s.push_back(Rows("BreederSeasonalClimate", "BREEDER SEASONAL CLIMATE", ClimateOfPen("bclimate"), climateUnits));
-  s.push_back(Rows("ClimateFile", "CLIMATE FILES",
-                   {{"Pen Code", "{text.gclimatepen}", 30}, {"Climate file used", "{text.gclimatefile}", kWidth - 30}}));
-  s.push_back(Rows("BreederClimateFile", "BREEDER CLIMATE FILES",
-                   {{"Pen Code", "{text.bclimatepen}", 30}, {"Climate file used", "{text.bclimatefile}", kWidth - 30}}));
-  s.push_back(Form("PigDescription", "INDIVIDUAL PIG DESCRIPTION",
-                   {{{"Sex", 60}, {"{pig.PigSex}", kWidth - 60}},
-                    {{"Genotype", 60}, {"{genotype.Code} {genotype.Descrip}", kWidth - 60}},
-                    {{"Age at weaning", 60}, {"{pig.AGEWEAN} {text.weanunit}", kWidth - 60}},
-                    {{"At the start of simulation:", kWidth}},
-                    {{"Age of pig", 60}, {"{pig.STRTAGE} {units.Days}", kWidth - 60}},
-                    {{"Weight of pig", 60}, {"{pig.STRTWEIGHT} {units.Kg}", kWidth - 60}},
-                    {{"Body fat of pig", 60}, {"{pig.StartFat} {pig.KGorP2}", kWidth - 60}},
-                    {{"Value of pig", 60}, {"{pig.STRTVAL} {units.CostPerPig}", kWidth - 60}},
-                    {{"Non-feed, non marketing, variable costs", 60}, {"{pig.VarCost} {units.CostPerPig}", kWidth - 60}}}));
+  s.push_back(
+      Rows("ClimateFile", "CLIMATE FILES",
+           {{"Pen Code", "{text.gclimatepen}", 30}, {"Climate file used", "{text.gclimatefile}", kWidth - 30}}));
+  s.push_back(
+      Rows("BreederClimateFile", "BREEDER CLIMATE FILES",
+           {{"Pen Code", "{text.bclimatepen}", 30}, {"Climate file used", "{text.bclimatefile}", kWidth - 30}}));
+  s.push_back(
+      Form("PigDescription", "INDIVIDUAL PIG DESCRIPTION",
+           {{{"Sex", 60}, {"{pig.PigSex}", kWidth - 60}},
+            {{"Genotype", 60}, {"{genotype.Code} {genotype.Descrip}", kWidth - 60}},
+            {{"Age at weaning", 60}, {"{pig.AGEWEAN} {text.weanunit}", kWidth - 60}},
+            {{"At the start of simulation:", kWidth}},
+            {{"Age of pig", 60}, {"{pig.STRTAGE} {units.Days}", kWidth - 60}},
+            {{"Weight of pig", 60}, {"{pig.STRTWEIGHT} {units.Kg}", kWidth - 60}},
+            {{"Body fat of pig", 60}, {"{pig.StartFat} {pig.KGorP2}", kWidth - 60}},
+            {{"Value of pig", 60}, {"{pig.STRTVAL} {units.CostPerPig}", kWidth - 60}},
+            {{"Non-feed, non marketing, variable costs", 60}, {"{pig.VarCost} {units.CostPerPig}", kWidth - 60}}}));
   s.push_back(Form("GrowthHormone", "",
                    {{{"Growth hormone", 40},
                      {"Start at {pig.GHStart} {text.ghunit} and end at {pig.GHFinish} {text.ghunit}", kWidth - 40}},
@@ -260,9 +279,10 @@ report::Layout InputReportLayout(const InputSections& in) {
   std::vector<Line> genotype{{{"Parent genotype", 60}, {"{genotype.Code} {genotype.Descrip}", kWidth - 60}}};
   for (const Line& line : FactorLines("genotypefactors")) genotype.push_back(line);
   s.push_back(Form("Genotype", "GENOTYPE DETAILS", genotype));
-  std::vector<Line> change{{{"At {pig.CHGENDAYS} days of age", 60}, {"Change genotype to {chgenotype.Code}", kWidth - 60}},
-                           {{"Revert to initial genotype at {pig.CHGENEND} days of age", kWidth}},
-                           {{"Parent genotype", 60}, {"{chgenotype.Descrip}", kWidth - 60}}};
+  std::vector<Line> change{
+      {{"At {pig.CHGENDAYS} days of age", 60}, {"Change genotype to {chgenotype.Code}", kWidth - 60}},
+      {{"Revert to initial genotype at {pig.CHGENEND} days of age", kWidth}},
+      {{"Parent genotype", 60}, {"{chgenotype.Descrip}", kWidth - 60}}};
   for (const Line& line : FactorLines("chgenotypefactors")) change.push_back(line);
   s.push_back(Form("GenotypeChange", "GENOTYPE CHANGE DETAILS", change));
   s.push_back(Rows("GrowerFeeding", "GROWER FEEDING REGIMES", FeedingColumns("gfeed")));
@@ -282,8 +302,8 @@ report::Layout InputReportLayout(const InputSections& in) {
                     {"Weaning Age (days)", "{sowreprod.WAGE}", 24}}));
   Section sowFeeding = Rows("SowFeeding", "SOW & PIGLET FEEDING REGIMES", FeedingColumns("bfeed"));
   sowFeeding.newPage = true;
-  sowFeeding.bands.insert(sowFeeding.bands.begin() + 1,
-                          MakeBand(BandKind::GroupHeader, "SowFeedingParity", kLine + 1, {Cell("Parity: {bfeed.Parity}", 0, 0.5, 60, true)}));
+  sowFeeding.bands.insert(sowFeeding.bands.begin() + 1, MakeBand(BandKind::GroupHeader, "SowFeedingParity", kLine + 1,
+                                                                 {Cell("Parity: {bfeed.Parity}", 0, 0.5, 60, true)}));
   sowFeeding.bands[1].group = "Parity";
   s.push_back(std::move(sowFeeding));
 
@@ -310,8 +330,10 @@ namespace {
 // The fields shown in the user's units through the ranges table, by table.
 const std::map<std::string, std::vector<std::string>> kRangesFields{
     {"pig", {"AGEWEAN", "STRTAGE", "STRTWEIGHT", "VarCost", "STRTVAL", "GHEFFEC", "AGEFIRSTM"}},
-    {"gclimate", {"MAXSUM", "MINSUM", "MAXWIN", "MINWIN", "ASSUM", "ASAUT", "ASWIN", "ASSPR", "AMSUM", "AMAUT", "AMWIN", "AMSPR"}},
-    {"bclimate", {"MAXSUM", "MINSUM", "MAXWIN", "MINWIN", "ASSUM", "ASAUT", "ASWIN", "ASSPR", "AMSUM", "AMAUT", "AMWIN", "AMSPR"}},
+    {"gclimate",
+     {"MAXSUM", "MINSUM", "MAXWIN", "MINWIN", "ASSUM", "ASAUT", "ASWIN", "ASSPR", "AMSUM", "AMAUT", "AMWIN", "AMSPR"}},
+    {"bclimate",
+     {"MAXSUM", "MINSUM", "MAXWIN", "MINWIN", "ASSUM", "ASAUT", "ASWIN", "ASSPR", "AMSUM", "AMAUT", "AMWIN", "AMSPR"}},
     {"gfeed", {"FEEDWASTE", "GLIMFACTOR"}},
     {"bfeed", {"FEEDWASTE", "GLIMFACTOR"}},
     {"genotypefactors", {"PBED", "PBPD", "SOPDVEI", "IOPDVEI", "ERFM", "FIF", "P2VARF", "Activity"}},
@@ -337,13 +359,17 @@ std::pair<std::string, std::string> RangesKey(shell::TPORVEXDMFM& dm, const std:
 class Values {
 public:
   Values(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report)
-      : dm_(dm), report_(report), genotype_("pxwdata", "genotype.db"), factors_("pxwdata", "genotypefactors.db"),
-        chGenotype_("pxwdata", "genotype.db"), chFactors_("pxwdata", "genotypefactors.db") {
-    tables_ = {{"dataset", &dm.PorvexDataSet}, {"pig", &dm.PigTbl},         {"ghouse", &dm.GHousTbl},
-               {"gclimate", &dm.GClimateTbl}, {"bhouse", &dm.BHouseTbl},    {"bclimate", &dm.BClimateTbl},
-               {"gfeed", &dm.GrowerFeeding},   {"bfeed", &dm.bFeedTbl},      {"alternativebuyers", &dm.AltBuyersTbl},
-               {"sowreprod", &dm.SowReprodTbl}, {"client", &dm.ClientTbl},   {"genotype", &genotype_},
-               {"genotypefactors", &factors_}, {"chgenotype", &chGenotype_}, {"chgenotypefactors", &chFactors_}};
+      : dm_(dm),
+        report_(report),
+        genotype_("pxwdata", "genotype.db"),
+        factors_("pxwdata", "genotypefactors.db"),
+        chGenotype_("pxwdata", "genotype.db"),
+        chFactors_("pxwdata", "genotypefactors.db") {
+    tables_ = {{"dataset", &dm.PorvexDataSet},  {"pig", &dm.PigTbl},          {"ghouse", &dm.GHousTbl},
+               {"gclimate", &dm.GClimateTbl},   {"bhouse", &dm.BHouseTbl},    {"bclimate", &dm.BClimateTbl},
+               {"gfeed", &dm.GrowerFeeding},    {"bfeed", &dm.bFeedTbl},      {"alternativebuyers", &dm.AltBuyersTbl},
+               {"sowreprod", &dm.SowReprodTbl}, {"client", &dm.ClientTbl},    {"genotype", &genotype_},
+               {"genotypefactors", &factors_},  {"chgenotype", &chGenotype_}, {"chgenotypefactors", &chFactors_}};
     const std::string sex = rtl::UpperCase(rtl::Trim(dm.PigTbl.FieldByName("PigSex").AsString())).substr(0, 1);
     const std::string factorSex = sex == "E" ? "M" : sex;
     Position(genotype_, factors_, dm.PigTbl.FieldByName("GenotypeNum").AsInteger(), factorSex);
@@ -450,20 +476,25 @@ private:
     }
     if (name == "product") return "Porvex pig enterprise model   " + CopyrightNotice();
     if (name == "housing3heading")
-      return shell::facts::IsExistingHousing(dm_) ? "Pen Area" : shell::facts::IsDesignHousing(dm_) ? "Stocking Density Factor" : "";
+      return shell::facts::IsExistingHousing(dm_) ? "Pen Area"
+             : shell::facts::IsDesignHousing(dm_) ? "Stocking Density Factor"
+                                                  : "";
     if (name == "m2heading") return shell::facts::IsExistingHousing(dm_) ? Unit("M2") : "";
     if (name == "ghousearea" || name == "bhousearea") {
       db::Table& pen = name == "ghousearea" ? dm_.GHousTbl : dm_.BHouseTbl;
       const bool existing = shell::facts::IsExistingHousing(dm_);
       std::string text = pen.FieldByName(existing ? "PENAREA" : "STOCKDENS").FormatText(true);
-      shell::FormatRangesValue(text, name == "ghousearea" ? "GHOUSE.DB" : "BHOUSE.DB", existing ? "PENAREA" : "StockDens");
+      shell::FormatRangesValue(text, name == "ghousearea" ? "GHOUSE.DB" : "BHOUSE.DB",
+                               existing ? "PENAREA" : "StockDens");
       return text;
     }
     if (name == "gclimatepen") return dm_.GHousTbl.FieldByName("PENTYPCODE").AsString();
     if (name == "bclimatepen") {
       const std::string code = rtl::UpperCase(rtl::Trim(dm_.BHouseTbl.FieldByName("PENTYPCODE").AsString()));
-      static const std::map<std::string, std::string> stages{
-          {"A", "Dry Sow"}, {"B", "Piglet"}, {"L", "Lact Sow"}, {"P", "Pregnant Sow"}};
+      static const std::map<std::string, std::string> stages{{"A", "Dry Sow"},
+                                                             {"B", "Piglet"},
+                                                             {"L", "Lact Sow"},
+                                                             {"P", "Pregnant Sow"}};
       const auto st = stages.find(code.substr(0, 1));
       return st == stages.end() ? code : st->second;
     }
@@ -534,8 +565,8 @@ report::Pages MakeInputReport(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report
   report::ReportRun run;
   for (const char* s : {"GrowerHousing1", "GrowerHousing2", "GrowerHousing3", "SeasonalClimate", "ClimateFile"})
     run.sectionData[s] = &dm.GHousTbl;
-  for (const char* s : {"BreederHousing1", "BreederHousing2", "BreederHousing3", "BreederSeasonalClimate",
-                        "BreederClimateFile"})
+  for (const char* s :
+       {"BreederHousing1", "BreederHousing2", "BreederHousing3", "BreederSeasonalClimate", "BreederClimateFile"})
     run.sectionData[s] = &dm.BHouseTbl;
   run.sectionData["GrowerFeeding"] = &dm.GrowerFeeding;
   run.sectionData["Marketing"] = &dm.AltBuyersTbl;
@@ -565,7 +596,8 @@ bool TGenInRepfm(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report) {
     report::SaveArchive(pages, ArchiveFileOf(simnum));
     return true;
   } catch (const rtl::Exception& e) {
-    dialogs::ShowMessage("The inputs report of simulation " + std::to_string(simnum) + " could not be archived: " + e.what());
+    dialogs::ShowMessage("The inputs report of simulation " + std::to_string(simnum) +
+                         " could not be archived: " + e.what());
     return false;
   }
 }

@@ -20,8 +20,8 @@ namespace results {
 
 // The sections a data set shows, decided before the report is made.
 struct InputSections {
-  bool sow = false;            // reproduction, sow at start, breeder herd, sow and piglet feeding
-  char climate = 'N';          // first letter of SimClimat: 'T' files, 'Y' seasonal averages, else none
+  bool sow = false;    // reproduction, sow at start, breeder herd, sow and piglet feeding
+  char climate = 'N';  // first letter of SimClimat: 'T' files, 'Y' seasonal averages, else none
   bool existingHousing = false;
   bool growthHormone = false;
   bool genotypeChange = false;

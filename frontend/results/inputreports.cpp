@@ -54,7 +54,8 @@ TInputReportsfm::TInputReportsfm(shell::TPORVEXDMFM* dm, QWidget* parent)
   PrintBtn->setEnabled(false);
   PreviewBtn->setEnabled(false);
 
-  connect(ReportGrid, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { ReportGridRowChanged(r); });
+  connect(ReportGrid, &QTableWidget::currentCellChanged, this,
+          [this](int r, int, int, int) { ReportGridRowChanged(r); });
   connect(SearchEd, &QLineEdit::textChanged, this, [this](const QString& t) { Search(t); });
   connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
   connect(PreviewBtn, &QPushButton::clicked, this, [this] { PreviewBtnClick(); });
@@ -77,7 +78,8 @@ void TInputReportsfm::FormActivate() {
     codes_.push_back(runs_.FieldByName("dataset").AsString());
     ReportGrid->insertRow(row);
     ReportGrid->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(codes_.back())));
-    ReportGrid->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(runs_.FieldByName("lastrunstamp").AsString())));
+    ReportGrid->setItem(row, 1,
+                        new QTableWidgetItem(QString::fromStdString(runs_.FieldByName("lastrunstamp").AsString())));
     if (simnums_.back() == was) keep = row;
   }
   if (row == 0) return;

@@ -44,9 +44,7 @@ const char* const kComparisons[] = {"Actual", "Difference to Ref.", "% Differenc
 
 bool IsAgeOrWeightField(const std::string& field) { return field == "raged" || field == "lwt_1"; }
 
-report::Color ReportColour(uint32_t bgr) {
-  return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-}
+report::Color ReportColour(uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }
 
 QComboBox* Choice(QWidget* parent, const char* name, std::initializer_list<const char*> texts) {
   auto* box = new QComboBox(parent);
@@ -74,10 +72,9 @@ QLineEdit* Edit(QWidget* parent, const char* name, const char* text) {
 }  // namespace
 
 const std::vector<std::string>& MultiSimTables() {
-  static const std::vector<std::string> tables{"SIMULATIONS", "es",  "dataset", "g1",        "g3",        "g4",
-                                               "g5",          "g6",  "g7",      "g13es",     "g14",       "g15",
-                                               "gc",          "gf",  "gl",      "gs",        "g2wbuyer1", "g2wbuyer2",
-                                               "g2wbuyer3"};
+  static const std::vector<std::string> tables{"SIMULATIONS", "es", "dataset",   "g1",        "g3",       "g4", "g5",
+                                               "g6",          "g7", "g13es",     "g14",       "g15",      "gc", "gf",
+                                               "gl",          "gs", "g2wbuyer1", "g2wbuyer2", "g2wbuyer3"};
   return tables;
 }
 
@@ -99,7 +96,7 @@ struct TfrmMultiSimReport::Computation {
     bool hasDataSet = false;
     std::string dataSetDescription;
     std::vector<EsRow> es;
-    std::map<int64_t, int> byAge;                                         // rounded raged -> first row
+    std::map<int64_t, int> byAge;                                               // rounded raged -> first row
     std::map<std::string, std::map<int64_t, std::vector<std::string>>> report;  // table -> rrnday -> values
     std::map<double, int> weightHits;
   };
@@ -219,7 +216,8 @@ TfrmMultiSimReport::TfrmMultiSimReport(shell::TPORVEXDMFM* dm, QWidget* parent)
     sg->addWidget(label, n - 1, 0);
     sg->addWidget(box, n - 1, 1);
     if (n > 1) {
-      auto* comp = Choice(simPage, ("cbComp" + std::to_string(n)).c_str(), {kComparisons[0], kComparisons[1], kComparisons[2]});
+      auto* comp = Choice(simPage, ("cbComp" + std::to_string(n)).c_str(),
+                          {kComparisons[0], kComparisons[1], kComparisons[2]});
       CompBoxes[size_t(n - 1)] = comp;
       sg->addWidget(comp, n - 1, 2);
     }
@@ -315,8 +313,8 @@ TfrmMultiSimReport::TfrmMultiSimReport(shell::TPORVEXDMFM* dm, QWidget* parent)
       "When retrieving report formats, retrieve simulations as well, \r\notherwise existing simulations will be "
       "left unchanged");
   BitBtn1 = Button(ClientArea(), "BitBtn1", "Close");
-  for (QWidget* w : std::initializer_list<QWidget*>{btnViewResults1, btnRetrieveReport1, btnSaveReport1,
-                                                    cbRetrieveSimulations})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{btnViewResults1, btnRetrieveReport1, btnSaveReport1, cbRetrieveSimulations})
     under->addWidget(w);
   under->addStretch();
   under->addWidget(BitBtn1);
@@ -345,7 +343,8 @@ TfrmMultiSimReport::TfrmMultiSimReport(shell::TPORVEXDMFM* dm, QWidget* parent)
     return true;
   };
 
-  for (QCheckBox* c : {cbDescription, cbClient, cbTimeDate}) connect(c, &QCheckBox::clicked, this, [this] { FillSimBoxes(); });
+  for (QCheckBox* c : {cbDescription, cbClient, cbTimeDate})
+    connect(c, &QCheckBox::clicked, this, [this] { FillSimBoxes(); });
   connect(btnViewResults1, &QPushButton::clicked, this, [this] { btnViewResults1Click(); });
   connect(btnSaveReport1, &QPushButton::clicked, this, [this] { btnSaveReport1Click(); });
   connect(btnRetrieveReport1, &QPushButton::clicked, this, [this] { btnRetrieveReport1Click(); });
@@ -552,7 +551,8 @@ void TfrmMultiSimReport::Compute(ui::TStringGrid& grid, bool quick) {
       if (item[size_t(p)] < 0) continue;
       const std::string table = catalogue[size_t(item[size_t(p)])].table;
       std::string v;
-      if (!quick || !bySimulation || firstOfRun || (table != "Simulations" && table != "DataSet")) v = itemValue(i, p, t);
+      if (!quick || !bySimulation || firstOfRun || (table != "Simulations" && table != "DataSet"))
+        v = itemValue(i, p, t);
       if (!quick && i > 1 && (DifferenceSim(i) || DifferencePC(i))) {
         const std::string r = itemValue(1, p, t);
         double vn = 0, rn = 0;
@@ -758,7 +758,8 @@ void TfrmMultiSimReport::btnSaveReport1Click() {
 }
 
 void TfrmMultiSimReport::btnRetrieveReport1Click() {
-  const auto file = dialogs::OpenFile({"Retrieve Report Format", "Porvex Report Formats|*.pxr", "", "MyReport.pxr", "pxr"});
+  const auto file = dialogs::OpenFile(
+      {"Retrieve Report Format", "Porvex Report Formats|*.pxr", "", "MyReport.pxr", "pxr"});
   if (!file) return;
   if (!LoadReportFormat(*file))
     dialogs::MessageDlg(*file + " is not a report format that can be read.", dialogs::mtError, dialogs::mbOK);

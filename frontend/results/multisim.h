@@ -73,8 +73,8 @@ public:
 
   QTabWidget* PageControl1;
   // Select Simulations
-  std::array<QComboBox*, kMultiSimRuns> SimBoxes{};    // cbSim1..cbSim10
-  std::array<QComboBox*, kMultiSimRuns> CompBoxes{};   // [0] unused; cbComp2..cbComp10
+  std::array<QComboBox*, kMultiSimRuns> SimBoxes{};   // cbSim1..cbSim10
+  std::array<QComboBox*, kMultiSimRuns> CompBoxes{};  // [0] unused; cbComp2..cbComp10
   QCheckBox *cbDescription, *cbClient, *cbTimeDate;
   QLineEdit* edtReportTitle;
   // Select Items

@@ -26,7 +26,6 @@ bool IsInteger(const std::string& s) {
   return !s.empty() && rtl::TryStrToInt(s, v);
 }
 
-
 std::string Trimmed(const db::Dataset& d, const char* field) { return rtl::Trim(d.FieldByName(field).AsString()); }
 
 }  // namespace
@@ -115,7 +114,8 @@ TNSRepFM::TNSRepFM(shell::TReportDMFM& report, shell::TPORVEXDMFM* dm, QWidget* 
   DisplayLabelsCB->setChecked(true);
   UnitsCB->setChecked(true);
   RemoveSystemCB->setChecked(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{SystemNamesCB, DisplayLabelsCB, UnitsCB, RemoveSystemCB, ExportGenBtn})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{SystemNamesCB, DisplayLabelsCB, UnitsCB, RemoveSystemCB, ExportGenBtn})
     exportRow->addWidget(w);
   row->addWidget(exportBox);
   row->addStretch();
@@ -135,7 +135,8 @@ TNSRepFM::TNSRepFM(shell::TReportDMFM& report, shell::TPORVEXDMFM* dm, QWidget* 
   layout->addLayout(body, 1);
 
   connect(group, &QButtonGroup::idClicked, this, [this](int id) { ViewGrpClick(TReportView(id)); });
-  connect(wwDBLookupCombo1, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { wwDBLookupCombo1CloseUp(i); });
+  connect(wwDBLookupCombo1, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int i) { wwDBLookupCombo1CloseUp(i); });
   connect(SelectTableLb, &QListWidget::currentRowChanged, this, [this](int) {
     if (!filling_) GetTableChoiceandopen();
   });
@@ -157,7 +158,9 @@ TNSRepFM::~TNSRepFM() {
 }
 
 TReportView TNSRepFM::View() const {
-  return StandardRb->isChecked() ? TReportView::Standard : BothRb->isChecked() ? TReportView::Both : TReportView::NonStandard;
+  return StandardRb->isChecked() ? TReportView::Standard
+         : BothRb->isChecked()   ? TReportView::Both
+                                 : TReportView::NonStandard;
 }
 
 std::vector<std::string> TNSRepFM::buildlistofvalidtables(TReportView view) {
@@ -167,7 +170,8 @@ std::vector<std::string> TNSRepFM::buildlistofvalidtables(TReportView view) {
   db::Table catalogue("pxwreportsetup", "outputtable.DB");
   catalogue.Open();
   for (catalogue.First(); !catalogue.Eof(); catalogue.Next()) {
-    if (!catalogue.FieldByName("Enabled").AsBoolean() || !catalogue.FieldByName("SendInfoToRtField").AsBoolean()) continue;
+    if (!catalogue.FieldByName("Enabled").AsBoolean() || !catalogue.FieldByName("SendInfoToRtField").AsBoolean())
+      continue;
     const std::string kind = Trimmed(catalogue, "StandardorNonStandard");
     if (view == TReportView::Standard && kind != "Standard") continue;
     if (view == TReportView::NonStandard && kind != "Non-Standard") continue;
@@ -200,10 +204,10 @@ void TNSRepFM::FillSimulations() {
   db::Table& sims = report_.SimulationsTbl;
   for (int i = 1; sims.Active() && i <= sims.RecordCount(); ++i)
     sims.PeekRecord(i, [&] {
-      wwDBLookupCombo1->addItem(QString::fromStdString(Trimmed(sims, "DataSet") + "  " + Trimmed(sims, "Description") +
-                                                       "  " + Trimmed(sims, "ClientCode") + "  " +
-                                                       sims.FieldByName("LastRunStamp").AsString()),
-                                QVariant::fromValue<qlonglong>(sims.FieldByName("Simnum").AsInteger()));
+      wwDBLookupCombo1->addItem(
+          QString::fromStdString(Trimmed(sims, "DataSet") + "  " + Trimmed(sims, "Description") + "  " +
+                                 Trimmed(sims, "ClientCode") + "  " + sims.FieldByName("LastRunStamp").AsString()),
+          QVariant::fromValue<qlonglong>(sims.FieldByName("Simnum").AsInteger()));
     });
   if (sims.Active() && !sims.IsEmpty()) wwDBLookupCombo1->setCurrentIndex(sims.RecNo() - 1);
   filling_ = false;
@@ -218,7 +222,8 @@ void TNSRepFM::ViewGrpClick(TReportView view) {
 
 void TNSRepFM::wwDBLookupCombo1CloseUp(int index) {
   if (filling_) return;
-  if (index >= 0) report_.SimulationsTbl.Locate("Simnum", {db::Variant(wwDBLookupCombo1->itemData(index).toLongLong())});
+  if (index >= 0)
+    report_.SimulationsTbl.Locate("Simnum", {db::Variant(wwDBLookupCombo1->itemData(index).toLongLong())});
   SaveSimulationChoiceAsCurrent();
   BuildList();
 }
@@ -290,7 +295,8 @@ bool TNSRepFM::ExportTo(const std::string& fileName) {
 }
 
 void TNSRepFM::ExportGenBtnClick() {
-  if (const auto file = dialogs::SaveFile({"Export", "CSV Files|*.csv", "", "PorvexReport.csv", "csv"})) ExportTo(*file);
+  if (const auto file = dialogs::SaveFile({"Export", "CSV Files|*.csv", "", "PorvexReport.csv", "csv"}))
+    ExportTo(*file);
 }
 
 }  // namespace results

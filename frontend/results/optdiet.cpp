@@ -109,7 +109,8 @@ TfrmOptimal::TfrmOptimal(const shell::TRunModules& modules, QWidget* parent)
 
   grdSelector->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, bool) {
     if (col == 0 || row == 0) return;
-    datasets::DrawGridCell(p, *grdSelector, col, row, grdSelector->Cell(col, row) == kMarked ? Qt::yellow : Qt::white, rect);
+    datasets::DrawGridCell(p, *grdSelector, col, row, grdSelector->Cell(col, row) == kMarked ? Qt::yellow : Qt::white,
+                           rect);
   };
   grdResult->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& rect, bool) {
     PaintBest(*grdResult, bestRow_, p, col, row, rect);
@@ -119,7 +120,8 @@ TfrmOptimal::TfrmOptimal(const shell::TRunModules& modules, QWidget* parent)
   };
   connect(grdSelector, &QTableWidget::cellClicked, this, [this](int row, int col) { grdSelectorMouseDown(col, row); });
   connect(grdResult, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { grdResultDblClick(row); });
-  connect(grdFeedingResult, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { grdFeedingResultDblClick(row); });
+  connect(grdFeedingResult, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int) { grdFeedingResultDblClick(row); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(btnSearchForBestFeeding, &QPushButton::clicked, this, [this] { btnSearchForBestFeedingClick(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
@@ -176,7 +178,8 @@ void TfrmOptimal::FormActivate() {
   cbBuyer->clear();
   db::Table& buyers = dm.AltBuyersTbl;
   if (buyers.Active())
-    for (buyers.First(); !buyers.Eof(); buyers.Next()) cbBuyer->addItem(Q(buyers.FieldByName("AltByerLookUp").AsString()));
+    for (buyers.First(); !buyers.Eof(); buyers.Next())
+      cbBuyer->addItem(Q(buyers.FieldByName("AltByerLookUp").AsString()));
   if (cbBuyer->count() > 0) cbBuyer->setCurrentIndex(0);
 }
 
@@ -222,7 +225,8 @@ void TfrmOptimal::RunCurrentDSSimulation() {
   std::vector<std::vector<TDietChoice>> candidates(static_cast<size_t>(R));
   for (int j = 1; j <= R; ++j)
     for (int k = 1; k < grdSelector->RowCount() && k <= int(diets_.size()); ++k)
-      if (j < grdSelector->ColCount() && grdSelector->Cell(j, k) == kMarked) candidates[size_t(j - 1)].push_back(diets_[size_t(k - 1)]);
+      if (j < grdSelector->ColCount() && grdSelector->Cell(j, k) == kMarked)
+        candidates[size_t(j - 1)].push_back(diets_[size_t(k - 1)]);
   if (R == 0 || std::any_of(candidates.begin(), candidates.end(), [](const auto& c) { return c.empty(); })) {
     dialogs::ShowMessage("You need to select at least one diet for each feeding regime");
     return;
@@ -236,7 +240,8 @@ void TfrmOptimal::RunCurrentDSSimulation() {
   // What the regimes hold before, for a cancel.
   TCombination before;
   for (dm.GrowerFeeding.First(); !dm.GrowerFeeding.Eof(); dm.GrowerFeeding.Next())
-    before.push_back({dm.GrowerFeeding.FieldByName("DIETCODE").AsString(), dm.GrowerFeeding.FieldByName("PXDietNum").AsInteger()});
+    before.push_back(
+        {dm.GrowerFeeding.FieldByName("DIETCODE").AsString(), dm.GrowerFeeding.FieldByName("PXDietNum").AsInteger()});
 
   const int n = int(combinations_.size());
   grdResult->SetFixedRows(0);
@@ -304,7 +309,8 @@ void TfrmOptimal::RunCurrentDSSimulation() {
   } else if (bestRow_ > 0) {
     // The data set ends with the best diets, and the newest run is the best one.
     int64_t run = 0;
-    if (SimulateDietsInThisRow(bestRow_, run)) grdResult->SetCell(R + 1, bestRow_, Q(rtl::FloatToStr(MaxBuyerProfit(run, buyer, kind))));
+    if (SimulateDietsInThisRow(bestRow_, run))
+      grdResult->SetCell(R + 1, bestRow_, Q(rtl::FloatToStr(MaxBuyerProfit(run, buyer, kind))));
   }
   grdResult->SetCell(R + 1, 0, cbTarget->currentText());
   datasets::AutoSizeGridColumns(*grdResult);

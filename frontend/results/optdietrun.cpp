@@ -93,7 +93,8 @@ std::vector<std::pair<int64_t, int64_t>> CopyRows(const std::string& table, int6
     }
     for (const auto& [name, v] : values) target.FieldByName(name).SetValue(v);
     target.Post();
-    if (!keyField.empty()) keys.emplace_back(source.FieldByName(keyField).AsInteger(), target.FieldByName(keyField).AsInteger());
+    if (!keyField.empty())
+      keys.emplace_back(source.FieldByName(keyField).AsInteger(), target.FieldByName(keyField).AsInteger());
   }
   return keys;
 }
@@ -195,8 +196,8 @@ bool SetRegimeDiets(shell::TPORVEXDMFM& dm, const TCombination& combination, std
 
 int64_t MakeWorkingCopy(int64_t dsnum, const std::string& code) {
   db::BatchScope batch("pxwdata");
-  const std::vector<std::pair<int64_t, int64_t>> copied =
-      CopyRows("dataset", dsnum, 0, {}, "", "DSNum", {{"DATASET", db::Variant(code)}});
+  const std::vector<std::pair<int64_t, int64_t>> copied = CopyRows("dataset", dsnum, 0, {}, "", "DSNum",
+                                                                   {{"DATASET", db::Variant(code)}});
   if (copied.empty()) throw rtl::EDatabaseError("The data set " + std::to_string(dsnum) + " does not exist");
   const int64_t copy = copied.front().second;
   for (const std::string& t : DataSetTables()) {
@@ -221,7 +222,8 @@ void RemoveWorkingCopies(const std::vector<int64_t>& dsnums) {
   db::BatchScope batch("pxwdata");
   const std::vector<std::string> tables = DataSetTables();
   for (int64_t dsnum : dsnums) {
-    for (const std::string& t : tables) Exec("delete from \"" + t + "\" where DSNum = :ds", {{"ds", db::Variant(dsnum)}});
+    for (const std::string& t : tables)
+      Exec("delete from \"" + t + "\" where DSNum = :ds", {{"ds", db::Variant(dsnum)}});
     Exec("delete from dataset where DSNum = :ds", {{"ds", db::Variant(dsnum)}});
   }
   batch.Commit();

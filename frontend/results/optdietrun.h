@@ -58,7 +58,7 @@ struct TBatchRow {
 };
 
 struct TBatchProgress {
-  int next = 0;      // the rows started so far
+  int next = 0;  // the rows started so far
   int total = 0;
   int inFlight = 0;  // runs going on now
 };

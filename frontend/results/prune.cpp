@@ -47,7 +47,8 @@ struct Candidate {
   int64_t dsnum = 0;
 };
 
-std::vector<Candidate> Read(const std::string& sql, const char* number, const char* stamp, const char* dsnum = nullptr) {
+std::vector<Candidate> Read(const std::string& sql, const char* number, const char* stamp,
+                            const char* dsnum = nullptr) {
   db::Query q("pxwdata");
   q.SQL.Add(sql);
   q.Open();
@@ -66,7 +67,6 @@ bool Prunes(const Limits& l, const std::vector<Candidate>& runs, const Candidate
   if (l.rule == 'D') return RunAgeInDays(oldest->stamp, today) > l.n;
   return int(runs.size()) > l.n + (first ? 5 : 0);
 }
-
 
 // The report tables a simulation has rows in: outputtable.db's names (its first ".db" off) that
 // exist in pxwreports with a simnum field, and g2wtp2matrix.

@@ -48,7 +48,6 @@ report::Band* FirstOf(report::Layout& layout, report::BandKind kind) {
   return nullptr;
 }
 
-
 std::string CurrentText(database::TReportTables& report, const char* field) {
   db::Dataset& current = report.currSimulationTbl;
   if (!current.Active() || current.IsEmpty()) return "";
@@ -97,8 +96,9 @@ report::Band GeneratedFooter(database::TReportTables& report, const report::Layo
   if (!CurrentText(report, "LastRunStamp").empty())
     stamp = rtl::DateTimeToStr(report.currSimulationTbl.FieldByName("LastRunStamp").AsDateTime());
   const double half = width / 2;
-  band.elements.push_back(TextElement(CurrentText(report, "ClientCode") + ":" + CurrentText(report, "DataSet") + " " + stamp,
-                               0, 1, half, 8, true, report::HAlign::Left));
+  band.elements.push_back(
+      TextElement(CurrentText(report, "ClientCode") + ":" + CurrentText(report, "DataSet") + " " + stamp, 0, 1, half, 8,
+                  true, report::HAlign::Left));
   band.elements.push_back(TextElement(CopyrightNotice(), half, 1, half - 2, 8, true, report::HAlign::Right));
   band.elements.push_back(TextElement(CurrentText(report, "Description"), 0, 6, half, 8, true, report::HAlign::Left));
   report::Element pages = TextElement("", half, 6, half - 2, 8, true, report::HAlign::Right);
@@ -124,7 +124,8 @@ report::Pages PaginateOrExplain(const report::Layout& layout, const report::Repo
   try {
     return report::Paginate(layout, run);
   } catch (const rtl::Exception& e) {
-    return ExplainPages(layout, "The report \"" + layout.name + "\" has nothing to show for this simulation. " + e.what());
+    return ExplainPages(layout,
+                        "The report \"" + layout.name + "\" has nothing to show for this simulation. " + e.what());
   }
 }
 

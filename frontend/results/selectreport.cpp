@@ -82,8 +82,8 @@ TSelectReportFM::TSelectReportFM(shell::TReportDMFM& report, shell::TPORVEXDMFM*
   ExportHeadingsCB = Named(new QCheckBox("Export with headings", nav), "ExportHeadingsCB");
   ExportHeadingsCB->setChecked(true);
   PrintBtn->setEnabled(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{Controls, PrintBtn, PrevRepBtn, NextRepBtn, ExportReportBtn,
-                                                   ExportHeadingsCB})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Controls, PrintBtn, PrevRepBtn, NextRepBtn, ExportReportBtn, ExportHeadingsCB})
     navRow->addWidget(w);
   navRow->addStretch();
 
@@ -179,10 +179,9 @@ void TSelectReportFM::FillSimulations() {
     for (int i = 1; i <= sims.RecordCount(); ++i)
       sims.PeekRecord(i, [&] {
         const auto text = [&](const char* f) { return sims.FieldByName(f).AsString(); };
-        wwDBLookupCombo1->addItem(
-            QString::fromStdString(text("DataSet") + "  " + text("Description") + "  " + text("ClientCode") + "  " +
-                                   text("LastRunStamp")),
-            QVariant::fromValue<qlonglong>(sims.FieldByName("Simnum").AsInteger()));
+        wwDBLookupCombo1->addItem(QString::fromStdString(text("DataSet") + "  " + text("Description") + "  " +
+                                                         text("ClientCode") + "  " + text("LastRunStamp")),
+                                  QVariant::fromValue<qlonglong>(sims.FieldByName("Simnum").AsInteger()));
       });
     if (!sims.IsEmpty()) wwDBLookupCombo1->setCurrentIndex(sims.RecNo() - 1);
   }
@@ -211,7 +210,7 @@ void TSelectReportFM::FormActivate() {
 
 void TSelectReportFM::SetBusy(bool busy) {
   for (QWidget* w : std::initializer_list<QWidget*>{PrintBtn, NextRepBtn, PrevRepBtn, Controls->FPageBtn,
-                                                   Controls->PrevBtn, Controls->NextBtn, Controls->LastPBtn})
+                                                    Controls->PrevBtn, Controls->NextBtn, Controls->LastPBtn})
     w->setEnabled(!busy);
 }
 
@@ -340,8 +339,8 @@ void TSelectReportFM::ExportReportBtnClick() {
     header->visible = headings;
   else
     dialogs::ShowMessage("Header Band not assigned. Possible error - please notify Porvex developer.");
-  const auto file = dialogs::SaveFile({"Export to", "Excel files|*.xlsx|CSV files|*.csv", "",
-                                       report::PlainFileName(template_->name), "xlsx"});
+  const auto file = dialogs::SaveFile(
+      {"Export to", "Excel files|*.xlsx|CSV files|*.csv", "", report::PlainFileName(template_->name), "xlsx"});
   if (file) {
     try {
       const report::Sheet sheet = report::BuildSheet(exported, RunOfCurrentSimulation(report_), {headings});
@@ -361,18 +360,14 @@ void TSelectReportFM::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-      Viewer->ScrollKey(event->key());
-      break;
+    case Qt::Key_Down: Viewer->ScrollKey(event->key()); break;
     case Qt::Key_Left:
       if (PrevRepBtn->isEnabled()) PrevRepBtnClick();
       break;
     case Qt::Key_Right:
       if (NextRepBtn->isEnabled()) NextRepBtnClick();
       break;
-    default:
-      shell::TqvForm::keyPressEvent(event);
-      return;
+    default: shell::TqvForm::keyPressEvent(event); return;
   }
   Controls->Refresh();
 }

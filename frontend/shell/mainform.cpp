@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QStackedWidget>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -21,19 +21,19 @@
 
 #include "frontend/shell/contexthelp.h"
 #include "frontend/shell/data/dsfacts.h"
+#include "frontend/shell/data/graphdm.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/reportdm.h"
 #include "frontend/shell/data/saveall.h"
-#include "frontend/shell/data/graphdm.h"
 #include "frontend/shell/data/utils.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/registry/registry.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/ui/hints.h"
 #include "platform/ui/standard_keys.h"
 #include "platform/ui/window_places.h"
-#include "platform/registry/registry.h"
-#include "platform/rtl/exceptions.h"
 
 namespace shell {
 
@@ -62,7 +62,7 @@ void Guarded(const std::function<void()>& command) {
 // The tool bar's pictures: a rounded square with the module's letter, 25 pixels.
 QIcon Picture(int index) {
   static const char* const letters[] = {"P", "T", "C", "R", "Run", "Rp", "Rt", "Gp", "Gt"};
-  static const QColor colours[] = {QColor(40, 110, 60), QColor(40, 70, 140), QColor(120, 80, 30),
+  static const QColor colours[] = {QColor(40, 110, 60),  QColor(40, 70, 140), QColor(120, 80, 30),
                                    QColor(110, 40, 110), QColor(170, 30, 30), QColor(40, 110, 60),
                                    QColor(40, 70, 140),  QColor(40, 110, 60), QColor(40, 70, 140)};
   QPixmap pixmap(25, 25);
@@ -133,7 +133,8 @@ TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
   view_.ShowTarvixReports = [this] { ShowTarvixReport(0); };
 
   registry::TRegistry reg;
-  if (reg.OpenKey("\\Software\\KeltoPorvex", false)) AutoDeathTotal = TrimBlanksAndNuls(reg.ReadString("AutoDeathTotal"));
+  if (reg.OpenKey("\\Software\\KeltoPorvex", false))
+    AutoDeathTotal = TrimBlanksAndNuls(reg.ReadString("AutoDeathTotal"));
   if (AutoDeathTotal.empty()) AutoDeathTotal = "5.0";
 
   auto& notices = MainWindowNotices();
@@ -202,7 +203,8 @@ QAction* TpxwMainForm::AddItem(QMenu* menu, const char* caption, const char* sho
     // first item keeps it.
     QWidget* bar = menu;
     while (bar && !qobject_cast<QMenuBar*>(bar)) bar = bar->parentWidget();
-    if (shortcuts_[bar].insert(QKeySequence(shortcut).toString().toStdString()).second) a->setShortcut(QKeySequence(shortcut));
+    if (shortcuts_[bar].insert(QKeySequence(shortcut).toString().toStdString()).second)
+      a->setShortcut(QKeySequence(shortcut));
   }
   if (command) connect(a, &QAction::triggered, this, [command] { Guarded(command); });
   items_[name] = a;
@@ -220,8 +222,8 @@ void TpxwMainForm::AddModuleMenu(QMenuBar* bar, TModule module) {
   QMenu* m = NewMenu(bar, "&Module");
   // Opening the heading saves, as every command does.
   connect(m, &QMenu::aboutToShow, this, [] { SaveAllTables(); });
-  QAction* clients = AddItem(m, "&Clients", "Ctrl+C", module == TModule::Clients ? std::function<void()>{}
-                                                                                 : [this] { ClientsCommand(); });
+  QAction* clients = AddItem(
+      m, "&Clients", "Ctrl+C", module == TModule::Clients ? std::function<void()>{} : [this] { ClientsCommand(); });
   QAction* porvex = AddItem(m, "&Porvex", "Ctrl+A", [this] { PorvexCommand(); });
   QAction* feeds = AddItem(m, "&Feeds", "Ctrl+F", [this] { FeedsCommand(); });
   QAction* tarvix = AddItem(m, "&Tarvix", "Ctrl+P", [this] { TarvixCommand(); });
@@ -312,10 +314,12 @@ void TpxwMainForm::BuildPorvexModelMenu() {
   AddItem(r, "&Diet Specifications", nullptr, [this] {
     SaveAllTables();
     const auto& feeds = FeedServices();
-    if (modules_.main && facts::GetFeedFormPkg(modules_.main->pxSetupTbl) == 0 && !(feeds.NCSetupValid && feeds.NCSetupValid())) {
-      dialogs::MessageDlg("Paths to NC program and/or data files are not correctly set up \r\nPlease go to Porvex-NC "
-                          "setup to check that all required information has been entered",
-                          dialogs::mtError, dialogs::mbOK);
+    if (modules_.main && facts::GetFeedFormPkg(modules_.main->pxSetupTbl) == 0 &&
+        !(feeds.NCSetupValid && feeds.NCSetupValid())) {
+      dialogs::MessageDlg(
+          "Paths to NC program and/or data files are not correctly set up \r\nPlease go to Porvex-NC "
+          "setup to check that all required information has been entered",
+          dialogs::mtError, dialogs::mbOK);
       return;
     }
     OpenScreen("TDietSpecFM");
@@ -343,7 +347,8 @@ void TpxwMainForm::BuildPorvexModelMenu() {
       SaveAllTables();
       MainServices().ClearWizardHistory(kind);
       if (kind != TWizard::Sow)
-        for (TWizardStep s : {TWizardStep::Observations, TWizardStep::Recommendations}) PrintItem(kind, s)->setEnabled(false);
+        for (TWizardStep s : {TWizardStep::Observations, TWizardStep::Recommendations})
+          PrintItem(kind, s)->setEnabled(false);
     });
     rules_.push_back({clear, [] { return bool(MainServices().ClearWizardHistory); }});
     StepItem(m, "&Recommend Improved Strategies", "Ctrl+R", kind, TWizardStep::Recommendations);
@@ -408,9 +413,14 @@ void TpxwMainForm::BuildTarvixMenu() {
   AddScreen(e, "Co&nstraints on Fixed Resources", nullptr, "TConFixedfm");
   AddScreen(e, "&Formulate TARVIX Strategy", nullptr, "TTarVixFormulatefm");
   QMenu* r = NewMenu(bar, "&Reports");
-  const char* const reports[] = {"&All Reports",          "&Profit Summary and resources Used", "&Marketing Strategy",
-                                 "S&tability of Marketing Strategy", "&Herd Structure and Productivity",
-                                 "&Income from Sales",    "&Feed Consumption and Costs",        "&Other Costs ",
+  const char* const reports[] = {"&All Reports",
+                                 "&Profit Summary and resources Used",
+                                 "&Marketing Strategy",
+                                 "S&tability of Marketing Strategy",
+                                 "&Herd Structure and Productivity",
+                                 "&Income from Sales",
+                                 "&Feed Consumption and Costs",
+                                 "&Other Costs ",
                                  "&Waste"};
   for (int n = 1; n <= 8; ++n)
     rules_.push_back({AddItem(r, reports[n], nullptr, [this, n] { ShowTarvixReport(n); }),
@@ -496,20 +506,29 @@ void TpxwMainForm::BuildToolBar() {
   QMenuBar* px = barOf_[TModule::PorvexModel];
   QMenuBar* tv = barOf_[TModule::Tarvix];
   auto menuOf = [](QMenuBar* b, const char* name) { return b->findChild<QMenu*>(name); };
-  button("tbClients", 2, "Clients managenent", [this] { ClientsCommand(); }, nullptr);
-  button("tbPorvex", 0, "Porvex Model", [this] { PorvexCommand(); }, menuOf(px, "pxEdit"));
-  button("tbTarvix", 1, "Tarvix", [this] { TarvixCommand(); }, menuOf(tv, "tvEdit"));
-  button("tbFeeds", 3, "Rationix", [this] { FeedsCommand(); }, nullptr);
+  button(
+      "tbClients", 2, "Clients managenent", [this] { ClientsCommand(); }, nullptr);
+  button(
+      "tbPorvex", 0, "Porvex Model", [this] { PorvexCommand(); }, menuOf(px, "pxEdit"));
+  button(
+      "tbTarvix", 1, "Tarvix", [this] { TarvixCommand(); }, menuOf(tv, "tvEdit"));
+  button(
+      "tbFeeds", 3, "Rationix", [this] { FeedsCommand(); }, nullptr);
   bar->addSeparator();
-  button("tbRun", 4, "Run", [this] { RunButtonClick(); }, runMenu_);
+  button(
+      "tbRun", 4, "Run", [this] { RunButtonClick(); }, runMenu_);
   bar->addSeparator();
-  button("tbPorvexReports", 5, "Porvex reports", [this] { items_["pxReportsSelectSimulationandReport"]->trigger(); },
-         menuOf(px, "pxReports"));
-  button("tbTarvixReports", 6, "Tarvix reports", [this] { items_["tvReportsAllReports"]->trigger(); },
-         menuOf(tv, "tvReports"));
+  button(
+      "tbPorvexReports", 5, "Porvex reports", [this] { items_["pxReportsSelectSimulationandReport"]->trigger(); },
+      menuOf(px, "pxReports"));
+  button(
+      "tbTarvixReports", 6, "Tarvix reports", [this] { items_["tvReportsAllReports"]->trigger(); },
+      menuOf(tv, "tvReports"));
   bar->addSeparator();
-  button("tbPorvexGraphs", 7, "Porvex graphs", [this] { items_["pxGraphsEdit"]->trigger(); }, menuOf(px, "pxGraphs"));
-  button("tbTarvixGraphs", 8, "Tarvix graphs", [this] { items_["tvGraphsEdit"]->trigger(); }, menuOf(tv, "tvGraphs"));
+  button(
+      "tbPorvexGraphs", 7, "Porvex graphs", [this] { items_["pxGraphsEdit"]->trigger(); }, menuOf(px, "pxGraphs"));
+  button(
+      "tbTarvixGraphs", 8, "Tarvix graphs", [this] { items_["tvGraphsEdit"]->trigger(); }, menuOf(tv, "tvGraphs"));
   int right = 0;
   for (const auto& [name, b] : buttons_) right += b->width();
   setMinimumWidth(right + 3 * 8 + 30);
@@ -650,7 +669,10 @@ void TpxwMainForm::ShowRunEnd(const std::string& program, const std::string& dat
   const std::string of = "The " + program + " run" + (dataSet.empty() ? "" : " of " + dataSet);
   std::string text;
   switch (result.outcome) {
-    case TRunOutcome::NewRun: text = program + " run " + std::to_string(result.run) + (dataSet.empty() ? "" : " of " + dataSet) + " ended normally."; break;
+    case TRunOutcome::NewRun:
+      text = program + " run " + std::to_string(result.run) + (dataSet.empty() ? "" : " of " + dataSet) +
+             " ended normally.";
+      break;
     case TRunOutcome::NoRun: text = of + " ended without a new run."; break;
     case TRunOutcome::Failed: text = of + " failed."; break;
     case TRunOutcome::NotStarted: text = of + " could not be started."; break;

@@ -11,8 +11,8 @@
 // tbPorvexReports, tbTarvixReports, tbPorvexGraphs, tbTarvixGraphs.
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <QMainWindow>

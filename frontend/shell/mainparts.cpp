@@ -28,9 +28,8 @@ void RegisterRunModuleMakers() {
   RegisterStartupMaker("TDietspdmfm", [] {
     return PORVEXDMFM ? std::shared_ptr<void>(std::make_shared<TDietspdmfm>(PORVEXDMFM->currSimulationTbl)) : nullptr;
   });
-  RegisterStartupMaker("Tesdmfm", [] {
-    return ReportDMFM ? std::shared_ptr<void>(std::make_shared<Tesdmfm>(*ReportDMFM)) : nullptr;
-  });
+  RegisterStartupMaker(
+      "Tesdmfm", [] { return ReportDMFM ? std::shared_ptr<void>(std::make_shared<Tesdmfm>(*ReportDMFM)) : nullptr; });
   RegisterStartupMaker("Testvxdmfm", [] {
     auto* es = new tvlp::Testvxdmfm;
     tarvixExpertModule = es;

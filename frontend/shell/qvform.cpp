@@ -141,8 +141,10 @@ void TqvForm::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   if (action == TCloseAction::caFree) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->deleteLater();
-    else deleteLater();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+      sub->deleteLater();
+    else
+      deleteLater();
   }
 }
 

@@ -13,7 +13,9 @@ std::map<std::string, TScreenFactory>& Registry() {
 
 }  // namespace
 
-void RegisterScreen(const std::string& className, TScreenFactory factory) { Registry()[className] = std::move(factory); }
+void RegisterScreen(const std::string& className, TScreenFactory factory) {
+  Registry()[className] = std::move(factory);
+}
 void UnregisterScreen(const std::string& className) { Registry().erase(className); }
 
 const TScreenFactory* FindScreen(const std::string& className) {

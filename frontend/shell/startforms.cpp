@@ -18,14 +18,14 @@ TfrmSplash::TfrmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt:
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setAlignment(Qt::AlignCenter);
-  Image1->setText("<div style='font-size:40pt;font-weight:bold'>PORVEX</div>"
-                  "<div style='font-size:14pt'>version 4</div>");
+  Image1->setText(
+      "<div style='font-size:40pt;font-weight:bold'>PORVEX</div>"
+      "<div style='font-size:14pt'>version 4</div>");
   Image1->setStyleSheet("background:#1f4e79;color:white");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Image1);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 }
 
 TfrmTableCleanup::TfrmTableCleanup(QWidget* parent) : QWidget(parent, Qt::Window) {

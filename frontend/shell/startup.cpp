@@ -9,16 +9,16 @@
 
 #include "database/porvexdmbase.h"
 #include "foundation/ranges/rcdm.h"
-#include "nclink/ncdm.h"
 #include "frontend/shell/data/engine_settings.h"
-#include "frontend/shell/mainparts.h"
-#include "frontend/shell/screens.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/nutnames.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
 #include "frontend/shell/data/upgrades.h"
+#include "frontend/shell/mainparts.h"
+#include "frontend/shell/screens.h"
 #include "frontend/shell/startforms.h"
+#include "nclink/ncdm.h"
 #include "platform/rtl/exceptions.h"
 
 namespace shell {
@@ -34,12 +34,23 @@ std::map<std::string, StartupMaker>& Makers() {
 
 const std::vector<std::string> kClientWindows = {"TfrmExportClient", "TfrmImportClient"};
 // The data modules after the NC module, each logged with its number.
-const std::vector<std::pair<std::string, const char*>> kModules = {
-    {"TPorvexGraphDM", "4.1"},   {"TMiniModvarDMFM", "4.2"}, {"TReportDMFM", "5"},        {"TtvrDMFM", "6"},
-    {"TReportsdmfm", "7"},       {"TDietspdmfm", "8"},       {"Tesdmfm", "9"},            {"Testvxdmfm", "9.1"},
-    {"TGenerateSpecFM", "9.2"},  {"TfrmPleaseWait", "9.3"},  {"TNCNutrntViewFM", "10"},   {"TPXDietsGridFM", "11"},
-    {"TImpNCtoPXDietsFM", "12"}, {"TPXDietsEditFM", "13"},   {"TReplaceNCNutsDlg", "14"}, {"TReplaceDietDlg", "14.1"},
-    {"TexpNCtoPXDietsFM", "15"}};
+const std::vector<std::pair<std::string, const char*>> kModules = {{"TPorvexGraphDM", "4.1"},
+                                                                   {"TMiniModvarDMFM", "4.2"},
+                                                                   {"TReportDMFM", "5"},
+                                                                   {"TtvrDMFM", "6"},
+                                                                   {"TReportsdmfm", "7"},
+                                                                   {"TDietspdmfm", "8"},
+                                                                   {"Tesdmfm", "9"},
+                                                                   {"Testvxdmfm", "9.1"},
+                                                                   {"TGenerateSpecFM", "9.2"},
+                                                                   {"TfrmPleaseWait", "9.3"},
+                                                                   {"TNCNutrntViewFM", "10"},
+                                                                   {"TPXDietsGridFM", "11"},
+                                                                   {"TImpNCtoPXDietsFM", "12"},
+                                                                   {"TPXDietsEditFM", "13"},
+                                                                   {"TReplaceNCNutsDlg", "14"},
+                                                                   {"TReplaceDietDlg", "14.1"},
+                                                                   {"TexpNCtoPXDietsFM", "15"}};
 // Made last, without log lines.
 const std::vector<std::string> kLastWindows = {"Tesscreendmfm", "Tesscrgridfm", "Trunsviewerfm", "TBldRepFM",
                                                "TfrmAbout"};
@@ -58,8 +69,7 @@ const std::vector<std::string>& StartupSlots() {
 
 void RegisterStartupMaker(const std::string& slot, StartupMaker maker) {
   const auto& names = StartupSlots();
-  if (std::find(names.begin(), names.end(), slot) == names.end())
-    throw rtl::Exception("No start-up slot " + slot);
+  if (std::find(names.begin(), names.end(), slot) == names.end()) throw rtl::Exception("No start-up slot " + slot);
   Makers()[slot] = std::move(maker);
 }
 

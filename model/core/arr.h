@@ -14,8 +14,7 @@ namespace sidra {
 namespace detail {
 
 [[noreturn]] inline void IndexOutOfRange(int index, int upper) {
-  throw rtl::ERangeError("Range check error: index " + std::to_string(index) + " outside 1.." +
-                         std::to_string(upper));
+  throw rtl::ERangeError("Range check error: index " + std::to_string(index) + " outside 1.." + std::to_string(upper));
 }
 
 template <int N>

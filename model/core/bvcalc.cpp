@@ -33,31 +33,31 @@ double Share(double part, double total) { return tools::SafeDivide(part, total);
 
 }  // namespace
 
-const Arr<double, 21> aamolwt = Table<double, 21>({89.1, 133.1, 147.1, 115.1, 105.1, 75.1, 174.2, 181.2, 121.2,
-                                                   117.1, 131.2, 131.2, 119.1, 155.2, 146.2, 204.2, 165.2, 149.2,
-                                                   346.4, 270.4, 1.0});
+const Arr<double, 21> aamolwt = Table<double, 21>({89.1,  133.1, 147.1, 115.1, 105.1, 75.1,  174.2,
+                                                   181.2, 121.2, 117.1, 131.2, 131.2, 119.1, 155.2,
+                                                   146.2, 204.2, 165.2, 149.2, 346.4, 270.4, 1.0});
 const Arr<double, 18> aanfrac = Table<double, 18>({0.1572, 0.1052, 0.0952, 0.1217, 0.1333, 0.1866, 0.3216, 0.0773,
                                                    0.1156, 0.1196, 0.1068, 0.1068, 0.1176, 0.2709, 0.1916, 0.1372,
                                                    0.0848, 0.0939});
-const Arr<double, 20> aabodyc = Table<double, 20>({0.09766, 0.08144, 0.11722, 0.0708, 0.0528, 0.16144, 0.04957,
-                                                   0.01929, 0.01335, 0.0567, 0.03537, 0.07075, 0.04109, 0.02275,
-                                                   0.05741, 0.00537, 0.03041, 0.01657, 0.0497, 0.02992});
+const Arr<double, 20> aabodyc = Table<double, 20>({0.09766, 0.08144, 0.11722, 0.0708,  0.0528,  0.16144, 0.04957,
+                                                   0.01929, 0.01335, 0.0567,  0.03537, 0.07075, 0.04109, 0.02275,
+                                                   0.05741, 0.00537, 0.03041, 0.01657, 0.0497,  0.02992});
 const Arr<double, 20> aaendoc = Table<double, 20>({0.12682, 0.10576, 0.15221, 0.09192, 0.06856, 0.20964, 0.06437,
-                                                   0.01738, 0.01614, 0.02841, 0.0183, 0.0262, 0.02238, 0.01425,
+                                                   0.01738, 0.01614, 0.02841, 0.0183,  0.0262,  0.02238, 0.01425,
                                                    0.01282, 0.00292, 0.01326, 0.00866, 0.03064, 0.0248});
 const Arr<double, 20> aailec = Table<double, 20>({0.06867, 0.07068, 0.09064, 0.20612, 0.06691, 0.01685, 0.02877,
-                                                  0.01595, 0.0146, 0.04915, 0.02917, 0.04636, 0.0571, 0.01188,
-                                                  0.03273, 0.0088, 0.02467, 0.00946, 0.04062, 0.02406});
+                                                  0.01595, 0.0146,  0.04915, 0.02917, 0.04636, 0.0571,  0.01188,
+                                                  0.03273, 0.0088,  0.02467, 0.00946, 0.04062, 0.02406});
 const Arr<double, 21> aamilkc = Table<double, 21>({0.0510609, 0.0791665, 0.1748662, 0.1247193, 0.0678212, 0.051666,
-                                                   0.033233, 0.0290758, 0.0141149, 0.0573776, 0.0409123, 0.079557,
-                                                   0.0442362, 0.0213265, 0.0653743, 0.0054, 0.034068, 0.021104,
+                                                   0.033233,  0.0290758, 0.0141149, 0.0573776, 0.0409123, 0.079557,
+                                                   0.0442362, 0.0213265, 0.0653743, 0.0054,    0.034068,  0.021104,
                                                    0.0631438, 0.0352189, 0.0});
 const Arr<double, 18> aaphymx = Table<double, 18>({0.0569, 0.0569, 0.0569, 0.0569, 0.0569, 0.0569, 0.0569, 0.0569,
                                                    0.0661, 0.0527, 0.0525, 0.0455, 0.0841, 0.0524, 0.0566, 0.0664,
                                                    0.0427, 0.0387});
-const Arr<std::string, 21> aacodes =
-    Table<std::string, 21>({"ALA", "ASP", "GLU", "PRO", "SER", "GLY", "ARG", "TYR", "CYS", "VAL", "ILE", "LEU",
-                            "THR", "HIS", "LYS", "TRP", "PHE", "MET", "P+T", "M+C", "NIT"});
+const Arr<std::string, 21> aacodes = Table<std::string, 21>({"ALA", "ASP", "GLU", "PRO", "SER", "GLY", "ARG",
+                                                             "TYR", "CYS", "VAL", "ILE", "LEU", "THR", "HIS",
+                                                             "LYS", "TRP", "PHE", "MET", "P+T", "M+C", "NIT"});
 
 double MinAaSearch(Arr<double, 21> values, int32_t& position) {
   double least = 1000.0;
@@ -143,8 +143,7 @@ void Requirements(TModelVar& mv, int pt) {
     mv.amoreq[aa] = Requirement(mv, aa, mv.cnbal1[pt] + mv.unbal1 + mv.bodnb, mv.milkn1[pt] + mv.udmlkn);
     mv.totnr += mv.amoreq[aa] * aamolwt[aa] * aanfrac[aa];
     mv.amorqp[aa] = Requirement(mv, aa, mv.pcnbal + mv.punbal + potbodnb, mv.pmilkn + mv.udmlkn);
-    mv.amorqn[aa] =
-        Requirement(mv, aa, mv.cnbal1[pt] + mv.unbal1 + mv.bodnb * mv.gprofc, mv.milkn1[pt] + mv.udmlkn);
+    mv.amorqn[aa] = Requirement(mv, aa, mv.cnbal1[pt] + mv.unbal1 + mv.bodnb * mv.gprofc, mv.milkn1[pt] + mv.udmlkn);
   }
   PairSums(mv.amoreq);
   PairSums(mv.amorqp);
@@ -192,10 +191,10 @@ void EndogenousDeficit(TModelVar& mv) {
 void BodyAdequacy(TModelVar& mv, const Arr<double, 21>& pool) {
   for (int aa = aaTyr; aa <= aaMet; ++aa) mv.ratbod[aa] = pool[aa] / (aabodyc[aa] * mv.bodnb / kBodyProteinUnitN);
   mv.ratbod[aaNitrogen] = pool[aaNitrogen] / mv.bodnb;
-  mv.ratbod[aaPheTyr] =
-      (pool[aaTyr] + pool[aaPhe]) / ((aabodyc[aaTyr] + aabodyc[aaPhe]) * mv.bodnb / kBodyProteinUnitN);
-  mv.ratbod[aaMetCys] =
-      (pool[aaCys] + pool[aaMet]) / ((aabodyc[aaCys] + aabodyc[aaMet]) * mv.bodnb / kBodyProteinUnitN);
+  mv.ratbod[aaPheTyr] = (pool[aaTyr] + pool[aaPhe]) /
+                        ((aabodyc[aaTyr] + aabodyc[aaPhe]) * mv.bodnb / kBodyProteinUnitN);
+  mv.ratbod[aaMetCys] = (pool[aaCys] + pool[aaMet]) /
+                        ((aabodyc[aaCys] + aabodyc[aaMet]) * mv.bodnb / kBodyProteinUnitN);
   mv.bodaa = MinAaSearch(mv.ratbod, mv.lmboda);
 }
 

@@ -26,13 +26,13 @@ namespace sidra {
 struct TModelVar;
 
 // The amino-acid constants, by amino-acid position.
-extern const Arr<double, 21> aamolwt;  // molecular weight (1.0 for nitrogen)
-extern const Arr<double, 18> aanfrac;  // nitrogen fraction by weight
-extern const Arr<double, 20> aabodyc;  // body protein; a nitrogen amount x aabodyc / kBodyProteinUnitN
-extern const Arr<double, 20> aaendoc;  // endogenous loss endogn; divisor kEndogenousLossUnitN
-extern const Arr<double, 20> aailec;   // endogenous ileal loss endiln; divisor kIlealLossUnitN
-extern const Arr<double, 21> aamilkc;  // milk protein; divisor kMilkProteinUnitN
-extern const Arr<double, 18> aaphymx;  // largest relative gain of availability from phytase
+extern const Arr<double, 21> aamolwt;       // molecular weight (1.0 for nitrogen)
+extern const Arr<double, 18> aanfrac;       // nitrogen fraction by weight
+extern const Arr<double, 20> aabodyc;       // body protein; a nitrogen amount x aabodyc / kBodyProteinUnitN
+extern const Arr<double, 20> aaendoc;       // endogenous loss endogn; divisor kEndogenousLossUnitN
+extern const Arr<double, 20> aailec;        // endogenous ileal loss endiln; divisor kIlealLossUnitN
+extern const Arr<double, 21> aamilkc;       // milk protein; divisor kMilkProteinUnitN
+extern const Arr<double, 18> aaphymx;       // largest relative gain of availability from phytase
 extern const Arr<std::string, 21> aacodes;  // "ALA" .. "MET", "P+T", "M+C", "NIT"
 
 void bvcalc(TModelVar& mv);

@@ -71,8 +71,8 @@ void DensitySecondStage(TModelVar& mv) {
   EnergyDensities(mv, pt, reproducing, pregnant, lactating);
 
   // Energy of the sow's potential outputs and maintenance, as DE [MJ/d]; a working value.
-  const double e = ((mv.pconk[pt] + mv.pudk) / 0.54 + mv.mem[pt] + (mv.pmilkk[pt] + mv.udmlkk) / 0.7 +
-                    mv.hpdifi[pt]) / mv.mety[pt];
+  const double e = ((mv.pconk[pt] + mv.pudk) / 0.54 + mv.mem[pt] + (mv.pmilkk[pt] + mv.udmlkk) / 0.7 + mv.hpdifi[pt]) /
+                   mv.mety[pt];
 
   if (pt == 1) {
     mv.metlde = MinOf(mv.metotl, mv.pmetot[pt] * mv.intfc2[pt] + mv.hpdifi[pt]);
@@ -176,9 +176,8 @@ void DensitySecondStage(TModelVar& mv) {
     } else {
       // The piglet's requirement less what the day's milk supplies.
       const double milksupply = kMilkDigestibility * mv.nimilk * kProteinPerN * aamilkc[aa] / kMilkProteinUnit;
-      const double v =
-          (mv.amoreq[aa] - milksupply) * mw /
-          ((mv.metot[pt] + mv.hpdifi[pt] - kMilkEnergy * mv.dmim[pt]) / mv.mety[pt]);
+      const double v = (mv.amoreq[aa] - milksupply) * mw /
+                       ((mv.metot[pt] + mv.hpdifi[pt] - kMilkEnergy * mv.dmim[pt]) / mv.mety[pt]);
       if (std::isfinite(v)) mv.aadeg[aa] = MinOf(v, 9.999);
     }
     SetFinite(mv.aadel[aa], mv.amorqp[aa] * mw / (mv.metl / mv.mety[pt]));
@@ -217,8 +216,7 @@ void DensitySecondStage(TModelVar& mv) {
   const bool milkshort = MdmizBelowOne(mv);
   if (pt == 2) {
     for (int aa = aaTyr; aa <= aaMet; ++aa) {
-      mv.aadfpl[aa] = milkshort ? (mv.amoreq[aa] - MilkAminoAcid(mv, aa) -
-                                   mv.aafeed[aa] * mv.totmol * mv.dmip[pt]) /
+      mv.aadfpl[aa] = milkshort ? (mv.amoreq[aa] - MilkAminoAcid(mv, aa) - mv.aafeed[aa] * mv.totmol * mv.dmip[pt]) /
                                       ((1 - mv.mdmiz) * mv.detot[pt])
                                 : 0;
     }

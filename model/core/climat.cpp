@@ -11,12 +11,12 @@
 #include "model/core/climat_detail.h"
 #include "model/core/climcache.h"
 #include "model/core/csvlog.h"
+#include "model/core/disease.h"
 #include "model/core/fpfault.h"
 #include "model/core/housing.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/state.h"
-#include "model/core/disease.h"
 #include "platform/rtl/numtext.h"
 
 namespace sidra {
@@ -113,8 +113,7 @@ double ContactDenominator(const TModelVar& mv, double ra) {
   return ((ra - mv.rf) * mv.areaf / (mv.rt + mv.rf) + 1 - mv.areac) * mv.area;
 }
 
-bool CalcSkinTemp(TModelVar& mv, int h, bool spray, double& evap, double& ra, double& tsk, double other,
-                  double tbody) {
+bool CalcSkinTemp(TModelVar& mv, int h, bool spray, double& evap, double& ra, double& tsk, double other, double tbody) {
   const double aexp = ExposedArea(mv);
   TDampedStep d;
   for (int i = 1; i <= kSearchIterations; ++i) {
@@ -124,8 +123,10 @@ bool CalcSkinTemp(TModelVar& mv, int h, bool spray, double& evap, double& ra, do
     if (std::fabs(d.change) <= 0.0001) return true;
   }
   if (std::fabs(d.change) <= 0.01) return true;
-  Unsettled(mv, "DEBUG INFO FOR DEVELOPERS/TESTERS : CalcSkinTemp Warning : Loop to calc Skin Temp did not "
-                "stabilize within " + rtl::FloatToStr(0.0001) + " skin temp on exit = " + rtl::FloatToStr(tsk) +
+  Unsettled(mv,
+            "DEBUG INFO FOR DEVELOPERS/TESTERS : CalcSkinTemp Warning : Loop to calc Skin Temp did not "
+            "stabilize within " +
+                rtl::FloatToStr(0.0001) + " skin temp on exit = " + rtl::FloatToStr(tsk) +
                 " last change to skin temp was=" + rtl::FloatToStr(std::fabs(d.change)) +
                 " tsklimit=" + rtl::FloatToStr(d.limit));
   return false;
@@ -157,16 +158,15 @@ double LCTOfVariant(const TModelVar& mv, int h, int variant, double evap, double
 
 }  // namespace
 
-bool CoincideLCT(TModelVar& mv, int h, double& tsk, int variant, double& lct, double& evap, double& ra,
-                 double& tair) {
+bool CoincideLCT(TModelVar& mv, int h, double& tsk, int variant, double& lct, double& evap, double& ra, double& tair) {
   const double aexp = ExposedArea(mv);
   // The radiant heat [W] in the daily energy units of the evaporation, as the LCT formulas take it.
   const double radiant = mv.rdsupp / kHeatUnits;
   TDampedStep skin, air;
   for (int i = 1; i <= kSearchIterations; ++i) {
-    const double raw =
-        mv.rt != 0 && ra != 0 && aexp != 0 ? (39 / mv.rt + tair / ra + (radiant - evap) / aexp) / (1 / mv.rt + 1 / ra) - tsk
-                                           : 0;
+    const double raw = mv.rt != 0 && ra != 0 && aexp != 0
+                           ? (39 / mv.rt + tair / ra + (radiant - evap) / aexp) / (1 / mv.rt + 1 / ra) - tsk
+                           : 0;
     tsk += skin.Next(raw);
     ra = AirResistance(mv, tair, tsk);
     evap = EvapLoss(mv, false, tsk, mv.hpevap, Moist(tair, mv.rhnow[h]));
@@ -180,8 +180,8 @@ bool CoincideLCT(TModelVar& mv, int h, double& tsk, int variant, double& lct, do
   return false;
 }
 
-bool Coincide(TModelVar& mv, int h, const char* kind, double& ct, double& evapNoSpray, double& evapSpray,
-              double hpresp, double& evap, double& ra, double& tair, double& tsk) {
+bool Coincide(TModelVar& mv, int h, const char* kind, double& ct, double& evapNoSpray, double& evapSpray, double hpresp,
+              double& evap, double& ra, double& tair, double& tsk) {
   const int pt = mv.pigtypeindex;
   const std::string k = kind;
   double tbody = 39.0;
@@ -197,7 +197,8 @@ bool Coincide(TModelVar& mv, int h, const char* kind, double& ct, double& evapNo
   for (int i = 1; i <= kSearchIterations; ++i) {
     tsk += skin.Next((tbody / mv.rt + tair / ra - evap / aexp) / (1 / mv.rt + 1 / ra) - tsk);
     ra = AirResistance(mv, tair, tsk);
-    evap = spray ? EvapLoss(mv, true, tsk, mv.hpevds, 0) : EvapLoss(mv, false, tsk, mv.hpevds, Moist(tair, mv.rhnow[h]));
+    evap = spray ? EvapLoss(mv, true, tsk, mv.hpevds, 0)
+                 : EvapLoss(mv, false, tsk, mv.hpevds, Moist(tair, mv.rhnow[h]));
     (spray ? evapSpray : evapNoSpray) = evap;
     ct = tbody - ((hp - hpresp) * (ra + mv.rt) - ra * evap) / ContactDenominator(mv, ra);
     tair += air.Next(ct - tair);
@@ -302,7 +303,8 @@ void HourlyECTUCT(TModelVar& mv, int h) {
   if (FirstRunDay(mv)) {
     mv.hpevps = EvapSel(mv, mv.tnow[h], 32, mv.hpevds, mv.mstnow[h]);
     (spray ? mv.hpvesc : mv.hpvens) = mv.hpevps;
-    mv.evapct[h] = 39 - ((mv.hptn[pt] - mv.hpevmn) * (mv.ra + mv.rt) - mv.ra * mv.hpevps) / ContactDenominator(mv, mv.ra);
+    mv.evapct[h] = 39 -
+                   ((mv.hptn[pt] - mv.hpevmn) * (mv.ra + mv.rt) - mv.ra * mv.hpevps) / ContactDenominator(mv, mv.ra);
     mv.tarect[pt] = 32.0;
     mv.raect = mv.ra;
   } else {
@@ -322,14 +324,14 @@ void HourlyECTUCT(TModelVar& mv, int h) {
   if (FirstRunDay(mv)) {
     mv.hpevps = EvapSel(mv, mv.tnow[h], 39, mv.hpevds, mv.mstnow[h]);
     (spray ? mv.hpvusc : mv.hpvuns) = mv.hpevps;
-    mv.uct[h] = 43.5 - ((mv.hptn[pt] - mv.hpevmx) * (mv.ra + mv.rt) - mv.ra * mv.hpevps) / ContactDenominator(mv, mv.ra);
+    mv.uct[h] = 43.5 -
+                ((mv.hptn[pt] - mv.hpevmx) * (mv.ra + mv.rt) - mv.ra * mv.hpevps) / ContactDenominator(mv, mv.ra);
     mv.taruct[pt] = 32.0;
     mv.rauct = mv.ra;
   } else {
     mv.tskuct = 39.0;
     mv.taruct[pt] = 39.0;
-    Coincide(mv, h, "UCT", mv.uct[h], mv.hpvuns, mv.hpvusc, mv.hpevmx, mv.hpevps, mv.rauct, mv.taruct[pt],
-             mv.tskuct);
+    Coincide(mv, h, "UCT", mv.uct[h], mv.hpvuns, mv.hpvusc, mv.hpevmx, mv.hpevps, mv.rauct, mv.taruct[pt], mv.tskuct);
     mv.mstuct = Moist(mv.uct[h], mv.rhnow[h]);
   }
   mv.ucttmp[pt] = mv.uct[h];
@@ -385,8 +387,9 @@ void StandardLCT(TModelVar& mv) {
     mv.fltave = 25.0;
   else
     ModelError(mv, "Error FLOOR TEMP MODE NOT C-Const OR D-Difference !");
-  mv.lctm[pt] = 39 - ((mv.hptn[pt] - mv.hpevap) * (mv.ra + mv.rt) - mv.ra * mv.hpevps + mv.ra * mv.rdsupp / kHeatUnits) /
-                         ContactDenominator(mv, mv.ra);
+  mv.lctm[pt] = 39 -
+                ((mv.hptn[pt] - mv.hpevap) * (mv.ra + mv.rt) - mv.ra * mv.hpevps + mv.ra * mv.rdsupp / kHeatUnits) /
+                    ContactDenominator(mv, mv.ra);
 }
 
 void StandardECTUCT(TModelVar& mv) {

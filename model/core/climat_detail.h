@@ -71,16 +71,14 @@ void FloorContact(TModelVar& mv);
 double ContactDenominator(const TModelVar& mv, double ra);
 // The skin temperature that balances the heat flows at the day's mean air temperature; evap and ra
 // come out as the iteration left them. False when it did not settle.
-bool CalcSkinTemp(TModelVar& mv, int h, bool spray, double& evap, double& ra, double& tsk, double other,
-                  double tbody);
+bool CalcSkinTemp(TModelVar& mv, int h, bool spray, double& evap, double& ra, double& tsk, double other, double tbody);
 double LCTConstFloor(const TModelVar& mv, int h, double evap, double ra, double rf, double areac, double areaf);
 double LCTAirFloor(const TModelVar& mv, double evap, double ra, double rf, double areac, double areaf);
 // The air temperature at which the LCT (variant 0 or 1) equals the air temperature.
-bool CoincideLCT(TModelVar& mv, int h, double& tsk, int variant, double& lct, double& evap, double& ra,
-                 double& tair);
+bool CoincideLCT(TModelVar& mv, int h, double& tsk, int variant, double& lct, double& evap, double& ra, double& tair);
 // The same for the ECT (kind "ECT") or UCT (kind "UCT").
-bool Coincide(TModelVar& mv, int h, const char* kind, double& ct, double& evapNoSpray, double& evapSpray,
-              double hpresp, double& evap, double& ra, double& tair, double& tsk);
+bool Coincide(TModelVar& mv, int h, const char* kind, double& ct, double& evapNoSpray, double& evapSpray, double hpresp,
+              double& evap, double& ra, double& tair, double& tsk);
 void HourlyLCT(TModelVar& mv, int h);
 void HourlyECTUCT(TModelVar& mv, int h);
 // The direct skin temperature of run day 1 at the body temperature in use.

@@ -74,12 +74,11 @@ int FloorLag(int nfloor) {
 }
 
 double DayLength(int doy, double latitude) {
-  const double decl =
-      std::asin(0.39795 * std::cos(0.2163108 + 2 * std::atan(0.9671396 * std::tan(0.0086 * (doy - 186)))));
+  const double decl = std::asin(0.39795 *
+                                std::cos(0.2163108 + 2 * std::atan(0.9671396 * std::tan(0.0086 * (doy - 186)))));
   const double l = latitude * kPi / 180;
-  return 24 - 7.639437268410976 *
-                  std::acos((std::sin(0.014543828656868749) + std::sin(l) * std::sin(decl)) /
-                            (std::cos(l) * std::cos(decl)));
+  return 24 - 7.639437268410976 * std::acos((std::sin(0.014543828656868749) + std::sin(l) * std::sin(decl)) /
+                                            (std::cos(l) * std::cos(decl)));
 }
 
 double SolarHour(int doy, int h, double latitude) {
@@ -175,8 +174,8 @@ bool SetClimateOfDay(TModelVar& mv) {
     return false;
   }
   if (!mv.ClimCache->LoadDay(mv.datnow)) {
-    FatalModelError(mv, "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) +
-                            " Aborting !");
+    FatalModelError(
+        mv, "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) + " Aborting !");
     return false;
   }
   return true;

@@ -237,8 +237,8 @@ THourRecord TClimCache::getnearesttrec(rtl::TDateTime time, TDayStat& temp, TDay
       nearest = Distance(r.DateTime, time);
       result = r;
       dialogs::ShowMessage("using yesterdays value as it is closer");
-      dialogs::ShowMessage("getnearesttrec time requested =" + rtl::TimeToStr(time) + " found index=" +
-                           rtl::IntToStr(std::int64_t(i)) + " time=" + rtl::TimeToStr(r.DateTime));
+      dialogs::ShowMessage("getnearesttrec time requested =" + rtl::TimeToStr(time) +
+                           " found index=" + rtl::IntToStr(std::int64_t(i)) + " time=" + rtl::TimeToStr(r.DateTime));
       temp = previousDay_.Temp;
       hum = previousDay_.Hum;
       wind = previousDay_.Wind;

@@ -119,7 +119,7 @@ private:
 
   TClimateRecordings recordings_;
   const std::vector<TClimateRecord>* records_ = nullptr;  // the open climate's records
-  std::size_t pos_ = 0;                                    // the next record to read
+  std::size_t pos_ = 0;                                   // the next record to read
   std::string climateName_;
   bool loaded_ = false;
   std::vector<TDay> days_;  // up to three consecutive recorded days, oldest first

@@ -90,8 +90,7 @@ void MagnesiumFlows(Line& l, const TModelVar& mv, int pt, bool grams) {
 struct BodyMineral {
   double pbodydep, maxbodydep, efic, lim, avail;
   int mineral;  // 2 sodium, 3 potassium in the mineral working totals
-  double adequacy, req, dep, ipas, endog, endfc, maxdepratio, suitability, body, faecal, urinary, digof,
-      bodyratio;
+  double adequacy, req, dep, ipas, endog, endfc, maxdepratio, suitability, body, faecal, urinary, digof, bodyratio;
 };
 
 void BodyMineralColumns(Line& l, const TModelVar& mv, int pt, const BodyMineral& m) {
@@ -148,18 +147,18 @@ bool Columns(Line& l, const TModelVar& mv, int set) {
     case 7: MineralFlows(l, mv, pt, fqPotassium, mv.dietpotassium[pt]); return false;
     case 8: MagnesiumFlows(l, mv, pt, false); return false;
     case 9:
-      BodyMineralColumns(l, mv, pt,
-                         {mv.pbodnadep[pt], mv.maxbodnadep[pt], mv.naefic[pt], mv.nalim[pt], mv.availna, 2,
-                          mv.naadequacy[pt], mv.nareq[pt], mv.nadep[pt], mv.naipas, mv.endogna[pt], mv.endfcna,
-                          mv.availnamaxdepratio, mv.dietsuitabilityna[pt], mv.bodyna[pt], mv.faecna, mv.unna[pt],
-                          mv.digofna, mv.bodynaratio[pt]});
+      BodyMineralColumns(
+          l, mv, pt,
+          {mv.pbodnadep[pt], mv.maxbodnadep[pt], mv.naefic[pt], mv.nalim[pt], mv.availna, 2, mv.naadequacy[pt],
+           mv.nareq[pt], mv.nadep[pt], mv.naipas, mv.endogna[pt], mv.endfcna, mv.availnamaxdepratio,
+           mv.dietsuitabilityna[pt], mv.bodyna[pt], mv.faecna, mv.unna[pt], mv.digofna, mv.bodynaratio[pt]});
       return true;
     case 10:
-      BodyMineralColumns(l, mv, pt,
-                         {mv.pbodpotdep[pt], mv.maxbodpotdep[pt], mv.potefic[pt], mv.potlim[pt], mv.availpot, 3,
-                          mv.potadequacy[pt], mv.potreq[pt], mv.potdep[pt], mv.potipas, mv.endogpot[pt], mv.endfcpot,
-                          mv.availpotmaxdepratio, mv.dietsuitabilitypot[pt], mv.bodypot[pt], mv.faecpot, mv.unpot[pt],
-                          mv.digofpot, mv.bodypotratio[pt]});
+      BodyMineralColumns(
+          l, mv, pt,
+          {mv.pbodpotdep[pt], mv.maxbodpotdep[pt], mv.potefic[pt], mv.potlim[pt], mv.availpot, 3, mv.potadequacy[pt],
+           mv.potreq[pt], mv.potdep[pt], mv.potipas, mv.endogpot[pt], mv.endfcpot, mv.availpotmaxdepratio,
+           mv.dietsuitabilitypot[pt], mv.bodypot[pt], mv.faecpot, mv.unpot[pt], mv.digofpot, mv.bodypotratio[pt]});
       return true;
     case 11:
       MagnesiumFlows(l, mv, pt, true);
@@ -204,8 +203,7 @@ bool Columns(Line& l, const TModelVar& mv, int set) {
       l.Y(IsExistingFacility(mv)).I(mv.npigs[pe]).Y(SowReproduces(mv)).Y(IsMainAnimal(mv)).I(pt).F(mv.mdmiz);
       l.I(mv.fedcvp).F(mv.age[pt]).I(mv.pday[pt]).I(mv.lday[pt]);
       return true;
-    default:
-      return false;  // the label alone
+    default: return false;  // the label alone
   }
 }
 
@@ -245,8 +243,7 @@ std::string CsvLogFileName(int dumpSet, const TModelVar& mv) {
 void OpenCsvLog(TModelVar& mv) {
   if (!mv.LogToFile) return;
   const std::string& folder = mv.Services->LogFolder;
-  const std::string name =
-      (folder.empty() ? "" : folder + "/") + CsvLogFileName(mv.Services->LogDumpSet, mv);
+  const std::string name = (folder.empty() ? "" : folder + "/") + CsvLogFileName(mv.Services->LogDumpSet, mv);
   // Opened without following a link: the log never writes where a link placed in its folder points.
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw rtl::EInOutError("Cannot create file " + name);

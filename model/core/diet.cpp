@@ -20,9 +20,7 @@ namespace {
 
 bool IsStep(const TModelVar& mv, int k) { return k >= 1 && k <= mv.maxreg && k <= mv.fedct.size(); }
 
-bool LitterDied(const TModelVar& mv) {
-  return mv.parity >= 1 && mv.parity <= mv.pglded.size() && mv.pglded[mv.parity];
-}
+bool LitterDied(const TModelVar& mv) { return mv.parity >= 1 && mv.parity <= mv.pglded.size() && mv.pglded[mv.parity]; }
 
 // Suckling piglets drink milk until the parity's piglet step is applied.
 void ResetPigletFeeding(TModelVar& mv) {
@@ -315,7 +313,7 @@ void AddFeedFlow(TDailyFlow& flow, const TModelVar& mv, double g) {
   const int p = mv.pigtypeindex;
   const double water = mv.drymat[p] > 0 ? mv.dietwater[p] / mv.drymat[p] * g : 0;
   AddDailyFlow(flow, {mv.cpdf[p] / kProteinPerN * g, mv.dietphos[p] * g, g, water, mv.dietsodium[p] * g,
-                     mv.dietpotassium[p] * g, mv.dietmagnesium[p] * g});
+                      mv.dietpotassium[p] * g, mv.dietmagnesium[p] * g});
 }
 
 }  // namespace sidra

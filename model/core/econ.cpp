@@ -36,8 +36,7 @@ void CalcFatClassShares(TModelVar& mv, int b, int w) {
   const int classes = mv.p2cl[b];
   if (classes > 1) {
     const double sd = 0.177 * mv.p2sl[b] * mv.p2uservariationfacto;
-    for (int f = 1; f <= classes; ++f)
-      mv.p2pn[b][f] = StandardNormal((mv.fatclasslimit[b][w][f] - mv.p2sl[b]) / sd);
+    for (int f = 1; f <= classes; ++f) mv.p2pn[b][f] = StandardNormal((mv.fatclasslimit[b][w][f] - mv.p2sl[b]) / sd);
     mv.p2clpn[b][1] = mv.p2pn[b][1];
     double others = mv.p2clpn[b][1];
     for (int f = 2; f <= classes - 1; ++f) {

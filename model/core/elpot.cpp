@@ -105,8 +105,8 @@ double IntakeMe(const TModelVar& mv, int p, double l) {
 // its other limits.
 void ColdIntakeEnergy(TModelVar& mv, int p, bool grower, bool sow) {
   if ((grower && mv.housg == "T") || (sow && p == 1))
-    mv.limde = MinOf(mv.intakelimitbymineral[p], mv.pdmipd[p], mv.pdmipf[p], mv.pdmipp[p], mv.pdmipg[p],
-                     mv.pdmiph[p], mv.pdmips[p]);
+    mv.limde = MinOf(mv.intakelimitbymineral[p], mv.pdmipd[p], mv.pdmipf[p], mv.pdmipp[p], mv.pdmipg[p], mv.pdmiph[p],
+                     mv.pdmips[p]);
   else
     mv.limde = MinOf(mv.intakelimitbymineral[p], mv.pdmipd[p], mv.pdmipf[p], mv.pdmipp[p], mv.pdmipg[p]);
   const double l2 = mv.limdmi[p] - mv.dmicld[p];
@@ -163,16 +163,15 @@ void ElpotBody(TModelVar& mv) {
   else
     ColdIntakeEnergy(mv, p, grower, sow);
   if (pregnant || lactating || mv.uinday[p] > 0)
-    mv.metnb = mv.metnb + mv.bfatk[p] + mv.bprotk[p] + mv.dudk + mv.dudmkk + mv.dutk - mv.conk1 - mv.milkk1 -
-               mv.udk1 - mv.udmlkk;
+    mv.metnb = mv.metnb + mv.bfatk[p] + mv.bprotk[p] + mv.dudk + mv.dudmkk + mv.dutk - mv.conk1 - mv.milkk1 - mv.udk1 -
+               mv.udmlkk;
   mv.dummy = mv.metnb;
 
   // Plane of nutrition and the maintenance offset.
   mv.newpla = Div(mv.metnb > 0 ? mv.metnb : 0.001, mv.mem[p]);
   if (mv.runday <= 4 || mv.aged[p] <= 4) mv.oldpla[p] = mv.newpla;
   mv.oldpla[p] = 0.99 * mv.oldpla[p] + 0.01 * mv.newpla;
-  mv.menbo[p] =
-      ((1 - mv.nbfac2) / 0.5 + 1 - (1 - mv.nbfac2) / 0.5 * mv.oldpla[p]) * mv.mem[p] * mv.ghintc;
+  mv.menbo[p] = ((1 - mv.nbfac2) / 0.5 + 1 - (1 - mv.nbfac2) / 0.5 * mv.oldpla[p]) * mv.mem[p] * mv.ghintc;
   if (mv.nbfac2 * mv.mem[p] >= mv.menbo[p]) mv.menbo[p] = mv.nbfac2 * mv.mem[p];
   mv.cpgfac = 0.92 + 0.08 * Div(mv.newpla, mv.oldpla[p]);
   mv.pbodnb[p] = mv.pbodnb[p] * mv.cpgfac;
@@ -211,8 +210,7 @@ void ElpotBody(TModelVar& mv) {
   // Requirements of the day. milkp1 is 0 here: the balances set it later in the day.
   mv.nreq[p] = mv.cnbal1[p] + mv.milkn1[p] + mv.unbal1 + mv.udmlkn + mv.bodnb - mv.tissue + mv.endogn[p] + mv.endfcn;
 
-  mv.phosbelim[p] =
-      (mv.endogp[p] + mv.endfcp + (0.26 + 0.3 * std::exp(-0.04 * mv.lwt[p])) * mv.metnb) * mv.ghphosfac;
+  mv.phosbelim[p] = (mv.endogp[p] + mv.endfcp + (0.26 + 0.3 * std::exp(-0.04 * mv.lwt[p])) * mv.metnb) * mv.ghphosfac;
   mv.bodpb = MinOf(mv.pbodphosdep[p], mv.phosbelim[p]);
   mv.phosdep1 = mv.bodpb;
   mv.phosreq[p] = mv.cpbal1[p] + mv.milkp1[p] + mv.upbal1 + mv.bodpb - mv.tissuep + mv.endogp[p] + mv.endfcp;
@@ -221,8 +219,8 @@ void ElpotBody(TModelVar& mv) {
   mv.nareq[p] = mv.cnabal[p] + mv.milkna[p] + mv.udnabal[p] + mv.pbodnadep[p] - mv.tissuena + mv.endogna[p] +
                 mv.endfcna;
   mv.nareqindiet[p] = Div(mv.nareq[p], mv.dmip[p]) / 0.97;
-  mv.potreq[p] = mv.cpotbal[p] + mv.milkpot[p] + mv.udpotbal[p] + mv.pbodpotdep[p] - mv.tissuepot +
-                 mv.endogpot[p] + mv.endfcpot;
+  mv.potreq[p] = mv.cpotbal[p] + mv.milkpot[p] + mv.udpotbal[p] + mv.pbodpotdep[p] - mv.tissuepot + mv.endogpot[p] +
+                 mv.endfcpot;
   mv.potreqindiet[p] = Div(mv.potreq[p], mv.dmip[p]) / 0.95;
   mv.mgreq[p] = mv.cmgbal[p] + mv.milkmg[p] + mv.udmgbal[p] + mv.pbodmgdep[p] - mv.tissuemg + mv.endogmg[p] +
                 mv.endfcmg;
@@ -252,9 +250,9 @@ void ElpotBody(TModelVar& mv) {
   mv.dietsuitabilityna[p] = 100 * mv.naadequacy[p];
   mv.dietsuitabilitymg[p] = 100 * mv.mgadequacy[p];
 
-  CheckFinite({mv.metotr, mv.conk1, mv.milkk1, mv.udk1, mv.metnb, mv.oldpla[p], mv.menbo[p], mv.pbodnb[p],
-               mv.nbefic[p], mv.bodynb, mv.bodnb, mv.nreq[p], mv.phosreq[p], mv.nareq[p], mv.potreq[p],
-               mv.mgreq[p], mv.phosppnreqmnt[p], mv.naefic[p], mv.potefic[p]});
+  CheckFinite({mv.metotr, mv.conk1, mv.milkk1, mv.udk1, mv.metnb, mv.oldpla[p], mv.menbo[p], mv.pbodnb[p], mv.nbefic[p],
+               mv.bodynb, mv.bodnb, mv.nreq[p], mv.phosreq[p], mv.nareq[p], mv.potreq[p], mv.mgreq[p],
+               mv.phosppnreqmnt[p], mv.naefic[p], mv.potefic[p]});
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ namespace sidra {
 
 // a / b; a zero divisor is the platform's division fault (0 / 0 its invalid operation).
 inline double Div(double a, double b) {
-  if (b == 0)
-    throw rtl::EMathError(a == 0 ? "Invalid floating point operation" : "Floating point division by zero");
+  if (b == 0) throw rtl::EMathError(a == 0 ? "Invalid floating point operation" : "Floating point division by zero");
   return a / b;
 }
 

@@ -52,18 +52,48 @@ const std::array<const char*, kRunTypes> RunNames = {
     "phosphorus_deficiency_reducing_bonestrength_and_feedintake",
     "phosphorus_deficiency_enhanced_by_CaPratio",
     "phosphorus_deficiency_enhanced_by_high_phytate",
-    "phos1", "phos1_caplow", "phos1_caphigh", "phos1_addphytate", "phos1_caplow_addphytate",
+    "phos1",
+    "phos1_caplow",
+    "phos1_caphigh",
+    "phos1_addphytate",
+    "phos1_caplow_addphytate",
     "phos1_caphigh_addphytate",
-    "phos2", "phos2_caplow", "phos2_caphigh", "phos2_addphytate", "phos2_caplow_addphytate",
+    "phos2",
+    "phos2_caplow",
+    "phos2_caphigh",
+    "phos2_addphytate",
+    "phos2_caplow_addphytate",
     "phos2_caphigh_addphytate",
-    "phos3", "phos3_caplow", "phos3_caphigh", "phos3_addphytate", "phos3_caplow_addphytate",
+    "phos3",
+    "phos3_caplow",
+    "phos3_caphigh",
+    "phos3_addphytate",
+    "phos3_caplow_addphytate",
     "phos3_caphigh_addphytate",
-    "phos4", "phos4_caplow", "phos4_caphigh", "phos4_addphytate", "phos4_caplow_addphytate",
+    "phos4",
+    "phos4_caplow",
+    "phos4_caphigh",
+    "phos4_addphytate",
+    "phos4_caplow_addphytate",
     "phos4_caphigh_addphytate",
-    "obstannin1", "obstannin2", "obstannin3", "obstannin4", "obstannin5", "obstannin6",
-    "rectannin1", "rectannin2", "rectannin3",
-    "obstia1", "obstia2", "obstia3", "obstia4", "obstia5", "obstia6",
-    "rectia1", "rectia2", "rectia3",
+    "obstannin1",
+    "obstannin2",
+    "obstannin3",
+    "obstannin4",
+    "obstannin5",
+    "obstannin6",
+    "rectannin1",
+    "rectannin2",
+    "rectannin3",
+    "obstia1",
+    "obstia2",
+    "obstia3",
+    "obstia4",
+    "obstia5",
+    "obstia6",
+    "rectia1",
+    "rectia2",
+    "rectia3",
     "low_ME_to_DE_ratio",
     "imbalanced_amino_acid",
     "inadequate_total_protein_and_amino_acids",
@@ -208,9 +238,15 @@ struct Facts {
       case 3: return factor >= high && A() > 105;
       case 4: return factor >= low && factor < high && A() <= 105;
       case 5: return factor >= high && A() <= 105;
-      case 6: return AntiNutrient(0, content, effectOn, factor, low, high) || AntiNutrient(1, content, effectOn, factor, low, high);
-      case 7: return AntiNutrient(2, content, effectOn, factor, low, high) || AntiNutrient(3, content, effectOn, factor, low, high);
-      default: return AntiNutrient(4, content, effectOn, factor, low, high) || AntiNutrient(5, content, effectOn, factor, low, high);
+      case 6:
+        return AntiNutrient(0, content, effectOn, factor, low, high) ||
+               AntiNutrient(1, content, effectOn, factor, low, high);
+      case 7:
+        return AntiNutrient(2, content, effectOn, factor, low, high) ||
+               AntiNutrient(3, content, effectOn, factor, low, high);
+      default:
+        return AntiNutrient(4, content, effectOn, factor, low, high) ||
+               AntiNutrient(5, content, effectOn, factor, low, high);
     }
   }
 };
@@ -235,10 +271,8 @@ bool DietCondition(int code, const TModelVar& mv) {
       default: return base && f.CH() && f.H();
     }
   }
-  if (In(code, 65, 73))
-    return f.AntiNutrient(code - 65, mv.diettanninpc[1], mv.simtannin, mv.tannindigyfacpc, 2.5, 5);
-  if (In(code, 74, 82))
-    return f.AntiNutrient(code - 74, mv.diettiapc[1], mv.simtia, mv.trypsininhdigyfacpc, 2, 4);
+  if (In(code, 65, 73)) return f.AntiNutrient(code - 65, mv.diettanninpc[1], mv.simtannin, mv.tannindigyfacpc, 2.5, 5);
+  if (In(code, 74, 82)) return f.AntiNutrient(code - 74, mv.diettiapc[1], mv.simtia, mv.trypsininhdigyfacpc, 2, 4);
   switch (code) {
     case 0: return mv.lwt[1] > 40 ? f.El() > 105 : f.El() > 120;
     case 1: return f.El() < 100;
@@ -376,7 +410,8 @@ bool SowCondition(int code, const TModelVar& mv) {
     case 159: return f.Cold() && f.L(4) && f.Q(mv.pdmipc);
     case 160: return hot < 100 && f.L(4) && f.Q(mv.pdmipc);
     case 161:
-      if (IsMainSow(mv)) dialogs::ShowMessage("rulecodegro : piglet_energy_limit run rule called during sow loop : Error");
+      if (IsMainSow(mv))
+        dialogs::ShowMessage("rulecodegro : piglet_energy_limit run rule called during sow loop : Error");
       return f.E() < 97;
     case 162: return f.A() < 97;
     case 163: return f.A() > 120;
@@ -386,9 +421,7 @@ bool SowCondition(int code, const TModelVar& mv) {
     case 167: return hot <= 70;
     case 168: return hot > 70 && hot < 100;
     case 169: return hot < 100 && f.L(4) && f.Q(mv.pdmipc);
-    default:
-      dialogs::ShowMessage("?" + rtl::IntToStr(code));
-      return false;
+    default: dialogs::ShowMessage("?" + rtl::IntToStr(code)); return false;
   }
 }
 
@@ -492,10 +525,16 @@ void TDietRun::AddColumns(const TModelVar&, TRunRow& row) const {
 
 int TSowDietRun::minrunlength() const {
   switch (runtype) {
-    case 102: case 124: return 6;
+    case 102:
+    case 124: return 6;
     case 143: return 2;
-    case 160: case 169: return 1;
-    case 164: case 165: case 166: case 167: case 168: return 6;
+    case 160:
+    case 169: return 1;
+    case 164:
+    case 165:
+    case 166:
+    case 167:
+    case 168: return 6;
     default: return In(runtype, 139, 142) || In(runtype, 144, 156) ? 4 : 10;
   }
 }

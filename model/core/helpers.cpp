@@ -103,9 +103,7 @@ std::string SelectedDietName(TModelVar& mv) {
 
 // The model program opens no units module, so values are shown in their base unit with that unit's
 // name and three decimals.
-void FormatInUserUnits(const std::string&, std::string& text, double value) {
-  text = rtl::FormatFloat("0.000", value);
-}
+void FormatInUserUnits(const std::string&, std::string& text, double value) { text = rtl::FormatFloat("0.000", value); }
 void FormatTemperature(std::string& text, double value) { FormatInUserUnits("°C", text, value); }
 std::string UserUnitText(const std::string& unitClass) { return unitClass; }
 std::string TemperatureUnitText() { return UserUnitText("°C"); }

@@ -24,17 +24,17 @@ using tools::Power;
 // What the day looks like to intake, for the pig type in hand.
 struct Day {
   int pt;
-  double E;          // ME per kg dry matter [MJ/kg DM]
-  bool firstday;     // the first run day or the first day of age
-  bool main;         // the grower or the sow
+  double E;       // ME per kg dry matter [MJ/kg DM]
+  bool firstday;  // the first run day or the first day of age
+  bool main;      // the grower or the sow
   bool piglet;
   bool grower;
   bool sow;
   bool pregnant;
   bool lactating;
   bool climate;
-  bool existing;     // an existing facility
-  bool design;       // a design facility
+  bool existing;  // an existing facility
+  bool design;    // a design facility
 };
 
 bool IsAppetiteMode(const std::string& mode) {
@@ -44,8 +44,10 @@ bool IsAppetiteMode(const std::string& mode) {
 void MilkShare(TModelVar& mv, const Day& t) {
   const int pt = t.pt;
   mv.mdmiz = 0;
-  if (mv.age[pt] < 0.0274 || (t.piglet && mv.aged[pt] < mv.fedcvp)) mv.mdmiz = 1.0;
-  else if (mv.weaned[pt] <= 1) mv.mdmiz = 1.09 - 3.5 * mv.age[pt];
+  if (mv.age[pt] < 0.0274 || (t.piglet && mv.aged[pt] < mv.fedcvp))
+    mv.mdmiz = 1.0;
+  else if (mv.weaned[pt] <= 1)
+    mv.mdmiz = 1.09 - 3.5 * mv.age[pt];
   if (mv.arnday <= 1 && mv.weaned[pt] >= 0 && mv.weaned[pt] <= 20) mv.mdmiz = (21 - mv.weaned[pt]) / 42.0;
   ClampNonNegative(mv.mdmiz);
 }
@@ -244,14 +246,15 @@ void MePotentials(TModelVar& mv, const Day& t) {
   }
   const double share = 1 - mv.mdmiz;
   mv.pmeipm = MinOf(share * mv.pmeipg, share * mv.pmeipf, share * mv.pmeipd, share * mv.pmeipp);
-  if (NearlyEqual(mv.pmeipm, share * mv.pmeipg) && share * mv.pmeipg < share * mv.pmeipf)
-    mv.pmeipm = share * mv.pmeipf;
+  if (NearlyEqual(mv.pmeipm, share * mv.pmeipg) && share * mv.pmeipg < share * mv.pmeipf) mv.pmeipm = share * mv.pmeipf;
 }
 
 void GutCapacity(TModelVar& mv, const Day& t) {
   const int pt = t.pt;
-  if (t.piglet) mv.limdmi[pt] = mv.pdmipg[pt];
-  else mv.limdmi[pt] = 0.111 * Power(mv.bwt[pt] / 0.95, 0.803) * Div(0.9, mv.drymat[pt]) * mv.intfc5[pt];
+  if (t.piglet)
+    mv.limdmi[pt] = mv.pdmipg[pt];
+  else
+    mv.limdmi[pt] = 0.111 * Power(mv.bwt[pt] / 0.95, 0.803) * Div(0.9, mv.drymat[pt]) * mv.intfc5[pt];
   if (mv.limdmi[pt] == 0) mv.limdmi[pt] = 0.0001;
   if (t.climate && mv.runday > 1 && t.main) {
     mv.dmicld[pt] = mv.tmean < mv.lctm[pt] ? 0.025 * (mv.lctm[pt] - mv.tmean) : 0;
@@ -293,8 +296,10 @@ void IncreasingAmount(TModelVar& mv, int pt, bool regimechange, double clock, bo
   }
   if (mv.dmipof[pt] == mv.stopat[pt]) return;
   if (clock - mv.incval[pt] >= mv.intrvl[pt]) {
-    if (byweight) mv.incval[pt] += mv.intrvl[pt];
-    else mv.incval[pt] = clock;
+    if (byweight)
+      mv.incval[pt] += mv.intrvl[pt];
+    else
+      mv.incval[pt] = clock;
     mv.dmipof[pt] = mv.idmip[pt] + mv.incmnt[pt];
     LowerToAtMost(mv.dmipof[pt], mv.stopat[pt]);
     mv.idmip[pt] = mv.dmipof[pt];
@@ -325,8 +330,10 @@ void SpecifiedGain(TModelVar& mv, const Day& t) {
   if (mv.spltgn[pt] <= 100) k = 1000;
   if (mv.spltgn[pt] <= 50 || t.pregnant || t.lactating) k = 2000;
   mv.xlwtgn = Div(mv.lwtgn[pt] + k, mv.spltgn[pt] + k);
-  if (mv.xlwtgn < 1) mv.limgn = mv.facx2[pt] + (1 - mv.facx2[pt]) * (1 - mv.xlwtgn);
-  else if (mv.xlwtgn > 1) mv.limgn = mv.facx2[pt] - 0.999 * mv.facx2[pt] * (mv.xlwtgn - 1);
+  if (mv.xlwtgn < 1)
+    mv.limgn = mv.facx2[pt] + (1 - mv.facx2[pt]) * (1 - mv.xlwtgn);
+  else if (mv.xlwtgn > 1)
+    mv.limgn = mv.facx2[pt] - 0.999 * mv.facx2[pt] * (mv.xlwtgn - 1);
   RaiseToAtLeast(mv.limgn, 0.001);
   LowerToAtMost(mv.limgn, 1.0);
   mv.facx2[pt] = mv.limgn;
@@ -372,8 +379,10 @@ bool FeedingMode(TModelVar& mv, const Day& t) {
     IntervalIntake(mv, t, regimechange, mode);
   } else if (mode == "SPCADG" || mode == "MXLEAN" || mode == "REPMAX") {
     if (t.firstday) return false;
-    if (mode == "SPCADG") SpecifiedGain(mv, t);
-    else IntervalIntake(mv, t, regimechange, mode);
+    if (mode == "SPCADG")
+      SpecifiedGain(mv, t);
+    else
+      IntervalIntake(mv, t, regimechange, mode);
   } else if (mode == "MILK") {
     mv.dmipof[pt] = 0;
     return false;
@@ -451,10 +460,10 @@ void IntakeBody(TModelVar& mv) {
   if (FeedingMode(mv, t)) EatenAndWasted(mv, t);
   ClimateIntake(mv, t);
 
-  CheckFinite({mv.mdmiz, mv.pmetot[pt], mv.pmet[pt], mv.dpmeto[pt], mv.dmim[pt], mv.pdmipg[pt], mv.pdmipf[pt],
-               mv.pdmipd[pt], mv.pdmipp[pt], mv.pdmiph[pt], mv.pdmips[pt], mv.intakelimitbymineral[pt],
-               mv.pdmip, mv.pmeipm, mv.ldmi[pt], mv.mxdmip, mv.dmip[pt], mv.dmipof[pt], mv.wasted[pt],
-               mv.mxmeto});
+  CheckFinite({mv.mdmiz,      mv.pmetot[pt], mv.pmet[pt],   mv.dpmeto[pt], mv.dmim[pt],   mv.pdmipg[pt],
+               mv.pdmipf[pt], mv.pdmipd[pt], mv.pdmipp[pt], mv.pdmiph[pt], mv.pdmips[pt], mv.intakelimitbymineral[pt],
+               mv.pdmip,      mv.pmeipm,     mv.ldmi[pt],   mv.mxdmip,     mv.dmip[pt],   mv.dmipof[pt],
+               mv.wasted[pt], mv.mxmeto});
 }
 
 }  // namespace

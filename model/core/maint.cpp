@@ -173,8 +173,10 @@ void IntakeaBody(TModelVar& mv) {
   if (IsAdlibMode(mv)) mv.dmipof[pt] = mv.dmip[pt] + mv.wasted[pt];
   mv.dmipratio[pt] = mv.pdmiph[pt] == 0 ? 0 : 100 * mv.dmip[pt] / mv.pdmiph[pt];
 
-  if (mv.dmim[pt] <= 0.001 && mv.dmip[pt] <= 0.001) mv.fastng[pt] += 1;
-  else mv.fastng[pt] = 0;
+  if (mv.dmim[pt] <= 0.001 && mv.dmip[pt] <= 0.001)
+    mv.fastng[pt] += 1;
+  else
+    mv.fastng[pt] = 0;
   if (mv.dmip[pt] <= 0) mv.dmip[pt] = 0.0001;
   if (mv.fastng[pt] > 20) Starved(mv);
 

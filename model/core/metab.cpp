@@ -23,8 +23,7 @@ void BodyPhosphorusWarnings(TModelVar& mv, int p) {
   if (r < 0)
     ModelWarning(mv, head + " is negative at " + tools::FloatToStr4DP(r) + " power equation will not function");
   if (r > 1.0001)
-    ModelWarning(mv, head + " is larger than 1 at " + tools::FloatToStr4DP(r) +
-                         " power equation will not function");
+    ModelWarning(mv, head + " is larger than 1 at " + tools::FloatToStr4DP(r) + " power equation will not function");
 }
 
 // Maintenance is met from protein energy first, then carbohydrate, then lipid; what is left of each
@@ -211,12 +210,13 @@ void MetabBody(TModelVar& mv) {
   mv.pmemb = Div(mv.ptkgn[p], mv.kwy[p]) + mv.mem[p];
   if (IsFirstDayAfterWeaning(mv)) mv.pmilkk[p] = 0;
   mv.pmetot[p] = mv.pconk[p] / 0.54 + mv.pmemb + mv.pmilkk[p] / 0.7;
-  mv.pnreq[p] = MinOf(mv.pbodnb[p], mv.pmetot[p] * mv.nbefic[p] - mv.menbo[p] * mv.nbefic[p]) + mv.pcnbal +
-                mv.pmilkn + mv.endogn[p] + mv.endfcn;
+  mv.pnreq[p] = MinOf(mv.pbodnb[p], mv.pmetot[p] * mv.nbefic[p] - mv.menbo[p] * mv.nbefic[p]) + mv.pcnbal + mv.pmilkn +
+                mv.endogn[p] + mv.endfcn;
 
-  CheckFinite({mv.getot[p], mv.dekj[p], mv.detot[p], mv.metot[p], mv.mety[p], mv.availn, mv.liptot,
-               mv.digofpavailphos, mv.availp, mv.availna, mv.availpot, mv.availmg, mv.endfcp, mv.kw1, mv.kw[p],
-               mv.endogn[p], mv.endiln, mv.endfcn, mv.faecn, mv.pmemb, mv.pmetot[p], mv.pnreq[p]});
+  CheckFinite({mv.getot[p],        mv.dekj[p],   mv.detot[p], mv.metot[p], mv.mety[p], mv.availn, mv.liptot,
+               mv.digofpavailphos, mv.availp,    mv.availna,  mv.availpot, mv.availmg, mv.endfcp, mv.kw1,
+               mv.kw[p],           mv.endogn[p], mv.endiln,   mv.endfcn,   mv.faecn,   mv.pmemb,  mv.pmetot[p],
+               mv.pnreq[p]});
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace sidra {
 
 namespace {
 
-
 void ClearAll(std::initializer_list<double*> xs) {
   for (double* x : xs) *x = 0;
 }
@@ -199,32 +198,50 @@ void NitrogenBalance(TModelVar& mv, int p, std::string& label) {
                mv.nareqonenergy[p], mv.potreqonenergy[p], mv.mgreqonenergy[p]});
 
   label = "(nkbal.13)";
-  mv.adjphosreq[p] =
-      mv.phosdep1 + mv.cnpbal1 + mv.udpbal1 + mv.udmlkp1 + mv.milkp1[p] + mv.endogp[p] + mv.endfcp;
+  mv.adjphosreq[p] = mv.phosdep1 + mv.cnpbal1 + mv.udpbal1 + mv.udmlkp1 + mv.milkp1[p] + mv.endogp[p] + mv.endfcp;
   mv.adjnareq[p] = mv.nadep1 + mv.cnabal1 + mv.udnabal1 + mv.udmlkna1 + mv.milkna1 + mv.endogna[p] + mv.endfcna;
-  mv.adjpotreq[p] =
-      mv.potdep1 + mv.cpotbal1 + mv.udpotbal1 + mv.udmlkpot1 + mv.milkpot1 + mv.endogpot[p] + mv.endfcpot;
+  mv.adjpotreq[p] = mv.potdep1 + mv.cpotbal1 + mv.udpotbal1 + mv.udmlkpot1 + mv.milkpot1 + mv.endogpot[p] + mv.endfcpot;
   mv.adjmgreq[p] = mv.mgdep1 + mv.cmgbal1 + mv.udmgbal1 + mv.udmlkmg1 + mv.milkmg1 + mv.endogmg[p] + mv.endfcmg;
 }
 
 void Minerals(TModelVar& mv, int p, std::string& label) {
   label = "(nkbal.14 ..depositing Phos)";
-  DepositMineral(mv, {1, mv.availp, mv.availp, mv.dutp, mv.dudmlp, mv.dudp, mv.tissuep, mv.endogp[p], mv.endfcp,
-                      mv.phosdep1, mv.cnpbal1, mv.milkp1[p], mv.udpbal1, mv.udmlkp1, mv.phosdep[p], mv.cnpbal[p],
-                      mv.milkp[p], mv.udpbal[p], mv.udmlkp, mv.phosadequacy[p], mv.phossurplus});
+  DepositMineral(mv, {1,          mv.availp,          mv.availp,     mv.dutp,      mv.dudmlp,   mv.dudp,
+                      mv.tissuep, mv.endogp[p],       mv.endfcp,     mv.phosdep1,  mv.cnpbal1,  mv.milkp1[p],
+                      mv.udpbal1, mv.udmlkp1,         mv.phosdep[p], mv.cnpbal[p], mv.milkp[p], mv.udpbal[p],
+                      mv.udmlkp,  mv.phosadequacy[p], mv.phossurplus});
   label = "(nkbal.14 ..depositing Potassium)";
-  DepositMineral(mv, {3, mv.availpot, mv.potlim[p], mv.dutpot, mv.dudmlpot, mv.dudpot, mv.tissuepot,
-                      mv.endogpot[p], mv.endfcpot, mv.potdep1, mv.cpotbal1, mv.milkpot1, mv.udpotbal1,
-                      mv.udmlkpot1, mv.potdep[p], mv.cpotbal[p], mv.milkpot[p], mv.udpotbal[p], mv.udmlkpot,
-                      mv.potadequacy[p], mv.potsurplus});
+  DepositMineral(mv, {3,
+                      mv.availpot,
+                      mv.potlim[p],
+                      mv.dutpot,
+                      mv.dudmlpot,
+                      mv.dudpot,
+                      mv.tissuepot,
+                      mv.endogpot[p],
+                      mv.endfcpot,
+                      mv.potdep1,
+                      mv.cpotbal1,
+                      mv.milkpot1,
+                      mv.udpotbal1,
+                      mv.udmlkpot1,
+                      mv.potdep[p],
+                      mv.cpotbal[p],
+                      mv.milkpot[p],
+                      mv.udpotbal[p],
+                      mv.udmlkpot,
+                      mv.potadequacy[p],
+                      mv.potsurplus});
   label = "(nkbal.14 ..depositing Sodium)";
-  DepositMineral(mv, {2, mv.availna, mv.nalim[p], mv.dutna, mv.dudmlna, mv.dudna, mv.tissuena, mv.endogna[p],
-                      mv.endfcna, mv.nadep1, mv.cnabal1, mv.milkna1, mv.udnabal1, mv.udmlkna1, mv.nadep[p],
-                      mv.cnabal[p], mv.milkna[p], mv.udnabal[p], mv.udmlkna, mv.naadequacy[p], mv.nasurplus});
+  DepositMineral(mv, {2,           mv.availna,       mv.nalim[p], mv.dutna,     mv.dudmlna,   mv.dudna,
+                      mv.tissuena, mv.endogna[p],    mv.endfcna,  mv.nadep1,    mv.cnabal1,   mv.milkna1,
+                      mv.udnabal1, mv.udmlkna1,      mv.nadep[p], mv.cnabal[p], mv.milkna[p], mv.udnabal[p],
+                      mv.udmlkna,  mv.naadequacy[p], mv.nasurplus});
   label = "(nkbal.14 ..depositing Magnesium)";
-  DepositMineral(mv, {4, mv.availmg, mv.mglim[p], mv.dutmg, mv.dudmlmg, mv.dudmg, mv.tissuemg, mv.endogmg[p],
-                      mv.endfcmg, mv.mgdep1, mv.cmgbal1, mv.milkmg1, mv.udmgbal1, mv.udmlkmg1, mv.mgdep[p],
-                      mv.cmgbal[p], mv.milkmg[p], mv.udmgbal[p], mv.udmlkmg, mv.mgadequacy[p], mv.mgsurplus});
+  DepositMineral(mv, {4,           mv.availmg,       mv.mglim[p], mv.dutmg,     mv.dudmlmg,   mv.dudmg,
+                      mv.tissuemg, mv.endogmg[p],    mv.endfcmg,  mv.mgdep1,    mv.cmgbal1,   mv.milkmg1,
+                      mv.udmgbal1, mv.udmlkmg1,      mv.mgdep[p], mv.cmgbal[p], mv.milkmg[p], mv.udmgbal[p],
+                      mv.udmlkmg,  mv.mgadequacy[p], mv.mgsurplus});
 
   label = "(nkbal.15)";
   if (!IsPregnant(mv) && !IsLactating(mv)) mv.nbratc[p] = Div(mv.ndep[p], mv.nreq[p] - mv.dnbcld);
@@ -262,8 +279,7 @@ void AminoAcids(TModelVar& mv, int p, std::string& label) {
   }
   bvdetail::PairSums(mv.amorqc);
   bvdetail::PairSums(mv.aadec);
-  mv.amorqc[aaNitrogen] =
-      mv.nbal[p] + mv.cnnbal[p] + mv.udnbal[p] + mv.milkn[p] + mv.udmlkn + mv.endogn[p] + mv.endfcn;
+  mv.amorqc[aaNitrogen] = mv.nbal[p] + mv.cnnbal[p] + mv.udnbal[p] + mv.milkn[p] + mv.udmlkn + mv.endogn[p] + mv.endfcn;
   mv.aadec[aaNitrogen] = Div(mv.amorqc[aaNitrogen], mv.detot[p]);
   bvdetail::PairSums(mv.aadepl);
 
@@ -330,7 +346,6 @@ void BodkbalBody(TModelVar& mv) {
 }
 
 }  // namespace
-
 
 void nkbal(TModelVar& mv) {
   std::string label;

@@ -32,5 +32,4 @@ struct TModelVar;
 void nkbal(TModelVar& mv);
 void bodkbal(TModelVar& mv);
 
-
 }  // namespace sidra

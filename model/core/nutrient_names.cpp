@@ -24,8 +24,8 @@ TNutrientTemplates::TNutrientTemplates() {
   for (int i = 1; i <= 7; ++i) nutrients_.push_back(av[i]);
   for (int i = 10; i <= 21; ++i) nutrients_.push_back(av[i]);
   for (int i = 10; i <= 21; ++i) nutrients_.push_back(ratio[i]);
-  for (const char* n : {"PHOPHYTATE", "APHOSNPHY", "PHYTASE", "MAGNESIUM", "POTASSIUM", "CALCIUM", "TANNINS",
-                        "TRYPINHACT", "UNSATFAT"})
+  for (const char* n :
+       {"PHOPHYTATE", "APHOSNPHY", "PHYTASE", "MAGNESIUM", "POTASSIUM", "CALCIUM", "TANNINS", "TRYPINHACT", "UNSATFAT"})
     nutrients_.push_back(n);
   lastRequired_ = int(nutrients_.size()) - 1;
 
@@ -37,25 +37,26 @@ TNutrientTemplates::TNutrientTemplates() {
 }
 
 const Arr<std::string, 22>& DietNutrientNames() {
-  static const auto names = Names<22>({"COST", "PROTEIN", "ND FIBRE", "??", "DE", "FAT", "DRYMATTER", "PHOS",
-                                       "SODIUM", "APHOS", "PHOPHYTATE", "PHYTATE", "APHOSNPHY", "PHYTASE",
-                                       "CALCIUM", "MAGNESIUM", "POTASSIUM", "SATUSRAT", "TANNINS", "TRYPINHACT",
+  static const auto names = Names<22>({"COST",          "PROTEIN",   "ND FIBRE",  "??",      "DE",
+                                       "FAT",           "DRYMATTER", "PHOS",      "SODIUM",  "APHOS",
+                                       "PHOPHYTATE",    "PHYTATE",   "APHOSNPHY", "PHYTASE", "CALCIUM",
+                                       "MAGNESIUM",     "POTASSIUM", "SATUSRAT",  "TANNINS", "TRYPINHACT",
                                        "MAXEFFPHYTASE", "UNSATFAT"});
   return names;
 }
 
 const Arr<std::string, 25>& AminoAcidNutrientNames() {
-  static const auto names = Names<25>({"AV ALA", "AV ASP", "AV GLU", "AV PRO", "AV SER", "AV GLY", "AV ARG",
-                                       "AV TYR", "AV CYS", "AV VAL", "AV ILE", "AV LEU", "AV THR", "AV HIS",
-                                       "AV LYS", "AV TRP", "AV PHE", "AV MET", "AV PHE+TYR", "AV MET+CYS",
-                                       "AV NIT", "APHOS", "POTASSIUM", "SODIUM", "MAGNESIUM"});
+  static const auto names = Names<25>(
+      {"AV ALA",     "AV ASP",     "AV GLU", "AV PRO", "AV SER",    "AV GLY", "AV ARG",   "AV TYR", "AV CYS",
+       "AV VAL",     "AV ILE",     "AV LEU", "AV THR", "AV HIS",    "AV LYS", "AV TRP",   "AV PHE", "AV MET",
+       "AV PHE+TYR", "AV MET+CYS", "AV NIT", "APHOS",  "POTASSIUM", "SODIUM", "MAGNESIUM"});
   return names;
 }
 
 const Arr<std::string, 25>& AminoAcidNames() {
-  static const auto names = Names<25>({"ALA", "ASP", "GLU", "PRO", "SER", "GLY", "ARG", "TYR", "CYS", "VAL",
-                                       "ILE", "LEU", "THR", "HIS", "LYS", "TRP", "PHE", "MET", "TYR", "CYS",
-                                       "PROTEIN", "PHOS", "POTASSIUM", "SODIUM", "MAGNESIUM"});
+  static const auto names = Names<25>({"ALA", "ASP", "GLU",     "PRO",  "SER",       "GLY",    "ARG",      "TYR", "CYS",
+                                       "VAL", "ILE", "LEU",     "THR",  "HIS",       "LYS",    "TRP",      "PHE", "MET",
+                                       "TYR", "CYS", "PROTEIN", "PHOS", "POTASSIUM", "SODIUM", "MAGNESIUM"});
   return names;
 }
 
@@ -70,8 +71,8 @@ const Arr<std::string, 21>& AminoAcidRatioNames() {
 }
 
 const Arr<std::string, 12>& AminoAcidShortNames() {
-  static const auto names =
-      Names<12>({"VAL", "ILE", "LEU", "THR", "HIS", "LYS", "TRP", "PHE", "MET", "P+T", "M+C", "NIT"});
+  static const auto names = Names<12>(
+      {"VAL", "ILE", "LEU", "THR", "HIS", "LYS", "TRP", "PHE", "MET", "P+T", "M+C", "NIT"});
   return names;
 }
 

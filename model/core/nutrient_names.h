@@ -13,9 +13,9 @@ namespace sidra {
 const Arr<std::string, 22>& DietNutrientNames();       // 4 is "??"
 const Arr<std::string, 25>& AminoAcidNutrientNames();  // "AV ALA" .. "AV NIT", then four minerals
 const Arr<std::string, 25>& AminoAcidNames();
-const Arr<std::string, 21>& AminoAcidRatioNames();     // "AV ALA:DE" .. "AV MET+CYS:DE", "AV NIT:DE"
+const Arr<std::string, 21>& AminoAcidRatioNames();  // "AV ALA:DE" .. "AV MET+CYS:DE", "AV NIT:DE"
 const Arr<std::string, 12>& AminoAcidShortNames();
-const Arr<std::string, 5>& FloorTypeLabels();          // floor types 1..5
+const Arr<std::string, 5>& FloorTypeLabels();  // floor types 1..5
 
 // The nutrient-template list (47 entries to start) and the totals-template list (41).
 class TNutrientTemplates {

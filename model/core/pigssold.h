@@ -28,9 +28,9 @@ inline constexpr int kMaxGridFatClasses = 12;
 class TPigsSold {
 public:
   struct Point {
-    double weight = 0;   // carcass weight [kg]
-    double cumppn = 0;   // share of the batch at or below it
-    double ppn = 0;      // share at the point
+    double weight = 0;      // carcass weight [kg]
+    double cumppn = 0;      // share of the batch at or below it
+    double ppn = 0;         // share at the point
     Arr<double, 3> meanp2;  // mean P2 at the weight for each buyer [mm]
     int weightclass = 0;    // the buyer's weight class of the weight
   };

@@ -95,14 +95,17 @@ void StartingBodyFat(TModelVar& mv, int pt) {
   const double w = mv.bwt[pt];
   const bool relationship1 = mv.p2bfrl == 1;
   if (mv.p2bfrl < 1 || mv.p2bfrl > 20) {
-    const std::string text = "Invalid P2 vs Body Fat relationship" + std::to_string(mv.p2bfrl) + " specified - Halting!";
+    const std::string text = "Invalid P2 vs Body Fat relationship" + std::to_string(mv.p2bfrl) +
+                             " specified - Halting!";
     FatalModelError(mv, text, "");
     ModelWarning(mv, text);
     return;
   }
   if (mv.p2[pt] == 0) {
-    if (relationship1) mv.a3 = 33.0;
-    else mv.a0 = -1.776;
+    if (relationship1)
+      mv.a3 = 33.0;
+    else
+      mv.a0 = -1.776;
     const double base = Power(w - mv.bwtbp, 2) + mv.a3;
     if (base == 0) ModelWarning(mv, relationship1 ? "Warning # 3  (pigmod)" : "Warning # 4  (pigmod)");
     const double lower = relationship1 ? 0.0126 * w : 0.0685 * w;
@@ -132,8 +135,8 @@ void StartingBodyFat(TModelVar& mv, int pt) {
 void StartingComposition(TModelVar& mv, int pt) {
   RaiseToAtLeast(mv.bfat[pt], 0.0126 * mv.bwt[pt]);
   if (mv.bprot[pt] == 0)
-    mv.bprot[pt] = 0.036 * Sqrt(Power(mv.bwt[pt] - mv.bfat[pt] - 10, 2) + 15) +
-                   0.189 * (mv.bwt[pt] - mv.bfat[pt]) - 0.36;
+    mv.bprot[pt] = 0.036 * Sqrt(Power(mv.bwt[pt] - mv.bfat[pt] - 10, 2) + 15) + 0.189 * (mv.bwt[pt] - mv.bfat[pt]) -
+                   0.36;
   RaiseToAtLeast(mv.bprot[pt], 0.153 * (mv.bwt[pt] - mv.bfat[pt]));
   if (mv.bodyk[pt] == 0) mv.bodyk[pt] = kProteinEnergy * mv.bprot[pt] + kFatEnergy * mv.bfat[pt];
   if (mv.bodyn[pt] == 0) mv.bodyn[pt] = mv.bprot[pt] / kProteinPerN;
@@ -169,8 +172,8 @@ void PotgroBody(TModelVar& mv) {
   if (mv.bwt[pt] + mv.shiftn == 0) ModelWarning(mv, "bwt[PigTypeIndex]+shiftn=0  (pigmod)");
   mv.ptkgn[pt] = mv.rconst * Power(mv.bwt[pt] + mv.shifte, mv.ae) * Div(mv.mbodyk - mv.bodyk[pt], mv.mbodyk) *
                  mv.ptkfac;
-  mv.pbodnb[pt] = 1000 * mv.rcnstn * Power(mv.bwt[pt] + mv.shiftn, mv.an) *
-                  Div(mv.mbodyn - mv.bodyn[pt], mv.mbodyn) * mv.pnbfac * mv.dispdepfac;
+  mv.pbodnb[pt] = 1000 * mv.rcnstn * Power(mv.bwt[pt] + mv.shiftn, mv.an) * Div(mv.mbodyn - mv.bodyn[pt], mv.mbodyn) *
+                  mv.pnbfac * mv.dispdepfac;
 
   PayleanResponse(mv);
 
@@ -191,10 +194,10 @@ void PotgroBody(TModelVar& mv) {
   mv.pfdep = mv.pfkgn[pt] / kFatEnergy;
   mv.pphosreq[pt] = mv.pbodphosdep[pt] + mv.pcpbal + mv.pupbal + mv.pmilkp + mv.endogp[pt] + mv.endfcp;
 
-  CheckFinite({mv.bfat[pt], mv.bprot[pt], mv.bodyk[pt], mv.bodyn[pt], mv.bodyp[pt], mv.bodyna[pt],
-               mv.bodypot[pt], mv.bodymg[pt], mv.ptkgn[pt], mv.pbodnb[pt], mv.pbodphosdep[pt],
-               mv.pbodpotdep[pt], mv.pbodnadep[pt], mv.pbodmgdep[pt], mv.pfkgn[pt], mv.pfdep,
-               mv.pphosreq[pt], mv.payleanresp, mv.payleanfatresp, mv.payleannfac});
+  CheckFinite({mv.bfat[pt],        mv.bprot[pt],      mv.bodyk[pt],     mv.bodyn[pt],      mv.bodyp[pt],
+               mv.bodyna[pt],      mv.bodypot[pt],    mv.bodymg[pt],    mv.ptkgn[pt],      mv.pbodnb[pt],
+               mv.pbodphosdep[pt], mv.pbodpotdep[pt], mv.pbodnadep[pt], mv.pbodmgdep[pt],  mv.pfkgn[pt],
+               mv.pfdep,           mv.pphosreq[pt],   mv.payleanresp,   mv.payleanfatresp, mv.payleannfac});
 }
 
 // The dose day i in force: the last of 1..payleanndose with payleandoseday[i] <= payleandays, or 0.

@@ -21,11 +21,11 @@ void potgro(TModelVar& mv);
 void PayleanResponse(TModelVar& mv);
 
 // The dose schedule. Each of these first sets payleandays = aged[pt] - payleanstartage.
-double PayleanDoseNow(TModelVar& mv);      // dose of the last dose day reached; the first dose before any
-int PayleanDoseDayNow(TModelVar& mv);      // that dose day; the first dose day before any
-int PayleanDaysSinceDose(TModelVar& mv);   // days on Paylean since that dose day; 0 before any
+double PayleanDoseNow(TModelVar& mv);     // dose of the last dose day reached; the first dose before any
+int PayleanDoseDayNow(TModelVar& mv);     // that dose day; the first dose day before any
+int PayleanDaysSinceDose(TModelVar& mv);  // days on Paylean since that dose day; 0 before any
 bool PayleanDoseChangedToday(TModelVar& mv);
-double PayleanRampDays(TModelVar& mv);     // days over which the response moves half-way each day
-double PayleanRampRate(TModelVar& mv);     // rate that brings the response back below 1.0 by day 30
+double PayleanRampDays(TModelVar& mv);  // days over which the response moves half-way each day
+double PayleanRampRate(TModelVar& mv);  // rate that brings the response back below 1.0 by day 30
 
 }  // namespace sidra

@@ -42,8 +42,7 @@ void Conceptus(TModelVar& mv, int pt, int d) {
     mv.conmg[pt] = mv.conpmg * mv.conwt[pt];
   }
   // The day's derivative of the weight curve above.
-  mv.pcwtgn = 1.937754 * std::exp(2.87 - 0.0637 * d - 30.42 * std::exp(-0.0637 * d)) * litter * mv.cnwtfc *
-              parityfac;
+  mv.pcwtgn = 1.937754 * std::exp(2.87 - 0.0637 * d - 30.42 * std::exp(-0.0637 * d)) * litter * mv.cnwtfc * parityfac;
   mv.conkj = 0.53874 * std::exp(0.123 * reference());
   mv.pconk[pt] = mv.pcwtgn * mv.conkj;
   mv.conpn = 2.96786 * std::exp(0.119 * reference());
@@ -57,9 +56,12 @@ void Conceptus(TModelVar& mv, int pt, int d) {
 void Litter(TModelVar& mv, int l) {
   mv.lsizea = (1 - mv.sbirth / 100) * mv.lsizeb;
   double s = 1.0;
-  if (l <= 6) s = 0.6;
-  else if (l <= 13) s = 0.77;
-  else if (l <= 20) s = 0.885;
+  if (l <= 6)
+    s = 0.6;
+  else if (l <= 13)
+    s = 0.77;
+  else if (l <= 20)
+    s = 0.885;
   mv.lsize = mv.lsizea - mv.lsizeb * s * mv.pwmort / 100;
   mv.lsefac = (0.58 * mv.lsize + 1.81) / 7.2;
   mv.parfac = mv.parity == 1 ? 0.78 : 1.0;
@@ -219,13 +221,15 @@ void PotsowBody(TModelVar& mv) {
     mv.umlkgw = 0;
   }
 
-  if (l > 0 && l < 30) Uterus(mv, pt, l);
-  else mv.utwt[pt] = mv.parity > 1 ? mv.utwtf : 0;
+  if (l > 0 && l < 30)
+    Uterus(mv, pt, l);
+  else
+    mv.utwt[pt] = mv.parity > 1 ? mv.utwtf : 0;
 
-  CheckFinite({mv.conwt[pt], mv.conn[pt], mv.pcwtgn, mv.pconk[pt], mv.pcnbal, mv.pcpbal, mv.lsize, mv.lsefac,
-               mv.pmilkg, mv.pmilkk[pt], mv.pmilkn, mv.udwt[pt], mv.puwtgn, mv.pudk, mv.punbal, mv.udpn, mv.udkj,
-               mv.dudwt, mv.dudn, mv.dudk, mv.umilkg[pt], mv.dumlkg, mv.utwt[pt], mv.dutwt, mv.utpn, mv.utkj,
-               mv.dutn, mv.dutk});
+  CheckFinite({mv.conwt[pt], mv.conn[pt], mv.pcwtgn,     mv.pconk[pt], mv.pcnbal,   mv.pcpbal, mv.lsize,
+               mv.lsefac,    mv.pmilkg,   mv.pmilkk[pt], mv.pmilkn,    mv.udwt[pt], mv.puwtgn, mv.pudk,
+               mv.punbal,    mv.udpn,     mv.udkj,       mv.dudwt,     mv.dudn,     mv.dudk,   mv.umilkg[pt],
+               mv.dumlkg,    mv.utwt[pt], mv.dutwt,      mv.utpn,      mv.utkj,     mv.dutn,   mv.dutk});
 }
 
 }  // namespace

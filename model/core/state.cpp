@@ -17,11 +17,8 @@ using tools::Power;
 
 namespace {
 
-
 // The litter of the current parity has died (parities beyond the table have no litter record).
-bool LitterDied(const TModelVar& mv) {
-  return mv.parity >= 1 && mv.parity <= mv.pglded.size() && mv.pglded[mv.parity];
-}
+bool LitterDied(const TModelVar& mv) { return mv.parity >= 1 && mv.parity <= mv.pglded.size() && mv.pglded[mv.parity]; }
 
 bool InGrowthHormoneWindow(const TModelVar& mv) {
   if (mv.ghrmn != 'Y') return false;
@@ -70,7 +67,8 @@ void GrowthHormone(TModelVar& mv) {
     ForEachGrowthHormoneMultiplier(
         mv, [](double m, double lag) { return lag == 0 ? 1.0 : m + (1 - m) / lag; }, mv.ghlag1);
   } else {
-    ForEachGrowthHormoneMultiplier(mv, [](double, double) { return 1.0; }, 0);
+    ForEachGrowthHormoneMultiplier(
+        mv, [](double, double) { return 1.0; }, 0);
   }
 }
 
@@ -345,7 +343,9 @@ bool IsDayBeforeMating(const TModelVar& mv) {
   const int pt = mv.pigtypeindex;
   return SowReproduces(mv) && IsMainAnimal(mv) && IsGrower(mv) && mv.mday[pt] == mv.aged[pt] + 1;
 }
-bool IsMatingDay(const TModelVar& mv) { return SowReproduces(mv) && mv.aged[mv.pigtypeindex] == mv.mday[mv.pigtypeindex]; }
+bool IsMatingDay(const TModelVar& mv) {
+  return SowReproduces(mv) && mv.aged[mv.pigtypeindex] == mv.mday[mv.pigtypeindex];
+}
 bool IsFirstDayOfPregnancy(const TModelVar& mv) { return mv.pday[mv.pigtypeindex] == 1; }
 bool IsFarrowingDay(const TModelVar& mv) { return mv.pday[mv.pigtypeindex] == 115; }
 bool IsFirstDayOfLactation(const TModelVar& mv) { return mv.lday[mv.pigtypeindex] == 1; }

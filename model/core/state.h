@@ -40,16 +40,16 @@ void stage(TModelVar& mv);
 void SetDiseaseFactors(TModelVar& mv);
 
 // Predicates on the record; pt = pigtypeindex.
-bool SowReproduces(const TModelVar& mv);        // creprod = 'Y'
-bool IsGrower(const TModelVar& mv);             // anstat = 1
-bool IsSowFromStart(const TModelVar& mv);       // anstat = 0
-bool IsMatedGilt(const TModelVar& mv);          // anstat = 2
-bool IsSow(const TModelVar& mv);                // anstat <> 1
-bool IsMainAnimal(const TModelVar& mv);         // pt = 1
-bool IsPiglet(const TModelVar& mv);             // pt = 2
+bool SowReproduces(const TModelVar& mv);   // creprod = 'Y'
+bool IsGrower(const TModelVar& mv);        // anstat = 1
+bool IsSowFromStart(const TModelVar& mv);  // anstat = 0
+bool IsMatedGilt(const TModelVar& mv);     // anstat = 2
+bool IsSow(const TModelVar& mv);           // anstat <> 1
+bool IsMainAnimal(const TModelVar& mv);    // pt = 1
+bool IsPiglet(const TModelVar& mv);        // pt = 2
 bool IsMainSow(const TModelVar& mv);
-bool IsPregnant(const TModelVar& mv);           // pday[pt] > 0
-bool IsLactating(const TModelVar& mv);          // lday[pt] > 0
+bool IsPregnant(const TModelVar& mv);   // pday[pt] > 0
+bool IsLactating(const TModelVar& mv);  // lday[pt] > 0
 bool HasUday(const TModelVar& mv);
 bool IsSowPastFirstPregnancy(const TModelVar& mv);
 bool IsPreMating(const TModelVar& mv);
@@ -57,7 +57,7 @@ bool IsGiltBeforeMating(const TModelVar& mv);
 bool IsDayBeforeMating(const TModelVar& mv);
 bool IsMatingDay(const TModelVar& mv);
 bool IsFirstDayOfPregnancy(const TModelVar& mv);
-bool IsFarrowingDay(const TModelVar& mv);       // pday[pt] = 115
+bool IsFarrowingDay(const TModelVar& mv);  // pday[pt] = 115
 bool IsFirstDayOfLactation(const TModelVar& mv);
 bool IsWeaningDay(const TModelVar& mv);
 bool IsFirstDayAfterWeaning(const TModelVar& mv);  // postwn = 1
@@ -67,7 +67,7 @@ bool GrowthHormoneActive(const TModelVar& mv);
 bool GrowthHormoneFirstDay(const TModelVar& mv);
 bool GrowthHormoneByAge(const TModelVar& mv);
 bool GrowthHormoneByWeight(const TModelVar& mv);
-bool MainAnimalIsEntire(const TModelVar& mv);   // sex[1] = 'E'
+bool MainAnimalIsEntire(const TModelVar& mv);  // sex[1] = 'E'
 bool IsEntireMale(const TModelVar& mv);
 bool IsFemale(const TModelVar& mv);
 

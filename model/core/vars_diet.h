@@ -105,9 +105,9 @@ struct DietVars {
   int32_t ireg{};    // the step in force for the main animal
   int32_t iplt{};    // the step of the piglets
   int16_t regstep{};
-  int32_t nxtord{};            // next diet order number
-  Arr<int32_t, 61> dietord;    // order number in which each loaded diet was first fed, 0 = not yet
-  Arr<int32_t, 2> lstdiet;     // diet, mode and Amount applied last to each pig type
+  int32_t nxtord{};          // next diet order number
+  Arr<int32_t, 61> dietord;  // order number in which each loaded diet was first fed, 0 = not yet
+  Arr<int32_t, 2> lstdiet;   // diet, mode and Amount applied last to each pig type
   Arr<std::string, 2> lstmode;
   Arr<double, 2> lstfac;
 };

@@ -38,11 +38,11 @@ struct EconVars {
   Arr<double, 3> dress;
   Arr<double, 3> valcas;
   Arr<double, 3> valpig;
-  Arr2<double, 3, 50> leanmeatyield_wt;  // as wtclwt
+  Arr2<double, 3, 50> leanmeatyield_wt;      // as wtclwt
   Arr2<double, 3, 50> carcasevalueperkg_wt;  // as wtclwt
   Arr2<double, 3, 50> carcasevalueperpig_w;  // as wtclwt
-  Arr2<double, 3, 50> carcasep2_wt;  // as wtclwt
-  Arr2<double, 3, 50> proportionofsales;  // as wtclwt
+  Arr2<double, 3, 50> carcasep2_wt;          // as wtclwt
+  Arr2<double, 3, 50> proportionofsales;     // as wtclwt
   Arr<double, 3> carcaseyield;
   Arr<double, 3> leanmeatyield;
   Arr<double, 3> carcasevalueperkg;
@@ -57,10 +57,10 @@ struct EconVars {
   Arr<Arr2<double, 50, 12>, 3> gridprice;      // [b][w][f]: price of the cell
   Arr<Arr2<double, 50, 12>, 3> fatclasslimit;  // [b][w][f]: upper P2 limit of fat class f in class w
   Arr<Arr2<double, 50, 12>, 3> cellpercent;    // [b][w][f]: percentage of the batch in the cell
-  Arr<double, 14> salepoints;  // the data set's SALE1..SALE14 as read
-  int16_t salestep{};          // the next sale point
-  bool duplicatebuyernoted{};  // the weight x P2 rows have noted a repeated buyer
-  bool weightpointswidened{};  // the sales grid has reported weight points set further apart
+  Arr<double, 14> salepoints;                  // the data set's SALE1..SALE14 as read
+  int16_t salestep{};                          // the next sale point
+  bool duplicatebuyernoted{};                  // the weight x P2 rows have noted a repeated buyer
+  bool weightpointswidened{};                  // the sales grid has reported weight points set further apart
 };
 
 }  // namespace sidra

@@ -10,16 +10,16 @@
 namespace sidra {
 
 struct tgenotypefactors {
-  std::string Code;       // genotype.db Code
-  double PBED{};          // -> ptkfac
-  double PBPD{};          // -> pnbfac
-  double SOPDVEI{};       // -> nbefc1
-  double IOPDVEI{};       // -> unbfc2
-  double ERFM{};          // -> umntfc
-  double FIF{};           // -> hrdadl
-  double P2VARF{};        // -> p2uservariationfacto
+  std::string Code;           // genotype.db Code
+  double PBED{};              // -> ptkfac
+  double PBPD{};              // -> pnbfac
+  double SOPDVEI{};           // -> nbefc1
+  double IOPDVEI{};           // -> unbfc2
+  double ERFM{};              // -> umntfc
+  double FIF{};               // -> hrdadl
+  double P2VARF{};            // -> p2uservariationfacto
   double WeightVarnFactor{};  // -> weightuservariationf
-  double Activity{};      // -> exfacu
+  double Activity{};          // -> exfacu
   int32_t ParentGenotypeNum{};
 };
 

@@ -6,8 +6,8 @@
 namespace sidra {
 
 struct TP2HistoryRec {
-  double lwt{};          // live weight, kg
-  double p2{};           // P2, mm
+  double lwt{};           // live weight, kg
+  double p2{};            // P2, mm
   Arr<double, 3> dreswt;  // dressed weight for buyers 1..3, kg
 };
 

@@ -53,11 +53,11 @@ struct PigModVars {
 
   // Paylean (ractopamine) settings and state.
   bool payleanon{};
-  char payleanbasis{};           // 'A' starts at an age, other letters at a live weight
-  int32_t payleanstart{};        // start age (days) or start live weight (kg)
+  char payleanbasis{};     // 'A' starts at an age, other letters at a live weight
+  int32_t payleanstart{};  // start age (days) or start live weight (kg)
   int32_t payleanstartage{};
-  bool payleanstarted{};         // a weight start has happened
-  int32_t payleandays{};         // days on Paylean; -1 while waiting for a weight start
+  bool payleanstarted{};  // a weight start has happened
+  int32_t payleandays{};  // days on Paylean; -1 while waiting for a weight start
   Arr<int32_t, 10> payleandoseday;
   int32_t payleanndose{};
   Arr<double, 10> payleandose;

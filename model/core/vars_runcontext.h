@@ -17,10 +17,10 @@ namespace sidra {
 class ProgressView;
 
 struct RunContextVars {
-  bool simantinut{};   // simulate anti-nutrients at all; the next three only when this is set
-  bool simsatunsat{};  // saturated/unsaturated fat effect
-  bool simtannin{};    // tannin effect
-  bool simtia{};       // trypsin-inhibitor effect
+  bool simantinut{};          // simulate anti-nutrients at all; the next three only when this is set
+  bool simsatunsat{};         // saturated/unsaturated fat effect
+  bool simtannin{};           // tannin effect
+  bool simtia{};              // trypsin-inhibitor effect
   Arr<double, 18> aaphytfac;  // the day's phytase factor of each amino acid
   int32_t CurrentHour{};      // hour 1..24 worked by the hourly heat balance
   bool AutoMode{};            // the program runs unattended

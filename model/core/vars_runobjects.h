@@ -28,7 +28,7 @@ struct TRunContext;     // the run control's (model/run/run_context.h)
 // The data modules the biology writes through: the piglet-death rows, the weight x P2 sale rows and
 // the rule runs.
 struct TDataModules {
-  Tpgldeadfm* pgldeadfm = nullptr;  // none in a bare test run
+  Tpgldeadfm* pgldeadfm = nullptr;              // none in a bare test run
   Tg2wtp2matrixdmfm* g2wtp2matrixdm = nullptr;  // the same
   TModelRunsTable* runstable = nullptr;         // the rule runs' rows; the same
 };

@@ -66,7 +66,7 @@ struct StateVars {
   Arr<double, 10> awtcnf;
 
   // Working state.
-  char repstatus{};  // reproductive status letter at the start of the run ('P', 'L', other: not pregnant)
+  char repstatus{};              // reproductive status letter at the start of the run ('P', 'L', other: not pregnant)
   uint8_t GrowthHormoneState{};  // growth-hormone treatment: 0 none, 1 on, 2 just ended
 };
 

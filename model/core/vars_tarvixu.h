@@ -24,14 +24,14 @@ struct TarvixuVars {
   // The stage in hand: its days, the rows written so far, and its sums.
   int32_t tvdays{};
   int32_t tvrows{};
-  int32_t tvlastday{};    // run day last accumulated
-  double tvflspcon{};     // floor space per pig [m2]
-  double tvflspedt{};     // empty-pen floor space [m2]
-  double tvflspeds{};     // the batch-wait floor space of the day [m2]
-  double tvfeedoff{};     // feed offered [kg]
-  double tvfeedcost{};    // feed offered x its cost
-  TDailyFlow tvufflow;    // excreted in urine and faeces
-  TDailyFlow tvwstflow;   // wasted feed
+  int32_t tvlastday{};   // run day last accumulated
+  double tvflspcon{};    // floor space per pig [m2]
+  double tvflspedt{};    // empty-pen floor space [m2]
+  double tvflspeds{};    // the batch-wait floor space of the day [m2]
+  double tvfeedoff{};    // feed offered [kg]
+  double tvfeedcost{};   // feed offered x its cost
+  TDailyFlow tvufflow;   // excreted in urine and faeces
+  TDailyFlow tvwstflow;  // wasted feed
 };
 
 }  // namespace sidra

@@ -57,13 +57,11 @@ std::ptrdiff_t ElementOffset(const TVariableDescriptor& v, int index1, int index
   const std::ptrdiff_t i = index1 - 1;
   const std::ptrdiff_t j = index2 - 1;
   switch (v.layout) {
-    case '1':
-      return i * (v.strides.index1 ? v.strides.index1 : 1);
+    case '1': return i * (v.strides.index1 ? v.strides.index1 : 1);
     case '2':
       if (v.strides.index1 || v.strides.index2) return i * v.strides.index1 + j * v.strides.index2;
       return i * v.dim2 + j;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -114,9 +112,9 @@ AddressTable::AddressTable() : rows_(kInitialSlots) {}
 
 AddressTable::~AddressTable() = default;
 
-void AddressTable::Register(int index, const std::string& name, int dataType, int size, int dim2,
-                            int dim1, char layout, void* address, const std::string& sourceUnit,
-                            ElementStrides strides, const std::string& unitClass, const std::string& description) {
+void AddressTable::Register(int index, const std::string& name, int dataType, int size, int dim2, int dim1, char layout,
+                            void* address, const std::string& sourceUnit, ElementStrides strides,
+                            const std::string& unitClass, const std::string& description) {
   if (index < 1) throw rtl::ERangeError("AddressTable.Register memory index " + std::to_string(index));
   if (count_ < index) count_ = index;
   // Grows in steps as the columns always did; an index far beyond the slots still finds room.
@@ -198,15 +196,11 @@ bool AddressTable::selected() const {
 }
 
 std::string AddressTable::Name() const { return Current() ? Current()->name : std::string(); }
-std::string AddressTable::SourceUnit() const {
-  return Current() ? Current()->sourceUnit : std::string();
-}
+std::string AddressTable::SourceUnit() const { return Current() ? Current()->sourceUnit : std::string(); }
 std::string AddressTable::UnitClassName() const { return Current() ? Current()->unitClass : std::string(); }
 std::string AddressTable::Description() const { return Current() ? Current()->description : std::string(); }
 int AddressTable::DataType() const { return Current() ? Current()->dataType : 0; }
-std::string AddressTable::DataTypeText() const {
-  return Current() ? DataTypeText(Current()->dataType) : std::string();
-}
+std::string AddressTable::DataTypeText() const { return Current() ? DataTypeText(Current()->dataType) : std::string(); }
 int AddressTable::Dim1() const { return Current() ? Current()->dim1 : 0; }
 int AddressTable::Dim2() const { return Current() ? Current()->dim2 : 0; }
 char AddressTable::Layout() const { return Current() ? Current()->layout : '\0'; }
@@ -229,8 +223,8 @@ bool AddressTable::CheckRequestIndices(int index1, int index2) const {
   const char* structype = row.layout == '1'   ? " structype=1 dim array"
                           : row.layout == '2' ? " structype=2 dim array"
                                               : " structype=Scalar";
-  dialogs::ShowMessage("AddressTbl.CheckRequestIndices: Range error " + row.sourceUnit + ":" + row.name +
-                       " " + structype + " " + message + "\r\n" +
+  dialogs::ShowMessage("AddressTbl.CheckRequestIndices: Range error " + row.sourceUnit + ":" + row.name + " " +
+                       structype + " " + message + "\r\n" +
                        " Please correct in Report Setup, User Variables List. (table:Columns.db)");
   return false;
 }
@@ -243,9 +237,7 @@ void* AddressTable::Address(int index1, int index2) const {
 
 double AddressTable::ReadReal(const void* address) { return *static_cast<const double*>(address); }
 int32_t AddressTable::ReadInteger(const void* address) { return *static_cast<const int32_t*>(address); }
-std::string AddressTable::ReadText(const void* address) {
-  return *static_cast<const std::string*>(address);
-}
+std::string AddressTable::ReadText(const void* address) { return *static_cast<const std::string*>(address); }
 bool AddressTable::ReadBoolean(const void* address) { return *static_cast<const bool*>(address); }
 uint8_t AddressTable::ReadByte(const void* address) { return *static_cast<const uint8_t*>(address); }
 char AddressTable::ReadChar(const void* address) { return *static_cast<const char*>(address); }
@@ -260,9 +252,7 @@ int AddressTable::getmemsize(int dataType) {
     case mvByte: return 1;
     case mvChar: return 1;
     case mvSmallInt: return 2;
-    default:
-      dialogs::ShowMessage("addresstable.getmemsize unknown datatype at " + std::to_string(dataType));
-      return 1;
+    default: dialogs::ShowMessage("addresstable.getmemsize unknown datatype at " + std::to_string(dataType)); return 1;
   }
 }
 
@@ -325,8 +315,7 @@ void AddressTable::WriteModVars() {
   for (int i = 1; i <= count_; ++i) {
     const TVariableDescriptor& row = rows_[i];
     try {
-      const bool found =
-          t.Locate("SOURCEUNIT;NAME", {row.sourceUnit, row.name}, db::loCaseInsensitive);
+      const bool found = t.Locate("SOURCEUNIT;NAME", {row.sourceUnit, row.name}, db::loCaseInsensitive);
       if (found)
         t.Edit();
       else
@@ -347,9 +336,8 @@ void AddressTable::WriteModVars() {
       t.Post();
     } catch (const rtl::Exception&) {
       if (t.State() == db::dsEdit || t.State() == db::dsInsert) t.Cancel();
-      dialogs::ShowMessage(
-          "UNIT AddressTbl methodWriteToModVarsTableAfter error  write to MODVAR.DB with variable " +
-          row.sourceUnit + "." + row.name);
+      dialogs::ShowMessage("UNIT AddressTbl methodWriteToModVarsTableAfter error  write to MODVAR.DB with variable " +
+                           row.sourceUnit + "." + row.name);
     }
   }
 }
@@ -428,8 +416,8 @@ void AddressTable::readstringlengthsfrommodvartable() {
     if (row.dataType != mvText) continue;
     const auto found = sizes.find(CaselessKey(row.sourceUnit, row.name));
     if (found == sizes.end()) {
-      dialogs::MessageDlg("AddressTbl.IncludeFileToMemoryTable Variable " + row.sourceUnit + ":" +
-                              row.name + " cannot be found in modvar.db " +
+      dialogs::MessageDlg("AddressTbl.IncludeFileToMemoryTable Variable " + row.sourceUnit + ":" + row.name +
+                              " cannot be found in modvar.db " +
                               ModVarsAdvice("It is also possible that you are running the model with an "
                                             "incompatible setup files in the "),
                           dialogs::mtWarning, dialogs::mbOK);
@@ -437,8 +425,8 @@ void AddressTable::readstringlengthsfrommodvartable() {
     }
     const int64_t memoryIndex = found->second.memoryIndex;
     if (memoryIndex != i)
-      dialogs::MessageDlg("AddressTbl.readstringlengthsfrommodvartable Variable " + row.sourceUnit + ":" +
-                              row.name + "Index from prepar " + std::to_string(i) +
+      dialogs::MessageDlg("AddressTbl.readstringlengthsfrommodvartable Variable " + row.sourceUnit + ":" + row.name +
+                              "Index from prepar " + std::to_string(i) +
                               " differs from modvar field memoryindex =" + std::to_string(memoryIndex) +
                               ModVarsAdvice("It is also possible that you are running the model with "
                                             "incompatible setup files in the "),
@@ -454,9 +442,9 @@ bool AddressTable::ConfirmUpdateModVars(const std::string& stamp, const std::str
       "Update Porvex Model Variables Setup Table" + crlf +
       "When you receive an updated version of the Porvex Model, the variable list on disk needs updating "
       "so that the correct variables are listed in setup." +
-      crlf + " The model variables table on disk, " + db::AliasPath(kModVarsAlias) + "/modvar.db" +
-      ", is dated " + stampOnDisk + crlf + " vs the version expected by the model, sidra1, is dated " +
-      stamp + "." + crlf + " Proceed ?";
+      crlf + " The model variables table on disk, " + db::AliasPath(kModVarsAlias) + "/modvar.db" + ", is dated " +
+      stampOnDisk + crlf + " vs the version expected by the model, sidra1, is dated " + stamp + "." + crlf +
+      " Proceed ?";
   const auto answer = dialogs::MessageDlg(question, dialogs::mtConfirmation, dialogs::mbYes | dialogs::mbNo);
   if (answer != dialogs::mrYes) return false;
   dialogs::ShowMessage("If you have Porvex Setup open, please close this program before proceeding");

@@ -73,8 +73,8 @@ public:
   // Stores the row under index (names in lower case) and makes it current; count rises to index.
   // sourceUnit is the model unit that owns the variable; unitClass (of baseunits.db) and description
   // say what its value is.
-  void Register(int index, const std::string& name, int dataType, int size, int dim2, int dim1,
-                char layout, void* address, const std::string& sourceUnit, ElementStrides strides = {},
+  void Register(int index, const std::string& name, int dataType, int size, int dim2, int dim1, char layout,
+                void* address, const std::string& sourceUnit, ElementStrides strides = {},
                 const std::string& unitClass = {}, const std::string& description = {});
 
   int count() const { return count_; }

@@ -49,8 +49,8 @@ void AppendFactorRow(TModelVar& mv, int k, int parity) {
     t->Post();
   } catch (const std::exception& e) {
     if (t->State() == db::dsInsert) t->Cancel();
-    dialogs::ShowMessage(std::string(parity == 0 ? "WriteFactorTableSix" : "WriteFactorTableAll") + ": Error : " +
-                         e.what());
+    dialogs::ShowMessage(std::string(parity == 0 ? "WriteFactorTableSix" : "WriteFactorTableAll") +
+                         ": Error : " + e.what());
   }
 }
 

@@ -13,7 +13,7 @@
 namespace database {
 class Tporvexdmfmbase;
 class TMiniModvarDMFM;
-}
+}  // namespace database
 
 namespace sidra {
 
@@ -33,10 +33,10 @@ struct TOutputContext {
   int32_t lookuperrors{};                   // unresolved look-ups of the output definitions
   bool lookupwarned{};                      // a look-up warning was shown
 
-  TReportDMFM* ReportDMFM = nullptr;            // the run records and the factor table
-  TMiniModvarDMFM* MiniModvarDMFM = nullptr;    // the output definitions
-  TAddDelFieldFM* AddDelFieldFM = nullptr;      // restructures report tables
-  TfrmPleaseWait* frmPleaseWait = nullptr;      // none without a screen
+  TReportDMFM* ReportDMFM = nullptr;                    // the run records and the factor table
+  TMiniModvarDMFM* MiniModvarDMFM = nullptr;            // the output definitions
+  TAddDelFieldFM* AddDelFieldFM = nullptr;              // restructures report tables
+  TfrmPleaseWait* frmPleaseWait = nullptr;              // none without a screen
   database::Tporvexdmfmbase* porvexdmfmbase = nullptr;  // the optimiser transfer table
 
   std::unique_ptr<db::BatchScope> DaysBatch;  // the days written since the last commit (TDayOutputs)

@@ -34,8 +34,9 @@ void UnresolvedLookup(TModelVar& mv, const std::string& message) {
   TOutputContext& ctx = OutputContext(mv);
   ++ctx.lookuperrors;
   if (!ctx.lookupwarned) {
-    dialogs::ShowMessage(message + "Please go to Porvex Setup and click \"Generate Updated List for Model \" which "
-                                   "should correct this" +
+    dialogs::ShowMessage(message +
+                         "Please go to Porvex Setup and click \"Generate Updated List for Model \" which "
+                         "should correct this" +
                          kCrLf);
     ctx.lookupwarned = true;
   }
@@ -73,8 +74,8 @@ bool VerifyLookup(TModelVar& mv, const TRequestList& list, int& memoryIndex, con
   const std::string message = "Model Variable Lookup System Error : Table " + list.tablename + " " +
                               "For Index position =" + std::to_string(memoryIndex) + kCrLf +
                               " Variable Name Mismatch : At this index, model lists the variable name as " +
-                              cat.Name() + kCrLf +
-                              " where setup currently lists the name at this index position as  " + name + kCrLf;
+                              cat.Name() + kCrLf + " where setup currently lists the name at this index position as  " +
+                              name + kCrLf;
   if (!cat.FindVariable(name, sourceUnit)) {
     UnresolvedLookup(mv, message);
     return false;
@@ -206,9 +207,7 @@ void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name,
         }
       break;
     }
-    default:
-      AddIndividualRequest(mv, list, v.index, v.name, v.sourceUnit, 0, 0, displayLabel, decimals, factor);
-      break;
+    default: AddIndividualRequest(mv, list, v.index, v.name, v.sourceUnit, 0, 0, displayLabel, decimals, factor); break;
   }
 }
 

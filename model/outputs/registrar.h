@@ -37,8 +37,7 @@ public:
 
   // A scalar: Dim1 and Dim2 are 0.
   template <int Type, int Dim1, int Dim2, class T>
-  void Add(int index, const char* name, T& v, const char* sourceUnit, const char* unitClass,
-           const char* description) {
+  void Add(int index, const char* name, T& v, const char* sourceUnit, const char* unitClass, const char* description) {
     static_assert(TypeCode<T> == Type, "member type differs from the catalogue");
     static_assert(Dim1 == 0 && Dim2 == 0, "a scalar member for an array of the catalogue");
     table_.Register(index, name, Type, AddressTable::getmemsize(Type), 0, 0, 'S', &v, sourceUnit, {}, unitClass,

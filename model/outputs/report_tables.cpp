@@ -4,9 +4,9 @@
 #include <cctype>
 #include <memory>
 
-#include "model/outputs/table_utilities.h"
 #include "model/outputs/address_table.h"
 #include "model/outputs/request_list.h"
+#include "model/outputs/table_utilities.h"
 #include "model/outputs/triggers.h"
 #include "model/outputs/write_batch.h"
 #include "platform/db/appender.h"
@@ -80,11 +80,11 @@ void AddLiveWeightIndex(const TRequestList& list, const db::FieldDefs& defs, db:
 
 // Whether an item's field can join the definitions; says why not. The "more than once" texts of a
 // full creation and of a restructure differ, as the users know them.
-bool CanAddItemField(const TRequestList& list, const db::FieldDefs& defs, const std::string& fieldName,
-                     int position, bool fullCreation) {
+bool CanAddItemField(const TRequestList& list, const db::FieldDefs& defs, const std::string& fieldName, int position,
+                     bool fullCreation) {
   if (!IsReportIdentifier(fieldName, kMaxFieldName)) {
-    dialogs::ShowMessage("Basic error trap :  field  " + fieldName + " is not a valid field name in " +
-                         list.tablename + " : ignoring ");
+    dialogs::ShowMessage("Basic error trap :  field  " + fieldName + " is not a valid field name in " + list.tablename +
+                         " : ignoring ");
     return false;
   }
   if (!HasField(defs, fieldName)) return true;
@@ -182,7 +182,8 @@ TStructureMatch fstructurematches(const TRequestList& list, const std::string& a
     return m;
   }
   bool predefined = int(defs.size()) >= kPredefinedCount;
-  for (int i = 0; predefined && i < kPredefinedCount; ++i) predefined = rtl::SameText(defs[std::size_t(i)].name, kPredefined[i].name);
+  for (int i = 0; predefined && i < kPredefinedCount; ++i)
+    predefined = rtl::SameText(defs[std::size_t(i)].name, kPredefined[i].name);
   if (!predefined) {
     m.action = 2;
     m.matched = 0;
@@ -244,8 +245,9 @@ bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait,
             dialogs::ShowMessage(noExclusiveAccess);
             return false;
           }
-          if (wait) wait->Display("Restructuring Porvex report table " + name +
-                                  " due to changes in the fields requested in Porvex Setup...");
+          if (wait)
+            wait->Display("Restructuring Porvex report table " + name +
+                          " due to changes in the fields requested in Porvex Setup...");
         }
       } else {
         match.action = 2;
@@ -262,9 +264,9 @@ bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait,
     list.table = std::make_unique<db::TableAppender>(alias, name);
     list.alias = alias;
   } catch (const rtl::Exception& e) {
-    dialogs::MessageDlg("CreateTable " + std::to_string(step) + " :Error creating table " + name +
-                            " Error : " + e.Message(),
-                        dialogs::mtError, dialogs::mbOK);
+    dialogs::MessageDlg(
+        "CreateTable " + std::to_string(step) + " :Error creating table " + name + " Error : " + e.Message(),
+        dialogs::mtError, dialogs::mbOK);
     return false;
   }
   return true;

@@ -26,11 +26,11 @@ public:
   std::string displaylabel;  // the column's label; kept, not written
   uint8_t index1 = 0;        // element indexes; 0 when absent
   uint8_t index2 = 0;
-  uint8_t decimals = 0;      // decimal places of real output
-  double factor = 1;         // multiplier of real output (user units)
-  void* address = nullptr;   // the element inside TModelVar
-  int8_t datatype = 0;       // TModelVarType
-  int16_t size = 0;          // element size; the text length for text
+  uint8_t decimals = 0;     // decimal places of real output
+  double factor = 1;        // multiplier of real output (user units)
+  void* address = nullptr;  // the element inside TModelVar
+  int8_t datatype = 0;      // TModelVarType
+  int16_t size = 0;         // element size; the text length for text
 
   // The report field's name: the name, then "_" and index1 when it is not 0, then "_" and index2
   // when it is not 0 (lwt_1, aadiet_2_18).

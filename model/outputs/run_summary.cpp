@@ -64,7 +64,8 @@ std::vector<SaleSummary> ReadSales(const std::string& alias, int simnum) {
       sales.push_back(s);
     }
   }
-  std::stable_sort(sales.begin(), sales.end(), [](const SaleSummary& a, const SaleSummary& b) { return a.day < b.day; });
+  std::stable_sort(sales.begin(), sales.end(),
+                   [](const SaleSummary& a, const SaleSummary& b) { return a.day < b.day; });
   for (size_t i = 0; i < sales.size();) {
     size_t j = i, best = i;
     for (; j < sales.size() && sales[j].day == sales[i].day; ++j)
@@ -150,13 +151,14 @@ std::string FormatGrowerSummary(const GrowerRunSummary& s) {
   out += "  run ended             " + (s.reason.empty() ? std::string("(no reason recorded)") : s.reason) + "\n";
   if (s.sales.empty()) return out;
   out += "  sales (* the buyer paying most that day)\n";
-  out += "     day  live kg  carcass kg  P2 mm  buyer                 $/kg carcass   $/pig  margin over feed $/pig"
-         "  profit $/pig/day\n";
+  out +=
+      "     day  live kg  carcass kg  P2 mm  buyer                 $/kg carcass   $/pig  margin over feed $/pig"
+      "  profit $/pig/day\n";
   for (const auto& x : s.sales)
     out += Right(std::to_string(x.day), 8) + Right(F("0.0", x.lwt), 9) + Right(F("0.0", x.carcass), 12) +
-           Right(F("0.0", x.p2), 7) + "  " + Left(x.buyer + (x.best ? " *" : ""), 20) + Right(F("0.00", x.pricePerKg), 14) +
-           Right(F("0.00", x.valuePerPig), 8) + Right(F("0.00", x.marginOverFeed), 24) +
-           Right(F("0.00", x.profitPerPigDay), 18) + "\n";
+           Right(F("0.0", x.p2), 7) + "  " + Left(x.buyer + (x.best ? " *" : ""), 20) +
+           Right(F("0.00", x.pricePerKg), 14) + Right(F("0.00", x.valuePerPig), 8) +
+           Right(F("0.00", x.marginOverFeed), 24) + Right(F("0.00", x.profitPerPigDay), 18) + "\n";
   return out;
 }
 

@@ -21,40 +21,40 @@ bool RunCompleted(const db::Dataset& simulations);
 // One buyer's price for the pig on a sale day.
 struct SaleSummary {
   int day = 0;
-  double lwt = 0;          // kg live
-  double carcass = 0;      // kg carcass for the buyer
-  double p2 = 0;           // mm, the carcass P2 for the buyer
+  double lwt = 0;      // kg live
+  double carcass = 0;  // kg carcass for the buyer
+  double p2 = 0;       // mm, the carcass P2 for the buyer
   std::string buyer;
-  double pricePerKg = 0;   // $/kg carcass
-  double valuePerPig = 0;  // $
+  double pricePerKg = 0;       // $/kg carcass
+  double valuePerPig = 0;      // $
   double marginOverFeed = 0;   // $ a pig: value less the feed cost so far
   double profitPerPigDay = 0;  // $ a pig a day, all costs
   bool best = false;           // the buyer paying most for the pig that day
 };
 
 struct GrowerRunSummary {
-  int days = 0;               // simulated days after the pre-run
-  double startLwt = 0;        // kg, the data set's start weight
-  double endLwt = 0;          // kg
-  double adg = 0;             // kg/d
-  double feedOffered = 0;     // kg as fed over the run (dry matter offered / dry-matter content)
-  double feedDryMatter = 0;   // kg dry matter eaten
-  double fcr = 0;             // kg feed offered per kg gain
-  double endP2 = 0;           // mm
-  double peakPdep = 0;        // g/d protein deposition
-  std::string reason;         // why the run ended
+  int days = 0;                    // simulated days after the pre-run
+  double startLwt = 0;             // kg, the data set's start weight
+  double endLwt = 0;               // kg
+  double adg = 0;                  // kg/d
+  double feedOffered = 0;          // kg as fed over the run (dry matter offered / dry-matter content)
+  double feedDryMatter = 0;        // kg dry matter eaten
+  double fcr = 0;                  // kg feed offered per kg gain
+  double endP2 = 0;                // mm
+  double peakPdep = 0;             // g/d protein deposition
+  std::string reason;              // why the run ended
   std::vector<SaleSummary> sales;  // by day, then buyer
 };
 
 struct LitterSummary {
   int parity = 0;
-  double born = 0;            // total born
+  double born = 0;  // total born
   double bornAlive = 0;
   double weaned = 0;
-  int weaningAge = 0;         // days of lactation
-  double weaningWeight = 0;   // kg a piglet
-  double lactationIntake = 0; // kg feed offered as fed a day
-  double sowWeightChange = 0; // kg over the lactation
+  int weaningAge = 0;          // days of lactation
+  double weaningWeight = 0;    // kg a piglet
+  double lactationIntake = 0;  // kg feed offered as fed a day
+  double sowWeightChange = 0;  // kg over the lactation
 };
 
 struct MatingSummary {

@@ -23,8 +23,7 @@ void FrequencyTests(TModelVar& mv, TPXRequestList& list) {
   // of it, so a list writes at most one row a run day.
   if (list.basis == "days" && list.frequency > 0 && mv.arnday > 0 && mv.arnday % list.frequency == 0)
     list.Fire(mv, "days");
-  if (mv.arnday > 1 && list.basis == "kg" && mv.lwt[pt] - list.lastbasisvalue >= list.frequency)
-    list.Fire(mv, "kg");
+  if (mv.arnday > 1 && list.basis == "kg" && mv.lwt[pt] - list.lastbasisvalue >= list.frequency) list.Fire(mv, "kg");
   if (mv.arnday == 1) list.Fire(mv, "arnday");
   if (RunAborted(mv)) list.Fire(mv, "trmnat");
 }

@@ -25,8 +25,8 @@ struct FlowColumn {
   TFlowQuantity quantity;
   const char* name;
 };
-const FlowColumn kFlowColumns[7] = {{fqNitrogen, "N"},       {fqPhosphorus, "P"},       {fqDryMatter, "DM"},
-                                    {fqWater, "Water"},      {fqSodium, "Sodium"},      {fqPotassium, "Potassium"},
+const FlowColumn kFlowColumns[7] = {{fqNitrogen, "N"},  {fqPhosphorus, "P"},  {fqDryMatter, "DM"},
+                                    {fqWater, "Water"}, {fqSodium, "Sodium"}, {fqPotassium, "Potassium"},
                                     {fqMagnesium, "Mg"}};
 
 double Quotient(double numerator, double divisor) { return divisor != 0 ? numerator / divisor : 0; }
@@ -70,9 +70,9 @@ void AccumulateFlows(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
   AddDailyFlow(mv.tvufflow, {mv.ufn[pt], mv.ufp[pt], mv.manuredm[pt], 0, mv.ufna[pt], mv.ufpot[pt], mv.ufmg[pt]});
   const double w = mv.wasted[pt];
-  AddDailyFlow(mv.tvwstflow, {w * mv.cpdf[pt] / kProteinPerN, w * mv.dietphos[pt], w * mv.drymat[pt],
-                              w * mv.dietwater[pt], w * mv.dietsodium[pt], w * mv.dietpotassium[pt],
-                              w * mv.dietmagnesium[pt]});
+  AddDailyFlow(mv.tvwstflow,
+               {w * mv.cpdf[pt] / kProteinPerN, w * mv.dietphos[pt], w * mv.drymat[pt], w * mv.dietwater[pt],
+                w * mv.dietsodium[pt], w * mv.dietpotassium[pt], w * mv.dietmagnesium[pt]});
 }
 
 // The days a pen stands empty until the next batch comes: its days of use rounded up to a multiple

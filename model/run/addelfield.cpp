@@ -48,8 +48,8 @@ void TEngineAddDelFieldFM::DropTableField(const std::string& alias, const std::s
   db::Restructure(alias, table, fields, indexes);
 }
 
-void TEngineAddDelFieldFM::AddTableField(const std::string& alias, const std::string& table,
-                                         const std::string& field, TAddFieldKind kind, int size) {
+void TEngineAddDelFieldFM::AddTableField(const std::string& alias, const std::string& table, const std::string& field,
+                                         TAddFieldKind kind, int size) {
   CheckTableName(table);
   CheckNewFieldName(field);
   const bool sized = kind == TAddFieldKind::String || kind == TAddFieldKind::Bytes;

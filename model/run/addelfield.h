@@ -18,8 +18,8 @@ namespace sidra {
 class TEngineAddDelFieldFM : public TAddDelFieldFM {
 protected:
   void DropTableField(const std::string& alias, const std::string& table, const std::string& field) override;
-  void AddTableField(const std::string& alias, const std::string& table, const std::string& field,
-                     TAddFieldKind kind, int size) override;
+  void AddTableField(const std::string& alias, const std::string& table, const std::string& field, TAddFieldKind kind,
+                     int size) override;
 };
 
 // The table-definition dump of an open or closed table (its stored definitions).

@@ -128,8 +128,8 @@ bool PigTypeDay(TModelVar& mv, int pt) {
   if (mv.DiseaseStates) mv.DiseaseStates->SetDisabled(pt != 1);
   if (mv.usetape) {
     if (!mv.ClimCache || !mv.ClimCache->LoadDay(mv.datnow)) {
-      const std::string text =
-          "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) + " Aborting !";
+      const std::string text = "Could not find date on file matching requested start date  " +
+                               rtl::DateToStr(mv.datnow) + " Aborting !";
       FatalModelError(mv, text, "");
       dialogs::ShowMessage(text);
       return false;

@@ -10,7 +10,7 @@
 namespace database {
 class Tporvexdmfmbase;
 class TMiniModvarDMFM;
-}
+}  // namespace database
 
 namespace sidra {
 

@@ -222,8 +222,8 @@ void OpenRecordedClimate(TModelVar& mv, database::Tporvexdmfmbase& dm, const std
     return;
   }
   if (!mv.ClimCache->LoadDay(mv.datnow))
-    FatalModelError(mv, "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) +
-                            " Aborting !");
+    FatalModelError(
+        mv, "Could not find date on file matching requested start date  " + rtl::DateToStr(mv.datnow) + " Aborting !");
 }
 
 // The per-buyer values read with the alternative buyers, moved together when a buyer is dropped.
@@ -253,8 +253,8 @@ TScheduleRead ReadSchedule(TModelVar& mv, database::Tporvexdmfmbase& dm, int b) 
     ++w;
     mv.wtclwt[b][w] = Real(schedule, "WEIGHTLIM", TSense::NotNegative);
     for (int f = 1; f <= kMaxFatClasses; ++f) {
-      mv.gridprice[b][w][f] =
-          calculateprice(mv, typesched, baseprice, Real(schedule, "ADD", f), Real(schedule, "MULTI", f));
+      mv.gridprice[b][w][f] = calculateprice(mv, typesched, baseprice, Real(schedule, "ADD", f),
+                                             Real(schedule, "MULTI", f));
       mv.fatclasslimit[b][w][f] = Real(schedule, "FC", f);
     }
     for (int f = 1; f <= mv.p2cl[b] - 1; ++f) {
@@ -386,8 +386,8 @@ int readpig(TModelVar& mv, database::Tporvexdmfmbase& dm) {
   // Factors of zero would divide by zero every day of the run.
   for (int pt = 1; pt <= mv.numshp; ++pt)
     if (!genotypeFound[pt])
-      Fatal(mv, "no genotype factors or parent genotype for genotype number " +
-                    std::to_string(mv.currentgenotypenum) + " and sex " + std::string(1, mv.sex[pt]));
+      Fatal(mv, "no genotype factors or parent genotype for genotype number " + std::to_string(mv.currentgenotypenum) +
+                    " and sex " + std::string(1, mv.sex[pt]));
   if (startFat == 0) {
     mv.p2[1] = 0;
     mv.bfat[1] = 0;
@@ -440,7 +440,8 @@ void readsowreprod(TModelVar& mv, database::Tporvexdmfmbase& dm) {
       ModelError(mv, "increase state.maxpar to allow more parities");
       return;
     }
-    if (Whole(r, "PARITY", TSense::NotNegative) != p) ModelWarning(mv, "filvar.readsowreprod records not in 1..10 order by parity");
+    if (Whole(r, "PARITY", TSense::NotNegative) != p)
+      ModelWarning(mv, "filvar.readsowreprod records not in 1..10 order by parity");
     StoreReproductionRow(mv, r, p);
   }
 }

@@ -7,9 +7,9 @@
 namespace sidra {
 
 inline constexpr const char* kCompCodes[23] = {
-    "",          "COST",      "PROTEIN",    "ND FIBRE", "AV NIT",   "DE",         "FAT",        "DRYMATTER",
-    "PHOS",      "SODIUM",    "APHOS",      "PHOPHYTATE", "PHYTATE", "APHOSNPHY", "PHYTASE",    "CALCIUM",
-    "MAGNESIUM", "POTASSIUM", "SATUSRAT",   "TANNINS",  "TRYPINHACT", "MAXEFFPHYTASE", "UNSATFAT"};
+    "",         "COST",    "PROTEIN",    "ND FIBRE",      "AV NIT",    "DE",      "FAT",     "DRYMATTER", "PHOS",
+    "SODIUM",   "APHOS",   "PHOPHYTATE", "PHYTATE",       "APHOSNPHY", "PHYTASE", "CALCIUM", "MAGNESIUM", "POTASSIUM",
+    "SATUSRAT", "TANNINS", "TRYPINHACT", "MAXEFFPHYTASE", "UNSATFAT"};
 
 // Every reader takes these amino acids from its source; TYR (8) and CYS (9) follow from the sums.
 inline constexpr int kReadAminoAcids[18] = {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};

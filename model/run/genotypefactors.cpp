@@ -32,19 +32,16 @@ void ReadParentGenotypeRow(const db::Dataset& t, tpgenotyperec& p) {
   const struct {
     const char* field;
     double tpgenotyperec::*member;
-  } reals[] = {{"A1", &tpgenotyperec::A1},         {"A2", &tpgenotyperec::A2},
-               {"bwtbp", &tpgenotyperec::bwtbp},   {"AE", &tpgenotyperec::AE},
-               {"AN", &tpgenotyperec::AN},         {"ShiftE", &tpgenotyperec::ShiftE},
-               {"ShiftN", &tpgenotyperec::ShiftN}, {"P2A", &tpgenotyperec::P2A},
-               {"P2B", &tpgenotyperec::P2B},       {"BASMFA", &tpgenotyperec::BASMFA},
-               {"BASMFB", &tpgenotyperec::BASMFB}, {"LGMFA", &tpgenotyperec::LGMFA},
-               {"LGMFB", &tpgenotyperec::LGMFB},   {"EXFAC2", &tpgenotyperec::EXFAC2},
-               {"P2SLA", &tpgenotyperec::P2SLA},   {"P2SLB", &tpgenotyperec::P2SLB},
-               {"RCONST", &tpgenotyperec::RCONST}, {"MBODYK", &tpgenotyperec::MBODYK},
-               {"RCNSTN", &tpgenotyperec::RCNSTN}, {"MBODYN", &tpgenotyperec::MBODYN},
-               {"NBEFAC", &tpgenotyperec::NBEFAC}, {"NBEFA", &tpgenotyperec::NBEFA},
-               {"NBEFB", &tpgenotyperec::NBEFB},   {"NBEFC", &tpgenotyperec::NBEFC},
-               {"NBFac2", &tpgenotyperec::NBFac2}};
+  } reals[] = {
+      {"A1", &tpgenotyperec::A1},         {"A2", &tpgenotyperec::A2},         {"bwtbp", &tpgenotyperec::bwtbp},
+      {"AE", &tpgenotyperec::AE},         {"AN", &tpgenotyperec::AN},         {"ShiftE", &tpgenotyperec::ShiftE},
+      {"ShiftN", &tpgenotyperec::ShiftN}, {"P2A", &tpgenotyperec::P2A},       {"P2B", &tpgenotyperec::P2B},
+      {"BASMFA", &tpgenotyperec::BASMFA}, {"BASMFB", &tpgenotyperec::BASMFB}, {"LGMFA", &tpgenotyperec::LGMFA},
+      {"LGMFB", &tpgenotyperec::LGMFB},   {"EXFAC2", &tpgenotyperec::EXFAC2}, {"P2SLA", &tpgenotyperec::P2SLA},
+      {"P2SLB", &tpgenotyperec::P2SLB},   {"RCONST", &tpgenotyperec::RCONST}, {"MBODYK", &tpgenotyperec::MBODYK},
+      {"RCNSTN", &tpgenotyperec::RCNSTN}, {"MBODYN", &tpgenotyperec::MBODYN}, {"NBEFAC", &tpgenotyperec::NBEFAC},
+      {"NBEFA", &tpgenotyperec::NBEFA},   {"NBEFB", &tpgenotyperec::NBEFB},   {"NBEFC", &tpgenotyperec::NBEFC},
+      {"NBFac2", &tpgenotyperec::NBFac2}};
   for (const auto& r : reals) p.*r.member = Real(t, r.field);
   p.P2BFRL = static_cast<uint8_t>(t.FieldByName("P2BFRL").AsInteger());
 }

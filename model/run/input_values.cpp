@@ -67,8 +67,9 @@ double InputReading(const db::Dataset& t, const std::string& field, double lo, d
   if (t.FieldByName(field).IsNull()) Refuse(t, field, "has no value");
   const double v = InputReal(t, field);
   if (v < lo || v > hi)
-    Refuse(t, field, "(" + rtl::FloatToStr(v) + ") must be between " + rtl::FloatToStr(lo) + " and " +
-                         rtl::FloatToStr(hi) + " " + unit);
+    Refuse(t, field,
+           "(" + rtl::FloatToStr(v) + ") must be between " + rtl::FloatToStr(lo) + " and " + rtl::FloatToStr(hi) + " " +
+               unit);
   return v;
 }
 

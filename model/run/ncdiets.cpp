@@ -1,12 +1,12 @@
 #include "model/run/ncdiets.h"
 
 #include "foundation/tools/tools.h"
-#include "nclink/ncnutrec.h"
-#include "nclink/ncnutrnt.h"
 #include "model/core/messages.h"
 #include "model/core/modelvar.h"
 #include "model/core/nutrient_names.h"
 #include "model/run/dietcodes.h"
+#include "nclink/ncnutrec.h"
+#include "nclink/ncnutrnt.h"
 
 namespace sidra {
 

@@ -23,7 +23,7 @@ struct TRunSwitches {
   bool LogToFile = true;
   bool VisualFeedback = true;
   bool ForceTvxOn = false;
-  bool ForceClimateOn = false;   // read by the data-set reader over the data set's climate switch
+  bool ForceClimateOn = false;  // read by the data-set reader over the data set's climate switch
   bool ForceClimateOff = false;
 };
 

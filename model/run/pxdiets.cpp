@@ -2,11 +2,11 @@
 
 #include "database/schema.h"
 #include "foundation/tools/tools.h"
+#include "model/core/modelvar.h"
+#include "model/run/dietcodes.h"
 #include "nclink/nccfg.h"
 #include "nclink/ncdm.h"
 #include "nclink/ncnutrnt.h"
-#include "model/core/modelvar.h"
-#include "model/run/dietcodes.h"
 #include "platform/db/aliases.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
@@ -91,8 +91,8 @@ void ReadPXdietsintoArray(TPxDietList& list, nc::Tncdmfm* ncdm) {
     }
   } catch (const rtl::Exception& e) {
     const std::string folder = db::AliasExists("pxwdata") ? db::AliasPath("pxwdata") : std::string();
-    dialogs::ShowMessage("pxdietlist.ReadPXdietsintoArray : Unable to read " + folder + "file  pxdiets.db : Error : " +
-                         e.Message());
+    dialogs::ShowMessage("pxdietlist.ReadPXdietsintoArray : Unable to read " + folder +
+                         "file  pxdiets.db : Error : " + e.Message());
   }
 }
 

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "foundation/tools/tools.h"
-#include "nclink/ncnutrec.h"
-#include "nclink/ncnuts.h"
 #include "model/core/constants.h"
 #include "model/core/helpers.h"
 #include "model/core/messages.h"
@@ -20,6 +18,8 @@
 #include "model/run/pxdiets.h"
 #include "model/run/rndiets.h"
 #include "model/run/run_context.h"
+#include "nclink/ncnutrec.h"
+#include "nclink/ncnuts.h"
 #include "platform/db/table.h"
 #include "platform/rtl/numtext.h"
 
@@ -32,9 +32,8 @@ constexpr int kMaxSteps = 61;
 constexpr int kMaxDiets = 60;
 
 // Mass fraction of nitrogen of the amino acids 1..18.
-constexpr double kAminoNitrogen[19] = {0,      0.1572, 0.1052, 0.0952, 0.1217, 0.1333, 0.1866,
-                                       0.3216, 0.0773, 0.1156, 0.1196, 0.1068, 0.1068, 0.1176,
-                                       0.2709, 0.1916, 0.1372, 0.0848, 0.0939};
+constexpr double kAminoNitrogen[19] = {0,      0.1572, 0.1052, 0.0952, 0.1217, 0.1333, 0.1866, 0.3216, 0.0773, 0.1156,
+                                       0.1196, 0.1068, 0.1068, 0.1176, 0.2709, 0.1916, 0.1372, 0.0848, 0.0939};
 
 // A fault of the data set that the run cannot start with.
 void FatalInput(TModelVar& mv, const std::string& text) { FatalModelError(mv, text); }
@@ -56,8 +55,7 @@ std::string PXDietCode(db::Table& pxdiets, int64_t number) {
 bool ReadStep(TModelVar& mv, db::Table& row, int k, bool breeder, const char* reader) {
   if (k > kMaxSteps) {
     FatalInput(mv, std::string("filvar.") + reader + " : more than " + std::to_string(kMaxSteps) +
-                       " feeding regime steps in the data set; the model holds at most " +
-                       std::to_string(kMaxSteps));
+                       " feeding regime steps in the data set; the model holds at most " + std::to_string(kMaxSteps));
     return false;
   }
   const std::string kind = row.FieldByName("Ageorwgt").AsString();
@@ -83,16 +81,15 @@ bool ReadStep(TModelVar& mv, db::Table& row, int k, bool breeder, const char* re
 bool AddDietCode(TModelVar& mv, db::Table& row, int k, bool pxdiets) {
   // A step of no diet would feed the animals nothing from its start on.
   if (tools::StripCopy(mv.feedcode[k]).empty() && tools::StripCopy(row.FieldByName("DIETCODE").AsString()).empty()) {
-    FatalInput(mv, "FATAL : Invalid input in the data set: feeding step " + std::to_string(k) + " of " +
-                       row.TableName + " names no diet");
+    FatalInput(mv, "FATAL : Invalid input in the data set: feeding step " + std::to_string(k) + " of " + row.TableName +
+                       " names no diet");
     return false;
   }
   auto& codes = mv.DietCodeLists[1];
   if (std::find(codes.begin(), codes.end(), mv.feedcode[k]) != codes.end()) return true;
   if (static_cast<int>(codes.size()) >= kMaxDiets) {
     FatalInput(mv, "filvar.readfeeding : more than " + std::to_string(kMaxDiets) +
-                       " different diets in the feeding regimes; the model holds at most " +
-                       std::to_string(kMaxDiets));
+                       " different diets in the feeding regimes; the model holds at most " + std::to_string(kMaxDiets));
     return false;
   }
   codes.push_back(mv.feedcode[k]);
@@ -213,7 +210,8 @@ bool DietUsable(TModelVar& mv, int d) {
     return false;
   };
   for (int k = 1; k <= 22; ++k)
-    if (!std::isfinite(mv.comp[k][d])) return refuse(std::string("has a value of ") + kCompCodes[k] + " that is not a number");
+    if (!std::isfinite(mv.comp[k][d]))
+      return refuse(std::string("has a value of ") + kCompCodes[k] + " that is not a number");
   for (int j : kReadAminoAcids)
     if (!std::isfinite(mv.amn[j][d]))
       return refuse("has a value of " + AminoAcidNutrientNames()[j] + " that is not a number");
@@ -259,8 +257,8 @@ void CheckDiet(TModelVar& mv, int d) {
   }
   for (int j = aaVal; j <= aaMet; ++j) {
     if (mv.amn[j][d] * 10 == 0) {
-      ModelWarning(mv, std::string("Warning : the amount of amino acid ") + AminoAcidNutrientNames()[j] + " in diet " + name +
-                           " is zero.");
+      ModelWarning(mv, std::string("Warning : the amount of amino acid ") + AminoAcidNutrientNames()[j] + " in diet " +
+                           name + " is zero.");
       mv.amn[j][d] = 0.0001;
     }
   }

@@ -17,7 +17,7 @@ class Tncdmfm;
 
 struct TRunContext {
   database::Tporvexdmfmbase* porvexdmfmbase = nullptr;
-  Tncdmfm* ncdmfm = nullptr;  // none in a bare test run: the diet readers make their own
+  Tncdmfm* ncdmfm = nullptr;              // none in a bare test run: the diet readers make their own
   std::shared_ptr<TPxDietList> DietList;  // made before the model initialisation, freed at the end
 };
 

@@ -20,8 +20,7 @@ constexpr int kMaxEnvironments = 23;
 constexpr double kLowestTemperature = -50, kHighestTemperature = 60, kHighestWind = 100;
 constexpr int kMostMissingDays = 2;
 
-const char* const kEffectFactorFields[] = {"ActFac", "MaintFac", "DMIFac", "ProtFac",
-                                           "DigFac", "TissFac",  "RespFac"};
+const char* const kEffectFactorFields[] = {"ActFac", "MaintFac", "DMIFac", "ProtFac", "DigFac", "TissFac", "RespFac"};
 
 using fields::Real;
 using fields::Text;
@@ -74,8 +73,7 @@ bool ReadClimateRecording(database::Tporvexdmfmbase& dm, const std::string& name
   try {
     if (!dm.ClimateListTbl.Locate("ClimName", {name}, db::loCaseInsensitive)) return false;
   } catch (const rtl::Exception& e) {
-    dialogs::ShowMessage("findparent : Cant find climlist.db record specified by " + name + " Error is " +
-                         e.Message());
+    dialogs::ShowMessage("findparent : Cant find climlist.db record specified by " + name + " Error is " + e.Message());
     return false;
   }
   db::Table& rec = dm.ClimateRecTbl;

@@ -23,8 +23,7 @@ std::vector<TDiseaseHistoryRow> ReadDiseaseHistory(database::Tporvexdmfmbase& dm
 // The records of the climate list entry name (found without regard to case), in table order. False
 // when there is no such entry; a failure of the look-up itself is shown as "findparent : Cant find
 // climlist.db record specified by " + name + " Error is " + its message.
-bool ReadClimateRecording(database::Tporvexdmfmbase& dm, const std::string& name,
-                          std::vector<TClimateRecord>& records);
+bool ReadClimateRecording(database::Tporvexdmfmbase& dm, const std::string& name, std::vector<TClimateRecord>& records);
 
 // Makes the run's climate cache when there is none and gives it the recording of every climate the
 // environments name that it does not hold yet.

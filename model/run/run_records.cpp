@@ -23,10 +23,10 @@ void GotoRunRow(const TModelVar& mv, db::Dataset& sims) {
 }
 
 // The fields currsimulation.db takes from the run's simulations.db row after its identity.
-const char* const kSummaryFields[] = {
-    "LastRunStamp", "DataSet", "Description", "LastEditedStamp", "Sex", "Buyer1", "Buyer2", "Buyer3",
-    "MCPPS1", "MCPPS2", "MCPPS3", "IPVal", "PigVC", "ILwt1", "Housing", "Age_mating", "Age_weaning", "Reprod",
-    "Allp6p", "SimClimat"};
+const char* const kSummaryFields[] = {"LastRunStamp", "DataSet",     "Description", "LastEditedStamp", "Sex",
+                                      "Buyer1",       "Buyer2",      "Buyer3",      "MCPPS1",          "MCPPS2",
+                                      "MCPPS3",       "IPVal",       "PigVC",       "ILwt1",           "Housing",
+                                      "Age_mating",   "Age_weaning", "Reprod",      "Allp6p",          "SimClimat"};
 
 }  // namespace
 

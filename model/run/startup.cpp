@@ -23,9 +23,7 @@ std::string Param(const std::vector<std::string>& params, std::size_t n) {
 
 }  // namespace
 
-bool IsAutoMode(const std::vector<std::string>& params) {
-  return params.empty() || rtl::SameText(params[0], "porvex");
-}
+bool IsAutoMode(const std::vector<std::string>& params) { return params.empty() || rtl::SameText(params[0], "porvex"); }
 
 bool HasDataSetParams(const std::vector<std::string>& params) { return params.size() >= 3; }
 
@@ -38,20 +36,14 @@ void selectdataset(const std::vector<std::string>& params) {
   if (params.size() < 3)
     dialogs::ShowMessage("error no valid parameters received from porvex specifying dataset! Select manually");
   else if (!tools::IsStrInteger(params[1]))
-    dialogs::ShowMessage(
-        "error parameter 2 received from porvex specifying dataset not an integer ! Select manually");
+    dialogs::ShowMessage("error parameter 2 received from porvex specifying dataset not an integer ! Select manually");
   else if (!tools::IsStrInteger(params[2]))
-    dialogs::ShowMessage(
-        "error parameter 3 received from porvex specifying dataset not an integer ! Select manually");
+    dialogs::ShowMessage("error parameter 3 received from porvex specifying dataset not an integer ! Select manually");
 }
 
-std::string HeadingText(const std::string& caption) {
-  return caption + kSidraVersion + " (" + kSidraDate + ")";
-}
+std::string HeadingText(const std::string& caption) { return caption + kSidraVersion + " (" + kSidraDate + ")"; }
 
-std::string OptionsText() {
-  return std::string("(") + kMineralSource + " with PAYLEAN " + " with SOW MODEL " + ")";
-}
+std::string OptionsText() { return std::string("(") + kMineralSource + " with PAYLEAN " + " with SOW MODEL " + ")"; }
 
 void WriteRegistryString(const std::string& name, const std::string& text) {
   try {
@@ -120,7 +112,8 @@ TPosFileSelection SelectDataSetFromPosFile(db::Dataset& dataSets, db::Dataset& c
 
 void PositionDeveloperGrids(const std::vector<std::string>& params, db::Dataset& dataSets, db::Dataset& clients) {
   int32_t client = 0, dataSet = 0;
-  const bool numbers = params.size() >= 3 && rtl::TryStrToInt(params[1], client) && rtl::TryStrToInt(params[2], dataSet);
+  const bool numbers = params.size() >= 3 && rtl::TryStrToInt(params[1], client) &&
+                       rtl::TryStrToInt(params[2], dataSet);
   // The data sets are the client's: a client that does not exist names none of them.
   const bool clientFound = numbers && clients.Locate("CLTNUM", {db::Variant(int64_t{client})});
   if (!clientFound) clients.First();
@@ -132,8 +125,8 @@ std::string ProgramLogFolder() { return tools::JoinPath(tools::DataAliasDirector
 std::string RunLogFolder(int32_t simnum) { return tools::JoinPath(ProgramLogFolder(), std::to_string(simnum)); }
 
 bool InitialiseStartupLog() {
-  const std::string setting =
-      registry::ReadRegistryString(registry::RootKey::CurrentUser, "\\Porvex", "LogToFileSetting");
+  const std::string setting = registry::ReadRegistryString(registry::RootKey::CurrentUser, "\\Porvex",
+                                                           "LogToFileSetting");
   if (!rtl::SameText(rtl::Trim(setting), "Yes")) return false;
   std::string path = "PorvexLogger.txt";
   try {

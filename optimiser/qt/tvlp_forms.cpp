@@ -83,12 +83,20 @@ TForm1::TForm1(TtvrDMFM& tvr, QWidget* parent) : QWidget(parent) {
   PageControl1->setObjectName("PageControl1");
   PageControl1->setTabPosition(QTabWidget::West);
   layout->addWidget(PageControl1);
-  const std::vector<std::string> hints{
-      "Move to first record",          "Move backward 10 records",           "Move to prior record",
-      "Move to next record",           "Move forward 10 records",            "Move to last record",
-      "Insert new record",             "Delete current record",              "Edit current record",
-      "Post changes of current record", "Cancel changes made to current record", "Refresh the contents of the dataset",
-      "Bookmark current record",       "Go back to saved bookmark"};
+  const std::vector<std::string> hints{"Move to first record",
+                                       "Move backward 10 records",
+                                       "Move to prior record",
+                                       "Move to next record",
+                                       "Move forward 10 records",
+                                       "Move to last record",
+                                       "Insert new record",
+                                       "Delete current record",
+                                       "Edit current record",
+                                       "Post changes of current record",
+                                       "Cancel changes made to current record",
+                                       "Refresh the contents of the dataset",
+                                       "Bookmark current record",
+                                       "Go back to saved bookmark"};
   const std::pair<const char*, db::DataSource*> pages[] = {{"tvruns.db", &tvr.tvrunsDS},
                                                            {"rgrower.db", &tvr.rGrowerDS},
                                                            {"rbuyers.db", &tvr.rBuyersDS},
@@ -166,29 +174,65 @@ void TCallLPFM::BuildPanel() {
     v->addWidget(g, 1);
   };
   grid(wwDBGrid2, "wwDBGrid2", dm_->ClientDS);
-  AddColumns(wwDBGrid2, {{"ClientCode", "ClientCode"}, {"ClientSortCode", "ClientSortCode"}, {"ClientName", "ClientName"},
-                         {"ClientDescription", "ClientDescription"}, {"ClientAddress", "ClientAddress"},
-                         {"ClientTown", "ClientTown"}, {"ClientState", "ClientState"}, {"ClientCountry", "ClientCountry"},
-                         {"ClientPostCode", "ClientPostCode"}, {"ClientPhoneNumber", "ClientPhoneNumber"},
-                         {"ClientFaxNumber", "ClientFaxNumber"}, {"Locked", "Locked"}, {"CltNum", "CltNum"}});
+  AddColumns(wwDBGrid2, {{"ClientCode", "ClientCode"},
+                         {"ClientSortCode", "ClientSortCode"},
+                         {"ClientName", "ClientName"},
+                         {"ClientDescription", "ClientDescription"},
+                         {"ClientAddress", "ClientAddress"},
+                         {"ClientTown", "ClientTown"},
+                         {"ClientState", "ClientState"},
+                         {"ClientCountry", "ClientCountry"},
+                         {"ClientPostCode", "ClientPostCode"},
+                         {"ClientPhoneNumber", "ClientPhoneNumber"},
+                         {"ClientFaxNumber", "ClientFaxNumber"},
+                         {"Locked", "Locked"},
+                         {"CltNum", "CltNum"}});
   grid(wwDBGrid1, "wwDBGrid1", dm_->PiggeryDS);
   AddColumns(wwDBGrid1, {{"Code", "Code"}, {"Desc", "Description"}, {"PermLabCond", "PermLabCond"}});
   grid(wwDBGrid3, "wwDBGrid3", dm_->GrowerDS);
-  AddColumns(wwDBGrid3, {{"TVNum", "TVNum"}, {"Code", "Code"}, {"GRNum", "GRNum"}, {"Desc", "Desc"},
-                         {"Pigltfdcons", "Pigltfdcons"}, {"Pigltfdcst", "Pigltfdcst"}, {"Presalwt", "Presalwt"},
-                         {"Saleconstrainttype", "Saleconstrainttype"}, {"Salconbuyer", "Salconbuyer"},
-                         {"Dwsalcon", "Dwsalcon"}, {"Dwclim", "Dwclim"}, {"Nfsalcon", "Nfsalcon"},
-                         {"Postweangroups", "Postweangroups"}, {"Cds", "Cds"}, {"Sex", "Sex"}, {"Lwclim", "Lwclim"},
-                         {"Minswdw", "Minswdw"}, {"Salintdw", "Salintdw"}, {"GrowerPC", "GrowerPC"},
-                         {"Buyer1", "Buyer1"}, {"Buyer2", "Buyer2"}, {"Buyer3", "Buyer3"}, {"Mcpps1", "Mcpps1"},
-                         {"Mcpps2", "Mcpps2"}, {"Mcpps3", "Mcpps3"}});
+  AddColumns(wwDBGrid3, {{"TVNum", "TVNum"},
+                         {"Code", "Code"},
+                         {"GRNum", "GRNum"},
+                         {"Desc", "Desc"},
+                         {"Pigltfdcons", "Pigltfdcons"},
+                         {"Pigltfdcst", "Pigltfdcst"},
+                         {"Presalwt", "Presalwt"},
+                         {"Saleconstrainttype", "Saleconstrainttype"},
+                         {"Salconbuyer", "Salconbuyer"},
+                         {"Dwsalcon", "Dwsalcon"},
+                         {"Dwclim", "Dwclim"},
+                         {"Nfsalcon", "Nfsalcon"},
+                         {"Postweangroups", "Postweangroups"},
+                         {"Cds", "Cds"},
+                         {"Sex", "Sex"},
+                         {"Lwclim", "Lwclim"},
+                         {"Minswdw", "Minswdw"},
+                         {"Salintdw", "Salintdw"},
+                         {"GrowerPC", "GrowerPC"},
+                         {"Buyer1", "Buyer1"},
+                         {"Buyer2", "Buyer2"},
+                         {"Buyer3", "Buyer3"},
+                         {"Mcpps1", "Mcpps1"},
+                         {"Mcpps2", "Mcpps2"},
+                         {"Mcpps3", "Mcpps3"}});
   grid(wwDBGrid4, "wwDBGrid4", dm_->SalesDS);
-  AddColumns(wwDBGrid4, {{"GrNum", "GrNum"}, {"GrPeriod", "Grower Period:"}, {"Aegp", "Aegp"}, {"SaleNum", "SaleNum"},
-                         {"Lwsale", "Lwsale"}, {"Flspcon", "Flspcon"}, {"Flspedt", "Flspedt"}, {"Flspeds", "Flspeds"},
-                         {"Cd100gp", "Cd100gp"}, {"Afcgrow", "Average Feed~Consumption~(kg /d)"},
-                         {"Acfgrow", "Acfgrow"}, {"Actsdw", "Actsdw"}, {"EligibleSale", "EligibleSale"},
-                         {"CarcPriceBuyer1", "CarcPriceBuyer1"}, {"CarcPriceBuyer2", "CarcPriceBuyer2"},
-                         {"CarcPriceBuyer3", "CarcPriceBuyer3"}, {"DrWfrom", "DrWfrom"}});
+  AddColumns(wwDBGrid4, {{"GrNum", "GrNum"},
+                         {"GrPeriod", "Grower Period:"},
+                         {"Aegp", "Aegp"},
+                         {"SaleNum", "SaleNum"},
+                         {"Lwsale", "Lwsale"},
+                         {"Flspcon", "Flspcon"},
+                         {"Flspedt", "Flspedt"},
+                         {"Flspeds", "Flspeds"},
+                         {"Cd100gp", "Cd100gp"},
+                         {"Afcgrow", "Average Feed~Consumption~(kg /d)"},
+                         {"Acfgrow", "Acfgrow"},
+                         {"Actsdw", "Actsdw"},
+                         {"EligibleSale", "EligibleSale"},
+                         {"CarcPriceBuyer1", "CarcPriceBuyer1"},
+                         {"CarcPriceBuyer2", "CarcPriceBuyer2"},
+                         {"CarcPriceBuyer3", "CarcPriceBuyer3"},
+                         {"DrWfrom", "DrWfrom"}});
   auto* buttons = new QHBoxLayout;
   Button1 = new QPushButton("Formulate", Panel1);
   Button1->setObjectName("Button1");

@@ -92,8 +92,8 @@ private:
     size_t begin, end;  // off-pivot entries in the owner's arrays
   };
 
-  static void Apply(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
-                    const std::vector<double>& values, std::vector<double>& x);
+  static void Apply(const std::vector<Eta>& etas, const std::vector<int32_t>& rows, const std::vector<double>& values,
+                    std::vector<double>& x);
   static void ApplyTransposed(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
                               const std::vector<double>& values, std::vector<double>& y);
 

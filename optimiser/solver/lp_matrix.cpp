@@ -15,8 +15,7 @@ namespace {
 
 // First entry of a sorted column whose row is not below `row`.
 std::vector<TLPEntry>::const_iterator Find(const std::vector<TLPEntry>& col, int32_t row) {
-  return std::lower_bound(col.begin(), col.end(), row,
-                          [](const TLPEntry& e, int32_t r) { return e.row < r; });
+  return std::lower_bound(col.begin(), col.end(), row, [](const TLPEntry& e, int32_t r) { return e.row < r; });
 }
 
 double SecondsSinceMidnight() {
@@ -89,8 +88,7 @@ void TLPMatrix::CheckRow(int32_t row) const {
 
 void TLPMatrix::CheckColumn(int32_t col) const {
   if (!AllocationOk || col < 1 || col > ncols)
-    throw rtl::ERangeError("LP matrix column " + std::to_string(col) + " is outside 1.." +
-                           std::to_string(ncols));
+    throw rtl::ERangeError("LP matrix column " + std::to_string(col) + " is outside 1.." + std::to_string(ncols));
 }
 
 void TLPMatrix::SetElement(int32_t row, int32_t col, double value) {
@@ -187,8 +185,7 @@ double TLPMatrix::ColumnValue(int32_t col) const {
 
 void TLPMatrix::SetColumnUpper(int32_t col, double upper) {
   CheckColumn(col);
-  if (col == ncols)
-    throw rtl::ERangeError("LP matrix column " + std::to_string(col) + " is the right-hand sides");
+  if (col == ncols) throw rtl::ERangeError("LP matrix column " + std::to_string(col) + " is the right-hand sides");
   upper_[col] = upper >= Infinity ? Infinity : upper;
 }
 

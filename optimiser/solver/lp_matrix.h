@@ -46,9 +46,9 @@ inline constexpr double Infinity = 1e301;
 enum class TLPStatus {
   NotSolved,
   Optimal,
-  Infeasible,      // phase 1 ended with an artificial above 0
-  Unbounded,       // a ratio test found no leaving row
-  IterationLimit,  // the pivot count reached the cap
+  Infeasible,        // phase 1 ended with an artificial above 0
+  Unbounded,         // a ratio test found no leaving row
+  IterationLimit,    // the pivot count reached the cap
   NumericalFailure,  // the basis could not be factorised again, or phase 1 lost its way
 };
 
@@ -70,7 +70,7 @@ public:
   bool Failure = false;    // the phase in progress found no leaving row, or the solve gave up
   int32_t Iterations = 0;  // pivots of the last solve, both phases
   int32_t PhaseOneIterations = 0;
-  double StartTime = 0;    // seconds since midnight when the last solve started
+  double StartTime = 0;  // seconds since midnight when the last solve started
   TLPStatus Status = TLPStatus::NotSolved;
   // Most pivots one solve may take; 0 takes the default, generous for the problem's size. Reaching it
   // ends the solve as a failure.
@@ -132,7 +132,7 @@ public:
   // optimum). Row 0 of the slack column is minus this for a <= and an = row, and this for a >= row.
   double RowDual(int32_t row) const;
   bool IsBinding(int32_t row) const { return RowShadowPrice(row) > 0; }
-  double ObjectiveSum() const;               // sum of c(j) x Solution[j]
+  double ObjectiveSum() const;  // sum of c(j) x Solution[j]
   bool CheckObjective() const;
 
 private:
@@ -142,9 +142,7 @@ private:
   void CheckColumn(int32_t col) const;
   void CheckConstraintRow(int32_t row) const;
   double& Special(int32_t row, int32_t col) { return special_[static_cast<size_t>(row + 5) * stride_ + col]; }
-  double Special(int32_t row, int32_t col) const {
-    return special_[static_cast<size_t>(row + 5) * stride_ + col];
-  }
+  double Special(int32_t row, int32_t col) const { return special_[static_cast<size_t>(row + 5) * stride_ + col]; }
 
   size_t stride_ = 0;                        // ncols + 1
   std::vector<std::vector<TLPEntry>> cols_;  // 1..ncols

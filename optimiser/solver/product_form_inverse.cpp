@@ -53,8 +53,7 @@ bool ProductFormInverse::Factorise(const std::vector<ColumnView>& columns) {
       rest.push_back(h);
     }
   }
-  std::stable_sort(rest.begin(), rest.end(),
-                   [&](int32_t a, int32_t b) { return columns[a].count < columns[b].count; });
+  std::stable_sort(rest.begin(), rest.end(), [&](int32_t a, int32_t b) { return columns[a].count < columns[b].count; });
   // Rows used by the columns still to come: a pivot on a row few of them touch makes little fill.
   std::vector<int32_t> rowCount(m, 0);
   for (int32_t h : rest)
@@ -108,8 +107,7 @@ bool ProductFormInverse::Factorise(const std::vector<ColumnView>& columns) {
     if (largest > kSingularTolerance * std::max(1.0, size)) {
       for (int32_t i : nonzero) {
         if (assigned[i] || std::fabs(w[i]) < kPivotThreshold * largest) continue;
-        if (p < 0 || rowCount[i] < rowCount[p] ||
-            (rowCount[i] == rowCount[p] && std::fabs(w[i]) > std::fabs(w[p])))
+        if (p < 0 || rowCount[i] < rowCount[p] || (rowCount[i] == rowCount[p] && std::fabs(w[i]) > std::fabs(w[p])))
           p = i;
       }
     }
@@ -138,7 +136,7 @@ bool ProductFormInverse::Factorise(const std::vector<ColumnView>& columns) {
 }
 
 void ProductFormInverse::Apply(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
-                        const std::vector<double>& values, std::vector<double>& x) {
+                               const std::vector<double>& values, std::vector<double>& x) {
   for (const Eta& e : etas) {
     double xp = x[e.pivot];
     if (xp == 0) continue;
@@ -149,7 +147,7 @@ void ProductFormInverse::Apply(const std::vector<Eta>& etas, const std::vector<i
 }
 
 void ProductFormInverse::ApplyTransposed(const std::vector<Eta>& etas, const std::vector<int32_t>& rows,
-                                  const std::vector<double>& values, std::vector<double>& y) {
+                                         const std::vector<double>& values, std::vector<double>& y) {
   for (auto e = etas.rbegin(); e != etas.rend(); ++e) {
     double s = y[e->pivot];
     for (size_t k = e->begin; k < e->end; ++k) s -= values[k] * y[rows[k]];

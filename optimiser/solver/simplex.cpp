@@ -431,8 +431,8 @@ int32_t Simplex::ChooseEntering() const {
   return best;
 }
 
-int32_t Simplex::RatioTest(int32_t q, double dir, const std::vector<double>& alpha, double& theta,
-                           bool& toUpper, bool& flip) const {
+int32_t Simplex::RatioTest(int32_t q, double dir, const std::vector<double>& alpha, double& theta, bool& toUpper,
+                           bool& flip) const {
   // The step at which basic position h reaches a bound (NaN when it limits nothing), the bound's side.
   auto limit = [&](int32_t h, bool& up) {
     const double a = alpha[h];
@@ -828,8 +828,8 @@ void Simplex::Run(TLPMatrix& matrix) {
   if (end != End::Optimal) {
     lp_->Failure = true;
     lp_->Status = end == End::Unbounded        ? TLPStatus::Unbounded
-                 : end == End::IterationLimit ? TLPStatus::IterationLimit
-                                              : TLPStatus::NumericalFailure;
+                  : end == End::IterationLimit ? TLPStatus::IterationLimit
+                                               : TLPStatus::NumericalFailure;
     WriteBack(false);
     return;
   }

@@ -88,8 +88,8 @@ private:
   void Trace(const char* text) const;
 
   TLPMatrix* lp_ = nullptr;
-  int32_t m_ = 0;      // rows
-  int32_t n_ = 0;      // real columns: structural and slack (the RHS column is not one)
+  int32_t m_ = 0;  // rows
+  int32_t n_ = 0;  // real columns: structural and slack (the RHS column is not one)
   int32_t nstruct_ = 0;
   int phase_ = 1;
 

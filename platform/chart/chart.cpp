@@ -28,9 +28,7 @@ std::optional<SeriesKind> KindFromStyle(std::string_view style) {
   }
 }
 
-void Axis::SetAutomatic(bool on) {
-  automatic = autoMaximum = autoMinimum = on;
-}
+void Axis::SetAutomatic(bool on) { automatic = autoMaximum = autoMinimum = on; }
 
 void Axis::SetAutoMaximum(bool on) {
   autoMaximum = on;
@@ -50,15 +48,13 @@ void CheckFinite(double v) {
 
 void Axis::SetMaximum(double value) {
   CheckFinite(value);
-  if (MinimumFixed() && value < minimum)
-    throw EChartError("The axis maximum must not be less than its minimum.");
+  if (MinimumFixed() && value < minimum) throw EChartError("The axis maximum must not be less than its minimum.");
   maximum = value;
 }
 
 void Axis::SetMinimum(double value) {
   CheckFinite(value);
-  if (MaximumFixed() && value > maximum)
-    throw EChartError("The axis minimum must not be greater than its maximum.");
+  if (MaximumFixed() && value > maximum) throw EChartError("The axis minimum must not be greater than its maximum.");
   minimum = value;
 }
 
@@ -96,8 +92,7 @@ void ChangeSeriesType(Chart& chart, int index, SeriesKind kind) {
 Color NextFreeColour(const Chart& chart, int except) {
   for (const Color& c : kPalette) {
     bool used = false;
-    for (size_t i = 0; i < chart.series.size() && !used; ++i)
-      used = int(i) != except && chart.series[i].color == c;
+    for (size_t i = 0; i < chart.series.size() && !used; ++i) used = int(i) != except && chart.series[i].color == c;
     if (!used) return c;
   }
   return kPalette[chart.series.size() % kPalette.size()];

@@ -30,17 +30,16 @@ struct Color {
 };
 
 namespace colors {
-inline constexpr Color Red{255, 0, 0}, Blue{0, 0, 255}, Green{0, 128, 0}, Purple{128, 0, 128},
-    Maroon{128, 0, 0}, Navy{0, 0, 128}, Fuchsia{255, 0, 255}, Teal{0, 128, 128}, Olive{128, 128, 0},
-    Aqua{0, 255, 255}, Lime{0, 255, 0}, Yellow{255, 255, 0}, Silver{192, 192, 192}, Grey{128, 128, 128},
-    Black{0, 0, 0}, White{255, 255, 255};
+inline constexpr Color Red{255, 0, 0}, Blue{0, 0, 255}, Green{0, 128, 0}, Purple{128, 0, 128}, Maroon{128, 0, 0},
+    Navy{0, 0, 128}, Fuchsia{255, 0, 255}, Teal{0, 128, 128}, Olive{128, 128, 0}, Aqua{0, 255, 255}, Lime{0, 255, 0},
+    Yellow{255, 255, 0}, Silver{192, 192, 192}, Grey{128, 128, 128}, Black{0, 0, 0}, White{255, 255, 255};
 }  // namespace colors
 
 // The series palette, in the order the next free colour takes it. No grey is in it, so a series given
 // a palette colour never looks like a greyscale one.
-inline constexpr std::array<Color, 12> kPalette{colors::Red,    colors::Blue,  colors::Green,  colors::Purple,
-                                                colors::Maroon, colors::Navy,  colors::Fuchsia, colors::Teal,
-                                                colors::Olive,  colors::Aqua,  colors::Lime,   colors::Yellow};
+inline constexpr std::array<Color, 12> kPalette{colors::Red,    colors::Blue, colors::Green,   colors::Purple,
+                                                colors::Maroon, colors::Navy, colors::Fuchsia, colors::Teal,
+                                                colors::Olive,  colors::Aqua, colors::Lime,    colors::Yellow};
 
 struct Font {
   std::string family;  // empty: the application's font
@@ -142,8 +141,8 @@ struct Margins {
 struct Chart {
   std::string title;
   Font titleFont{"", 10, true};
-  int tag = 0;                       // a number the caller keeps with the chart
-  std::optional<Color> background;   // none: the system's window colour
+  int tag = 0;                      // a number the caller keeps with the chart
+  std::optional<Color> background;  // none: the system's window colour
   Margins margins;
   Legend legend;
   Axis leftAxis;

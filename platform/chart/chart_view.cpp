@@ -63,15 +63,19 @@ Hit ChartView::HitTest(const QPointF& viewportPos) const { return scene_->HitTes
 void ChartView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     Hit hit = HitTest(event->position());
-    if (hit.series >= 0) emit seriesClicked(hit.series, hit.point);
-    else emit backgroundClicked();
+    if (hit.series >= 0)
+      emit seriesClicked(hit.series, hit.point);
+    else
+      emit backgroundClicked();
   }
   QChartView::mousePressEvent(event);
 }
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
-  if (scene_->OverHandSeries(ToChart(event->position()))) viewport()->setCursor(Qt::PointingHandCursor);
-  else viewport()->unsetCursor();
+  if (scene_->OverHandSeries(ToChart(event->position())))
+    viewport()->setCursor(Qt::PointingHandCursor);
+  else
+    viewport()->unsetCursor();
   QChartView::mouseMoveEvent(event);
 }
 

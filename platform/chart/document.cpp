@@ -64,9 +64,7 @@ std::string Choices(const Word<E> (&words)[N]) {
   return s;
 }
 
-[[noreturn]] void Fail(const std::string& why) {
-  throw EChartLoadError("The stored chart cannot be read: " + why);
-}
+[[noreturn]] void Fail(const std::string& why) { throw EChartLoadError("The stored chart cannot be read: " + why); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -83,7 +81,10 @@ std::optional<Color> ColourFromText(const std::string& s) {
     v[i] = 0;
     for (int k = 0; k < 2; ++k) {
       char ch = s[size_t(1 + 2 * i + k)];
-      int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+      int d = ch >= '0' && ch <= '9'   ? ch - '0'
+              : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                       : -1;
       if (d < 0) return std::nullopt;
       v[i] = v[i] * 16 + unsigned(d);
     }
@@ -152,8 +153,7 @@ public:
   }
   void Done() const {
     for (auto it = o_.constBegin(); it != o_.constEnd(); ++it)
-      if (!used_.count(it.key().toStdString()))
-        Fail(Where(it.key().toStdString().c_str()) + " is not a known key.");
+      if (!used_.count(it.key().toStdString())) Fail(Where(it.key().toStdString().c_str()) + " is not a known key.");
   }
 
 private:
@@ -169,7 +169,10 @@ private:
 };
 
 QJsonObject FontJson(const Font& f) {
-  return {{"family", Q(f.family)}, {"size", f.size}, {"bold", f.bold}, {"italic", f.italic},
+  return {{"family", Q(f.family)},
+          {"size", f.size},
+          {"bold", f.bold},
+          {"italic", f.italic},
           {"color", Q(ColourText(f.color))}};
 }
 
@@ -282,20 +285,21 @@ Series ReadSeries(const QJsonValue& v, const std::string& path) {
 std::string SaveChart(const Chart& c) {
   QJsonArray series;
   for (const Series& s : c.series) series.append(SeriesJson(s));
-  QJsonObject doc{
-      {"format", kChartFormat},
-      {"version", kChartVersion},
-      {"title", Q(c.title)},
-      {"titleFont", FontJson(c.titleFont)},
-      {"tag", c.tag},
-      {"background", c.background ? Q(ColourText(*c.background)) : QString("system")},
-      {"margins", QJsonObject{{"left", c.margins.left}, {"top", c.margins.top}, {"right", c.margins.right},
-                              {"bottom", c.margins.bottom}}},
-      {"legend", QJsonObject{{"visible", c.legend.visible},
-                             {"position", NameOf(kPositions, c.legend.position)},
-                             {"font", FontJson(c.legend.font)}}},
-      {"axes", QJsonObject{{"left", AxisJson(c.leftAxis)}, {"bottom", AxisJson(c.bottomAxis)}}},
-      {"series", series}};
+  QJsonObject doc{{"format", kChartFormat},
+                  {"version", kChartVersion},
+                  {"title", Q(c.title)},
+                  {"titleFont", FontJson(c.titleFont)},
+                  {"tag", c.tag},
+                  {"background", c.background ? Q(ColourText(*c.background)) : QString("system")},
+                  {"margins", QJsonObject{{"left", c.margins.left},
+                                          {"top", c.margins.top},
+                                          {"right", c.margins.right},
+                                          {"bottom", c.margins.bottom}}},
+                  {"legend", QJsonObject{{"visible", c.legend.visible},
+                                         {"position", NameOf(kPositions, c.legend.position)},
+                                         {"font", FontJson(c.legend.font)}}},
+                  {"axes", QJsonObject{{"left", AxisJson(c.leftAxis)}, {"bottom", AxisJson(c.bottomAxis)}}},
+                  {"series", series}};
   return QJsonDocument(doc).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -370,9 +374,7 @@ Chart LoadChart(std::string_view text) {
   return c;
 }
 
-void SaveChartToField(const Chart& chart, db::Field& field) {
-  field.SetAsString(SaveChart(chart));
-}
+void SaveChartToField(const Chart& chart, db::Field& field) { field.SetAsString(SaveChart(chart)); }
 
 Chart LoadChartFromField(const db::Field& field) {
   if (field.IsNull()) return Chart{};

@@ -24,10 +24,10 @@ namespace chart {
 namespace {
 
 const char* const kKindNames[] = {"Line", "Area", "Point", "Bar", "HorizBar"};
-const char* const kPointerNames[] = {"Rectangle", "Circle", "Triangle",  "Down triangle", "Cross",
-                                     "Diagonal cross", "Star", "Diamond", "Small dot"};
-const char* const kFillNames[] = {"Solid", "None", "Horizontal", "Vertical", "Forward diagonal",
-                                  "Backward diagonal", "Cross", "Diagonal cross"};
+const char* const kPointerNames[] = {"Rectangle",      "Circle", "Triangle", "Down triangle", "Cross",
+                                     "Diagonal cross", "Star",   "Diamond",  "Small dot"};
+const char* const kFillNames[] = {
+    "Solid", "None", "Horizontal", "Vertical", "Forward diagonal", "Backward diagonal", "Cross", "Diagonal cross"};
 const char* const kMultiBarNames[] = {"None", "Side", "Stacked", "Stacked 100%"};
 const char* const kPositionNames[] = {"Left", "Right", "Top", "Bottom"};
 
@@ -252,7 +252,8 @@ QWidget* ChartEditor::BuildAxisGroup(AxisId id, const char* prefix, const char* 
     change(chart_.AxisOf(id));
     ShowAxis(id);
   };
-  connect(c.automatic, &QCheckBox::toggled, this, [axisEdit](bool on) { axisEdit([&](Axis& a) { a.SetAutomatic(on); }); });
+  connect(c.automatic, &QCheckBox::toggled, this,
+          [axisEdit](bool on) { axisEdit([&](Axis& a) { a.SetAutomatic(on); }); });
   connect(c.autoMaximum, &QCheckBox::toggled, this,
           [axisEdit](bool on) { axisEdit([&](Axis& a) { a.SetAutoMaximum(on); }); });
   connect(c.autoMinimum, &QCheckBox::toggled, this,
@@ -260,15 +261,21 @@ QWidget* ChartEditor::BuildAxisGroup(AxisId id, const char* prefix, const char* 
   connect(c.maximum, &QLineEdit::editingFinished, this, [this, id, &c] { ApplyLimit(id, c.maximum); });
   connect(c.minimum, &QLineEdit::editingFinished, this, [this, id, &c] { ApplyLimit(id, c.minimum); });
   connect(c.increment, &QLineEdit::editingFinished, this, [this, id, &c] { ApplyLimit(id, c.increment); });
-  connect(c.title, &QLineEdit::textEdited, this,
-          [this, id](const QString& t) { if (!loading_) chart_.AxisOf(id).title = t.toStdString(); });
-  connect(c.titleSize, &QSpinBox::valueChanged, this,
-          [this, id](int v) { if (!loading_) chart_.AxisOf(id).titleFont.size = v; });
-  connect(c.labelsSize, &QSpinBox::valueChanged, this,
-          [this, id](int v) { if (!loading_) chart_.AxisOf(id).labelsFont.size = v; });
-  connect(c.multiLine, &QCheckBox::toggled, this,
-          [this, id](bool on) { if (!loading_) chart_.AxisOf(id).labelsMultiLine = on; });
-  connect(c.visible, &QCheckBox::toggled, this, [this, id](bool on) { if (!loading_) chart_.AxisOf(id).visible = on; });
+  connect(c.title, &QLineEdit::textEdited, this, [this, id](const QString& t) {
+    if (!loading_) chart_.AxisOf(id).title = t.toStdString();
+  });
+  connect(c.titleSize, &QSpinBox::valueChanged, this, [this, id](int v) {
+    if (!loading_) chart_.AxisOf(id).titleFont.size = v;
+  });
+  connect(c.labelsSize, &QSpinBox::valueChanged, this, [this, id](int v) {
+    if (!loading_) chart_.AxisOf(id).labelsFont.size = v;
+  });
+  connect(c.multiLine, &QCheckBox::toggled, this, [this, id](bool on) {
+    if (!loading_) chart_.AxisOf(id).labelsMultiLine = on;
+  });
+  connect(c.visible, &QCheckBox::toggled, this, [this, id](bool on) {
+    if (!loading_) chart_.AxisOf(id).visible = on;
+  });
   return group;
 }
 
@@ -281,9 +288,12 @@ void ChartEditor::ApplyLimit(AxisId id, QLineEdit* edit) {
     dialogs::ShowMessage("'" + edit->text().toStdString() + "' is not a number.");
   } else {
     try {
-      if (edit == c.maximum) a.SetMaximum(v);
-      else if (edit == c.minimum) a.SetMinimum(v);
-      else a.SetIncrement(v);
+      if (edit == c.maximum)
+        a.SetMaximum(v);
+      else if (edit == c.minimum)
+        a.SetMinimum(v);
+      else
+        a.SetIncrement(v);
     } catch (const EChartError& e) {
       dialogs::ShowMessage(e.Message());
     }

@@ -8,8 +8,9 @@ namespace {
 
 db::Field& SourceField(db::Dataset& dataset, const std::string& name, const char* what) {
   db::Field* f = dataset.FindField(name);
-  if (!f) throw EChartError("The " + std::string(what) + " '" + name + "' is not a field of " +
-                            (dataset.Name.empty() ? std::string("the data source") : dataset.Name) + ".");
+  if (!f)
+    throw EChartError("The " + std::string(what) + " '" + name + "' is not a field of " +
+                      (dataset.Name.empty() ? std::string("the data source") : dataset.Name) + ".");
   return *f;
 }
 

@@ -5,9 +5,9 @@ namespace chart {
 namespace {
 
 PointerStyle GreyPointer(int position) {
-  constexpr PointerStyle shapes[] = {PointerStyle::Diamond,  PointerStyle::Triangle, PointerStyle::DownTriangle,
-                                     PointerStyle::Cross,    PointerStyle::DiagCross, PointerStyle::Star,
-                                     PointerStyle::Circle,   PointerStyle::SmallDot, PointerStyle::Rectangle};
+  constexpr PointerStyle shapes[] = {PointerStyle::Diamond, PointerStyle::Triangle,  PointerStyle::DownTriangle,
+                                     PointerStyle::Cross,   PointerStyle::DiagCross, PointerStyle::Star,
+                                     PointerStyle::Circle,  PointerStyle::SmallDot,  PointerStyle::Rectangle};
   return position >= 1 && position <= 9 ? shapes[position - 1] : PointerStyle::SmallDot;
 }
 
@@ -36,9 +36,9 @@ void SetGreyBarStyle(Chart& chart, int index, int position) {
   Series& s = chart.series.at(size_t(index));
   s.marksVisible = false;
   s.color = colors::Black;
-  constexpr FillStyle fills[] = {FillStyle::Solid,         FillStyle::BackwardDiagonal, FillStyle::ForwardDiagonal,
-                                 FillStyle::Cross,         FillStyle::DiagonalCross,    FillStyle::Horizontal,
-                                 FillStyle::Vertical,      FillStyle::Clear};
+  constexpr FillStyle fills[] = {
+      FillStyle::Solid,         FillStyle::BackwardDiagonal, FillStyle::ForwardDiagonal, FillStyle::Cross,
+      FillStyle::DiagonalCross, FillStyle::Horizontal,       FillStyle::Vertical,        FillStyle::Clear};
   s.fill = fills[((position % 8) + 8) % 8];
   chart.background = colors::White;
 }
@@ -53,8 +53,10 @@ void SetColourBarStyle(Chart& chart, int index) {
 Chart GreyscaleCopy(const Chart& chart, PrintLook look) {
   Chart copy = chart;
   for (size_t i = 0; i < copy.series.size(); ++i) {
-    if (look == PrintLook::Line) SetGreyLineStyle(copy.series[i], int(i) + 1);
-    else SetGreyBarStyle(copy, int(i), int(i) + 1);
+    if (look == PrintLook::Line)
+      SetGreyLineStyle(copy.series[i], int(i) + 1);
+    else
+      SetGreyBarStyle(copy, int(i), int(i) + 1);
   }
   return copy;
 }

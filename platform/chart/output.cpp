@@ -79,7 +79,8 @@ RecordingPrintPreview::RecordingPrintPreview(std::string folder) : folder_(std::
 
 void RecordingPrintPreview::Show(const Chart& chart, const ChartEvents& events, QWidget* owner) {
   std::filesystem::create_directories(folder_);
-  std::string pdf = (std::filesystem::path(folder_) / ("preview-" + std::to_string(shown_.size() + 1) + ".pdf")).string();
+  std::string pdf =
+      (std::filesystem::path(folder_) / ("preview-" + std::to_string(shown_.size() + 1) + ".pdf")).string();
   RenderToPdf(chart, pdf, events);
   shown_.push_back({chart, owner, pdf});
 }

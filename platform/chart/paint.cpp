@@ -33,9 +33,11 @@ Hatch HatchOf(FillStyle f) {
 // backward ones up to the right ("/").
 void PaintHatch(QPainter& p, const QRectF& r, const Hatch& h) {
   if (h.horizontal)
-    for (double y = r.top() + kHatchStep / 2; y < r.bottom(); y += kHatchStep) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    for (double y = r.top() + kHatchStep / 2; y < r.bottom(); y += kHatchStep)
+      p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
   if (h.vertical)
-    for (double x = r.left() + kHatchStep / 2; x < r.right(); x += kHatchStep) p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    for (double x = r.left() + kHatchStep / 2; x < r.right(); x += kHatchStep)
+      p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
   double span = r.width() + r.height();
   if (h.forward)
     for (double d = 0; d < span; d += kHatchStep)
@@ -73,7 +75,8 @@ QBrush FillBrush(FillStyle fill, const QColor& colour) {
 }
 
 void PaintBar(QPainter& p, const QRectF& r, FillStyle fill, const QColor& colour) {
-  if (fill == FillStyle::Solid) p.fillRect(r, colour);
+  if (fill == FillStyle::Solid)
+    p.fillRect(r, colour);
   else if (fill != FillStyle::Clear) {
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
@@ -95,9 +98,7 @@ void PaintPointer(QPainter& p, QPointF at, PointerStyle style, int hs, int vs) {
   double w = hs + 0.5, h = vs + 0.5;
   double x = at.x(), y = at.y();
   switch (style) {
-    case PointerStyle::SmallDot:
-      p.fillRect(QRectF(x - 1, y - 1, 2, 2), p.brush());
-      return;
+    case PointerStyle::SmallDot: p.fillRect(QRectF(x - 1, y - 1, 2, 2), p.brush()); return;
     case PointerStyle::Rectangle: p.drawRect(QRectF(x - w, y - h, 2 * w, 2 * h)); return;
     case PointerStyle::Circle: p.drawEllipse(at, w, h); return;
     case PointerStyle::Cross: {
@@ -111,7 +112,9 @@ void PaintPointer(QPainter& p, QPointF at, PointerStyle style, int hs, int vs) {
       return;
     }
     case PointerStyle::Star: {
-      const QLineF lines[] = {{x - w, y, x + w, y}, {x, y - h, x, y + h}, {x - w, y - h, x + w, y + h},
+      const QLineF lines[] = {{x - w, y, x + w, y},
+                              {x, y - h, x, y + h},
+                              {x - w, y - h, x + w, y + h},
                               {x - w, y + h, x + w, y - h}};
       p.drawLines(lines, 4);
       return;

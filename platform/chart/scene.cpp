@@ -101,8 +101,10 @@ void Limits(Range r, double pad, const Axis& a, double& lo, double& hi) {
   if (a.MinimumFixed()) lo = a.minimum;
   if (a.MaximumFixed()) hi = a.maximum;
   if (hi <= lo) {
-    if (a.MaximumFixed() && !a.MinimumFixed()) lo = hi - 1;
-    else hi = lo + 1;
+    if (a.MaximumFixed() && !a.MinimumFixed())
+      lo = hi - 1;
+    else
+      hi = lo + 1;
   }
 }
 

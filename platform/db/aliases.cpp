@@ -64,9 +64,12 @@ void Reload(AliasStore& st) {
     if (!cur || eq == std::string::npos) continue;
     std::string key = Upper(Trim(line.substr(0, eq)));
     std::string value = Trim(line.substr(eq + 1));
-    if (key == "DRIVER") cur->driver = value;
-    else if (key == "PATH") cur->path = value;
-    else if (key == "SERVER NAME") cur->serverName = value;
+    if (key == "DRIVER")
+      cur->driver = value;
+    else if (key == "PATH")
+      cur->path = value;
+    else if (key == "SERVER NAME")
+      cur->serverName = value;
   }
 }
 
@@ -142,8 +145,10 @@ std::vector<AliasInfo> Aliases() {
   Reload(st);
   std::vector<AliasInfo> all = st.persistent;
   for (const auto& a : st.session)
-    if (auto* p = FindIn(all, a.name)) *p = a;
-    else all.push_back(a);
+    if (auto* p = FindIn(all, a.name))
+      *p = a;
+    else
+      all.push_back(a);
   return all;
 }
 
@@ -242,15 +247,17 @@ void DeleteAlias(const std::string& name) {
 void AddSessionAlias(const std::string& name, const std::string& path) {
   CheckText(AliasInfo{name, "", path, ""});
   auto& st = Store();
-  if (auto* a = FindIn(st.session, name)) a->path = path;
-  else st.session.push_back(AliasInfo{name, "STANDARD", path, ""});
+  if (auto* a = FindIn(st.session, name))
+    a->path = path;
+  else
+    st.session.push_back(AliasInfo{name, "STANDARD", path, ""});
 }
 
 void RemoveSessionAlias(const std::string& name) {
   auto& st = Store();
-  st.session.erase(std::remove_if(st.session.begin(), st.session.end(),
-                                  [&](const AliasInfo& a) { return SameText(a.name, name); }),
-                   st.session.end());
+  st.session.erase(
+      std::remove_if(st.session.begin(), st.session.end(), [&](const AliasInfo& a) { return SameText(a.name, name); }),
+      st.session.end());
 }
 
 }  // namespace db

@@ -39,8 +39,10 @@ int Checkpointer::AfterCommit(void* self, sqlite3* db, const char* schema, int p
       if (!c->thread_.joinable()) c->thread_ = std::thread(&Checkpointer::Run, c);
     }
   }
-  if (here) sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  else c->wake_.notify_one();
+  if (here)
+    sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  else
+    c->wake_.notify_one();
   return SQLITE_OK;
 }
 

@@ -113,7 +113,8 @@ rtl::TDateTime ParseDateTime(const std::string& s, FieldType type) {
 
 // Half to the even neighbour (the default rounding mode); a value no 64-bit integer holds is a range error.
 int64_t RoundHalfEven(double v) {
-  if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0)) throw EValueRange(FloatText(v), LLONG_MIN, LLONG_MAX);
+  if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0))
+    throw EValueRange(FloatText(v), LLONG_MIN, LLONG_MAX);
   return static_cast<int64_t>(std::nearbyint(v));
 }
 
@@ -164,8 +165,7 @@ Variant ToStored(FieldType type, int size, const Variant& v) {
       if (i) return IsoText(type, double(*i));
       if (s->empty()) return Null;
       return IsoText(type, ParseDateTime(*s, type));
-    case FieldType::Unknown:
-      break;
+    case FieldType::Unknown: break;
   }
   return v;
 }

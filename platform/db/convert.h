@@ -38,10 +38,10 @@ rtl::TDateTime StoredToDateTime(FieldType type, const Variant& v);
 Variant StoredToValue(FieldType type, const Variant& v);  // dates as TDateTime reals
 
 bool IsTemporal(FieldType t);
-bool IsInteger(FieldType t);   // short, long, word, auto-increment
-bool IsFloat(FieldType t);     // number, money, BCD
-bool IsText(FieldType t);      // alpha, memo
-bool IsNumeric(FieldType t);   // integer or float
+bool IsInteger(FieldType t);  // short, long, word, auto-increment
+bool IsFloat(FieldType t);    // number, money, BCD
+bool IsText(FieldType t);     // alpha, memo
+bool IsNumeric(FieldType t);  // integer or float
 
 std::string IsoText(FieldType type, rtl::TDateTime d);  // the stored text of a date, time or timestamp
 std::string CutToSize(const std::string& s, int size);  // at most size characters (UTF-8 aware)

@@ -93,7 +93,8 @@ public:
     if (event == DataEvent::RecordChange) return;
     if (event == DataEvent::FieldChange) {
       bool linked = false;
-      for (const auto& n : SplitNames(detail_.masterFields_)) linked = linked || (field && SameText(field->FieldName(), n));
+      for (const auto& n : SplitNames(detail_.masterFields_))
+        linked = linked || (field && SameText(field->FieldName(), n));
       if (!linked) return;
     }
     detail_.MasterChanged();
@@ -155,10 +156,10 @@ Dataset::RowPtr Dataset::FreshCurrent() {
   bool told = d_->stale_;
   if (state_ == dsEdit) Cancel();
   EnsureFresh();
-  if (told && seen && (!d_->curRow_ || d_->curRow_->id != seen->id)) DatabaseError("Record/Key deleted.", errRecordDeleted);
+  if (told && seen && (!d_->curRow_ || d_->curRow_->id != seen->id))
+    DatabaseError("Record/Key deleted.", errRecordDeleted);
   return seen;
 }
-
 
 // ---- life cycle ----
 
@@ -171,7 +172,9 @@ Dataset::~Dataset() {
 }
 
 void Dataset::AddDataSource(DataSource* s) { d_->sources_.push_back(s); }
-void Dataset::RemoveDataSource(DataSource* s) { d_->sources_.erase(std::remove(d_->sources_.begin(), d_->sources_.end(), s), d_->sources_.end()); }
+void Dataset::RemoveDataSource(DataSource* s) {
+  d_->sources_.erase(std::remove(d_->sources_.begin(), d_->sources_.end(), s), d_->sources_.end());
+}
 
 std::vector<Dataset::OrderKey> Dataset::CurrentOrder() const { return {}; }
 
@@ -456,9 +459,12 @@ Dataset::RowPtr Dataset::RowAt(int pos) const {
 }
 
 void Dataset::GotoRow(int index) {
-  if (d_->store_.Empty()) d_->cur_ = -1;
-  else if (index <= 0) d_->cur_ = 0;
-  else d_->cur_ = d_->store_.Has(index) ? index : d_->store_.Count() - 1;
+  if (d_->store_.Empty())
+    d_->cur_ = -1;
+  else if (index <= 0)
+    d_->cur_ = 0;
+  else
+    d_->cur_ = d_->store_.Has(index) ? index : d_->store_.Count() - 1;
   d_->curRow_ = d_->cur_ >= 0 ? d_->store_.At(d_->cur_) : nullptr;
   ComputeCalc();
   Notify(DataEvent::DataSetScroll);
@@ -578,8 +584,10 @@ int Dataset::PositionOf(int64_t id, bool indexed) const {
   int lo = 0, hi = n;
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
-    if (Compare(*d_->store_.Probe(mid), *row, d_->order_) < 0) lo = mid + 1;
-    else hi = mid;
+    if (Compare(*d_->store_.Probe(mid), *row, d_->order_) < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   if (lo < n && d_->store_.IdAt(lo) == id) return lo;
   return d_->store_.FindWithoutIndex(id);
@@ -612,7 +620,8 @@ void Dataset::Resync(int64_t keep) {
     pos = d_->store_.FindInFirstBlock(keep);
     if (pos < 0) pos = PositionOf(keep, false);
   }
-  if (pos < 0 && !d_->store_.Empty()) pos = d_->store_.Has(std::max(oldPos, 0)) ? std::max(oldPos, 0) : d_->store_.Count() - 1;
+  if (pos < 0 && !d_->store_.Empty())
+    pos = d_->store_.Has(std::max(oldPos, 0)) ? std::max(oldPos, 0) : d_->store_.Count() - 1;
   d_->cur_ = d_->store_.Empty() ? -1 : pos;
   d_->curRow_ = d_->cur_ >= 0 ? d_->store_.At(d_->cur_) : nullptr;
   bof_ = d_->cur_ <= 0;
@@ -715,12 +724,15 @@ void Dataset::ParseFilter() {
   d_->filterSql_.clear();
   d_->filterBinds_.clear();
   if (filtered_ && !filter_.empty()) {
-    FilterToSql(filter_, filterOptions_, [&](const std::string& name) {
-      int s = DataSlot(name);
-      if (s < 0) DatabaseError(Who() + "Field '" + name + "' not found");
-      const FieldDef& d = d_->src_.defs[size_t(s)];
-      return FilterField{Quote(d.name), d.type, d.size};
-    }, d_->filterSql_, d_->filterBinds_);
+    FilterToSql(
+        filter_, filterOptions_,
+        [&](const std::string& name) {
+          int s = DataSlot(name);
+          if (s < 0) DatabaseError(Who() + "Field '" + name + "' not found");
+          const FieldDef& d = d_->src_.defs[size_t(s)];
+          return FilterField{Quote(d.name), d.type, d.size};
+        },
+        d_->filterSql_, d_->filterBinds_);
   }
   d_->filterParsed_ = true;
 }
@@ -981,7 +993,8 @@ bool Dataset::OrderIndexed() const {
   if (d_->orderIndexed_ < 0) {
     const ViewSql& view = d_->store_.Sql();
     Stmt s(*view.conn, "EXPLAIN QUERY PLAN SELECT rowid FROM " + view.table +
-                           (view.where.empty() ? "" : " WHERE " + view.where) + " ORDER BY " + view.orderBy + " LIMIT 1");
+                           (view.where.empty() ? "" : " WHERE " + view.where) + " ORDER BY " + view.orderBy +
+                           " LIMIT 1");
     for (size_t i = 0; i < view.binds.size(); ++i) s.Bind(int(i) + 1, view.binds[i]);
     d_->orderIndexed_ = 1;
     while (s.Step()) {
@@ -1003,13 +1016,15 @@ int Dataset::LowerBound(const std::vector<Variant>& stored) const {
     const ViewSql& view = d_->store_.Sql();
     std::string lhs, rhs;
     for (size_t i = 0; i < m; ++i) {
-      lhs += (i ? ", " : "") + Quote(d_->src_.defs[size_t(d_->order_[i].slot)].name) + (d_->order_[i].nocase ? " COLLATE NOCASE" : "");
+      lhs += (i ? ", " : "") + Quote(d_->src_.defs[size_t(d_->order_[i].slot)].name) +
+             (d_->order_[i].nocase ? " COLLATE NOCASE" : "");
       rhs += i ? ", ?" : "?";
     }
     std::string where = (view.where.empty() ? "" : "(" + view.where + ") AND ") + "(" + lhs + ") >= (" + rhs + ")";
     int64_t id = 0;
     {
-      Stmt s(*view.conn, "SELECT rowid FROM " + view.table + " WHERE " + where + " ORDER BY " + view.orderBy + " LIMIT 1");
+      Stmt s(*view.conn,
+             "SELECT rowid FROM " + view.table + " WHERE " + where + " ORDER BY " + view.orderBy + " LIMIT 1");
       int n = 1;
       for (const auto& b : view.binds) s.Bind(n++, b);
       for (size_t i = 0; i < m; ++i) s.Bind(n++, stored[i]);
@@ -1022,8 +1037,10 @@ int Dataset::LowerBound(const std::vector<Variant>& stored) const {
   int lo = 0, hi = Count();
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
-    if (CompareKey(*d_->store_.Probe(mid), stored) < 0) lo = mid + 1;
-    else hi = mid;
+    if (CompareKey(*d_->store_.Probe(mid), stored) < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return lo;
 }
@@ -1036,8 +1053,10 @@ int Dataset::InsertPosition(const Row& row) const {
   int lo = 0, hi = n - 1;
   while (lo < hi) {
     int mid = lo + (hi - lo) / 2;
-    if (Compare(*d_->store_.Probe(mid), row, d_->order_) < 0) lo = mid + 1;
-    else hi = mid;
+    if (Compare(*d_->store_.Probe(mid), row, d_->order_) < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return lo;
 }
@@ -1118,7 +1137,8 @@ bool Dataset::Locate(const std::string& fields, const std::vector<Variant>& valu
   int found = -1;
   // On the current order's leading fields an exact search is a binary search.
   bool ordered = !options && slots.size() <= d_->order_.size();
-  for (size_t i = 0; ordered && i < slots.size(); ++i) ordered = d_->order_[i].slot == slots[i] && !d_->order_[i].nocase;
+  for (size_t i = 0; ordered && i < slots.size(); ++i)
+    ordered = d_->order_[i].slot == slots[i] && !d_->order_[i].nocase;
   if (ordered) {
     int p = LowerBound(want);
     if (p < d_->store_.Count() && Matches(*d_->store_.Probe(p), d_->src_.defs, slots, want, options)) found = p;
@@ -1152,7 +1172,8 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
   std::string resultName = resultSlot >= 0 ? result->name_ : "";
   auto ix = std::find_if(d_->lookups_.begin(), d_->lookups_.end(),
                          [&](const Impl::LookupIndex& l) { return l.fields == keyFields && l.result == resultName; });
-  if (ix == d_->lookups_.end()) ix = d_->lookups_.insert(d_->lookups_.end(), Impl::LookupIndex{keyFields, resultName, d_->viewVersion_ - 1, {}});
+  if (ix == d_->lookups_.end())
+    ix = d_->lookups_.insert(d_->lookups_.end(), Impl::LookupIndex{keyFields, resultName, d_->viewVersion_ - 1, {}});
   if (ix->version != d_->viewVersion_) {
     ix->rows.clear();
     ix->version = d_->viewVersion_;
@@ -1167,8 +1188,8 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
       std::string cols;
       for (int s : slots) cols += ", " + Quote(d_->src_.defs[size_t(s)].name);
       if (resultSlot >= 0) cols += ", " + Quote(d_->src_.defs[size_t(resultSlot)].name);
-      Stmt s(*view.conn, "SELECT rowid" + cols + " FROM " + view.table + (view.where.empty() ? "" : " WHERE " + view.where) +
-                             " ORDER BY " + view.orderBy);
+      Stmt s(*view.conn, "SELECT rowid" + cols + " FROM " + view.table +
+                             (view.where.empty() ? "" : " WHERE " + view.where) + " ORDER BY " + view.orderBy);
       for (size_t i = 0; i < view.binds.size(); ++i) s.Bind(int(i) + 1, view.binds[i]);
       while (s.Step()) {
         for (size_t i = 0; i < key.size(); ++i) key[i] = s.Column(int(i) + 1);
@@ -1206,8 +1227,10 @@ bool Dataset::CanModify() const { return state_ != dsInactive && !d_->src_.physi
 void Dataset::CheckBrowseMode() {
   CheckActive();
   if (state_ == dsEdit || state_ == dsInsert) {
-    if (modified_) Post();
-    else Cancel();
+    if (modified_)
+      Post();
+    else
+      Cancel();
   }
 }
 
@@ -1368,7 +1391,8 @@ void Dataset::DoPost() {
       for (const Variant* v : was) s.Bind(n++, *v);
       s.Step();
       if (sqlite3_changes(c.handle()) == 0) ConflictError(d_->buf_.id);
-      if (d_->src_.autoInc >= 0 && d_->changed_[size_t(d_->src_.autoInc)]) d_->buf_.id = StoredToInteger(FieldType::Long, d_->buf_.v[size_t(d_->src_.autoInc)]);
+      if (d_->src_.autoInc >= 0 && d_->changed_[size_t(d_->src_.autoInc)])
+        d_->buf_.id = StoredToInteger(FieldType::Long, d_->buf_.v[size_t(d_->src_.autoInc)]);
     }
   }
   c.Touch(d_->src_.key, d_->follower_.get());

@@ -113,8 +113,8 @@ public:
   Dataset(const Dataset&) = delete;
   Dataset& operator=(const Dataset&) = delete;
 
-  std::string Name;  // the component name, for messages
-  int Tag = 0;       // free for the program's own use, as the component's tag was
+  std::string Name;         // the component name, for messages
+  int Tag = 0;              // free for the program's own use, as the component's tag was
   std::string Who() const;  // "Name: " before a message, or nothing
 
   void Open();
@@ -183,8 +183,7 @@ public:
 
   // Searching. Values are converted to each field's kind.
   bool Locate(const std::string& fields, const std::vector<Variant>& values, unsigned options = 0);
-  Variant Lookup(const std::string& keyFields, const std::vector<Variant>& values,
-                 const std::string& resultField);
+  Variant Lookup(const std::string& keyFields, const std::vector<Variant>& values, const std::string& resultField);
 
   // Filter text in the original's expression language ([Parity] = 6, sex = 'M',
   // (GrowerPC <> 0) and (Sex = 'Female'), dates in the short date format), applied while Filtered.
@@ -208,8 +207,8 @@ public:
   // Events, in the original's order: Insert: BeforeInsert, BeforeScroll, OnNewRecord, AfterInsert,
   // AfterScroll; Post: BeforePost, (OnPostError), AfterPost; Delete: BeforeDelete, BeforeScroll,
   // AfterDelete, AfterScroll. rtl::Abort() in a Before event ends the action silently.
-  Event BeforeOpen, AfterOpen, BeforeEdit, BeforeInsert, AfterInsert, OnNewRecord, BeforePost, AfterPost,
-      BeforeCancel, BeforeDelete, AfterDelete, BeforeScroll, AfterScroll, OnCalcFields;
+  Event BeforeOpen, AfterOpen, BeforeEdit, BeforeInsert, AfterInsert, OnNewRecord, BeforePost, AfterPost, BeforeCancel,
+      BeforeDelete, AfterDelete, BeforeScroll, AfterScroll, OnCalcFields;
   std::function<void(Dataset& dataset, bool& accept)> OnFilterRecord;
   std::function<void(Dataset& dataset, rtl::EDatabaseError& error, DataAction& action)> OnPostError;
 
@@ -286,7 +285,7 @@ private:
   void ChangedElsewhere();
   // -1 when not in the view; indexed: through an index of the view's keys, made once when needed.
   int PositionOf(int64_t id, bool indexed = true) const;
-  RowPtr FetchById(int64_t id);      // the row as its table holds it now; null when gone
+  RowPtr FetchById(int64_t id);  // the row as its table holds it now; null when gone
   [[noreturn]] void ConflictError(int64_t id);
   void WhereUnchanged(const Row& row, std::string& sql, std::vector<const Variant*>& binds) const;
   int LocateBySql(const std::vector<int>& slots, const std::vector<Variant>& want, unsigned options);

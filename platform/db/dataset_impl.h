@@ -29,10 +29,10 @@ struct Dataset::OrderKey {
 
 struct Dataset::Source {
   detail::Connection* conn = nullptr;
-  std::string physical;       // quoted table, schema included; empty for a read-only result
-  std::string key;            // table key
+  std::string physical;  // quoted table, schema included; empty for a read-only result
+  std::string key;       // table key
   const detail::TableMeta* meta = nullptr;
-  FieldDefs defs;             // the data columns
+  FieldDefs defs;  // the data columns
   int autoInc = -1;
   bool readOnly = false;
 };
@@ -46,12 +46,12 @@ struct Dataset::Impl {
   int calcCount_ = 0;
   DataSetState calcSaved_ = dsInactive;
   int cur_ = -1;
-  RowPtr curRow_;   // the current row as read
-  RowPtr peekRow_;  // a row made current for reading (PeekRecord, filter callbacks)
-  RowPtr orig_;     // the row as read when the edit began
-  mutable bool stale_ = false;  // changed elsewhere: the view is read again when next used
+  RowPtr curRow_;                  // the current row as read
+  RowPtr peekRow_;                 // a row made current for reading (PeekRecord, filter callbacks)
+  RowPtr orig_;                    // the row as read when the edit began
+  mutable bool stale_ = false;     // changed elsewhere: the view is read again when next used
   mutable int orderIndexed_ = -1;  // whether a table index gives the view's order; -1 not asked yet
-  uint64_t viewVersion_ = 0;    // counts changes of the view, for the look-up indexes
+  uint64_t viewVersion_ = 0;       // counts changes of the view, for the look-up indexes
   struct LookupIndex {
     std::string fields;
     std::string result;  // a data field whose values the index holds; empty: the rows only

@@ -11,20 +11,20 @@ namespace db {
 // ("AddBDEField Unknown field type FieldType=13"), so they must not change.
 enum class FieldType : int {
   Unknown = 0,
-  Alpha = 1,      // text of a declared size; longer values are cut on write
-  Short = 2,      // 16-bit integer
-  Long = 3,       // 32-bit integer
-  Word = 4,       // unsigned 16-bit integer
+  Alpha = 1,  // text of a declared size; longer values are cut on write
+  Short = 2,  // 16-bit integer
+  Long = 3,   // 32-bit integer
+  Word = 4,   // unsigned 16-bit integer
   Logical = 5,
-  Number = 6,     // double
-  Money = 7,      // double shown as currency
+  Number = 6,  // double
+  Money = 7,   // double shown as currency
   BCD = 8,
   Date = 9,
   Time = 10,
   Timestamp = 11,
-  Bytes = 12,     // bytes of a declared size
+  Bytes = 12,  // bytes of a declared size
   VarBytes = 13,
-  AutoInc = 14,   // 32-bit, never reused after deletes
+  AutoInc = 14,  // 32-bit, never reused after deletes
   Blob = 15,
   Memo = 16,
 };

@@ -77,7 +77,8 @@ Stmt::~Stmt() {
 int BindVariant(sqlite3_stmt* stmt, int i, const Variant& v) {
   if (auto* n = std::get_if<int64_t>(&v)) return sqlite3_bind_int64(stmt, i, *n);
   if (auto* d = std::get_if<double>(&v)) return sqlite3_bind_double(stmt, i, *d);
-  if (auto* s = std::get_if<std::string>(&v)) return sqlite3_bind_text(stmt, i, s->data(), int(s->size()), SQLITE_TRANSIENT);
+  if (auto* s = std::get_if<std::string>(&v))
+    return sqlite3_bind_text(stmt, i, s->data(), int(s->size()), SQLITE_TRANSIENT);
   return sqlite3_bind_null(stmt, i);
 }
 
@@ -255,9 +256,7 @@ sqlite3* Connection::PrepareHandle() {
   return db_;
 }
 
-bool Connection::Idle() const {
-  return db_ && !memory_ && depth_ == 0 && users_ == 0 && Watchers().count(this) == 0;
-}
+bool Connection::Idle() const { return db_ && !memory_ && depth_ == 0 && users_ == 0 && Watchers().count(this) == 0; }
 
 void Connection::CloseHandle() {
   for (auto& [sql, s] : cache_) sqlite3_finalize(s.stmt);
@@ -289,9 +288,11 @@ void Connection::Open() {
   std::string file = memory_ ? std::string(":memory:") : (fs::path(folder_) / kDatabaseFile).string();
   // Set once: the in-use locks this process holds stay in the file they were taken in.
   if (!memory_ && lockFile_.empty())
-    lockFile_ = settings.netDir.empty() ? (fs::path(folder_) / kInUseFile).string() : LockFileIn(settings.netDir, folder_);
+    lockFile_ = settings.netDir.empty() ? (fs::path(folder_) / kInUseFile).string()
+                                        : LockFileIn(settings.netDir, folder_);
   // A connection serves the thread that made it only, so SQLite's own locking of each call is not needed.
-  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK) {
     std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
@@ -328,9 +329,10 @@ void Connection::Open() {
   }
   // The engine's own tables, made when the file lacks them; one look when it has them all.
   {
-    Stmt s(*this, "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
-                  "('_px_tables', '_px_fields', '_px_indexes')) = 3 AND "
-                  "EXISTS (SELECT 1 FROM pragma_table_info('_px_tables') WHERE name = 'stamp')");
+    Stmt s(*this,
+           "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
+           "('_px_tables', '_px_fields', '_px_indexes')) = 3 AND "
+           "EXISTS (SELECT 1 FROM pragma_table_info('_px_tables') WHERE name = 'stamp')");
     s.Step();
     if (std::get<int64_t>(s.Column(0)) == 1) return;
   }
@@ -341,10 +343,12 @@ void Connection::Open() {
     bool has = s.Step();
     if (!has) Exec("ALTER TABLE _px_tables ADD COLUMN stamp INTEGER NOT NULL DEFAULT 0");
   }
-  Exec("CREATE TABLE IF NOT EXISTS _px_fields(tbl TEXT, pos INTEGER, name TEXT, type INTEGER, size INTEGER,"
-       " required INTEGER, PRIMARY KEY(tbl, pos))");
-  Exec("CREATE TABLE IF NOT EXISTS _px_indexes(tbl TEXT, pos INTEGER, name TEXT, fields TEXT, options INTEGER,"
-       " PRIMARY KEY(tbl, pos))");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS _px_fields(tbl TEXT, pos INTEGER, name TEXT, type INTEGER, size INTEGER,"
+      " required INTEGER, PRIMARY KEY(tbl, pos))");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS _px_indexes(tbl TEXT, pos INTEGER, name TEXT, fields TEXT, options INTEGER,"
+      " PRIMARY KEY(tbl, pos))");
 }
 
 Connection::~Connection() {
@@ -365,7 +369,8 @@ void Connection::Exec(const std::string& sql) {
 void Connection::Fail(int rc, const std::string& context) const {
   int primary = rc & 0xff;
   std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-  if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) DatabaseError("Key violation.", errKeyViolation);
+  if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+    DatabaseError("Key violation.", errKeyViolation);
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
     DatabaseError("Cannot get exclusive access: another program is writing to " + folder_ + ".", errTableBusy);
   if (primary == SQLITE_CONSTRAINT) DatabaseError(msg, errRequired);
@@ -421,7 +426,8 @@ void Connection::BeginWrite(int waitMs) {
     waiting_ = false;
     if (!go) {
       beginning_ = false;
-      if (wait.cancelled()) DatabaseError("Waiting for another program to finish writing to " + folder_ + " was cancelled.", errTableBusy);
+      if (wait.cancelled())
+        DatabaseError("Waiting for another program to finish writing to " + folder_ + " was cancelled.", errTableBusy);
       DatabaseError("Cannot get exclusive access: another program is writing to " + folder_ + ".", errTableBusy);
     }
   }
@@ -433,8 +439,9 @@ void Connection::StampTouched() {
   if (touched_.empty()) return;
   double now = NowDateTime();
   for (const auto& [key, who] : touched_) {
-    Stmt s(*this, "INSERT INTO _px_tables(name, changed, stamp) VALUES(?, ?, 1) "
-                  "ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = stamp + 1");
+    Stmt s(*this,
+           "INSERT INTO _px_tables(name, changed, stamp) VALUES(?, ?, 1) "
+           "ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = stamp + 1");
     s.Bind(1, key);
     s.Bind(2, now);
     s.Step();
@@ -674,8 +681,10 @@ void Connection::WriteHeld() {
 void Connection::Touch(const std::string& tableKey, const TableWatcher* origin) {
   if (depth_ > 0) {
     Touched& t = touched_[tableKey];
-    if (!origin) t.everyone = true;
-    else if (std::find(t.origins.begin(), t.origins.end(), origin) == t.origins.end()) t.origins.push_back(origin);
+    if (!origin)
+      t.everyone = true;
+    else if (std::find(t.origins.begin(), t.origins.end(), origin) == t.origins.end())
+      t.origins.push_back(origin);
     return;
   }
   Transaction t(*this);
@@ -709,7 +718,8 @@ void Connection::Tell(const std::map<std::string, Touched>& touched) {
     if (t == c->second.end()) continue;
     for (TableWatcher* w : t->second) {
       // A dataset that made all of the changes itself already holds them.
-      bool others = who.everyone || std::any_of(who.origins.begin(), who.origins.end(), [&](auto* o) { return o != w; });
+      bool others = who.everyone ||
+                    std::any_of(who.origins.begin(), who.origins.end(), [&](auto* o) { return o != w; });
       if (others && std::find(tell.begin(), tell.end(), w) == tell.end()) tell.push_back(w);
     }
   }
@@ -718,7 +728,8 @@ void Connection::Tell(const std::map<std::string, Touched>& touched) {
     auto now = Watchers().find(this);
     if (now == Watchers().end()) return;
     bool present = false;
-    for (const auto& [key, list] : now->second) present = present || std::find(list.begin(), list.end(), w) != list.end();
+    for (const auto& [key, list] : now->second)
+      present = present || std::find(list.begin(), list.end(), w) != list.end();
     if (!present) continue;
     // The change is made; a follower that fails to refresh must not turn it into a failure.
     try {
@@ -796,8 +807,9 @@ void Connection::LoadMeta() {
   }
   // Keep only tables that exist; a table made outside the engine gets definitions from its columns.
   std::map<std::string, TableMeta> present;
-  Stmt s(*this, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE '\\_px\\_%' ESCAPE '\\' "
-                "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+  Stmt s(*this,
+         "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE '\\_px\\_%' ESCAPE '\\' "
+         "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
   while (s.Step()) {
     std::string name = std::get<std::string>(s.Column(0));
     std::string key = Lower(name);
@@ -810,10 +822,12 @@ void Connection::LoadMeta() {
       while (info.Step()) {
         std::string type = Upper(std::get<std::string>(info.Column(1)));
         FieldDef f{std::get<std::string>(info.Column(0)), FieldType::Alpha, 255, false};
-        if (type.find("INT") != std::string::npos) f = {f.name, FieldType::Long, 0, false};
+        if (type.find("INT") != std::string::npos)
+          f = {f.name, FieldType::Long, 0, false};
         else if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos)
           f = {f.name, FieldType::Number, 0, false};
-        else if (type.find("BLOB") != std::string::npos) f = {f.name, FieldType::Blob, 0, false};
+        else if (type.find("BLOB") != std::string::npos)
+          f = {f.name, FieldType::Blob, 0, false};
         m.fields.push_back(f);
       }
     }
@@ -924,8 +938,8 @@ std::string CreateTableSql(const std::string& physical, const FieldDefs& fields)
   return sql + ")";
 }
 
-std::vector<std::string> CreateIndexSql(const std::string& physical, const std::string& key,
-                                        const FieldDefs& fields, const IndexDefs& indexes) {
+std::vector<std::string> CreateIndexSql(const std::string& physical, const std::string& key, const FieldDefs& fields,
+                                        const IndexDefs& indexes) {
   std::vector<std::string> out;
   std::string schema, table = physical;
   size_t dot = physical.find("\".\"");
@@ -935,7 +949,10 @@ std::vector<std::string> CreateIndexSql(const std::string& physical, const std::
   }
   for (size_t i = 0; i < indexes.size(); ++i) {
     const IndexDef& ix = indexes[i];
-    std::string name = key + "$" + (ix.options & ixPrimary ? std::string("primary") : ix.name.empty() ? "ix" + std::to_string(i) : Lower(ix.name));
+    std::string name = key + "$" +
+                       (ix.options & ixPrimary ? std::string("primary")
+                        : ix.name.empty()      ? "ix" + std::to_string(i)
+                                               : Lower(ix.name));
     std::string sql = std::string("CREATE ") + (ix.options & (ixUnique | ixPrimary) ? "UNIQUE " : "") + "INDEX " +
                       schema + Quote(name) + " ON " + table + " (";
     bool first = true;

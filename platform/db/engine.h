@@ -26,7 +26,7 @@ struct TableMeta {
   std::string name;  // the table key (lower case, no extension)
   FieldDefs fields;
   IndexDefs indexes;
-  int autoInc = -1;  // position of the auto-increment field, -1 when none
+  int autoInc = -1;                                // position of the auto-increment field, -1 when none
   int FieldIndex(const std::string& field) const;  // -1 when absent
 };
 
@@ -181,8 +181,8 @@ private:
   int failureCode_ = 0;
   size_t partsStored_ = 0;
   int heldLockWaitMs_ = kBusyTimeoutMs;  // how long a deferred batch waits for the lock
-  int keepHeld_ = 0;  // while above 0 (the engine's own reads and writes), held rows stay held
-  using Marks = std::vector<size_t>;  // the sizes of held_, in order
+  int keepHeld_ = 0;                     // while above 0 (the engine's own reads and writes), held rows stay held
+  using Marks = std::vector<size_t>;     // the sizes of held_, in order
   std::vector<HeldRows*> held_;
   std::vector<Marks> levels_;  // where each inner transaction open began
   std::vector<Marks> parts_;   // where each part ended
@@ -190,14 +190,14 @@ private:
   void WriteHeldUpTo(const Marks& m);
   void DropHeldFrom(const Marks& m);
   void ClearHeld();
-  void StampTouched();  // the touched tables' change stamps, in the transaction about to commit
-  void CommitHeld();    // the outermost commit of a deferred batch
+  void StampTouched();       // the touched tables' change stamps, in the transaction about to commit
+  void CommitHeld();         // the outermost commit of a deferred batch
   void PrepareHeldWrites();  // before the lock is taken: SQLite's parsing is not done under it
   void EndDeferred();
   void EndOutermost();  // the outermost transaction has ended: its watchers are told
   [[noreturn]] void RaiseFailure() const;
   void NoteFailure(const std::exception& e);  // held rows dropped; raised until the batch ends
-  bool waiting_ = false;  // for the write lock
+  bool waiting_ = false;                      // for the write lock
   bool beginning_ = false;
   bool askedToWait_ = false;
   static int Busy(void* self, int count);
@@ -224,8 +224,8 @@ int BindVariant(sqlite3_stmt* stmt, int i, const Variant& v);
 std::string DeclType(const FieldDef& f);
 // CREATE TABLE and CREATE INDEX statements for a definition, physical table name given.
 std::string CreateTableSql(const std::string& physical, const FieldDefs& fields);
-std::vector<std::string> CreateIndexSql(const std::string& physical, const std::string& key,
-                                        const FieldDefs& fields, const IndexDefs& indexes);
+std::vector<std::string> CreateIndexSql(const std::string& physical, const std::string& key, const FieldDefs& fields,
+                                        const IndexDefs& indexes);
 // Writes the engine's record of a table's definitions (replacing the old one), in the connection's own
 // file or in an attached one.
 void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes,

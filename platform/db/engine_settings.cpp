@@ -50,7 +50,9 @@ int64_t PragmaValue(detail::Connection& c, const char* pragma) {
 
 std::string ReadBDESystemSetting(const std::string& name) { return Read(kBDESystemKey, name); }
 std::string ReadBDEParadoxSetting(const std::string& name) { return Read(kBDEParadoxKey, name); }
-bool WriteBDESystemSetting(const std::string& name, const std::string& value) { return Write(kBDESystemKey, name, value); }
+bool WriteBDESystemSetting(const std::string& name, const std::string& value) {
+  return Write(kBDESystemKey, name, value);
+}
 bool WriteBDEParadoxSetting(const std::string& name, const std::string& value) {
   return Write(kBDEParadoxKey, name, value);
 }
@@ -80,8 +82,8 @@ bool FallsShort(const EngineSetting& setting, const std::string& text) {
 EngineSettings StoredEngineSettings() {
   const auto& all = EngineSystemSettings();
   EngineSettings out;
-  int* values[] = {&out.sharedMemSize, &out.minBufSize, &out.maxBufSize, &out.memSize, &out.lowMemoryLimit,
-                   &out.maxFileHandles};
+  int* values[] = {&out.sharedMemSize, &out.minBufSize,     &out.maxBufSize,
+                   &out.memSize,       &out.lowMemoryLimit, &out.maxFileHandles};
   for (size_t i = 0; i < all.size(); ++i) *values[i] = Bounded(all[i], ReadBDESystemSetting(all[i].name));
   std::string dir = ReadBDEParadoxSetting(kNetDirSetting);
   std::error_code ec;

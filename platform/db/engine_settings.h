@@ -38,7 +38,7 @@ int StrToIntOrZero(const std::string& text);
 struct EngineSetting {
   const char* name;
   int recommended;
-  bool exact;  // the value must be the recommendation itself, not merely at least it
+  bool exact;     // the value must be the recommendation itself, not merely at least it
   int low, high;  // the bounds the engine keeps the value within
 };
 // The six system settings in the order they are shown and checked.
@@ -48,8 +48,7 @@ bool FallsShort(const EngineSetting& setting, const std::string& text);
 
 // What a folder opened now gets from the store, each value defaulted and bounded.
 struct EngineSettings {
-  int sharedMemSize = 8192, minBufSize = 128, maxBufSize = 2048, memSize = 16, lowMemoryLimit = 32,
-      maxFileHandles = 48;
+  int sharedMemSize = 8192, minBufSize = 128, maxBufSize = 2048, memSize = 16, lowMemoryLimit = 32, maxFileHandles = 48;
   std::string netDir;
 };
 EngineSettings StoredEngineSettings();

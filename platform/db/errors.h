@@ -10,9 +10,9 @@
 namespace db {
 
 enum ErrorCode : int {
-  errRecordDeleted = 8708,    // "Record/Key deleted.": the row was deleted since it was read
-  errRecordNotFound = 8710,   // "Could not find record." (a bookmark of a row no longer in view)
-  errKeyViolation = 9729,     // "Key violation."
+  errRecordDeleted = 8708,   // "Record/Key deleted.": the row was deleted since it was read
+  errRecordNotFound = 8710,  // "Could not find record." (a bookmark of a row no longer in view)
+  errKeyViolation = 9729,    // "Key violation."
   errMinValue = 9730,
   errMaxValue = 9731,
   errRequired = 9732,         // a required field has no value

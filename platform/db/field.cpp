@@ -90,25 +90,34 @@ void Field::SetValue(const Variant& v) { Store(Convert(v)); }
 
 void Field::SetAsString(const std::string& v) {
   // An empty text clears every kind but text.
-  if (v.empty() && !IsText(type_)) Store(Null);
-  else Store(Convert(v));
+  if (v.empty() && !IsText(type_))
+    Store(Null);
+  else
+    Store(Convert(v));
 }
 
 void Field::SetAsFloat(double v) { Store(Convert(v)); }
 void Field::SetAsInteger(int64_t v) { Store(Convert(v)); }
 void Field::SetAsBoolean(bool v) {
-  if (IsText(type_)) Store(Convert(std::string(v ? "True" : "False")));
-  else Store(Convert(int64_t(v)));
+  if (IsText(type_))
+    Store(Convert(std::string(v ? "True" : "False")));
+  else
+    Store(Convert(int64_t(v)));
 }
 void Field::SetAsDateTime(rtl::TDateTime v) {
-  if (IsTemporal(type_)) Store(IsoText(type_, v));
-  else if (IsText(type_)) Store(Convert(DateTimeText(v)));
-  else Store(Convert(v));
+  if (IsTemporal(type_))
+    Store(IsoText(type_, v));
+  else if (IsText(type_))
+    Store(Convert(DateTimeText(v)));
+  else
+    Store(Convert(v));
 }
 
 void Field::Assign(const Field& source) {
-  if (source.type_ == type_) Store(Convert(source.Stored()));
-  else SetValue(source.Value());
+  if (source.type_ == type_)
+    Store(Convert(source.Stored()));
+  else
+    SetValue(source.Value());
 }
 
 std::string Field::FormatText(bool display) const {
@@ -145,8 +154,10 @@ std::string Field::DisplayText() const {
 }
 
 void Field::SetText(const std::string& text) {
-  if (OnSetText) OnSetText(*this, text);
-  else SetAsString(text);
+  if (OnSetText)
+    OnSetText(*this, text);
+  else
+    SetAsString(text);
 }
 
 }  // namespace db

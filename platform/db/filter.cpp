@@ -65,12 +65,15 @@ private:
       }
       tok_ = {Tok::Text, v};
       pos_ = i + 1;
-    } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && pos_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_ + 1])))) {
+    } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+               (c == '.' && pos_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_ + 1])))) {
       size_t i = pos_;
       while (i < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i])) || s_[i] == '.' ||
                                ((s_[i] == 'e' || s_[i] == 'E') && i + 1 < s_.size())))
-        if ((s_[i] == 'e' || s_[i] == 'E') && (s_[i + 1] == '-' || s_[i + 1] == '+')) i += 2;
-        else ++i;
+        if ((s_[i] == 'e' || s_[i] == 'E') && (s_[i + 1] == '-' || s_[i + 1] == '+'))
+          i += 2;
+        else
+          ++i;
       tok_ = {Tok::Number, s_.substr(pos_, i - pos_)};
       pos_ = i;
     } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
@@ -160,8 +163,10 @@ private:
       Advance();
       if (tok_.kind != Tok::Number) Error();
       Variant n = Number(tok_.text);
-      if (auto* i = std::get_if<int64_t>(&n)) o.literal = -*i;
-      else o.literal = -std::get<double>(n);
+      if (auto* i = std::get_if<int64_t>(&n))
+        o.literal = -*i;
+      else
+        o.literal = -std::get<double>(n);
       Advance();
       return o;
     }
@@ -174,9 +179,12 @@ private:
       if (tok_.bracketed) {
         o.isField = true;
         o.field = resolve_(tok_.text);
-      } else if (SameText(tok_.text, "null")) o.isNull = true;
-      else if (SameText(tok_.text, "true")) o.literal = int64_t(1);
-      else if (SameText(tok_.text, "false")) o.literal = int64_t(0);
+      } else if (SameText(tok_.text, "null"))
+        o.isNull = true;
+      else if (SameText(tok_.text, "true"))
+        o.literal = int64_t(1);
+      else if (SameText(tok_.text, "false"))
+        o.literal = int64_t(0);
       else {
         o.isField = true;
         o.field = resolve_(tok_.text);
@@ -212,10 +220,14 @@ private:
     Operand r = ReadOperand();
     if (!l.isField && r.isField) {
       std::swap(l, r);
-      if (op == "<") op = ">";
-      else if (op == ">") op = "<";
-      else if (op == "<=") op = ">=";
-      else if (op == ">=") op = "<=";
+      if (op == "<")
+        op = ">";
+      else if (op == ">")
+        op = "<";
+      else if (op == "<=")
+        op = ">=";
+      else if (op == ">=")
+        op = "<=";
     }
     bool nocase = options_ & foCaseInsensitive;
     if (!l.isField) return Bind(l.literal) + " " + op + " " + Bind(r.literal);

@@ -89,11 +89,15 @@ int Column(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int i) {
     return SQLITE_OK;
   }
   const Variant& v = c->range->rows->Value(c->row, size_t(i));
-  if (auto* n = std::get_if<int64_t>(&v)) sqlite3_result_int64(ctx, *n);
-  else if (auto* d = std::get_if<double>(&v)) sqlite3_result_double(ctx, *d);
+  if (auto* n = std::get_if<int64_t>(&v))
+    sqlite3_result_int64(ctx, *n);
+  else if (auto* d = std::get_if<double>(&v))
+    sqlite3_result_double(ctx, *d);
   // The rows do not change while the statement reads them.
-  else if (auto* s = std::get_if<std::string>(&v)) sqlite3_result_text(ctx, s->data(), int(s->size()), SQLITE_STATIC);
-  else sqlite3_result_null(ctx);
+  else if (auto* s = std::get_if<std::string>(&v))
+    sqlite3_result_text(ctx, s->data(), int(s->size()), SQLITE_STATIC);
+  else
+    sqlite3_result_null(ctx);
   return SQLITE_OK;
 }
 
@@ -139,10 +143,10 @@ void HeldRows::PrepareWrite() {
   if (write_) return;
   std::string select;
   for (size_t i = 0; i < fields_; ++i) select += (i ? ", c" : "c") + std::to_string(i);
-  const std::string sql =
-      "INSERT INTO main." + table_ + " (" + columns_ + ") SELECT " + select + " FROM pxheld WHERE rows = ?";
-  int rc =
-      sqlite3_prepare_v3(c_.PrepareHandle(), sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &write_, nullptr);
+  const std::string sql = "INSERT INTO main." + table_ + " (" + columns_ + ") SELECT " + select +
+                          " FROM pxheld WHERE rows = ?";
+  int rc = sqlite3_prepare_v3(c_.PrepareHandle(), sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &write_,
+                              nullptr);
   if (rc != SQLITE_OK) c_.Fail(rc, sql);
 }
 

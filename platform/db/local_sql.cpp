@@ -25,7 +25,9 @@ struct Tok {
 std::vector<Tok> Tokenize(const std::string& s) {
   std::vector<Tok> out;
   size_t i = 0, n = s.size();
-  auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || (c & 0x80); };
+  auto isWordChar = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || (c & 0x80);
+  };
   while (i < n) {
     char c = s[i];
     size_t start = i;
@@ -55,13 +57,16 @@ std::vector<Tok> Tokenize(const std::string& s) {
       }
       if (i >= n) DatabaseError("Unterminated quoted text in SQL: " + s, errSql);
       ++i;
-      if (c == '"') out.push_back({T::Quoted, v});
-      else out.push_back({T::String, s.substr(start, i - start)});
+      if (c == '"')
+        out.push_back({T::Quoted, v});
+      else
+        out.push_back({T::String, s.substr(start, i - start)});
     } else if (c == ':' && i + 1 < n && (std::isalpha(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '_')) {
       ++i;
       while (i < n && isWordChar(s[i])) ++i;
       out.push_back({T::Param, s.substr(start + 1, i - start - 1)});
-    } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+    } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+               (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
       while (i < n && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
       if (i < n && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
@@ -74,8 +79,8 @@ std::vector<Tok> Tokenize(const std::string& s) {
       out.push_back({T::Word, s.substr(start, i - start)});
     } else {
       ++i;
-      if (i < n && ((c == '<' && (s[i] == '>' || s[i] == '=')) || (c == '>' && s[i] == '=') || (c == '!' && s[i] == '=') ||
-                    (c == '|' && s[i] == '|')))
+      if (i < n && ((c == '<' && (s[i] == '>' || s[i] == '=')) || (c == '>' && s[i] == '=') ||
+                    (c == '!' && s[i] == '=') || (c == '|' && s[i] == '|')))
         ++i;
       out.push_back({T::Punct, s.substr(start, i - start)});
     }
@@ -229,11 +234,16 @@ Translation TranslateSql(Connection& c, const std::string& text) {
   size_t first = toks.empty() || toks[0].kind != T::Space ? 0 : next(0);
   if (first < toks.size()) {
     const Tok& t = toks[first];
-    if (Is(t, "select")) tr.kind = Translation::Select;
-    else if (Is(t, "insert")) tr.kind = Translation::Insert;
-    else if (Is(t, "update")) tr.kind = Translation::Update;
-    else if (Is(t, "delete")) tr.kind = Translation::Delete;
-    else if (Is(t, "alter") || Is(t, "create") || Is(t, "drop")) tr.kind = Translation::Ddl;
+    if (Is(t, "select"))
+      tr.kind = Translation::Select;
+    else if (Is(t, "insert"))
+      tr.kind = Translation::Insert;
+    else if (Is(t, "update"))
+      tr.kind = Translation::Update;
+    else if (Is(t, "delete"))
+      tr.kind = Translation::Delete;
+    else if (Is(t, "alter") || Is(t, "create") || Is(t, "drop"))
+      tr.kind = Translation::Ddl;
   }
   if (tr.kind == Translation::Ddl) return tr;
   std::string out;
@@ -268,7 +278,8 @@ Translation TranslateSql(Connection& c, const std::string& text) {
     }
     if (t.kind == T::Word) {
       if (Is(t, "group") || Is(t, "distinct") || Is(t, "union") || Is(t, "join")) tr.grouped = true;
-      if ((tr.kind == Translation::Insert && Is(t, "into")) || (tr.kind == Translation::Update && Is(t, "update") && i == first) ||
+      if ((tr.kind == Translation::Insert && Is(t, "into")) ||
+          (tr.kind == Translation::Update && Is(t, "update") && i == first) ||
           (tr.kind == Translation::Delete && Is(t, "from") && tr.target.empty()))
         wantTarget = true;
       // name.db: a table by its file name.
@@ -287,10 +298,12 @@ Translation TranslateSql(Connection& c, const std::string& text) {
         i += 2;
         continue;
       }
-      if (wantTarget && !Is(t, "into") && !Is(t, "from") && !Is(t, "update")) tableWritten("main", TableKey(t.text));
+      if (wantTarget && !Is(t, "into") && !Is(t, "from") && !Is(t, "update"))
+        tableWritten("main", TableKey(t.text));
       else if (Is(t, "from") || Is(t, "join")) {
         size_t j = next(i);
-        if (j < toks.size() && toks[j].kind == T::Word && !Is(toks[j], "select")) tr.tables.push_back(TableKey(toks[j].text));
+        if (j < toks.size() && toks[j].kind == T::Word && !Is(toks[j], "select"))
+          tr.tables.push_back(TableKey(toks[j].text));
       }
     }
     out += t.kind == T::Quoted ? Quote(t.text) : t.text;

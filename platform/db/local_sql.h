@@ -16,8 +16,8 @@ struct Translation {
   std::vector<std::string> paramNames;  // N-1 → parameter name, each name once
   std::string target;                   // table key written by INSERT, UPDATE, DELETE
   std::string targetSchema = "main";
-  std::vector<std::string> tables;      // table keys read in main (for a live query)
-  bool grouped = false;                 // GROUP BY, DISTINCT, UNION or a join: not live
+  std::vector<std::string> tables;  // table keys read in main (for a live query)
+  bool grouped = false;             // GROUP BY, DISTINCT, UNION or a join: not live
 };
 
 // Attaches folders named by ":alias:table" references as it goes.

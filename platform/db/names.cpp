@@ -36,8 +36,10 @@ std::vector<std::string> SplitNames(const std::string& list) {
     cur.clear();
   };
   for (char c : list) {
-    if (c == ';' || c == ',') flush();
-    else cur += c;
+    if (c == ';' || c == ',')
+      flush();
+    else
+      cur += c;
   }
   flush();
   return out;

@@ -74,7 +74,8 @@ Param& Query::ParamByName(const std::string& name) {
 void Query::Run(std::vector<Row>& rows, bool describe) {
   Connection& c = Conn();
   Translation tr = TranslateSql(c, SQL.Text());
-  if (tr.kind != Translation::Select) DatabaseError("Error creating cursor handle: the statement returns no rows", errSql);
+  if (tr.kind != Translation::Select)
+    DatabaseError("Error creating cursor handle: the statement returns no rows", errSql);
   Prepare();
   std::string sql = tr.sql;
   bool live = RequestLive && !tr.grouped && tr.tables.size() == 1;
@@ -151,7 +152,9 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
     for (int i = 0; i < ncol; ++i) {
       Variant v = s.Column(i + first);
       if (describe && d_->src_.defs[size_t(i)].type == FieldType::Unknown && !VarIsNull(v))
-        d_->src_.defs[size_t(i)].type = v.index() == 1 ? FieldType::Long : v.index() == 2 ? FieldType::Number : FieldType::Alpha;
+        d_->src_.defs[size_t(i)].type = v.index() == 1   ? FieldType::Long
+                                        : v.index() == 2 ? FieldType::Number
+                                                         : FieldType::Alpha;
       r.v.push_back(std::move(v));
     }
     rows.push_back(std::move(r));

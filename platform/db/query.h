@@ -81,7 +81,7 @@ private:
   detail::Connection& Conn();
   std::vector<Param> params_;
   std::string preparedFrom_;
-  std::string sql_;            // translated text
+  std::string sql_;              // translated text
   std::vector<int> paramSlots_;  // for each ? in sql_, the parameter it takes
   std::vector<Row> pending_;
   bool live_ = false;

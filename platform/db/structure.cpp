@@ -158,8 +158,8 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
       marks += i ? ", ?" : "?";
     }
     insert += ") VALUES (" + marks + ")";
-    Stmt read(c, "SELECT rowid" + std::string(cols.empty() ? "" : ", " + cols) + " FROM " + Quote(key) +
-                     " ORDER BY rowid");
+    Stmt read(
+        c, "SELECT rowid" + std::string(cols.empty() ? "" : ", " + cols) + " FROM " + Quote(key) + " ORDER BY rowid");
     while (read.Step()) {
       Stmt write(c, insert);
       int col = 1;
@@ -199,8 +199,7 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
   c.ForgetMeta();
 }
 
-void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames,
-                const std::string& toFolder) {
+void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames, const std::string& toFolder) {
   Connection& src = Connection::ForAlias(fromAlias);
   Connection& dst = Connection::ForFolder(toFolder);
   if (&src == &dst) return;
@@ -216,9 +215,10 @@ void CopyTables(const std::string& fromAlias, const std::vector<std::string>& ta
     // The engine's record of the copy goes into the other file's own tables.
     StoreMeta(src, m.name, m.fields, m.indexes, schema);
     std::string q = Quote(schema);
-    Stmt stamp(src, "INSERT INTO " + q + "._px_tables(name, changed, stamp) SELECT name, changed, 1 FROM "
-                    "main._px_tables WHERE name = ? ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, "
-                    "stamp = stamp + 1");
+    Stmt stamp(src, "INSERT INTO " + q +
+                        "._px_tables(name, changed, stamp) SELECT name, changed, 1 FROM "
+                        "main._px_tables WHERE name = ? ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, "
+                        "stamp = stamp + 1");
     stamp.Bind(1, m.name);
     stamp.Step();
     if (m.autoInc >= 0) {
@@ -317,8 +317,10 @@ void BatchScope::Rollback() {
 
 BatchScope::~BatchScope() noexcept(false) {
   if (done_) return;
-  if (std::uncaught_exceptions() > uncaught_) Rollback();
-  else Commit();
+  if (std::uncaught_exceptions() > uncaught_)
+    Rollback();
+  else
+    Commit();
 }
 
 }  // namespace db

@@ -41,8 +41,7 @@ void AddField(const std::string& alias, const std::string& tableName, const Fiel
 
 // Copies each named table with its definitions and rows into the database of another folder,
 // replacing a table of the same name there.
-void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames,
-                const std::string& toFolder);
+void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames, const std::string& toFolder);
 // A number that grows with every committed change of the table's rows or structure, by any program
 // (0 when none is recorded): cheap enough for a screen to poll, refreshing when it moves.
 long long TableChangeStamp(const std::string& alias, const std::string& tableName);

@@ -64,8 +64,8 @@ void RowStore::Forget() {
 void RowStore::ReadFirstBlock() {
   first_.clear();
   std::string sql = "SELECT rowid, " + sql_.columns + " FROM " + sql_.table +
-                    (sql_.where.empty() ? "" : " WHERE " + sql_.where) + " ORDER BY " + sql_.orderBy +
-                    " LIMIT " + std::to_string(g_blockRows + 1);
+                    (sql_.where.empty() ? "" : " WHERE " + sql_.where) + " ORDER BY " + sql_.orderBy + " LIMIT " +
+                    std::to_string(g_blockRows + 1);
   Stmt s(*sql_.conn, sql);
   for (size_t i = 0; i < sql_.binds.size(); ++i) s.Bind(int(i) + 1, sql_.binds[i]);
   while (s.Step()) {
@@ -249,8 +249,10 @@ void RowStore::Insert(int pos, RowPtr row) {
   keys_.insert(keys_.begin() + pos, row->id);
   firstKnown_ = false;
   // A row added at the end moves no other; elsewhere the index is made again when next needed.
-  if (indexKnown_ && pos == int(keys_.size()) - 1) index_[row->id] = pos;
-  else indexKnown_ = false;
+  if (indexKnown_ && pos == int(keys_.size()) - 1)
+    index_[row->id] = pos;
+  else
+    indexKnown_ = false;
   // Kept aside rather than cached: rows posted one after another (a run's output) are seldom read
   // back, and the next one is placed after this one.
   recent_ = std::move(row);
@@ -265,8 +267,10 @@ void RowStore::Erase(int pos) {
   int64_t id = keys_[size_t(pos)];
   keys_.erase(keys_.begin() + pos);
   firstKnown_ = false;
-  if (indexKnown_ && pos == int(keys_.size())) index_.erase(id);
-  else indexKnown_ = false;
+  if (indexKnown_ && pos == int(keys_.size()))
+    index_.erase(id);
+  else
+    indexKnown_ = false;
   young_.erase(id);
   old_.erase(id);
   if (recent_ && recent_->id == id) recent_.reset();

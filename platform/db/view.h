@@ -47,9 +47,9 @@ public:
   const ViewSql& Sql() const { return sql_; }
 
   bool Empty();
-  int Count();           // reads the key list when it is not known yet
+  int Count();  // reads the key list when it is not known yet
   bool KeysKnown() const { return !onDemand_ || keysKnown_; }
-  bool Has(int pos);     // pos is a row of the view; cheap inside the first block
+  bool Has(int pos);  // pos is a row of the view; cheap inside the first block
   int64_t IdAt(int pos);
   RowPtr At(int pos);     // with its neighbours when it has to be read
   RowPtr Probe(int pos);  // alone, for searches that visit far-apart rows

@@ -16,8 +16,7 @@ public:
   // No sink: lines go to stderr.
   explicit BatchDialogs(LogSink sink = {});
 
-  ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons,
-                         int helpCtx) override;
+  ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons, int helpCtx) override;
   void MessageBeep() override {}
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   std::optional<std::string> OpenFile(const FileDialogOptions& options) override;

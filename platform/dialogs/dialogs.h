@@ -55,16 +55,14 @@ struct FileDialogOptions {
 class DialogService {
 public:
   virtual ~DialogService() = default;
-  virtual ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons,
-                                 int helpCtx) = 0;
+  virtual ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons, int helpCtx) = 0;
   virtual void MessageBeep() = 0;
   // True when the user confirmed; value holds the offered text on entry and the answer on return.
   virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
   // The chosen path; nothing when the dialog was cancelled.
   virtual std::optional<std::string> OpenFile(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogOptions& options) = 0;
-  virtual std::optional<std::string> SelectFolder(const std::string& title,
-                                                  const std::string& initialFolder) = 0;
+  virtual std::optional<std::string> SelectFolder(const std::string& title, const std::string& initialFolder) = 0;
   // The printer set-up dialog: the printer (and its settings) that later prints start from; true
   // when the user confirmed.
   virtual bool PrinterSetup() = 0;

@@ -45,13 +45,11 @@ ScriptedDialogs::Answer ScriptedDialogs::Take(Shown shown, Expect expect) {
   if (queue_.empty()) Fail("unexpected " + what);
   Answer a = queue_.front();
   queue_.pop_front();
-  if (a.expect != expect)
-    Fail(what + " shown where a " + ExpectName(static_cast<int>(a.expect)) + " was expected");
+  if (a.expect != expect) Fail(what + " shown where a " + ExpectName(static_cast<int>(a.expect)) + " was expected");
   return a;
 }
 
-ModalResult ScriptedDialogs::MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons,
-                                        int helpCtx) {
+ModalResult ScriptedDialogs::MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons, int helpCtx) {
   Shown s;
   s.text = text;
   s.type = type;

@@ -31,11 +31,11 @@ public:
     MsgDlgType type = mtCustom;
     MsgDlgButtons buttons = mbOK;
     int helpCtx = 0;
-    std::string value;    // the text an input box offered
-    FileDialogOptions file;  // file dialogs; SelectFolder fills title and initialFolder
-    bool beepBefore = false;  // a beep sounded since the dialog before
-    ModalResult answer = mrNone;            // messages
-    std::optional<std::string> reply;       // input, file and folder dialogs
+    std::string value;                 // the text an input box offered
+    FileDialogOptions file;            // file dialogs; SelectFolder fills title and initialFolder
+    bool beepBefore = false;           // a beep sounded since the dialog before
+    ModalResult answer = mrNone;       // messages
+    std::optional<std::string> reply;  // input, file and folder dialogs
   };
 
   // The next message box (ShowMessage or MessageDlg) is answered with answer.
@@ -56,8 +56,7 @@ public:
   int Beeps() const { return beeps_; }
   int HourglassDepth() const { return hourglass_; }
 
-  ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons,
-                         int helpCtx) override;
+  ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons, int helpCtx) override;
   void MessageBeep() override;
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   std::optional<std::string> OpenFile(const FileDialogOptions& options) override;

@@ -1,13 +1,13 @@
 #include "platform/process/process.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -29,8 +29,8 @@ struct SpawnSetup {
   }
 };
 
-pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
-            const std::string& workingFolder, bool ownGroup) {
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& workingFolder,
+            bool ownGroup) {
   if (program.empty()) return -1;
   std::string path = program;
   // The child changes folder before it starts the program, so a relative path is fixed first.
@@ -48,8 +48,7 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
   argv.push_back(nullptr);
 
   SpawnSetup setup;
-  if (!workingFolder.empty() &&
-      posix_spawn_file_actions_addchdir_np(&setup.actions, workingFolder.c_str()) != 0)
+  if (!workingFolder.empty() && posix_spawn_file_actions_addchdir_np(&setup.actions, workingFolder.c_str()) != 0)
     return -1;
   // The child starts with no blocked signals and default handling, whatever the caller set up.
   sigset_t none, all;
@@ -65,8 +64,7 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
   posix_spawnattr_setflags(&setup.attr, flags);
 
   pid_t pid = -1;
-  if (posix_spawnp(&pid, path.c_str(), &setup.actions, &setup.attr, argv.data(), environ) != 0)
-    return -1;
+  if (posix_spawnp(&pid, path.c_str(), &setup.actions, &setup.attr, argv.data(), environ) != 0) return -1;
   return pid;
 }
 
@@ -78,8 +76,7 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-Result RunAndWait(const std::string& program, const std::vector<std::string>& args,
-                  const std::string& workingFolder) {
+Result RunAndWait(const std::string& program, const std::vector<std::string>& args, const std::string& workingFolder) {
   return Child::Start(program, args, workingFolder).Wait();
 }
 
@@ -99,8 +96,8 @@ Result RunAndWaitAtMost(const std::string& program, const std::vector<std::strin
   return r;
 }
 
-Child Child::Start(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& workingFolder, bool ownGroup) {
+Child Child::Start(const std::string& program, const std::vector<std::string>& args, const std::string& workingFolder,
+                   bool ownGroup) {
   Child c;
   c.pid_ = Spawn(program, args, workingFolder, ownGroup);
   c.ownGroup_ = ownGroup;

@@ -3,10 +3,10 @@
 // reach the program exactly as given, one by one: no shell ever reads them, so blanks, quotes and
 // other special characters need no quoting.
 
+#include <sys/types.h>
 #include <chrono>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace process {
@@ -15,9 +15,9 @@ namespace process {
 inline constexpr int kStillActive = 259;
 
 struct Result {
-  bool started = false;  // false: the program could not be started (missing, not executable, bad folder)
-  int exitCode = -1;     // its exit code; 128 + the signal number when a signal ended it
-  bool timedOut = false; // RunAndWaitAtMost: the program outlived its time and was stopped
+  bool started = false;   // false: the program could not be started (missing, not executable, bad folder)
+  int exitCode = -1;      // its exit code; 128 + the signal number when a signal ended it
+  bool timedOut = false;  // RunAndWaitAtMost: the program outlived its time and was stopped
 };
 
 // Starts program with args (not counting the program itself) in workingFolder (empty: the caller's

@@ -1,18 +1,18 @@
 #include "platform/registry/registry.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <pwd.h>
 #include <sstream>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -31,8 +31,7 @@ using Store = std::vector<Section>;
 bool SameName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -160,7 +159,10 @@ void Save(const fs::path& file, const std::string& text) {
   bool ok = fchmod(fd, mode) == 0;
   for (std::size_t done = 0; ok && done < text.size();) {
     ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) ok = false; else done += static_cast<std::size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<std::size_t>(n);
   }
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
@@ -226,9 +228,7 @@ fs::path StoreFolder() {
   return fs::path(user) / ".config" / "porvex";
 }
 
-fs::path StoreFile(RootKey root) {
-  return StoreFolder() / (root == RootKey::CurrentUser ? "user.ini" : "machine.ini");
-}
+fs::path StoreFile(RootKey root) { return StoreFolder() / (root == RootKey::CurrentUser ? "user.ini" : "machine.ini"); }
 
 void TRegistry::SetRootKey(RootKey root) {
   root_ = root;
@@ -332,8 +332,7 @@ std::string ReadRegistryString(RootKey root, const std::string& key, const std::
   return reg.OpenKey(key, true) ? reg.ReadString(name) : std::string();
 }
 
-void WriteRegistryString(RootKey root, const std::string& key, const std::string& name,
-                         const std::string& value) {
+void WriteRegistryString(RootKey root, const std::string& key, const std::string& name, const std::string& value) {
   TRegistry reg(root);
   if (reg.OpenKey(key, true)) reg.WriteString(name, value);
 }

@@ -63,7 +63,6 @@ private:
 // One value of key under root, opening (and creating) the key for the call: the read gives empty
 // text and the write does nothing when the key cannot be opened.
 std::string ReadRegistryString(RootKey root, const std::string& key, const std::string& name);
-void WriteRegistryString(RootKey root, const std::string& key, const std::string& name,
-                         const std::string& value);
+void WriteRegistryString(RootKey root, const std::string& key, const std::string& name, const std::string& value);
 
 }  // namespace registry

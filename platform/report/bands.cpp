@@ -12,7 +12,8 @@ namespace {
 
 bool IsNumber(db::FieldType t) {
   using T = db::FieldType;
-  return t == T::Short || t == T::Long || t == T::Word || t == T::Number || t == T::Money || t == T::BCD || t == T::AutoInc;
+  return t == T::Short || t == T::Long || t == T::Word || t == T::Number || t == T::Money || t == T::BCD ||
+         t == T::AutoInc;
 }
 
 bool IsDate(db::FieldType t) {
@@ -128,8 +129,10 @@ BandStream::Restorer::~Restorer() {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     try {
       it->data->EnableControls();
-      if (it->opened) it->data->Close();
-      else if (it->bookmark != 0 && it->data->BookmarkValid(it->bookmark)) it->data->GotoBookmark(it->bookmark);
+      if (it->opened)
+        it->data->Close();
+      else if (it->bookmark != 0 && it->data->BookmarkValid(it->bookmark))
+        it->data->GotoBookmark(it->bookmark);
     } catch (...) {
       // Leaving the caller's cursor elsewhere is no reason to fail the report.
     }
@@ -241,9 +244,12 @@ std::optional<BandOccurrence> BandStream::Make(Scope& s, const Band& band) {
           db::FieldType t = field->DataType();
           // A field whose text a handler makes is not exported as its number.
           if (IsNumber(t) && !field->OnGetText) v.number = field->AsFloat();
-          if (!e.format.empty() && IsNumber(t)) v.text = rtl::FormatFloat(e.format, field->AsFloat());
-          else if (!e.format.empty() && IsDate(t)) v.text = FormatDateTimeText(e.format, field->AsDateTime());
-          else v.text = field->DisplayText();
+          if (!e.format.empty() && IsNumber(t))
+            v.text = rtl::FormatFloat(e.format, field->AsFloat());
+          else if (!e.format.empty() && IsDate(t))
+            v.text = FormatDateTimeText(e.format, field->AsDateTime());
+          else
+            v.text = field->DisplayText();
         }
         break;
       case ElementKind::SystemValue:

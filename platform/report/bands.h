@@ -39,10 +39,10 @@ struct ElementEvent {
 // dataset with its own field text handlers); a scope without given data reads the table its layout
 // names, checked against the catalogue, with the conditions bound to params.
 struct ReportRun {
-  db::Dataset* data = nullptr;                              // the layout's main data
+  db::Dataset* data = nullptr;                                // the layout's main data
   std::map<std::string, db::Dataset*, NameLess> sectionData;  // by section name
   ParamValues params;
-  std::string alias = "pxwdata";        // where layouts' own data is read
+  std::string alias = "pxwdata";         // where layouts' own data is read
   const Catalogue* catalogue = nullptr;  // null: the tables of alias
   rtl::TDateTime printedAt = 0;          // the report's date and time; 0: now
   std::function<void(BandEvent&)> beforeBand;
@@ -62,8 +62,8 @@ struct ElementValue {
 struct BandOccurrence {
   const Band* band = nullptr;
   const Section* section = nullptr;
-  db::Dataset* data = nullptr;  // on the band's row until the next band is asked for
-  bool newPage = false;         // the first band of a section that starts on a new page
+  db::Dataset* data = nullptr;       // on the band's row until the next band is asked for
+  bool newPage = false;              // the first band of a section that starts on a new page
   std::vector<ElementValue> values;  // one per element of the band
 };
 

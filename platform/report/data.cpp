@@ -24,7 +24,8 @@ public:
   Resolver(const DataSpec& data, const Catalogue& catalogue) {
     auto add = [&](const std::string& table) {
       TableInfo t{TableKey(table), catalogue.Fields(table)};
-      if (!t.fields) faults.push_back("The report's data names the table \"" + table + "\", which is not in the catalogue.");
+      if (!t.fields)
+        faults.push_back("The report's data names the table \"" + table + "\", which is not in the catalogue.");
       tables.push_back(std::move(t));
     };
     add(data.table);
@@ -38,7 +39,8 @@ public:
     if (!t.empty()) {
       for (size_t i = 0; i < tables.size(); ++i)
         if (tables[i].key == TableKey(t)) return InTable(int(i), f, true);
-      faults.push_back("The field \"" + ref + "\" names the table \"" + t + "\", which the report's data does not read.");
+      faults.push_back("The field \"" + ref + "\" names the table \"" + t +
+                       "\", which the report's data does not read.");
       return std::nullopt;
     }
     for (size_t i = 0; i < tables.size(); ++i)
@@ -66,13 +68,15 @@ public:
       if (!Spelling(int(i), f)) continue;
       if (found) {
         faults.push_back(joined + "names the field \"" + ref + "\", which both \"" + tables[size_t(found->table)].key +
-                         "\" and \"" + tables[i].key + "\" have; name it with its table (\"" + tables[i].key + "." + f + "\").");
+                         "\" and \"" + tables[i].key + "\" have; name it with its table (\"" + tables[i].key + "." + f +
+                         "\").");
         return std::nullopt;
       }
       found = InTable(int(i), f, false);
     }
     if (!found) {
-      std::string where = first == last ? "\"" + tables[first].key + "\" does not have." : "none of the tables before it has.";
+      std::string where = first == last ? "\"" + tables[first].key + "\" does not have."
+                                        : "none of the tables before it has.";
       faults.push_back(joined + "names the field \"" + ref + "\", which " + where);
     }
     return found;
@@ -189,11 +193,13 @@ std::unique_ptr<db::Query> OpenData(const DataSpec& data, const std::vector<std:
   std::string joins;
   for (size_t i = 0; i < data.joins.size(); ++i) {
     const Join& j = data.joins[i];
-    joins += std::string(j.outer ? " left join " : " join ") + Quoted(r.tables[i + 1].key + ".db") + " t" + std::to_string(i + 1);
+    joins += std::string(j.outer ? " left join " : " join ") + Quoted(r.tables[i + 1].key + ".db") + " t" +
+             std::to_string(i + 1);
     std::string on;
     for (const JoinOn& o : j.on) {
       std::optional<Column> left = r.Left(o, i + 1), right = r.Right(o, i + 1);
-      if (left && right) on += std::string(on.empty() ? " on " : " and ") + Expr(*left) + " " + o.op + " " + Expr(*right);
+      if (left && right)
+        on += std::string(on.empty() ? " on " : " and ") + Expr(*left) + " " + o.op + " " + Expr(*right);
     }
     joins += on;
   }
@@ -211,8 +217,7 @@ std::unique_ptr<db::Query> OpenData(const DataSpec& data, const std::vector<std:
     Bound b{"p" + std::to_string(binds.size()), c.value, ParamType::Text};
     if (!c.param.empty()) {
       auto v = values.find(c.param);
-      if (v == values.end())
-        throw ELayoutError("The report needs a value for its parameter \"" + c.param + "\".");
+      if (v == values.end()) throw ELayoutError("The report needs a value for its parameter \"" + c.param + "\".");
       b.value = v->second;
       for (const Parameter& p : parameters)
         if (SameName(p.name, c.param)) b.type = p.type;
@@ -230,7 +235,8 @@ std::unique_ptr<db::Query> OpenData(const DataSpec& data, const std::vector<std:
 
   std::string select;
   for (const Column& c : columns)
-    select += std::string(select.empty() ? "select " : ", ") + Expr(c) + (c.name != c.field ? " as " + Quoted(c.name) : "");
+    select += std::string(select.empty() ? "select " : ", ") + Expr(c) +
+              (c.name != c.field ? " as " + Quoted(c.name) : "");
 
   auto q = std::make_unique<db::Query>(alias);
   q->SQL.Add(select + " from " + Quoted(r.tables[0].key + ".db") + " t0" + joins + where + order);
@@ -238,8 +244,10 @@ std::unique_ptr<db::Query> OpenData(const DataSpec& data, const std::vector<std:
     db::Param& p = q->ParamByName(b.name);
     const double* d = std::get_if<double>(&b.value);
     const int64_t* i = std::get_if<int64_t>(&b.value);
-    if (b.type == ParamType::Date && (d || i)) p.SetAsDateTime(d ? *d : double(*i));
-    else p.SetValue(b.value);
+    if (b.type == ParamType::Date && (d || i))
+      p.SetAsDateTime(d ? *d : double(*i));
+    else
+      p.SetValue(b.value);
   }
   q->Open();
   return q;

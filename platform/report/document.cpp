@@ -11,12 +11,12 @@
 
 namespace report {
 
-using detail::Json;
-using detail::JsonObject;
 using detail::ColorJson;
 using detail::FontJson;
 using detail::HAlignFromName;
 using detail::HAlignName;
+using detail::Json;
+using detail::JsonObject;
 using detail::VAlignFromName;
 using detail::VAlignName;
 
@@ -87,7 +87,8 @@ Element ReadElement(const Json& j, const std::string& path) {
   e.text = o.Str("text", "");
   e.field = o.Str("field", "");
   e.format = o.Str("format", "");
-  e.system = Word(o, "system", e.system, SystemKindFromName, "page, pages, pageOfPages, date, time, dateTime, reportName");
+  e.system = Word(o, "system", e.system, SystemKindFromName,
+                  "page, pages, pageOfPages, date, time, dateTime, reportName");
   e.lineWidth = o.Num("lineWidth", e.lineWidth);
   e.lineColor = detail::ReadColor(o, "lineColor", e.lineColor, false);
   e.doubleLine = o.Bool("doubleLine", e.doubleLine);
@@ -174,8 +175,8 @@ Json ElementJson(const Element& e) {
   j["width"] = e.width;
   j["height"] = e.height;
   j["visible"] = e.visible;
-  bool textual = e.kind == ElementKind::Label || e.kind == ElementKind::DataText || e.kind == ElementKind::SystemValue ||
-                 e.kind == ElementKind::RichText;
+  bool textual = e.kind == ElementKind::Label || e.kind == ElementKind::DataText ||
+                 e.kind == ElementKind::SystemValue || e.kind == ElementKind::RichText;
   if (textual) {
     j["font"] = FontJson(e.font);
     j["align"] = HAlignName(e.align);
@@ -277,8 +278,10 @@ Json DataJson(const DataSpec& d) {
     Json cj;
     cj["field"] = c.field;
     cj["op"] = c.op;
-    if (!c.param.empty()) cj["param"] = c.param;
-    else cj["value"] = VariantJson(c.value);
+    if (!c.param.empty())
+      cj["param"] = c.param;
+    else
+      cj["value"] = VariantJson(c.value);
     where.push_back(cj);
   }
   j["where"] = where;
@@ -304,13 +307,14 @@ Layout ParseLayout(std::string_view text) {
     throw ELayoutError("The layout document is not valid JSON: " + why);
   });
   Obj o(root, "");
-  if (o.Str("format", "") != kLayoutFormat) Fail("it is not a report layout (\"format\" is not \"" + std::string(kLayoutFormat) + "\").");
+  if (o.Str("format", "") != kLayoutFormat)
+    Fail("it is not a report layout (\"format\" is not \"" + std::string(kLayoutFormat) + "\").");
   double version = o.Num("version", 0);
-  if (version != std::floor(version) || version < 1)
-    Fail("\"version\" must be a whole number from 1.");
+  if (version != std::floor(version) || version < 1) Fail("\"version\" must be a whole number from 1.");
   if (version > kLayoutVersion)
     throw ELayoutError("The layout was made by a newer version of the program (layout version " +
-                       std::to_string(int64_t(version)) + "; this program reads up to " + std::to_string(kLayoutVersion) + ").");
+                       std::to_string(int64_t(version)) + "; this program reads up to " +
+                       std::to_string(kLayoutVersion) + ").");
   Layout l;
   l.name = o.Str("name", "");
   l.description = o.Str("description", "");

@@ -6,8 +6,8 @@
 
 #include <xlsxwriter.h>
 
-#include "platform/rtl/exceptions.h"
 #include "platform/report/value_text.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
 
 namespace report {
@@ -40,8 +40,10 @@ std::vector<Span> Columns(const Layout& layout) {
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
   std::vector<Span> merged;
   for (const Span& s : spans) {
-    if (!merged.empty() && s.left - merged.back().left < 1.0) merged.back().right = std::max(merged.back().right, s.right);
-    else merged.push_back(s);
+    if (!merged.empty() && s.left - merged.back().left < 1.0)
+      merged.back().right = std::max(merged.back().right, s.right);
+    else
+      merged.push_back(s);
   }
   return merged;
 }
@@ -67,18 +69,16 @@ void AddRows(const BandOccurrence& o, const std::vector<Span>& columns, Sheet& s
   std::vector<const ElementValue*> items;
   for (const ElementValue& v : o.values)
     if (v.visible && Exported(v.element->kind)) items.push_back(&v);
-  std::stable_sort(items.begin(), items.end(), [](const ElementValue* a, const ElementValue* b) {
-    return a->element->y < b->element->y;
-  });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const ElementValue* a, const ElementValue* b) { return a->element->y < b->element->y; });
   // Elements whose tops lie within 1 mm of a line's first make one line.
   size_t i = 0;
   while (i < items.size()) {
     size_t end = i;
     while (end < items.size() && items[end]->element->y - items[i]->element->y < 1.0) ++end;
     std::vector<const ElementValue*> line(items.begin() + long(i), items.begin() + long(end));
-    std::stable_sort(line.begin(), line.end(), [](const ElementValue* a, const ElementValue* b) {
-      return a->element->x < b->element->x;
-    });
+    std::stable_sort(line.begin(), line.end(),
+                     [](const ElementValue* a, const ElementValue* b) { return a->element->x < b->element->x; });
     std::vector<SheetCell> row;
     for (size_t k = 0; k < line.size(); ++k) {
       const ElementValue& v = *line[k];
@@ -249,13 +249,14 @@ std::string PlainText(const std::string& html) {
     } else if (html[i] == '&') {
       size_t end = html.find(';', i);
       std::string ent = end == std::string::npos ? "" : html.substr(i + 1, end - i - 1);
-      static const std::pair<const char*, const char*> kEntities[] = {
-          {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
+      static const std::pair<const char*, const char*> kEntities[] = {{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
+                                                                      {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
       std::string text;
       for (auto& [name, value] : kEntities)
         if (ent == name) text = value;
       if (text.empty() && ent.size() > 1 && ent[0] == '#') {
-        long code = ent[1] == 'x' || ent[1] == 'X' ? std::strtol(ent.c_str() + 2, nullptr, 16) : std::strtol(ent.c_str() + 1, nullptr, 10);
+        long code = ent[1] == 'x' || ent[1] == 'X' ? std::strtol(ent.c_str() + 2, nullptr, 16)
+                                                   : std::strtol(ent.c_str() + 1, nullptr, 10);
         text = Utf8(code);
       }
       if (text.empty()) {

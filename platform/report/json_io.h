@@ -91,7 +91,8 @@ std::optional<VAlign> VAlignFromName(std::string_view s);
 std::optional<Color> ColorFromText(const std::string& s);
 
 template <void (*Fail)(const std::string&), class E>
-E ReadWord(JsonObject<Fail>& o, const char* key, E def, std::optional<E> (*from)(std::string_view), const char* choices) {
+E ReadWord(JsonObject<Fail>& o, const char* key, E def, std::optional<E> (*from)(std::string_view),
+           const char* choices) {
   if (!o.Has(key)) return def;
   std::string s = o.Str(key, "");
   std::optional<E> v = from(s);

@@ -57,7 +57,8 @@ void CheckElement(const Element& e, const std::string& where) {
   CheckLength(e.radius, 0, "corner radius of " + what);
   bool needsField = e.kind == ElementKind::DataText;
   if (needsField && e.field.empty()) Fail("The data text " + what + " names no field.");
-  if (!e.field.empty() && !IsFieldRef(e.field)) Fail("The field name \"" + e.field + "\" of " + what + " is not a field name.");
+  if (!e.field.empty() && !IsFieldRef(e.field))
+    Fail("The field name \"" + e.field + "\" of " + what + " is not a field name.");
 }
 
 void CheckData(const DataSpec& d, const std::vector<Parameter>& params, const std::string& where) {
@@ -84,8 +85,11 @@ void CheckData(const DataSpec& d, const std::vector<Parameter>& params, const st
   for (const Condition& c : d.where) {
     field(c.field), op(c.op);
     if (!c.param.empty()) {
-      bool declared = std::any_of(params.begin(), params.end(), [&](const Parameter& p) { return SameName(p.name, c.param); });
-      if (!declared) Fail("The condition on \"" + c.field + "\" in " + where + " uses the parameter \"" + c.param + "\", which the layout does not declare.");
+      bool declared = std::any_of(params.begin(), params.end(),
+                                  [&](const Parameter& p) { return SameName(p.name, c.param); });
+      if (!declared)
+        Fail("The condition on \"" + c.field + "\" in " + where + " uses the parameter \"" + c.param +
+             "\", which the layout does not declare.");
     } else if (db::VarIsNull(c.value)) {
       Fail("The condition on \"" + c.field + "\" in " + where + " has neither a parameter nor a value.");
     }
@@ -104,7 +108,8 @@ void CheckBands(const std::vector<Band>& bands, bool pageBandsAllowed, const std
     CheckLength(b.height, 0, "height of " + what);
     bool grouped = b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter;
     if (grouped && b.group.empty()) Fail("The group " + what + " names no field to group on.");
-    if (grouped && !IsFieldRef(b.group)) Fail("The group field \"" + b.group + "\" of " + what + " is not a field name.");
+    if (grouped && !IsFieldRef(b.group))
+      Fail("The group field \"" + b.group + "\" of " + what + " is not a field name.");
     if (!b.name.empty() && !names.insert(Lower(b.name)).second) Fail("Two bands are named \"" + b.name + "\".");
     if (b.elements.size() > kMaxElements) Fail("The " + what + " has more than 5000 elements.");
     for (const Element& e : b.elements) CheckElement(e, what);

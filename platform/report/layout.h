@@ -94,8 +94,8 @@ struct Element {
   double lineWidth = 0.25;
   Color lineColor = kBlack;
   bool doubleLine = false;
-  Color fill = kNoFill;  // Box
-  double radius = 0;     // Box: rounded corners
+  Color fill = kNoFill;    // Box
+  double radius = 0;       // Box: rounded corners
   bool keepAspect = true;  // Image and Chart
   // Image: the picture's bytes (PNG or JPEG). Chart: the chart's own document, kept as it is and
   // handed to the chart painter.

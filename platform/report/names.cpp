@@ -13,24 +13,29 @@ struct Word {
 };
 
 constexpr Word<BandKind> kBandKinds[] = {
-    {BandKind::Title, "title"},         {BandKind::PageHeader, "pageHeader"}, {BandKind::GroupHeader, "groupHeader"},
-    {BandKind::Detail, "detail"},       {BandKind::GroupFooter, "groupFooter"}, {BandKind::Summary, "summary"},
+    {BandKind::Title, "title"},          {BandKind::PageHeader, "pageHeader"},   {BandKind::GroupHeader, "groupHeader"},
+    {BandKind::Detail, "detail"},        {BandKind::GroupFooter, "groupFooter"}, {BandKind::Summary, "summary"},
     {BandKind::PageFooter, "pageFooter"}};
 constexpr Word<ElementKind> kElementKinds[] = {
     {ElementKind::Label, "label"}, {ElementKind::DataText, "dataText"}, {ElementKind::SystemValue, "systemValue"},
     {ElementKind::Line, "line"},   {ElementKind::Box, "box"},           {ElementKind::RichText, "richText"},
     {ElementKind::Image, "image"}, {ElementKind::Chart, "chart"}};
-constexpr Word<SystemKind> kSystemKinds[] = {
-    {SystemKind::PageNumber, "page"}, {SystemKind::PageCount, "pages"},       {SystemKind::PageOfPages, "pageOfPages"},
-    {SystemKind::Date, "date"},       {SystemKind::Time, "time"},             {SystemKind::DateTime, "dateTime"},
-    {SystemKind::ReportName, "reportName"}};
+constexpr Word<SystemKind> kSystemKinds[] = {{SystemKind::PageNumber, "page"},
+                                             {SystemKind::PageCount, "pages"},
+                                             {SystemKind::PageOfPages, "pageOfPages"},
+                                             {SystemKind::Date, "date"},
+                                             {SystemKind::Time, "time"},
+                                             {SystemKind::DateTime, "dateTime"},
+                                             {SystemKind::ReportName, "reportName"}};
 constexpr Word<PageRule> kPageRules[] = {{PageRule::Every, "every"},
                                          {PageRule::FirstOnly, "firstOnly"},
                                          {PageRule::LastOnly, "lastOnly"},
                                          {PageRule::NotFirst, "notFirst"},
                                          {PageRule::NotLast, "notLast"}};
-constexpr Word<ParamType> kParamTypes[] = {
-    {ParamType::Integer, "integer"}, {ParamType::Number, "number"}, {ParamType::Text, "text"}, {ParamType::Date, "date"}};
+constexpr Word<ParamType> kParamTypes[] = {{ParamType::Integer, "integer"},
+                                           {ParamType::Number, "number"},
+                                           {ParamType::Text, "text"},
+                                           {ParamType::Date, "date"}};
 
 template <class E, size_t N>
 const char* NameOf(const Word<E> (&words)[N], E v) {

@@ -139,7 +139,8 @@ Pages ParsePages(std::string_view text) {
     throw EArchiveError("The report archive is not valid JSON: " + why);
   });
   Obj o(root, "");
-  if (o.Str("format", "") != kArchiveFormat) Fail("it is not a report archive (\"format\" is not \"" + std::string(kArchiveFormat) + "\").");
+  if (o.Str("format", "") != kArchiveFormat)
+    Fail("it is not a report archive (\"format\" is not \"" + std::string(kArchiveFormat) + "\").");
   double version = o.Num("version", 0);
   if (version < 1) Fail("\"version\" must be a whole number from 1.");
   if (version > kArchiveVersion)
@@ -181,7 +182,8 @@ Pages LoadArchive(const std::string& path) {
   auto size = std::filesystem::file_size(path, ec);
   if (ec) throw EArchiveError("The report archive " + path + " cannot be read.");
   if (size > kMaxArchiveBytes)
-    throw EArchiveError("The report archive " + path + " is larger than " + std::to_string(kMaxArchiveBytes >> 20) + " MB.");
+    throw EArchiveError("The report archive " + path + " is larger than " + std::to_string(kMaxArchiveBytes >> 20) +
+                        " MB.");
   std::string text;
   try {
     text = rtl::LoadFileText(path);

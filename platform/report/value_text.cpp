@@ -49,16 +49,24 @@ std::string FormatDateTimeText(std::string_view f, rtl::TDateTime value) {
     i += n;
     switch (c) {
       case 'd':
-        if (n == 1) out += std::to_string(d);
-        else if (n == 2) out += Two(d);
-        else if (n == 3) out += std::string(kDays[rtl::DayOfWeek(value) - 1]).substr(0, 3);
-        else out += kDays[rtl::DayOfWeek(value) - 1];
+        if (n == 1)
+          out += std::to_string(d);
+        else if (n == 2)
+          out += Two(d);
+        else if (n == 3)
+          out += std::string(kDays[rtl::DayOfWeek(value) - 1]).substr(0, 3);
+        else
+          out += kDays[rtl::DayOfWeek(value) - 1];
         break;
       case 'm':
-        if (n == 1) out += std::to_string(mo);
-        else if (n == 2) out += Two(mo);
-        else if (n == 3) out += std::string(kMonths[mo - 1]).substr(0, 3);
-        else out += kMonths[mo - 1];
+        if (n == 1)
+          out += std::to_string(mo);
+        else if (n == 2)
+          out += Two(mo);
+        else if (n == 3)
+          out += std::string(kMonths[mo - 1]).substr(0, 3);
+        else
+          out += kMonths[mo - 1];
         break;
       case 'y': out += n <= 2 ? Two(y % 100) : std::to_string(y); break;
       case 'h': {

@@ -62,8 +62,7 @@ int DaysInMonth(int year, int month) {
 }
 
 bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& out) {
-  if (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 || msec < 0 || msec > 999)
-    return false;
+  if (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 || msec < 0 || msec > 999) return false;
   out = static_cast<double>(((hour * 60 + min) * 60 + sec) * 1000 + msec) / MSecsPerDay;
   return true;
 }
@@ -136,8 +135,7 @@ bool ScanTime(const std::string& s, std::size_t& pos, TDateTime& out) {
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& out) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-    return false;
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
   out = static_cast<double>(DaysFromCivil(year, month, day));
   return true;
 }
@@ -154,9 +152,7 @@ TDateTime EncodeTime(int hour, int min, int sec, int msec) {
   return t;
 }
 
-void DecodeDate(TDateTime d, int& year, int& month, int& day) {
-  CivilFromDays(ToTimeStamp(d).days, year, month, day);
-}
+void DecodeDate(TDateTime d, int& year, int& month, int& day) { CivilFromDays(ToTimeStamp(d).days, year, month, day); }
 
 void DecodeTime(TDateTime d, int& hour, int& min, int& sec, int& msec) {
   auto ms = ToTimeStamp(d).msec;
@@ -175,8 +171,7 @@ TDateTime UnixToDateTime(std::int64_t seconds, int msec) {
 }
 
 TDateTime Now() {
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::system_clock::now().time_since_epoch())
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
   return UnixToDateTime(ms / 1000, static_cast<int>(ms % 1000));
 }
@@ -257,8 +252,7 @@ std::string DateTimeToIso(TDateTime d) {
   if (hour == 0 && min == 0 && sec == 0 && msec == 0)
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   else
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day, hour, min, sec,
-                  msec);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day, hour, min, sec, msec);
   return text;
 }
 
@@ -266,15 +260,14 @@ TDateTime IsoToDateTime(const std::string& s) {
   std::size_t pos = 0;
   int year, month, day, digits;
   TDateTime date;
-  if (!ScanNumber(s, pos, 4, year, &digits) || digits != 4 || !ScanChar(s, pos, '-') ||
-      !ScanNumber(s, pos, 2, month) || !ScanChar(s, pos, '-') || !ScanNumber(s, pos, 2, day) ||
-      !TryEncodeDate(year, month, day, date))
+  if (!ScanNumber(s, pos, 4, year, &digits) || digits != 4 || !ScanChar(s, pos, '-') || !ScanNumber(s, pos, 2, month) ||
+      !ScanChar(s, pos, '-') || !ScanNumber(s, pos, 2, day) || !TryEncodeDate(year, month, day, date))
     ConvertError("date and time", s);
   if (pos == s.size()) return date;
   int hour, min, sec = 0, msec = 0;
   TDateTime time;
-  if (!(ScanChar(s, pos, 'T') || ScanChar(s, pos, ' ')) || !ScanNumber(s, pos, 2, hour) ||
-      !ScanChar(s, pos, ':') || !ScanNumber(s, pos, 2, min))
+  if (!(ScanChar(s, pos, 'T') || ScanChar(s, pos, ' ')) || !ScanNumber(s, pos, 2, hour) || !ScanChar(s, pos, ':') ||
+      !ScanNumber(s, pos, 2, min))
     ConvertError("date and time", s);
   if (ScanChar(s, pos, ':')) {
     if (!ScanNumber(s, pos, 2, sec)) ConvertError("date and time", s);

@@ -29,7 +29,7 @@ std::string TimeToStr(TDateTime d);      // hh:nn:ss
 std::string DateTimeToStr(TDateTime d);  // date, then the time when it is not midnight
 // d/m/y with the date separator; blanks around are allowed. A year of one or two digits falls in the
 // hundred years that start TwoDigitYearCenturyWindow years before this year (in 2026: 76 is 1976, 75 2075).
-TDateTime StrToDate(const std::string& s);      // EConvertError when not a date
+TDateTime StrToDate(const std::string& s);  // EConvertError when not a date
 // A date as StrToDate reads it, optionally followed by a blank and h:n[:s[.zzz]]; or that time alone.
 TDateTime StrToDateTime(const std::string& s);  // EConvertError when not a date and time
 bool TryStrToDate(const std::string& s, TDateTime& out);

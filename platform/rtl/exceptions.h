@@ -47,8 +47,7 @@ private:
 // A failure of the database engine; ErrorCode is the engine's code (9729 key violation, ...).
 class EDatabaseError : public Exception {
 public:
-  EDatabaseError(std::string message, int errorCode = 0)
-      : Exception(std::move(message)), errorCode_(errorCode) {}
+  EDatabaseError(std::string message, int errorCode = 0) : Exception(std::move(message)), errorCode_(errorCode) {}
   int ErrorCode() const { return errorCode_; }
 
 private:

@@ -137,9 +137,7 @@ std::string IncludeTrailingPathDelimiter(const std::string& path) {
   return !path.empty() && path.back() == '/' ? path : path + '/';
 }
 
-bool MatchesMask(std::string_view name, std::string_view mask) {
-  return mask == "*.*" || MaskMatch(name, mask);
-}
+bool MatchesMask(std::string_view name, std::string_view mask) { return mask == "*.*" || MaskMatch(name, mask); }
 
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask) {
   std::vector<std::string> names;

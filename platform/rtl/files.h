@@ -20,8 +20,8 @@ bool FileSetDate(const std::string& path, TDateTime age);
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);  // keeps the file's time
 bool DeleteFile(const std::string& path);
 bool RenameFile(const std::string& oldName, const std::string& newName);  // false when newName exists
-bool ForceDirectories(const std::string& dir);  // creates the folder and its parents
-bool RemoveDir(const std::string& dir);         // an empty folder only
+bool ForceDirectories(const std::string& dir);                            // creates the folder and its parents
+bool RemoveDir(const std::string& dir);                                   // an empty folder only
 
 std::string ExtractFilePath(const std::string& path);  // up to and with the last '/'
 std::string ExtractFileName(const std::string& path);

@@ -116,7 +116,8 @@ private:
       case 'S': {
         const std::string* s = Take().AsText();
         if (!s) Invalid();
-        text = prec >= 0 && static_cast<std::size_t>(prec) < s->size() ? s->substr(0, static_cast<std::size_t>(prec)) : *s;
+        text = prec >= 0 && static_cast<std::size_t>(prec) < s->size() ? s->substr(0, static_cast<std::size_t>(prec))
+                                                                       : *s;
         break;
       }
       case 'F': text = FloatToStrF(TakeReal(), TFloatFormat::Fixed, 18, p < 0 ? 2 : p); break;

@@ -51,7 +51,7 @@ struct Layout {
   int intPlaceholders = 0;
   int firstIntZero = -1;  // index of the first '0' before the point: from it on every digit shows
   int decPlaceholders = 0;
-  int lastDecZero = 0;    // decimals up to here show even when zero
+  int lastDecZero = 0;  // decimals up to here show even when zero
   bool thousands = false;
   bool scientific = false;
   std::size_t exponentAt = 0;  // the 'E' or 'e'
@@ -99,8 +99,8 @@ std::string TrimDecimals(std::string decimals, int keep) {
 
 // Writes the section with the digits filled in: whole holds the digits before the point (at least the
 // forced ones), decimals those after it, exponent the exponent part when scientific.
-std::string Render(std::string_view section, const Layout& l, const std::string& whole,
-                   const std::string& decimals, const std::string& exponent, bool minus) {
+std::string Render(std::string_view section, const Layout& l, const std::string& whole, const std::string& decimals,
+                   const std::string& exponent, bool minus) {
   std::string out;
   bool signDone = !minus, point = false;
   int intSeen = 0, decSeen = 0;
@@ -196,7 +196,8 @@ std::string ScientificSection(std::string_view section, const Layout& l, double 
   std::string decimals = TrimDecimals(d.substr(intCount), l.lastDecZero);
   int e = r.digits.empty() ? 0 : r.exponent - l.intPlaceholders;
   std::string n = std::to_string(std::abs(e));
-  if (static_cast<int>(n.size()) < l.exponentZeros) n.insert(0, static_cast<std::size_t>(l.exponentZeros) - n.size(), '0');
+  if (static_cast<int>(n.size()) < l.exponentZeros)
+    n.insert(0, static_cast<std::size_t>(l.exponentZeros) - n.size(), '0');
   std::string exponent = (e < 0 ? "-" : section[l.exponentAt + 1] == '+' ? "+" : "") + n;
   return Render(section, l, whole, decimals, exponent, minus);
 }

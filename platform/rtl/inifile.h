@@ -26,7 +26,7 @@ public:
   // break, which would otherwise write other entries than the one asked for.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);
-  void WriteBool(const std::string& section, const std::string& key, bool value);  // "1" or "0"
+  void WriteBool(const std::string& section, const std::string& key, bool value);     // "1" or "0"
   void WriteFloat(const std::string& section, const std::string& key, double value);  // FloatToStr
 
   void ReadSection(const std::string& section, TStringList& keys) const;  // the keys, in file order

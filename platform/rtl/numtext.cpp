@@ -170,10 +170,10 @@ bool TryStrToInt(const std::string& s, std::int32_t& value) {
   std::uint64_t n = 0;
   for (; i < s.size(); ++i) {
     char c = s[i];
-    int digit = IsDigit(c) ? c - '0'
+    int digit = IsDigit(c)                           ? c - '0'
                 : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
                 : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                   : -1;
+                                                     : -1;
     if (digit < 0) return false;
     n = n * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
     if (n > 0xFFFFFFFFull) return false;
@@ -246,8 +246,8 @@ double StrToFloatDef(const std::string& s, double def) {
 }
 
 double RoundToDecimals(double value, int decimals) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
-                                       1e14, 1e15};
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   // Zero, of either sign, is written "0.00", which reads back as +0.
   if (value == 0) return 0.0;
   const double a = std::fabs(value);

@@ -64,11 +64,10 @@ double Frac(double x);
 class FormatArg {
 public:
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  FormatArg(T v) : value_(static_cast<std::int64_t>(v)) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T v)
+      : value_(static_cast<std::int64_t>(v)) {}
   template <class T>
-    requires std::is_floating_point_v<T>
-  FormatArg(T v) : value_(static_cast<double>(v)) {}
+  requires std::is_floating_point_v<T> FormatArg(T v) : value_(static_cast<double>(v)) {}
   FormatArg(const char* s) : value_(std::string(s)) {}
   FormatArg(std::string_view s) : value_(std::string(s)) {}
   FormatArg(const std::string& s) : value_(s) {}

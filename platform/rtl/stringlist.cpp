@@ -13,9 +13,8 @@ namespace {
 [[noreturn]] void SortedListError() { throw EStringListError("Operation not allowed on sorted string list"); }
 
 bool NeedsQuotes(const std::string& s) {
-  return std::any_of(s.begin(), s.end(), [](char c) {
-    return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == ',';
-  });
+  return std::any_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == ','; });
 }
 
 std::string Quote(const std::string& s) {
@@ -202,7 +201,7 @@ void TStringList::SetCommaText(const std::string& text) {
         }
       }
     } else {
-      while (p < n && static_cast<unsigned char>(text[p]) > ' ' && text[p] != ',') s += text[p++];
+      while (p<n&& static_cast<unsigned char>(text[p])> ' ' && text[p] != ',') s += text[p++];
     }
     Add(s);
     while (p < n && IsSpace(text[p])) ++p;

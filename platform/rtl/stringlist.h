@@ -45,7 +45,7 @@ public:
   // name=value entries: the name is the text before the first '='.
   std::string Names(int i) const;
   int IndexOfName(const std::string& name) const;
-  std::string Values(const std::string& name) const;  // empty when absent
+  std::string Values(const std::string& name) const;                 // empty when absent
   void SetValue(const std::string& name, const std::string& value);  // an empty value deletes the entry
 
   // Strings joined by commas; one holding a blank, a control character, a comma or a double quote is
@@ -55,7 +55,7 @@ public:
   // Every string followed by CR LF; setting it splits at CR LF, LF or CR.
   std::string Text() const;
   void SetText(const std::string& text);
-  void LoadFromFile(const std::string& path);  // EInOutError when it cannot be read
+  void LoadFromFile(const std::string& path);      // EInOutError when it cannot be read
   void SaveToFile(const std::string& path) const;  // CR LF line ends; EInOutError when it cannot be written
 
 private:

@@ -60,8 +60,10 @@ TSplitter::TSplitter(Qt::Orientation orientation, QWidget* parent) : QSplitter(o
 
 void TSplitter::SetMinSize(int pixels) {
   for (int i = 0; i < count(); ++i) {
-    if (orientation() == Qt::Horizontal) widget(i)->setMinimumWidth(pixels);
-    else widget(i)->setMinimumHeight(pixels);
+    if (orientation() == Qt::Horizontal)
+      widget(i)->setMinimumWidth(pixels);
+    else
+      widget(i)->setMinimumHeight(pixels);
   }
 }
 
@@ -164,8 +166,10 @@ bool TDBCtrlGrid::SetCellText(int panel, int column, const QString& text) {
     ds->Post();
   });
   writing_ = false;
-  if (ok) Rebuild();
-  else e->setModified(true);
+  if (ok)
+    Rebuild();
+  else
+    e->setModified(true);
   return ok;
 }
 
@@ -180,8 +184,10 @@ bool TDBCtrlGrid::eventFilter(QObject* watched, QEvent* event) {
 
 void TDBCtrlGrid::DataSetEvent(db::DataEvent event, db::Field*) {
   if (writing_) return;
-  if (event == db::DataEvent::DataSetScroll) MarkCurrent();
-  else if (event != db::DataEvent::FieldChange && event != db::DataEvent::UpdateState) Rebuild();
+  if (event == db::DataEvent::DataSetScroll)
+    MarkCurrent();
+  else if (event != db::DataEvent::FieldChange && event != db::DataEvent::UpdateState)
+    Rebuild();
 }
 
 }  // namespace ui

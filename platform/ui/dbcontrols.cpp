@@ -46,8 +46,10 @@ TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent) {
   connect(this, &QCheckBox::clicked, this, [this](bool checked) {
     if (loading_) return;
     bool ok = link_.Write([&](db::Field& f) {
-      if (f.DataType() == db::FieldType::Logical) f.SetAsBoolean(checked);
-      else f.SetText((checked ? ValueChecked : ValueUnchecked).toStdString());
+      if (f.DataType() == db::FieldType::Logical)
+        f.SetAsBoolean(checked);
+      else
+        f.SetText((checked ? ValueChecked : ValueUnchecked).toStdString());
     });
     if (!ok) Load();
   });
@@ -176,8 +178,10 @@ int TDBRadioGroup::ItemIndex() const {
 
 void TDBRadioGroup::Choose(int index) {
   if (loading_ || index < 0 || index >= int(buttons_.size())) return;
-  if (!link_.WriteText(choices_.ValueAt(index).toStdString())) Load();
-  else Load();
+  if (!link_.WriteText(choices_.ValueAt(index).toStdString()))
+    Load();
+  else
+    Load();
 }
 
 void TDBRadioGroup::ShowValue(db::Field* f) {
@@ -212,16 +216,20 @@ void TDBDateEdit::Write() {
   double days = double(kDayZero.daysTo(d));
   if (!empty && !f->IsNull() && f->AsDateTime() == days) return;
   bool ok = link_.Write([&](db::Field& field) {
-    if (empty) field.Clear();
-    else field.SetAsDateTime(rtl::TDateTime(days));
+    if (empty)
+      field.Clear();
+    else
+      field.SetAsDateTime(rtl::TDateTime(days));
   });
   if (!ok) Load();
 }
 
 void TDBDateEdit::ShowValue(db::Field* f) {
   setReadOnly(!f || !link_.CanModify());
-  if (!f || f->IsNull()) setDate(minimumDate());
-  else setDate(kDayZero.addDays(qint64(double(f->AsDateTime()))));
+  if (!f || f->IsNull())
+    setDate(minimumDate());
+  else
+    setDate(kDayZero.addDays(qint64(double(f->AsDateTime()))));
 }
 
 // ---- spin edit ----
@@ -237,8 +245,10 @@ TDBSpinEdit::TDBSpinEdit(QWidget* parent) : QSpinBox(parent) {
 
 void TDBSpinEdit::ShowValue(db::Field* f) {
   setReadOnly(!f || !link_.CanModify());
-  if (f && (f->MinValue != 0 || f->MaxValue != 0)) setRange(int(f->MinValue), int(f->MaxValue));
-  else setRange(-2147483647, 2147483647);
+  if (f && (f->MinValue != 0 || f->MaxValue != 0))
+    setRange(int(f->MinValue), int(f->MaxValue));
+  else
+    setRange(-2147483647, 2147483647);
   setValue(f ? int(f->AsInteger()) : 0);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFormLayout>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 
 namespace ui {
@@ -50,8 +50,7 @@ std::string CaptionOf(const QWidget* w) {
 }
 }  // namespace
 
-TDBEdit::TDBEdit(QWidget* parent)
-    : QLineEdit(parent), link_([this] { DataChange(); }, [this] { StateChange(); }) {
+TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), link_([this] { DataChange(); }, [this] { StateChange(); }) {
   connect(this, &QLineEdit::textEdited, this, [this] {
     modified_ = true;
     refused_.reset();
@@ -76,7 +75,7 @@ void TDBEdit::DataChange() {
       setText(shown);
       if (!hasFocus()) setCursorPosition(0);  // a text longer than the box shows its start
     }
-    int length = fixedMaxLength_ > 0                                     ? fixedMaxLength_
+    int length = fixedMaxLength_ > 0                                      ? fixedMaxLength_
                  : f->DataType() == db::FieldType::Alpha && f->Size() > 0 ? f->Size()
                                                                           : 32767;
     if (length != maxLength()) setMaxLength(length);
@@ -120,8 +119,10 @@ void TDBEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    if (UpdateRecord()) QLineEdit::keyPressEvent(e);
-    else selectAll();
+    if (UpdateRecord())
+      QLineEdit::keyPressEvent(e);
+    else
+      selectAll();
     return;
   }
   if (Edits(e) && !link_.StartTyping()) return;

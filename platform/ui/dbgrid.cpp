@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -80,8 +80,9 @@ public:
     if (!key || role != Qt::EditRole) return QIdentityProxyModel::setData(index, value, role);
     std::string text = value.toString().toStdString();
     return ShowingErrors([&] {
-      db::Variant k = text.empty() ? db::Null
-                                   : field->LookupDataSet->Lookup(field->LookupResultField, {text}, field->LookupKeyFields);
+      db::Variant k = text.empty()
+                          ? db::Null
+                          : field->LookupDataSet->Lookup(field->LookupResultField, {text}, field->LookupKeyFields);
       if (!text.empty() && db::VarIsNull(k))
         throw rtl::Exception("'" + text + "' is not in the list of " + field->GetDisplayLabel());
       WriteKey(index.row(), *key, k);
@@ -152,8 +153,10 @@ public:
       if (c->editor == TColumnEditor::Combo && c->typable) {
         const QString value = index.data(Qt::EditRole).toString();
         const int at = c->choices.IndexOfValue(value);
-        if (at >= 0) box->setCurrentIndex(at);
-        else box->setEditText(value);
+        if (at >= 0)
+          box->setCurrentIndex(at);
+        else
+          box->setEditText(value);
       } else if (c->editor == TColumnEditor::Combo) {
         box->setCurrentIndex(c->choices.IndexOfValue(index.data(Qt::EditRole).toString()));
       } else {
@@ -191,7 +194,7 @@ public:
     TCellInfo cell{grid_->Model().ColumnField(index.column()), index.row(), index.column(),
                    bool(option->state & QStyle::State_Selected)};
     QColor background = option->backgroundBrush.style() == Qt::NoBrush ? option->palette.base().color()
-                                                                         : option->backgroundBrush.color();
+                                                                       : option->backgroundBrush.color();
     QColor text = option->palette.text().color();
     QFont font = option->font;
     const QColor background0 = background, text0 = text;
@@ -376,11 +379,13 @@ void TDBGrid::keyPressEvent(QKeyEvent* event) {
 void TDBGrid::ApplyColumns() {
   const int charWidth = fontMetrics().averageCharWidth();
   const QFontMetrics headerMetrics(horizontalHeader()->font());
-  const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2 * charWidth;
+  const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) +
+                            2 * charWidth;
   for (int c = 0; c < view_->columnCount(); ++c) {
     const TGridColumn* col = Column(c);
-    int width = col && col->width > 0 ? col->width
-                                      : model_->headerData(c, Qt::Horizontal, db::DatasetModel::DisplayWidthRole).toInt();
+    int width = col && col->width > 0
+                    ? col->width
+                    : model_->headerData(c, Qt::Horizontal, db::DatasetModel::DisplayWidthRole).toInt();
     int pixels = width > 0 ? width * charWidth + 2 * charWidth : columnWidth(c);
     // No heading line is cut. Values are not measured: reading rows here disturbs a record being edited.
     for (const QString& line : view_->headerData(c, Qt::Horizontal).toString().split('\n'))
@@ -398,8 +403,10 @@ void TDBGrid::SelectCurrent() {
   db::Dataset* ds = DataSet();
   std::optional<QSignalBlocker> quiet;
   if (ds && (ds->State() == db::dsInsert || ds->State() == db::dsEdit)) quiet.emplace(selectionModel());
-  if (multiSelect_) selectionModel()->setCurrentIndex(view_->index(row, 0), QItemSelectionModel::NoUpdate);
-  else setCurrentIndex(view_->index(row, 0));
+  if (multiSelect_)
+    selectionModel()->setCurrentIndex(view_->index(row, 0), QItemSelectionModel::NoUpdate);
+  else
+    setCurrentIndex(view_->index(row, 0));
   quiet.reset();
   if (ds && (ds->State() == db::dsInsert || ds->State() == db::dsEdit)) viewport()->update();
   moving_ = false;
@@ -420,8 +427,10 @@ void TDBGrid::WithRecordOfRow(int row, const std::function<void()>& fn) const {
   if (!ds || !ds->Active()) return;
   int recNo = model_->RecNoOfRow(row);
   bool current = recNo == 0 || ((ds->State() == db::dsEdit || ds->State() == db::dsBrowse) && recNo == ds->RecNo());
-  if (current) fn();
-  else ds->PeekRecord(recNo, fn);
+  if (current)
+    fn();
+  else
+    ds->PeekRecord(recNo, fn);
 }
 
 // ---- multi-select ----
@@ -452,8 +461,10 @@ bool TDBGrid::ToggleRow(int row, bool select) {
   moving_ = false;
   if (!moved || (OnMultiSelectRecord && !ShowingErrors([&] { OnMultiSelectRecord(select, accept); }))) return false;
   if (!accept) return false;
-  if (select) selected_.push_back(b);
-  else selected_.erase(std::remove(selected_.begin(), selected_.end(), b), selected_.end());
+  if (select)
+    selected_.push_back(b);
+  else
+    selected_.erase(std::remove(selected_.begin(), selected_.end(), b), selected_.end());
   return true;
 }
 

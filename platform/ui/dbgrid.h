@@ -36,12 +36,12 @@ struct TGridColumn {
   int width = 0;      // in characters; 0: the field's display width
   bool readOnly = false;
   TColumnEditor editor = TColumnEditor::Default;
-  TChoices choices;                 // Combo
-  bool commitOnChoice = false;      // Combo: a chosen item is written at once, not when the editor closes
-  bool typable = false;             // Combo: a text that is not in the list may be typed, and is stored as typed
-  int dropDownRows = 0;             // Combo: rows shown when it drops down; 0: the style's
-  bool upperCase = false;           // Default and a typable Combo: typed letters become capitals
-  QString checked = "True";         // CheckBox
+  TChoices choices;             // Combo
+  bool commitOnChoice = false;  // Combo: a chosen item is written at once, not when the editor closes
+  bool typable = false;         // Combo: a text that is not in the list may be typed, and is stored as typed
+  int dropDownRows = 0;         // Combo: rows shown when it drops down; 0: the style's
+  bool upperCase = false;       // Default and a typable Combo: typed letters become capitals
+  QString checked = "True";     // CheckBox
   QString unchecked = "False";
 };
 

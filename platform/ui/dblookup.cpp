@@ -36,7 +36,8 @@ TDBLookupCombo::TDBLookupCombo(QWidget* parent)
 
 db::Field* TDBLookupCombo::Field() const { return link_.EditField(); }
 
-void TDBLookupCombo::SetLookup(db::Dataset* lookupDataSet, const std::string& lookupField, std::vector<Column> columns) {
+void TDBLookupCombo::SetLookup(db::Dataset* lookupDataSet, const std::string& lookupField,
+                               std::vector<Column> columns) {
   lookup_ = lookupDataSet;
   lookupField_ = lookupField;
   columns_ = std::move(columns);
@@ -131,8 +132,10 @@ void TDBLookupCombo::Choose(int row) {
   db::Variant key = keys_[size_t(row)];
   // The link writes its own field; a look-up field stores through its key field.
   bool ok = link_.Write([&](db::Field&) { target->SetValue(key); });
-  if (!ok) Load();
-  else Load();
+  if (!ok)
+    Load();
+  else
+    Load();
 }
 
 }  // namespace ui

@@ -8,8 +8,9 @@
 namespace ui {
 
 namespace {
-const char* const kNames[] = {"nbFirst", "nbPriorSet", "nbPrior",  "nbNext",   "nbNextSet",  "nbLast",     "nbInsert",
-                              "nbDelete", "nbEdit",    "nbPost",   "nbCancel", "nbRefresh", "nbBookmark", "nbGotoBookmark"};
+const char* const kNames[] = {"nbFirst",  "nbPriorSet", "nbPrior",    "nbNext",        "nbNextSet",
+                              "nbLast",   "nbInsert",   "nbDelete",   "nbEdit",        "nbPost",
+                              "nbCancel", "nbRefresh",  "nbBookmark", "nbGotoBookmark"};
 const char* const kGlyphs[] = {"|<", "<<", "<", ">", ">>", ">|", "+", "-", "^", "ok", "x", "r", "*", "@"};
 }  // namespace
 

@@ -14,8 +14,23 @@ namespace ui {
 
 class TDBNavigator : public QWidget, private db::DataLink {
 public:
-  enum Button { nbFirst, nbPriorSet, nbPrior, nbNext, nbNextSet, nbLast, nbInsert, nbDelete, nbEdit, nbPost,
-                nbCancel, nbRefresh, nbBookmark, nbGotoBookmark, nbCount };
+  enum Button {
+    nbFirst,
+    nbPriorSet,
+    nbPrior,
+    nbNext,
+    nbNextSet,
+    nbLast,
+    nbInsert,
+    nbDelete,
+    nbEdit,
+    nbPost,
+    nbCancel,
+    nbRefresh,
+    nbBookmark,
+    nbGotoBookmark,
+    nbCount
+  };
 
   explicit TDBNavigator(QWidget* parent = nullptr);
   ~TDBNavigator() override;

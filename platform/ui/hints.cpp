@@ -9,9 +9,7 @@ namespace {
 constexpr const char* kHint = "porvexHint";
 constexpr const char* kShowHint = "porvexShowHint";
 
-void Apply(QWidget* control) {
-  control->setToolTip(ShowHint(control) ? Hint(control) : QString());
-}
+void Apply(QWidget* control) { control->setToolTip(ShowHint(control) ? Hint(control) : QString()); }
 }  // namespace
 
 void SetHint(QWidget* control, const QString& hint) {

@@ -52,9 +52,12 @@ void PasteCell(QAbstractItemView& view) {
   view.edit(current);
   for (QWidget* editor : view.viewport()->findChildren<QWidget*>()) {
     if (!editor->isVisible()) continue;
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->isEditable()) combo->setCurrentText(text);
-    else continue;
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+      line->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->isEditable())
+      combo->setCurrentText(text);
+    else
+      continue;
     return;
   }
 }
@@ -67,7 +70,8 @@ bool TStandardKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   auto* key = static_cast<QKeyEvent*>(event);
-  if (!widget || widget != QApplication::focusWidget() || !TakesStandardKeys(widget) || !IsStandardKey(*key)) return false;
+  if (!widget || widget != QApplication::focusWidget() || !TakesStandardKeys(widget) || !IsStandardKey(*key))
+    return false;
   if (event->type() == QEvent::ShortcutOverride) {
     event->accept();  // the key goes to the widget, not to a shortcut
     return true;

@@ -24,7 +24,8 @@ const char* const kSubName = "porvexPlaceName";
 QString ClassName(const QWidget& w) {
   const char* mangled = typeid(w).name();
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    &std::free);
   return QString::fromLatin1(status == 0 && plain ? plain.get() : mangled);
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "database/collection.h"
+#include "database/dictionary/dictionary.h"
 #include "foundation/tools/tools.h"
 #include "platform/db/aliases.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
-#include "database/dictionary/dictionary.h"
 
 int main(int argc, char** argv) {
   database::CollectionOptions options;

@@ -48,8 +48,8 @@ void DeleteExclusively(const std::string& alias, const std::string& tableName) {
 }  // namespace
 
 const std::vector<std::string>& TarvixTables() {
-  static const std::vector<std::string> tables{"tvruns.db",   "rgrower.db",   "rbuyers.db",  "rsales.db",
-                                               "RSALESTOBUYER.db", "tvrunses.db", "rgroweres.db", "rbuyerses.db",
+  static const std::vector<std::string> tables{"tvruns.db",           "rgrower.db",    "rbuyers.db",   "rsales.db",
+                                               "RSALESTOBUYER.db",    "tvrunses.db",   "rgroweres.db", "rbuyerses.db",
                                                "marketstrategyes.db", "stabilityes.db"};
   return tables;
 }

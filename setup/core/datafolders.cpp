@@ -116,7 +116,8 @@ void FindDataFolders(const std::string& table, const std::string& subpath, const
 bool IsValidDataFolder(const std::string& folder, bool withMessage) {
   if (!folder.empty() && db::FolderHoldsTables(folder)) return true;
   if (withMessage)
-    dialogs::MessageDlg(folder + " is not a valid data folder ! Try another one !", dialogs::mtError, dialogs::mbCancel);
+    dialogs::MessageDlg(folder + " is not a valid data folder ! Try another one !", dialogs::mtError,
+                        dialogs::mbCancel);
   return false;
 }
 

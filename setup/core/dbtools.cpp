@@ -22,8 +22,8 @@ bool checkexclusive(const db::Table& table) {
 }
 
 std::string ExclusiveWarning(const std::string& alias, const std::string& tableName) {
-  return " Unable to obtain exclusive access to table; please close any windows which access the table " + alias +
-         ":" + tableName + " and try again";
+  return " Unable to obtain exclusive access to table; please close any windows which access the table " + alias + ":" +
+         tableName + " and try again";
 }
 
 bool CheckExclusiveOrWarn(const db::Table& table) {
@@ -37,8 +37,8 @@ std::unique_ptr<db::Table> CreateTableObject(const std::string& alias, const std
 }
 
 void DataSetStateName(int state, std::string& text) {
-  static const char* const names[] = {"dsinactive",   "dsbrowse",   "dsedit",     "dsinsert",     "dssetkey",
-                                      "dscalcfields", "dsfilter",   "dsnewvalue", "dsoldvalue",   "dscurvalue",
+  static const char* const names[] = {"dsinactive",   "dsbrowse",       "dsedit",     "dsinsert",   "dssetkey",
+                                      "dscalcfields", "dsfilter",       "dsnewvalue", "dsoldvalue", "dscurvalue",
                                       "dsblockread",  "dsinternalcalc", "dsopening"};
   if (state >= 0 && state < int(std::size(names))) text = names[state];
 }
@@ -74,8 +74,7 @@ bool IsReportTableName(const std::string& name) {
 }
 
 std::string ReportTableNameRefused(const std::string& name) {
-  return "The output table name " + name +
-         " is the name of one of the suite's own tables; please choose another name.";
+  return "The output table name " + name + " is the name of one of the suite's own tables; please choose another name.";
 }
 
 }  // namespace setup

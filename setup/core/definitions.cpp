@@ -91,18 +91,21 @@ void NewDefinition(db::Table& outputTables, bool standard) {
 }
 
 bool ConfirmDeleteDefinition() {
-  return dialogs::MessageDlg("Delete output table definition and list of requested variables ?\n"
-                             "Note that this will also delete the actual model output table of the same name. ",
-                             dialogs::mtConfirmation, dialogs::mbOKCancel) == dialogs::mrOk;
+  return dialogs::MessageDlg(
+             "Delete output table definition and list of requested variables ?\n"
+             "Note that this will also delete the actual model output table of the same name. ",
+             dialogs::mtConfirmation, dialogs::mbOKCancel) == dialogs::mrOk;
 }
 
 void DeleteDefinition(db::Table& outputTables, db::Table& columns) {
   if (!columns.Active())
-    dialogs::ShowMessage("DeleteOutputTableClick columns table is inactive : cant delete until put into some other "
-                         "mode eg edit");
+    dialogs::ShowMessage(
+        "DeleteOutputTableClick columns table is inactive : cant delete until put into some other "
+        "mode eg edit");
   if (!outputTables.Active())
-    dialogs::ShowMessage("DeleteOutputTableClick outputtable table is inactive : cant delete until put into some "
-                         "other mode eg edit");
+    dialogs::ShowMessage(
+        "DeleteOutputTableClick outputtable table is inactive : cant delete until put into some "
+        "other mode eg edit");
   outputTables.CheckBrowseMode();
   columns.CheckBrowseMode();
   while (!columns.IsEmpty()) {

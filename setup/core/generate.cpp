@@ -75,8 +75,10 @@ Step PrepareColumn(TMiniModvarDMFM& dm) {
   try {
     col.Edit();
   } catch (const std::exception&) {
-    ShowMessage("unable to lock columns record : record probably already locked by another form : please perform "
-                "this operation again later" + where);
+    ShowMessage(
+        "unable to lock columns record : record probably already locked by another form : please perform "
+        "this operation again later" +
+        where);
     return Step::Stop;
   }
   const bool standard = Text(out, "StandardorNonStandard") == "Standard";
@@ -87,7 +89,8 @@ Step PrepareColumn(TMiniModvarDMFM& dm) {
   };
   if (!standard) {
     if (!dm.modvartbl.Locate("ANum", {col.FieldByName("ANum").Value()}))
-      return skip("generatelist.generatevarlist cant find rec in modvar columnsANum=" + Text(col, "ANum"), Step::NextTable);
+      return skip("generatelist.generatevarlist cant find rec in modvar columnsANum=" + Text(col, "ANum"),
+                  Step::NextTable);
   } else {
     if (!dm.uservarstbl.Locate("VNum", {col.FieldByName("VNum").Value()}))
       return skip("generatelist.generatevarlist cant find rec in uservars vnum=" + Text(col, "VNum") + where,
@@ -98,8 +101,9 @@ Step PrepareColumn(TMiniModvarDMFM& dm) {
   }
   const bool valid = IsValidFlag(Text(dm.modvartbl, "Valid"));
   if (out.FieldByName("Enabled").AsBoolean() && !valid)
-    ShowMessage("generatelist.generatevarlist variable selected for output is marked as invalid in MODVAR.DB --> name=" +
-                Text(dm.modvartbl, "Name") + " Please correct selection in " + table + " , ignoring variable");
+    ShowMessage(
+        "generatelist.generatevarlist variable selected for output is marked as invalid in MODVAR.DB --> name=" +
+        Text(dm.modvartbl, "Name") + " Please correct selection in " + table + " , ignoring variable");
   TColumnUnits units;
   if (Units(dm, Text(out, "UnitsofOutput"), units) == Step::Stop) {
     col.Cancel();

@@ -41,8 +41,8 @@ TModVarDMFM::TModVarDMFM() {
                            "UserUnits");
   modvartbl.AddLookupField("StdUnitLkp", db::FieldType::Alpha, 20, "UnitClassName", &baseunitstbl, "UnitClassName",
                            "StdUnit");
-  modvartbl.AddLookupField("DecimalPlacesLkp", db::FieldType::Short, 0, "UnitClassName", &baseunitstbl,
-                           "UnitClassName", "DecimalPlaces");
+  modvartbl.AddLookupField("DecimalPlacesLkp", db::FieldType::Short, 0, "UnitClassName", &baseunitstbl, "UnitClassName",
+                           "DecimalPlaces");
   Place(UserVarsTbl, "UserVarsTbl", kReportSetup, "uservars.db");
   UserVarsTbl.AddLookupField("UnitClassLkp", db::FieldType::Alpha, 20, "Name", &modvartbl, "Name", "UnitClassName");
   UserVarsTbl.AddLookupField("SourceUnitLkp", db::FieldType::Alpha, 20, "Name", &modvartbl, "Name", "SourceUnit");
@@ -90,8 +90,8 @@ TModVarDMFM::TModVarDMFM() {
 TModVarDMFM::~TModVarDMFM() { CloseTables(); }
 
 std::vector<db::Table*> TModVarDMFM::Tables() {
-  return {&pxDataDirTbl, &baseunitstbl,      &UnitsTbl,       &modvartbl,          &UserVarsTbl,
-          &ModVarTblasDetail, &OutputTableTbl, &ColumnsTbl, &barecolumnstbl, &bareoutputtabletbl, &pxSetupTbl};
+  return {&pxDataDirTbl,   &baseunitstbl, &UnitsTbl,       &modvartbl,          &UserVarsTbl, &ModVarTblasDetail,
+          &OutputTableTbl, &ColumnsTbl,   &barecolumnstbl, &bareoutputtabletbl, &pxSetupTbl};
 }
 
 void TModVarDMFM::OpenTables() {

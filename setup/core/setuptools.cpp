@@ -39,8 +39,7 @@ std::vector<std::string> SplitCommaLine(const std::string& line) { return SplitD
 std::string QuoteCommaField(const std::string& text) {
   std::string t = rtl::Trim(text);
   if (t.empty()) return t;
-  if (t.find(',') != std::string::npos && !(t.size() >= 2 && t.front() == '"' && t.back() == '"'))
-    return '"' + t + '"';
+  if (t.find(',') != std::string::npos && !(t.size() >= 2 && t.front() == '"' && t.back() == '"')) return '"' + t + '"';
   return t;
 }
 

@@ -20,7 +20,7 @@ struct MacroError {
 
 struct Token {
   enum class Kind { Key, Flow, End, Text } kind = Kind::Text;
-  std::string text;  // a key or flow word in lower case ("<ok>", "<goto>"), or the typed text
+  std::string text;      // a key or flow word in lower case ("<ok>", "<goto>"), or the typed text
   std::string argument;  // a flow word's label or number
   int line = 0;
 };
@@ -35,10 +35,10 @@ public:
   // word, which handler(token) runs (an area code or a command of the area in hand).
   void Run(const std::function<void(const Token&)>& handler);
 
-  const Token& Next();                     // the next token; MacroError at the end
-  void Key(const std::string& key);        // the next token must be that key
-  std::string Text();                      // the next token must be typed text
-  std::string OkText();                    // <ok>, then typed text: the next field of a screen
+  const Token& Next();               // the next token; MacroError at the end
+  void Key(const std::string& key);  // the next token must be that key
+  std::string Text();                // the next token must be typed text
+  std::string OkText();              // <ok>, then typed text: the next field of a screen
   bool PeekKey(const std::string& key) const;
   bool PeekText() const;
 

@@ -21,8 +21,8 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // The fields of a line: commas separate, a comma between double quotes does not; the quotes around a
 // field are removed and blanks around unquoted fields dropped. A trailing comma ends the last field.
 std::vector<std::string> Fields(const std::string& line);
-std::string Q(const std::string& text);  // between double quotes
-std::string Number(double x);            // the shortest text that reads back as x
+std::string Q(const std::string& text);    // between double quotes
+std::string Number(double x);              // the shortest text that reads back as x
 double ToNumber(const std::string& text);  // NCError when not a number
 
 std::string Upper(std::string s);

@@ -1,7 +1,7 @@
 #include "standins/nc/programs.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -111,8 +111,8 @@ void ExportNutrients(Session& s, const std::string& list, const std::string& fil
     }
     const Template* t = s.plant.FindTemplate(d->templateName);
     if (t == nullptr) throw NCError{name + " has no nutrient template " + d->templateName};
-    lines.push_back("1," + Q(d->name) + "," + Q(d->description) + "," + Number(d->cost) + "," + Number(d->sell) +
-                    "," + Number(d->margin) + ",0," + Q(t->name) + "," + Q(s.plant.Name()) + "," + Q(s.area) + "," +
+    lines.push_back("1," + Q(d->name) + "," + Q(d->description) + "," + Number(d->cost) + "," + Number(d->sell) + "," +
+                    Number(d->margin) + ",0," + Q(t->name) + "," + Q(s.plant.Name()) + "," + Q(s.area) + "," +
                     Q(Today()) + ",0");
     int n = 0;
     for (const std::string& code : t->codes) {
@@ -184,7 +184,8 @@ void ImportTemplate(Session& s) {
   Macro& m = s.macro;
   m.Key("<ok>");
   const Token& kinds = m.Next();
-  if (kinds.kind != Token::Kind::Text || kinds.text != "*") m.Refuse(kinds, "only the import of every kind (*) is offered");
+  if (kinds.kind != Token::Kind::Text || kinds.text != "*")
+    m.Refuse(kinds, "only the import of every kind (*) is offered");
   const std::string file = m.OkText();
   m.Key("<ok>");
   m.Key("<ok>");
@@ -216,7 +217,8 @@ void ImportRawMaterials(Session& s) {
   Macro& m = s.macro;
   m.Key("<ok>");
   const Token& kinds = m.Next();
-  if (kinds.kind != Token::Kind::Text || kinds.text != "*") m.Refuse(kinds, "only the import of every kind (*) is offered");
+  if (kinds.kind != Token::Kind::Text || kinds.text != "*")
+    m.Refuse(kinds, "only the import of every kind (*) is offered");
   const std::string profile = m.OkText();
   m.Key("<ok>");
   m.Key("<down>");
@@ -347,7 +349,8 @@ void ImportLPLimits(Session& s) {
   Macro& m = s.macro;
   m.Key("<ok>");
   const Token& kinds = m.Next();
-  if (kinds.kind != Token::Kind::Text || kinds.text != "*") m.Refuse(kinds, "only the import of every kind (*) is offered");
+  if (kinds.kind != Token::Kind::Text || kinds.text != "*")
+    m.Refuse(kinds, "only the import of every kind (*) is offered");
   const std::string profile = m.OkText();
   m.Key("<ok>");
   m.Key("<down>");
@@ -407,18 +410,24 @@ void CopyResult(Session& s, const std::string& kind) {
 const std::map<std::string, Program>& Programs() {
   static const std::map<std::string, Program> programs{
       {"smedit", {"NE", {{"NE", {{"XEXP", ExportNutrientNames}}}}}},
-      {"expimp", {"", {{"FM", {{"EAME", AssignTemplate}, {"XEXP", Export}}},
-                       {"PR", {{"EAME", AssignTemplate}, {"XEXP", Export}}},
-                       {"LP", {{"XIMP", ImportLPLimits}, {"XEXP", Export}, {"EAME", ViewOne}, {"VBAS", ViewList}}},
-                       {"RM", {{"XIMP", ImportRawMaterials}}}}}},
+      {"expimp",
+       {"",
+        {{"FM", {{"EAME", AssignTemplate}, {"XEXP", Export}}},
+         {"PR", {{"EAME", AssignTemplate}, {"XEXP", Export}}},
+         {"LP", {{"XIMP", ImportLPLimits}, {"XEXP", Export}, {"EAME", ViewOne}, {"VBAS", ViewList}}},
+         {"RM", {{"XIMP", ImportRawMaterials}}}}}},
       {"sglmix",
-       {"NT", {{"NT", {{"EDEL", DeleteTemplate}, {"EDUP", DuplicateTemplate}, {"EADD", AddTemplate},
-                       {"XIMP", ImportTemplate}}},
-               {"FM", {{"EDEL", DeleteDiet}, {"VALL", ViewOne}, {"VBAS", ViewList}}},
-               {"PR", {{"EDEL", DeleteDiet}, {"VALL", ViewOne}, {"VBAS", ViewList}}},
-               {"LP", {{"EDOV", CopyLP}, {"EAME", AmendLP}, {"ORUN", RunLP},
-                       {"CFOR", [](Session& s) { CopyResult(s, "FM"); }},
-                       {"CPRO", [](Session& s) { CopyResult(s, "PR"); }}}}}}},
+       {"NT",
+        {{"NT",
+          {{"EDEL", DeleteTemplate}, {"EDUP", DuplicateTemplate}, {"EADD", AddTemplate}, {"XIMP", ImportTemplate}}},
+         {"FM", {{"EDEL", DeleteDiet}, {"VALL", ViewOne}, {"VBAS", ViewList}}},
+         {"PR", {{"EDEL", DeleteDiet}, {"VALL", ViewOne}, {"VBAS", ViewList}}},
+         {"LP",
+          {{"EDOV", CopyLP},
+           {"EAME", AmendLP},
+           {"ORUN", RunLP},
+           {"CFOR", [](Session& s) { CopyResult(s, "FM"); }},
+           {"CPRO", [](Session& s) { CopyResult(s, "PR"); }}}}}}},
   };
   return programs;
 }

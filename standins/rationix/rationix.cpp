@@ -37,7 +37,8 @@ std::vector<SpecRow> SpecsOf(const std::string& client) {
   auto dietspec = feeds::CreateFeedTable("dietspec");
   dietspec->SetRange({client}, {client});
   for (dietspec->First(); !dietspec->Eof(); dietspec->Next())
-    rows.push_back({dietspec->FieldByName("DietSpecCode").AsString(), dietspec->FieldByName("DietSpecName").AsString()});
+    rows.push_back(
+        {dietspec->FieldByName("DietSpecCode").AsString(), dietspec->FieldByName("DietSpecName").AsString()});
   auto dsver = feeds::CreateFeedTable("dsver", "ClientDietSpecIndex");
   for (SpecRow& r : rows) {
     dsver->SetRange({client, r.code}, {client, r.code});
@@ -111,7 +112,8 @@ TRationixMain::TRationixMain(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 
   auto client = feeds::CreateFeedTable("client");
-  for (client->First(); !client->Eof(); client->Next()) ClientCombo->addItem(Q(client->FieldByName("ClientCode").AsString()));
+  for (client->First(); !client->Eof(); client->Next())
+    ClientCombo->addItem(Q(client->FieldByName("ClientCode").AsString()));
   connect(ClientCombo, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     if (!filling_) ChooseClient(text.toStdString());
   });
@@ -120,7 +122,8 @@ TRationixMain::TRationixMain(QWidget* parent) : QDialog(parent) {
   connect(NewBtn, &QPushButton::clicked, this, [this] { NewSpecification(); });
   connect(ExitBtn, &QPushButton::clicked, this, &QDialog::accept);
   std::string current = SavedCurrentClient();
-  if (ClientCombo->findText(Q(current)) < 0 && ClientCombo->count() > 0) current = ClientCombo->itemText(0).toStdString();
+  if (ClientCombo->findText(Q(current)) < 0 && ClientCombo->count() > 0)
+    current = ClientCombo->itemText(0).toStdString();
   ChooseClient(current);
   resize(640, 400);
 }
@@ -185,8 +188,10 @@ int RunStandIn(int argc, char** argv) {
   const QString name = QGuiApplication::platformName();
   const bool unattended = name == "offscreen" || name == "minimal";
   std::unique_ptr<dialogs::DialogService> service;
-  if (unattended) service = std::make_unique<dialogs::BatchDialogs>();
-  else service = std::make_unique<dialogs::QtDialogs>();
+  if (unattended)
+    service = std::make_unique<dialogs::BatchDialogs>();
+  else
+    service = std::make_unique<dialogs::QtDialogs>();
   dialogs::DialogServiceScope scope(*service);
   try {
     TRationixMain window;

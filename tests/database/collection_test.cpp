@@ -44,9 +44,9 @@ void ExpectCell(const db::Field& f, const Cell& c) {
 TEST(CollectionLayoutTest, AliasFoldersFollowTheSetupProgramsLayout) {
   const CollectionFolders f = CollectionLayout("/data/porvex/");
   const std::pair<const char*, const char*> cases[] = {
-      {"pxwdata", "/data/porvex/user/pxdata"},    {"PXWREPORTS", "/data/porvex/user/pxdata"},
-      {"pxwsetup", "/data/porvex/user/setup"},    {"feeddata", "/data/porvex/user/feeddata"},
-      {"pxwsystem", "/data/porvex/SHARED"},       {"pxwreportsetup", "/data/porvex/REPORTSETUP"}};
+      {"pxwdata", "/data/porvex/user/pxdata"}, {"PXWREPORTS", "/data/porvex/user/pxdata"},
+      {"pxwsetup", "/data/porvex/user/setup"}, {"feeddata", "/data/porvex/user/feeddata"},
+      {"pxwsystem", "/data/porvex/SHARED"},    {"pxwreportsetup", "/data/porvex/REPORTSETUP"}};
   for (const auto& [alias, folder] : cases) EXPECT_EQ(f.Of(alias), folder) << alias;
   EXPECT_THROW(f.Of("nosuch"), rtl::Exception);
 }
@@ -74,7 +74,8 @@ TEST_F(CollectionTest, ReferenceRowsAreStoredAsGiven) {
     std::vector<std::string> keyFields;
     if (!def->indexes.empty() && (def->indexes[0].options & db::ixPrimary)) {
       std::string list = def->indexes[0].fields;
-      for (size_t p; (p = list.find(';')) != std::string::npos; list.erase(0, p + 1)) keyFields.push_back(list.substr(0, p));
+      for (size_t p; (p = list.find(';')) != std::string::npos; list.erase(0, p + 1))
+        keyFields.push_back(list.substr(0, p));
       keyFields.push_back(list);
     }
     std::vector<int> keyColumns;
@@ -90,10 +91,14 @@ TEST_F(CollectionTest, ReferenceRowsAreStoredAsGiven) {
         for (int c : keyColumns) {
           names += (names.empty() ? "" : ";") + r.fields[size_t(c)];
           const Cell& k = row[size_t(c)];
-          if (k.kind() == Cell::Kind::Text) values.emplace_back(k.text());
-          else if (k.kind() == Cell::Kind::Real) values.emplace_back(k.real());
-          else if (k.kind() == Cell::Kind::Date) values.emplace_back(rtl::IsoToDateTime(k.text()));
-          else values.emplace_back(int64_t(k.kind() == Cell::Kind::Logical ? k.logical() : k.whole()));
+          if (k.kind() == Cell::Kind::Text)
+            values.emplace_back(k.text());
+          else if (k.kind() == Cell::Kind::Real)
+            values.emplace_back(k.real());
+          else if (k.kind() == Cell::Kind::Date)
+            values.emplace_back(rtl::IsoToDateTime(k.text()));
+          else
+            values.emplace_back(int64_t(k.kind() == Cell::Kind::Logical ? k.logical() : k.whole()));
         }
         ASSERT_TRUE(t.Locate(names, values)) << names;
       } else {
@@ -261,8 +266,8 @@ TEST_F(CollectionTest, DiseaseHistoryRowsAndTheDiseaseOperations) {
   EXPECT_DOUBLE_EQ(h.FieldByName("HistNr").AsFloat(), 0);  // beside a first row: its number - 1
   addRow("Chronic", 3, "Weight", 60);
   struct Case {
-    int cursorRow;   // 1-based, in HistNr order
-    double histNr;   // the new row's number
+    int cursorRow;  // 1-based, in HistNr order
+    double histNr;  // the new row's number
   };
   // Rows now 0 and 1: on the last row the number is +1; between rows, the mean with the row before.
   const Case cases[] = {{2, 2}, {2, 0.5}};

@@ -26,16 +26,23 @@ TEST(MissingCollection, SaysWhatIsWrongWhereItLookedAndWhatToDo) {
   };
   const Case cases[] = {
       {"no alias file", [](const fs::path&) {}, "there is no alias file", false},
-      {"no pxwdata alias", [](const fs::path& top) { db::AddAlias({"pxwsystem", "", (top / "s").string(), ""}); },
+      {"no pxwdata alias",
+       [](const fs::path& top) {
+         db::AddAlias({"pxwsystem", "", (top / "s").string(), ""});
+       },
        "does not name the pxwdata folder", false},
-      {"folder gone", [](const fs::path& top) {
+      {"folder gone",
+       [](const fs::path& top) {
          database::CreateCollection(top.string());
          fs::remove_all(top / "user");
-       }, "is not there", true},
-      {"table missing", [](const fs::path& top) {
+       },
+       "is not there", true},
+      {"table missing",
+       [](const fs::path& top) {
          database::CreateCollection(top.string());
          db::DeleteTable("pxwdata", "dataset");
-       }, "has no DataSet table", true},
+       },
+       "has no DataSet table", true},
       {"a whole collection", [](const fs::path& top) { database::CreateCollection(top.string()); }, nullptr, false},
   };
   for (const Case& c : cases) {
@@ -66,8 +73,8 @@ TEST(MissingCollection, EveryProgramStartedWithoutOneSaysSoAndFails) {
   const std::string err = (home.path() / "err").string();
   for (const char* program : {"porvex", "sidra1", "tvlp porvex 1 1", "ledrin", "porvex-setup"}) {
     SCOPED_TRACE(program);
-    const auto run = process::RunAndWait(
-        "/bin/sh", {"-c", "QT_QPA_PLATFORM=offscreen " + std::string(PORVEX_BIN_DIR) + "/" + program + " 2>'" + err + "'"});
+    const auto run = process::RunAndWait("/bin/sh", {"-c", "QT_QPA_PLATFORM=offscreen " + std::string(PORVEX_BIN_DIR) +
+                                                               "/" + program + " 2>'" + err + "'"});
     std::ifstream in(err);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(run.exitCode, 1) << text;

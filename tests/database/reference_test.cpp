@@ -94,9 +94,15 @@ TEST(ReferenceRows, EveryRowFitsItsCataloguedTable) {
         const Cell& c = t.rows[r][i];
         const db::FieldDef& f = *fields[i];
         EXPECT_TRUE(Fits(c.kind(), f.type)) << f.name << " row " << r;
-        if (f.type == FT::Alpha) { EXPECT_LE(c.text().size(), size_t(f.size)) << f.name << " cut: " << c.text(); }
-        if (f.type == FT::AutoInc) { EXPECT_EQ(c.whole(), ++nextNumber[TableKey(t.table)]) << f.name << " row " << r; }
-        if (f.required) { EXPECT_NE(c.kind(), Cell::Kind::Null) << f.name; }
+        if (f.type == FT::Alpha) {
+          EXPECT_LE(c.text().size(), size_t(f.size)) << f.name << " cut: " << c.text();
+        }
+        if (f.type == FT::AutoInc) {
+          EXPECT_EQ(c.whole(), ++nextNumber[TableKey(t.table)]) << f.name << " row " << r;
+        }
+        if (f.required) {
+          EXPECT_NE(c.kind(), Cell::Kind::Null) << f.name;
+        }
       }
     }
     // A required field left out of the rows would stop them posting.
@@ -130,9 +136,8 @@ TEST(ReferenceRows, RangesRowsNameCataloguedFieldsAndShippedUnitClasses) {
       EXPECT_TRUE(numeric(FindField(*def, field)));
       return;
     }
-    auto named = std::find_if(RangeNames().begin(), RangeNames().end(), [&](const RangeName& n) {
-      return SameName(n.table, table) && SameName(n.name, field);
-    });
+    auto named = std::find_if(RangeNames().begin(), RangeNames().end(),
+                              [&](const RangeName& n) { return SameName(n.table, table) && SameName(n.name, field); });
     ASSERT_NE(named, RangeNames().end()) << "neither a field nor a range name";
     namesUsed.insert(TableKey(table) + "." + TableKey(field));
     std::stringstream bounded(named->fields);
@@ -173,7 +178,9 @@ TEST(ReferenceRows, DemoDietsPassTheModelsDietChecks) {
     const double ge = 23 * cp / 100 + 18 * ndf / 100 + 39 * fat / 100 + 16 * (100 - cp - ndf - fat) / 100;
     EXPECT_LT(de, ge);
     EXPECT_GT(de, 12);  // per kg dry matter
-    for (int j = 9; j < 18; ++j) { EXPECT_GT(diets.num(d, aminoAcids[j]), 0) << aminoAcids[j]; }
+    for (int j = 9; j < 18; ++j) {
+      EXPECT_GT(diets.num(d, aminoAcids[j]), 0) << aminoAcids[j];
+    }
     // Tyrosine and cystine are what the model derives them to be.
     EXPECT_NEAR(diets.num(d, "AV_TYR"), diets.num(d, "AV_PHETYR") - diets.num(d, "AV_PHE"), 1e-3);
     EXPECT_NEAR(diets.num(d, "AV_CYS"), diets.num(d, "AV_METCYS") - diets.num(d, "AV_MET"), 1e-3);
@@ -227,7 +234,9 @@ TEST(ReferenceRows, DemoDataSetsHoldWhatTheModelReads) {
     // Grower steps name known diets; the start lies before the last pen's exit.
     auto steps = gfeed.where("DSNUM", ds);
     ASSERT_GE(steps.size(), 1u);
-    for (size_t s : steps) { EXPECT_EQ(dietNumber(gfeed.text(s, "DIETCODE")), gfeed.num(s, "PXDietNum")); }
+    for (size_t s : steps) {
+      EXPECT_EQ(dietNumber(gfeed.text(s, "DIETCODE")), gfeed.num(s, "PXDietNum"));
+    }
     auto pens = ghouse.where("DSNum", ds);
     ASSERT_GE(pens.size(), 1u);
     auto lastClimate = gclimate.where("HNum", ghouse.num(pens.back(), "HNum"));
@@ -250,7 +259,9 @@ TEST(ReferenceRows, DemoDataSetsHoldWhatTheModelReads) {
       auto ofParity = bfeed.where("DSNUM", ds, "Parity", parity);
       ASSERT_FALSE(ofParity.empty()) << parity;
       EXPECT_EQ(bfeed.text(ofParity[0], "Ageorwgt"), "B");
-      for (size_t s : ofParity) { EXPECT_EQ(dietNumber(bfeed.text(s, "DIETCODE")), bfeed.num(s, "PXDietNum")); }
+      for (size_t s : ofParity) {
+        EXPECT_EQ(dietNumber(bfeed.text(s, "DIETCODE")), bfeed.num(s, "PXDietNum"));
+      }
       const auto row = reprod.where("DSNum", ds, "PARITY", parity);
       ASSERT_EQ(row.size(), 1u) << parity;
       const double wean = reprod.num(row[0], "WAGE");

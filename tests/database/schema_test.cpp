@@ -57,11 +57,17 @@ TEST(Schema, EveryDefinitionIsWellFormed) {
     std::set<std::string> indexNames;
     for (const auto& ix : t.indexes) {
       primaries += (ix.options & db::ixPrimary) != 0;
-      if (!(ix.options & db::ixPrimary)) { EXPECT_TRUE(indexNames.insert(Lower(ix.name)).second) << ix.name; }
-      for (const auto& f : SplitFields(ix.fields)) { EXPECT_NE(FindField(t, f), nullptr) << "index field " << f; }
+      if (!(ix.options & db::ixPrimary)) {
+        EXPECT_TRUE(indexNames.insert(Lower(ix.name)).second) << ix.name;
+      }
+      for (const auto& f : SplitFields(ix.fields)) {
+        EXPECT_NE(FindField(t, f), nullptr) << "index field " << f;
+      }
     }
     EXPECT_LE(primaries, 1);
-    if (primaries == 1) { EXPECT_TRUE(t.indexes.front().options & db::ixPrimary) << "primary index first"; }
+    if (primaries == 1) {
+      EXPECT_TRUE(t.indexes.front().options & db::ixPrimary) << "primary index first";
+    }
   }
 }
 
@@ -79,10 +85,14 @@ TEST(Schema, TablesAreFoundWithoutCaseAndExtension) {
     const char* name;
     const char* found;  // the catalogued name, or nullptr
   };
-  const Case cases[] = {{"pxwdata", "SIMULATIONS.db", "simulations"}, {"PXWDATA", "DataSet.DB", "dataset"},
-                        {"pxwdata", "compare", "Compare"},            {"pxwsystem", "pgenotypefactors.db", "pGenotypeFactors"},
-                        {"pxwreportsetup", "RANGES.DB", "ranges"},    {"feeddata", "DIETVER", "dietver"},
-                        {"pxwsystem", "dataset", nullptr},            {"pxwdata", "nosuch.db", nullptr}};
+  const Case cases[] = {{"pxwdata", "SIMULATIONS.db", "simulations"},
+                        {"PXWDATA", "DataSet.DB", "dataset"},
+                        {"pxwdata", "compare", "Compare"},
+                        {"pxwsystem", "pgenotypefactors.db", "pGenotypeFactors"},
+                        {"pxwreportsetup", "RANGES.DB", "ranges"},
+                        {"feeddata", "DIETVER", "dietver"},
+                        {"pxwsystem", "dataset", nullptr},
+                        {"pxwdata", "nosuch.db", nullptr}};
   for (const auto& c : cases) {
     const TableDef* t = FindTable(c.alias, c.name);
     if (c.found == nullptr) {
@@ -102,36 +112,93 @@ TEST(Schema, TablesAreFoundWithoutCaseAndExtension) {
 }
 
 TEST(Schema, TablesTheProgramsOpenAreCatalogued) {
-  const std::pair<const char*, const char*> opened[] = {
-      {"pxwdata", "dataset"},         {"feeddata", "client"},       {"pxwdata", "pig"},
-      {"pxwdata", "gfeed"},           {"pxwdata", "bfeed"},         {"pxwdata", "ghouse"},
-      {"pxwdata", "gclimate"},        {"pxwdata", "bhouse"},        {"pxwdata", "bclimate"},
-      {"pxwdata", "alternativebuyers"}, {"pxwdata", "sowreprod"},   {"pxwdata", "phouseclimate"},
-      {"pxwdata", "diseasehistory"},  {"pxwsystem", "disease"},     {"pxwsystem", "treatment"},
-      {"pxwdata", "climlist"},        {"pxwdata", "climaterec"},    {"pxwdata", "buyer"},
-      {"pxwdata", "buyerschedule"},   {"pxwdata", "typesched"},     {"pxwdata", "genotype"},
-      {"pxwdata", "genotypefactors"}, {"pxwsystem", "PGenotype"},   {"pxwsystem", "pGenotypeFactors"},
-      {"pxwdata", "piggery"},         {"pxwdata", "grower"},        {"pxwdata", "sales"},
-      {"pxwdata", "wastem"},          {"pxwdata", "wastedetail"},   {"pxwdata", "tarvixtrf"},
-      {"pxwdata", "simulations"},     {"pxwdata", "currsimulation"}, {"pxwdata", "TarvixExpert"},
-      {"pxwdata", "GrowerExpert"},    {"pxwdata", "SowExpert"},     {"pxwsystem", "pxsetup"},
-      {"pxwsystem", "pxDataDir"},     {"pxwreportsetup", "units"},  {"pxwreportsetup", "baseunits"},
-      {"pxwreportsetup", "rbItem"},   {"pxwreportsetup", "rbFolder"}, {"pxwdata", "PXDIETS"},
-      {"pxwdata", "runs"},            {"pxwdata", "errors"},        {"pxwreports", "factor"},
-      {"pxwreports", "pglded"},       {"pxwreports", "g2wtp2matrix"}, {"pxwreportsetup", "modvars"},
-      {"pxwreportsetup", "outputtable"}, {"pxwreportsetup", "columns"}, {"pxwreportsetup", "uservars"},
-      {"pxwreportsetup", "rbTable"},  {"pxwreportsetup", "rbField"}, {"pxwreportsetup", "ranges"},
-      {"pxwreportsetup", "inputerrors"}, {"pxwsetup", "nccfg"},     {"pxwsetup", "ncparams"},
-      {"pxwsetup", "ncnutrnt"},       {"pxwsetup", "pxnutrnt"},     {"pxwsystem", "help"},
-      {"pxwdata", "tvruns"},          {"pxwdata", "rgrower"},       {"pxwdata", "rbuyers"},
-      {"pxwdata", "rsalestobuyer"},   {"pxwdata", "feas"},          {"pxwdata", "tvrunses"},
-      {"pxwdata", "rgroweres"},       {"pxwdata", "rbuyerses"},     {"pxwdata", "MarketStrategyES"},
-      {"pxwdata", "StabilityES"},     {"pxwdata", "lastproftvx"},   {"pxwdata", "signifconstraint"},
-      {"pxwdata", "Compare"},         {"pxwdata", "tvxcompare"},    {"pxwdata", "graph"},
-      {"pxwdata", "lastprofgro"},     {"pxwdata", "lastprofsow"},   {"pxwdata", "dietsp"},
-      {"feeddata", "dietver"},        {"feeddata", "dsver"},        {"feeddata", "diet"},
-      {"feeddata", "dieting"},        {"feeddata", "param"},        {"feeddata", "DTREPSET"}};
-  for (const auto& [alias, name] : opened) { EXPECT_NE(FindTable(alias, name), nullptr) << alias << ":" << name; }
+  const std::pair<const char*, const char*> opened[] = {{"pxwdata", "dataset"},
+                                                        {"feeddata", "client"},
+                                                        {"pxwdata", "pig"},
+                                                        {"pxwdata", "gfeed"},
+                                                        {"pxwdata", "bfeed"},
+                                                        {"pxwdata", "ghouse"},
+                                                        {"pxwdata", "gclimate"},
+                                                        {"pxwdata", "bhouse"},
+                                                        {"pxwdata", "bclimate"},
+                                                        {"pxwdata", "alternativebuyers"},
+                                                        {"pxwdata", "sowreprod"},
+                                                        {"pxwdata", "phouseclimate"},
+                                                        {"pxwdata", "diseasehistory"},
+                                                        {"pxwsystem", "disease"},
+                                                        {"pxwsystem", "treatment"},
+                                                        {"pxwdata", "climlist"},
+                                                        {"pxwdata", "climaterec"},
+                                                        {"pxwdata", "buyer"},
+                                                        {"pxwdata", "buyerschedule"},
+                                                        {"pxwdata", "typesched"},
+                                                        {"pxwdata", "genotype"},
+                                                        {"pxwdata", "genotypefactors"},
+                                                        {"pxwsystem", "PGenotype"},
+                                                        {"pxwsystem", "pGenotypeFactors"},
+                                                        {"pxwdata", "piggery"},
+                                                        {"pxwdata", "grower"},
+                                                        {"pxwdata", "sales"},
+                                                        {"pxwdata", "wastem"},
+                                                        {"pxwdata", "wastedetail"},
+                                                        {"pxwdata", "tarvixtrf"},
+                                                        {"pxwdata", "simulations"},
+                                                        {"pxwdata", "currsimulation"},
+                                                        {"pxwdata", "TarvixExpert"},
+                                                        {"pxwdata", "GrowerExpert"},
+                                                        {"pxwdata", "SowExpert"},
+                                                        {"pxwsystem", "pxsetup"},
+                                                        {"pxwsystem", "pxDataDir"},
+                                                        {"pxwreportsetup", "units"},
+                                                        {"pxwreportsetup", "baseunits"},
+                                                        {"pxwreportsetup", "rbItem"},
+                                                        {"pxwreportsetup", "rbFolder"},
+                                                        {"pxwdata", "PXDIETS"},
+                                                        {"pxwdata", "runs"},
+                                                        {"pxwdata", "errors"},
+                                                        {"pxwreports", "factor"},
+                                                        {"pxwreports", "pglded"},
+                                                        {"pxwreports", "g2wtp2matrix"},
+                                                        {"pxwreportsetup", "modvars"},
+                                                        {"pxwreportsetup", "outputtable"},
+                                                        {"pxwreportsetup", "columns"},
+                                                        {"pxwreportsetup", "uservars"},
+                                                        {"pxwreportsetup", "rbTable"},
+                                                        {"pxwreportsetup", "rbField"},
+                                                        {"pxwreportsetup", "ranges"},
+                                                        {"pxwreportsetup", "inputerrors"},
+                                                        {"pxwsetup", "nccfg"},
+                                                        {"pxwsetup", "ncparams"},
+                                                        {"pxwsetup", "ncnutrnt"},
+                                                        {"pxwsetup", "pxnutrnt"},
+                                                        {"pxwsystem", "help"},
+                                                        {"pxwdata", "tvruns"},
+                                                        {"pxwdata", "rgrower"},
+                                                        {"pxwdata", "rbuyers"},
+                                                        {"pxwdata", "rsalestobuyer"},
+                                                        {"pxwdata", "feas"},
+                                                        {"pxwdata", "tvrunses"},
+                                                        {"pxwdata", "rgroweres"},
+                                                        {"pxwdata", "rbuyerses"},
+                                                        {"pxwdata", "MarketStrategyES"},
+                                                        {"pxwdata", "StabilityES"},
+                                                        {"pxwdata", "lastproftvx"},
+                                                        {"pxwdata", "signifconstraint"},
+                                                        {"pxwdata", "Compare"},
+                                                        {"pxwdata", "tvxcompare"},
+                                                        {"pxwdata", "graph"},
+                                                        {"pxwdata", "lastprofgro"},
+                                                        {"pxwdata", "lastprofsow"},
+                                                        {"pxwdata", "dietsp"},
+                                                        {"feeddata", "dietver"},
+                                                        {"feeddata", "dsver"},
+                                                        {"feeddata", "diet"},
+                                                        {"feeddata", "dieting"},
+                                                        {"feeddata", "param"},
+                                                        {"feeddata", "DTREPSET"}};
+  for (const auto& [alias, name] : opened) {
+    EXPECT_NE(FindTable(alias, name), nullptr) << alias << ":" << name;
+  }
 }
 
 // Every catalogued table, created in fresh folders, reads back with the catalogue's fields, sizes

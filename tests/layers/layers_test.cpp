@@ -240,8 +240,8 @@ TEST(Layers, IncludesComeFromTheFolderOrFromBelowIt) {
           ADD_FAILURE() << f.path << " includes " << inc.path << ", which lies outside the layers";
           continue;
         }
-        EXPECT_TRUE(reach.count(target->folder)) << f.path << " includes " << inc.path << ": " << row->folder
-                                                 << " does not stand on " << target->folder;
+        EXPECT_TRUE(reach.count(target->folder))
+            << f.path << " includes " << inc.path << ": " << row->folder << " does not stand on " << target->folder;
       }
     }
   }
@@ -281,8 +281,8 @@ TEST(Layers, LibrariesLinkOnlyWhatTheyStandOn) {
         ADD_FAILURE() << t.name << " links " << d << ", which lies outside the layers";
         continue;
       }
-      EXPECT_TRUE(reach.count(below->folder)) << t.name << " links " << d << ": " << row->folder
-                                              << " does not stand on " << below->folder;
+      EXPECT_TRUE(reach.count(below->folder))
+          << t.name << " links " << d << ": " << row->folder << " does not stand on " << below->folder;
     }
   }
 }
@@ -317,11 +317,11 @@ TEST(Layers, BuildFilesDeclareWhatTheirFolderIncludes) {
           if (used == own->folder) continue;
         }
         if (f.header && !own->subfolders) {
-          EXPECT_TRUE(declared(t.publicDeps, used)) << t.name << ": " << f.path << " includes " << inc.path
-                                                    << ", so " << used << " must be PUBLIC";
+          EXPECT_TRUE(declared(t.publicDeps, used))
+              << t.name << ": " << f.path << " includes " << inc.path << ", so " << used << " must be PUBLIC";
         } else {
-          EXPECT_TRUE(declared(all, used)) << t.name << ": " << f.path << " includes " << inc.path
-                                           << ", but " << used << " is not declared";
+          EXPECT_TRUE(declared(all, used))
+              << t.name << ": " << f.path << " includes " << inc.path << ", but " << used << " is not declared";
         }
       }
     }

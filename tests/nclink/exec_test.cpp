@@ -25,9 +25,9 @@ TEST_F(NCLink, OnlyNCsProgramsInItsCodeFolderAreRun) {
     bool runs;
   };
   const Case cases[] = {
-      {code + "/smedit", true},          {code + "/SMEDIT", false},  // no such file: names are found by SMEditFile
-      {outside.string(), false},         {code + "/notes", false},   {code + "/mulmix", false},
-      {code + "/vbreak", false},         {code + "/../code/expimp", true}, {code + "/sub/../sglmix", true},
+      {code + "/smedit", true},  {code + "/SMEDIT", false},  // no such file: names are found by SMEditFile
+      {outside.string(), false}, {code + "/notes", false},         {code + "/mulmix", false},
+      {code + "/vbreak", false}, {code + "/../code/expimp", true}, {code + "/sub/../sglmix", true},
   };
   for (const Case& c : cases) EXPECT_EQ(!ResolveNCProgram(*ncdm, c.program).empty(), c.runs) << c.program;
   EXPECT_EQ(SMEditFile(*ncdm), code + "/smedit");

@@ -67,12 +67,17 @@ TEST_F(LPSpecs, SendFilesByteForByte) {
   };
   const Case cases[] = {
       {"one_autoformulate.txt", true, {}, {{"S1", "Grower \"fast\"", "GROW1", "14.2", "0.65"}}},
-      {"three_without_autoformulate.txt", false, {}, {{"S1", "a", "GROW1", "14.2", "0.65"},
-                                                     {"S2", "b", "GROW1", "13.9", "0.6"},
-                                                     {"S3", "c", "GROW2", "13.5", "0.55"}}},
+      {"three_without_autoformulate.txt",
+       false,
+       {},
+       {{"S1", "a", "GROW1", "14.2", "0.65"},
+        {"S2", "b", "GROW1", "13.9", "0.6"},
+        {"S3", "c", "GROW2", "13.5", "0.55"}}},
       {"new_code_equal_to_base.txt", false, {}, {{"GROW1", "same", "GROW1", "14.2", "0.65"}}},
-      {"duplicate_existing_code.txt", true, {"EXIST"}, {{"EXIST", "a", "GROW1", "14.2", "0.65"},
-                                                        {"EXIST", "b", "GROW2", "14", "0.6"}}},
+      {"duplicate_existing_code.txt",
+       true,
+       {"EXIST"},
+       {{"EXIST", "a", "GROW1", "14.2", "0.65"}, {"EXIST", "b", "GROW2", "14", "0.6"}}},
       {"de_minimum_zero.txt", false, {}, {{"S1", "no energy", "GROW1", "0", "0.000001"}}},
   };
   for (const Case& c : cases) {
@@ -92,9 +97,9 @@ TEST_F(LPSpecs, NamesMacroWithAndWithoutEndLines) {
 }
 
 TEST_F(LPSpecs, RefusedCodesAndDescriptions) {
-  const std::pair<const char*, bool> codes[] = {{"GROW1", true},  {"A B", true},   {"A<B", false}, {"A,B", false},
-                                                {"A\"B", false},  {"/X", false},   {"$X", false},  {"*X", false},
-                                                {" X", false},    {"X\tY", false}, {"", false}};
+  const std::pair<const char*, bool> codes[] = {{"GROW1", true}, {"A B", true},   {"A<B", false}, {"A,B", false},
+                                                {"A\"B", false}, {"/X", false},   {"$X", false},  {"*X", false},
+                                                {" X", false},   {"X\tY", false}, {"", false}};
   for (const auto& [code, ok] : codes) EXPECT_EQ(RefusedLPCode(code).empty(), ok) << code;
   EXPECT_EQ(LPDescription("a \"b\"\r\nc"), "a 'b'  c");
 }
@@ -102,9 +107,10 @@ TEST_F(LPSpecs, RefusedCodesAndDescriptions) {
 // Nothing is written or run for a refused row, and every refused request is named.
 TEST_F(LPSpecs, ABadRequestStopsTheSendNamingEachOne) {
   std::string summary;
-  EXPECT_FALSE(GenerateNCSpecMacros(*ncdm, Grid({{"/BAD", "a", "GROW1", "14", "0.6"},
-                                                 {"GROWERSPEC1", "b", "GROW1", "14", "0.6"},
-                                                 {"GROWERSPEC2", "c", "GROW1", "x", "0.6"}}),
+  EXPECT_FALSE(GenerateNCSpecMacros(*ncdm,
+                                    Grid({{"/BAD", "a", "GROW1", "14", "0.6"},
+                                          {"GROWERSPEC1", "b", "GROW1", "14", "0.6"},
+                                          {"GROWERSPEC2", "c", "GROW1", "x", "0.6"}}),
                                     summary));
   EXPECT_TRUE(Shown("request 1 (\"/BAD\") cannot be sent to NC: its new code it begins with /"));
   EXPECT_TRUE(Shown("request 3 (\"GROWERSPEC2\") cannot be sent to NC: its code and GROWERSPEC1 are the same"));
@@ -146,7 +152,8 @@ TEST_F(LPSpecs, ListsReadBack) {
     ncdm->NCFMPRTbl.First();
     EXPECT_EQ(ncdm->NCFMPRTbl.FieldByName("PorvexCost").AsFloat(), c.porvexCost) << c.basis;
   }
-  EXPECT_TRUE(Shown("FMPRNAMES.FormulaCostToSendToPorvexModel : invalid field value for nccfg.db field CostBasis=Other"));
+  EXPECT_TRUE(
+      Shown("FMPRNAMES.FormulaCostToSendToPorvexModel : invalid field value for nccfg.db field CostBasis=Other"));
   EXPECT_TRUE(FindFormulaProductName(*ncdm, "abc"));
   Write(Macro(kFmPrNamesLst), "");
   stampfile(Macro(kFmPrNamesLst), DateTimeStamp(NCFormula(*ncdm)));
@@ -170,10 +177,12 @@ TEST_F(LPSpecs, ASendCarriedOutByNC) {
   ReadFormulaProductNames(*ncdm);
   std::string summary;
   ASSERT_TRUE(GenerateNCSpecMacros(
-      *ncdm, Grid({{"SPEC50", "Grower 50 kg", "GROW1", "13.5", "0.71"}, {"SPEC80", "Grower 80", "GROW2", "13.1", "0.6"}}),
+      *ncdm,
+      Grid({{"SPEC50", "Grower 50 kg", "GROW1", "13.5", "0.71"}, {"SPEC80", "Grower 80", "GROW2", "13.1", "0.6"}}),
       summary));
-  EXPECT_EQ(summary, "Specification:SPEC50  LP made in NC  and formula made\r\n"
-                     "Specification:SPEC80  LP made in NC  and formula made\r\n");
+  EXPECT_EQ(summary,
+            "Specification:SPEC50  LP made in NC  and formula made\r\n"
+            "Specification:SPEC80  LP made in NC  and formula made\r\n");
   const std::string lps = Text(Plant("data/formula.lp"));
   EXPECT_NE(lps.find("1,\"SPEC50\",\"Grower 50 kg\","), std::string::npos);
   EXPECT_NE(lps.find("2,\"AVLYS\",0.71,"), std::string::npos);

@@ -82,7 +82,8 @@ protected:
     std::vector<std::string> lines;
     if (!rtl::FileExists(Macro("NCRUNS.LOG"))) return lines;
     std::string text = Text(Macro("NCRUNS.LOG"));
-    for (std::size_t p; (p = text.find("\r\n")) != std::string::npos; text.erase(0, p + 2)) lines.push_back(text.substr(0, p));
+    for (std::size_t p; (p = text.find("\r\n")) != std::string::npos; text.erase(0, p + 2))
+      lines.push_back(text.substr(0, p));
     return lines;
   }
 

@@ -19,10 +19,11 @@ protected:
 
 TEST_F(DietTransfer, DietsOneAfterAnother) {
   Config({{"CostBasis", std::string("Cost plus margin")}});
-  Open("1,\"GROW1\",\"Grower, high lysine\",200,230,15,7,\"PORVEX\",\"P\",\"FM\",\"D\",9\r\n"
-       "2,1,12,\"PROTEIN\",\r\n2,2,14.5,\"DE\",\r\n"
-       "1,\"GROW1\",\"again\",1,2,3,0,\"a\",\"b\",\"c\",\"d\",0\r\n2,1,x,\"PROTEIN\"\r\n"
-       "1,\"LAST\",\"header only\",1,1,1,0,\"a\",\"b\",\"c\",\"d\",0\r\n");
+  Open(
+      "1,\"GROW1\",\"Grower, high lysine\",200,230,15,7,\"PORVEX\",\"P\",\"FM\",\"D\",9\r\n"
+      "2,1,12,\"PROTEIN\",\r\n2,2,14.5,\"DE\",\r\n"
+      "1,\"GROW1\",\"again\",1,2,3,0,\"a\",\"b\",\"c\",\"d\",0\r\n2,1,x,\"PROTEIN\"\r\n"
+      "1,\"LAST\",\"header only\",1,1,1,0,\"a\",\"b\",\"c\",\"d\",0\r\n");
   EXPECT_EQ(NCNutsTrfPlantDir(*ncdm), folders.ncPlant);
   EXPECT_EQ(NCNutsTrfPlantName(*ncdm), "DEMO PLANT");
 
@@ -64,8 +65,9 @@ TEST_F(DietTransfer, ValuesInTheModelsUnits) {
   Map("AV LYS:DE", {{"Units", std::string("10g/MJ")}});
   Map("DE", {{"Units", std::string("kcal/kg")}});
   Map("FAT", {{"NCNutrientCode", std::string("")}});
-  Open("1,\"D\",\"d\",1,1,1,0,\"a\",\"b\",\"c\",\"d\",0\r\n2,1,12,\"PROTEIN\",\r\n2,2,0.6,\"AVLYSDE\",\r\n"
-       "2,3,3300,\"DE\",\r\n2,4,7,\"DE \",\r\n");
+  Open(
+      "1,\"D\",\"d\",1,1,1,0,\"a\",\"b\",\"c\",\"d\",0\r\n2,1,12,\"PROTEIN\",\r\n2,2,0.6,\"AVLYSDE\",\r\n"
+      "2,3,3300,\"DE\",\r\n2,4,7,\"DE \",\r\n");
   ASSERT_TRUE(ReadNextDiet(*ncdm));
   EXPECT_DOUBLE_EQ(GetPXNCNutrient(*ncdm, "PROTEIN"), 1.2);
   EXPECT_DOUBLE_EQ(GetPXNCNutrient(*ncdm, "AV LYS:DE"), 6);

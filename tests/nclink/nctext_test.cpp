@@ -53,8 +53,8 @@ TEST(NCTextReader, TwoCharactersThenTheRestOfTheLine) {
     int chars;  // 0: read the rest of the line
     const char* got;
   };
-  const Step steps[] = {{2, "1,"}, {0, "\"A\""}, {2, "2,"}, {0, "0,5,\"DE\""},
-                        {2, ""},   {0, ""},      {2, "x"},  {0, ""}, {2, "1"}};
+  const Step steps[] = {{2, "1,"}, {0, "\"A\""}, {2, "2,"}, {0, "0,5,\"DE\""}, {2, ""},
+                        {0, ""},   {2, "x"},     {0, ""},   {2, "1"}};
   for (const Step& s : steps) EXPECT_EQ(s.chars ? in.ReadChars(s.chars) : in.ReadLine(), s.got);
   EXPECT_TRUE(in.Eof());
   EXPECT_FALSE(in.Open(file + ".none"));
@@ -65,10 +65,9 @@ TEST(NCMacroText, RefusedTexts) {
     const char* text;
     bool refused;
   };
-  const Case cases[] = {{"GROW1", false},   {"GROW 1", false}, {"", false},       {"A-B_C.D", false},
-                        {"GROW,1", true},   {"<EXIT>", true},  {"A>B", true},     {"$END", true},
-                        {"A$", false},      {" GROW1", true},  {"GROW1 ", true},  {"GR\tOW", true},
-                        {"GROW\r", true},   {"GROW\x7f", true}};
+  const Case cases[] = {{"GROW1", false}, {"GROW 1", false}, {"", false},      {"A-B_C.D", false}, {"GROW,1", true},
+                        {"<EXIT>", true}, {"A>B", true},     {"$END", true},   {"A$", false},      {" GROW1", true},
+                        {"GROW1 ", true}, {"GR\tOW", true},  {"GROW\r", true}, {"GROW\x7f", true}};
   for (const Case& c : cases) EXPECT_EQ(!RefusedMacroText(c.text).empty(), c.refused) << c.text;
 }
 

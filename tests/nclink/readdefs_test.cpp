@@ -44,12 +44,9 @@ TEST_F(NCLink, DefinitionLinesAsPaths) {
     std::string path;
   };
   const Case cases[] = {
-      {"NUTRIENT.NE /SHARE", f + "/NUTRIENT.NE"},
-      {"  data\\nutrient.ne /share anything", f + "/data/nutrient.ne"},
-      {"DATA\\FORMULA.FM", f + "/data/formula.fm"},
-      {"D:\\DATA\\NUT.NE", "D:\\DATA\\NUT.NE"},
-      {"d:\\data\\nut.ne /SHARE", "D:\\DATA\\NUT.NE"},
-      {"\\DATA\\NUT.NE", "\\DATA\\NUT.NE"},
+      {"NUTRIENT.NE /SHARE", f + "/NUTRIENT.NE"},      {"  data\\nutrient.ne /share anything", f + "/data/nutrient.ne"},
+      {"DATA\\FORMULA.FM", f + "/data/formula.fm"},    {"D:\\DATA\\NUT.NE", "D:\\DATA\\NUT.NE"},
+      {"d:\\data\\nut.ne /SHARE", "D:\\DATA\\NUT.NE"}, {"\\DATA\\NUT.NE", "\\DATA\\NUT.NE"},
       {"DATA\\..\\$SYSTEM.DEF", f + "/$SYSTEM.DEF"},
   };
   for (const Case& c : cases) EXPECT_EQ(ResolveDefPath(f, c.line), c.path) << c.line;
@@ -71,10 +68,11 @@ TEST_F(NCLink, SystemDefinitionFiles) {
   const auto head = Settings(17);
   const Case cases[] = {
       {"no line names NE_FILE", with(head, {"$END", "PLANT ONE", "NUT20.NE"}), 0, "PLANT ONE", "NUT20.NE"},
-      {"the first NE_FILE line", with(Settings(4), with({"NE_FILE5.NE"}, with(Settings(12), {"$end", "P", "X", "NE_FILE21.NE"}))),
-       0, "P", "NE_FILE5.NE"},
-      {"an $END before line 18 is passed over", with({"A", "$END", "B"}, with(Settings(14), {"$END", "LATE", "N.NE"})), 0,
-       "LATE", "N.NE"},
+      {"the first NE_FILE line",
+       with(Settings(4), with({"NE_FILE5.NE"}, with(Settings(12), {"$end", "P", "X", "NE_FILE21.NE"}))), 0, "P",
+       "NE_FILE5.NE"},
+      {"an $END before line 18 is passed over", with({"A", "$END", "B"}, with(Settings(14), {"$END", "LATE", "N.NE"})),
+       0, "LATE", "N.NE"},
       {"no $END after line 17", with(head, {"NAME?", "X", "N.NE"}), 0, "", "N.NE"},
       {"plantlin.dat 1", with({"FIRST LINE"}, with(Settings(16), {"$END", "P", "N.NE"})), 1, "FIRST LINE", "N.NE"},
       {"plantlin.dat 18", with(head, {"EIGHTEENTH", "$END", "N.NE"}), 18, "EIGHTEENTH", "N.NE"},
@@ -100,7 +98,8 @@ TEST_F(NCLink, SystemDefinitionFiles) {
   EXPECT_TRUE(Shown(plantlin));
   // A folder without $SYSTEM.DEF.
   EXPECT_FALSE(ReadSystemDef(*ncdm, folders.top, name));
-  EXPECT_TRUE(Shown("NOTE Plants.ReadPlants : " + folders.top + " in $PLANT.TBL doesnt exist/or contain a $system.def, "
+  EXPECT_TRUE(Shown("NOTE Plants.ReadPlants : " + folders.top +
+                    " in $PLANT.TBL doesnt exist/or contain a $system.def, "
                     "Not adding to plantlist."));
 }
 
@@ -108,7 +107,8 @@ TEST_F(NCLink, SglMixLinesInDecreasingOrderTakeTheNextLines) {
   db::Table& p = ncdm->ncparamstbl;
   ASSERT_TRUE(p.Locate("NCVersion", {std::string("DEMO")}));
   p.Edit();
-  for (const auto& [field, line] : {std::pair{"RM_Line", 6}, {"LP_Line", 5}, {"FM_line", 4}, {"PR_Line", 3}, {"NT_Line", 2}})
+  for (const auto& [field, line] :
+       {std::pair{"RM_Line", 6}, {"LP_Line", 5}, {"FM_line", 4}, {"PR_Line", 3}, {"NT_Line", 2}})
     p.FieldByName(field).SetAsInteger(line);
   p.Post();
   Write(Plant("$SGLMIX.DEF"), Join({"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"}));

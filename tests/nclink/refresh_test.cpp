@@ -78,8 +78,9 @@ TEST_F(Refresh, AnExportThatWroteNothingIsNotStamped) {
 TEST_F(Refresh, ReadingNutrientNames) {
   std::string nine;
   for (int i = 3; i <= 11; ++i) nine += "x,\r\n";
-  CurrentNames("\"SMEDIT\",\r\n5,\"NE\",\"ANOTHER PLANT\",\r\n" + nine +
-               "1,\"PROTEIN\",\"Crude protein\",\"%\",\r\n2,\" \",\"gap\",\"\",\r\n3,\" DE \",\"Energy, digestible\",\"MJ/kg\",\r\n");
+  CurrentNames(
+      "\"SMEDIT\",\r\n5,\"NE\",\"ANOTHER PLANT\",\r\n" + nine +
+      "1,\"PROTEIN\",\"Crude protein\",\"%\",\r\n2,\" \",\"gap\",\"\",\r\n3,\" DE \",\"Energy, digestible\",\"MJ/kg\",\r\n");
   ReadNutNames(*ncdm);
   EXPECT_FALSE(ncdm->NutNamesRefreshed);  // another plant's export is used all the same
   EXPECT_EQ(ncdm->NutNames.codes, (std::vector<std::string>{"PROTEIN", "DE"}));
@@ -134,8 +135,9 @@ TEST_F(Refresh, ATemplateNotWrittenOrNotImportedIsNotStamped) {
   Write(Macro(kPvexTmplTrf), "an old template");
   Map("AV LYS", {{"NCNutrientCode", std::string("")}});
   EXPECT_FALSE(RefreshNutTemplate(*ncdm));
-  EXPECT_TRUE(Shown("No nutrient template has been generated because all required \rPorvex nutrients have not been "
-                    "mapped to NC nutrients."));
+  EXPECT_TRUE(
+      Shown("No nutrient template has been generated because all required \rPorvex nutrients have not been "
+            "mapped to NC nutrients."));
   EXPECT_FALSE(rtl::FileExists(Macro(kPvexTmplTrf)));
   EXPECT_FALSE(rtl::FileExists(Macro(kPvexTmplMac)));
   EXPECT_EQ(GetTPFileCheck(*ncdm), 0);
@@ -168,7 +170,8 @@ TEST_F(Refresh, ABrokenSetupIsReported) {
   Config({{"PlantTblDir", folders.top}});
   EXPECT_FALSE(CheckNCReady(*ncdm));
   EXPECT_EQ(dialogs.texts,
-            std::vector<std::string>{"NC is not correctly configured : Path to program or data invalid, please correct at setup"});
+            std::vector<std::string>{
+                "NC is not correctly configured : Path to program or data invalid, please correct at setup"});
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ TEST(NCUnits, Conversions) {
   EXPECT_EQ(ConvertDEToStd("MJ", 14), 0);
   EXPECT_EQ(ConvertFCUToStd("eur/t", 500), 0);
   EXPECT_EQ(script.MessageTexts(),
-            (std::vector<std::string>{"ncnutrnt.ConvertNutToStd invalid unit Unit is :G/KG:",
-                                      "ncnutrnt.ConvertAADERatioToStd invalid unit Unit is :g/Mj:",
-                                      "ncnutrnt.ConvertDEToStd invalid unit MJ", "nccfg.ConvertFCUToStd invalid unit eur/t"}));
+            (std::vector<std::string>{
+                "ncnutrnt.ConvertNutToStd invalid unit Unit is :G/KG:",
+                "ncnutrnt.ConvertAADERatioToStd invalid unit Unit is :g/Mj:", "ncnutrnt.ConvertDEToStd invalid unit MJ",
+                "nccfg.ConvertFCUToStd invalid unit eur/t"}));
 }
 
 // The model's units back into NC's: each energy unit round trips, "10g/MJ" divides by ten, and an
@@ -47,8 +48,9 @@ TEST(NCUnits, FromTheModelsUnits) {
   script.ExpectMessage();
   EXPECT_EQ(ConvertDEFromStd("kcal/KG", 14), 0);
   EXPECT_EQ(ConvertAADERatioFromStd("G/MJ", 0.7), 0.7);
-  EXPECT_EQ(script.MessageTexts(), (std::vector<std::string>{"ncnutrnt.ConvertDEFromStd invalid unit kcal/KG",
-                                                             "ncnutrnt.ConvertAADERatioFromStd invalid unit Unit is :G/MJ:"}));
+  EXPECT_EQ(script.MessageTexts(),
+            (std::vector<std::string>{"ncnutrnt.ConvertDEFromStd invalid unit kcal/KG",
+                                      "ncnutrnt.ConvertAADERatioFromStd invalid unit Unit is :G/MJ:"}));
 }
 
 TEST(NCUnits, FeedCostsPerTonne) {
@@ -58,9 +60,9 @@ TEST(NCUnits, FeedCostsPerTonne) {
     const char* unit;
     double cost, perTonne;
   };
-  const Case cases[] = {{"$/t", 120, 120},         {"AU$/t", 120, 120},       {"c/kg", 30, 300},
-                        {"c/lb", 1, 22.046244},    {"AU$/lb", 1, 2204.6244},  {"AU$/kg", 0.5, 500},
-                        {"AU$/T", 100, 110.23114}, {"$/kg", 0.4, 400},        {"AU$/CWT", 10, 220.46244}};
+  const Case cases[] = {{"$/t", 120, 120},         {"AU$/t", 120, 120},      {"c/kg", 30, 300},
+                        {"c/lb", 1, 22.046244},    {"AU$/lb", 1, 2204.6244}, {"AU$/kg", 0.5, 500},
+                        {"AU$/T", 100, 110.23114}, {"$/kg", 0.4, 400},       {"AU$/CWT", 10, 220.46244}};
   for (const Case& c : cases) EXPECT_NEAR(ConvertFCUToStd(c.unit, c.cost), c.perTonne, 1e-6) << c.unit;
   script.ExpectMessage();
   EXPECT_EQ(ConvertFCUToStd("au$/t", 120), 0);

@@ -49,28 +49,35 @@ TEST_F(ChecksTest, EachChangeWritesItsLine) {
       "eligible:";
   const Case cases[] = {
       {"shares 60 + 40.000001 pass", {{1, "GrowerPC", 60.0}, {2, "GrowerPC", 40.000001}}, nullptr},
-      {"shares 60 + 40.1 fail", {{1, "GrowerPC", 60.0}, {2, "GrowerPC", 40.1}},
+      {"shares 60 + 40.1 fail",
+       {{1, "GrowerPC", 60.0}, {2, "GrowerPC", 40.1}},
        "Grower Group proportions must sum to 100 %:"},
       {"minimum herd 0", {{0, "Minherdsize", int64_t(0)}}, "At least 1 sow is needed for the Minimum herd size:"},
       {"boar housing life 0", {{0, "Hslifeb", 0.0}}, "Useful life of boar housing must exceed zero:"},
-      {"a sow lactating all year", {{0, "Agepw", int64_t(160)}, {0, "Occpfp", int64_t(165)}},
+      {"a sow lactating all year",
+       {{0, "Agepw", int64_t(160)}, {0, "Occpfp", int64_t(165)}},
        "Age of pigs at weaning times litters per sow per year must be less than a year:"},
       {"negative owner labour", {{0, "Oolabav", -10.0}}, "Available permanent labour must not be negative:"},
       {"negative stalls", {{0, "Maxsowstalls", int64_t(-1)}}, "Available dry sow stalls must not be negative:"},
       {"constraint on a blank buyer", {{2, "Salconbuyer", int64_t(3)}}, badConstraint.c_str()},
       {"constraint beyond the sale groups", {{2, "Dwsalcon", int64_t(9)}}, badConstraint.c_str()},
       {"constraint on a sale group not eligible", {{2, "Dwsalcon", int64_t(2)}}, badConstraint.c_str()},
-      {"gilts selected at a missing sale group", {{0, "Lwgsel", int64_t(0)}},
+      {"gilts selected at a missing sale group",
+       {{0, "Lwgsel", int64_t(0)}},
        "No valid Grower Category has been nominated from which to select gilts:"},
       {"vet shares", {{0, "Vcg", 31.0}}, "Veterinary Costs Proportions must sum to 100 %:"},
-      {"a negative piglet feed cost", {{2, "Pigltfdcst", -1000.0}},
+      {"a negative piglet feed cost",
+       {{2, "Pigltfdcst", -1000.0}},
        "grower.DB field Pigltfdcst of grower group MALES must not be negative (-1000):"},
-      {"a pre-sale weight of -6", {{2, "Presalwt", int64_t(-6)}},
+      {"a pre-sale weight of -6",
+       {{2, "Presalwt", int64_t(-6)}},
        "grower.DB field Presalwt of grower group MALES must not be negative (-6):"},
-      {"a negative marketing cost", {{2, "Mcpps1", -0.5}},
+      {"a negative marketing cost",
+       {{2, "Mcpps1", -0.5}},
        "grower.DB field Mcpps1 of grower group MALES must not be negative (-0.5):"},
       {"a negative housing cost", {{0, "Hscostb", -5.0}}, "piggery.DB field Hscostb must not be negative (-5):"},
-      {"no stalls, no pens", {{0, "Maxsowstalls", int64_t(0)}, {0, "ExcessDrySowsInPens", std::string("No")}},
+      {"no stalls, no pens",
+       {{0, "Maxsowstalls", int64_t(0)}, {0, "ExcessDrySowsInPens", std::string("No")}},
        "If there are no dry sow stalls available (constraints on fixed Resources"},
   };
   for (const Case& c : cases) {
@@ -107,21 +114,22 @@ TEST_F(ChecksTest, ASaleGroupsNegativeWeightAndPriceAreNamed) {
   Set(dm->SalesTbl, {{"Lwsale", -6.0}, {"CarcPriceBuyer1", -1.5}});
   const auto lines = RunLines();
   EXPECT_TRUE(HasLine(lines, "sales.DB field Lwsale of grower group MALES, sale group 2, must not be negative (-6):"));
-  EXPECT_TRUE(
-      HasLine(lines, "sales.DB field CarcPriceBuyer1 of grower group MALES, sale group 2, must not be negative (-1.5):"));
+  EXPECT_TRUE(HasLine(
+      lines, "sales.DB field CarcPriceBuyer1 of grower group MALES, sale group 2, must not be negative (-1.5):"));
 }
 
 TEST_F(ChecksTest, PresentSaleWeightBeyondTheSaleGroupsIsCorrectedAndStillBlocks) {
   SelectGroup(2);
   Set(dm->GrowerTbl, {{"Presalwt", int64_t(8)}});
   const auto lines = RunLines();
-  EXPECT_TRUE(HasLine(lines, "For grower group MALES : Present sale weight does not refer to a valid weight category."));
+  EXPECT_TRUE(
+      HasLine(lines, "For grower group MALES : Present sale weight does not refer to a valid weight category."));
   EXPECT_TRUE(HasLine(lines, "Reassigning sale wt category from 8 to 6"));
   SelectGroup(2);
   EXPECT_EQ(dm->GrowerTbl.FieldByName("Presalwt").AsInteger(), 6);
   SelectGroup(1);
   EXPECT_EQ(dm->GrowerTbl.FieldByName("Presalwt").AsInteger(), 6);  // the other group's row untouched
-  EXPECT_TRUE(RunLines().empty());  // the next run passes
+  EXPECT_TRUE(RunLines().empty());                                  // the next run passes
 }
 
 TEST_F(ChecksTest, ALineBlocksAndTheNoteOfNeededSowsFollows) {
@@ -143,7 +151,9 @@ TEST_F(ChecksTest, NumberLinesRoundOrCut) {
     int decimals;
     double value;
     const char* line;
-  } cases[] = {{1, 12.98, "At least 12.9 pens"}, {0, 12.5, "At least 12 pens"}, {0, 13.5, "At least 14 pens"},
+  } cases[] = {{1, 12.98, "At least 12.9 pens"},
+               {0, 12.5, "At least 12 pens"},
+               {0, 13.5, "At least 14 pens"},
                {1, 0.04, "At least 0 pens"}};
   for (const auto& c : cases) check.AddNumberLine("At least ~ pens", c.decimals, c.value);
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(check.Lines()[i], cases[i].line);

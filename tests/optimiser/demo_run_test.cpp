@@ -58,8 +58,10 @@ TEST_F(DemoRunTest, DemoPiggeryIsOptimisedInTwoPassesAndWritesItsRun) {
   EXPECT_EQ(Rows("select count(*) from rsalestobuyer" + of), 20);
   // The expert copy carries the run's own number and the same piggery, client and time.
   db::Query both("pxwdata");
-  both.SQL.Add("select r.TVNum, r.ClientCode, r.Code, r.DateLast, e.TVNum, e.ClientCode, e.Code, e.DateLast "
-               "from tvruns r, tvrunses e where r.Simnum = e.Simnum and r.Simnum = " + std::to_string(simnum));
+  both.SQL.Add(
+      "select r.TVNum, r.ClientCode, r.Code, r.DateLast, e.TVNum, e.ClientCode, e.Code, e.DateLast "
+      "from tvruns r, tvrunses e where r.Simnum = e.Simnum and r.Simnum = " +
+      std::to_string(simnum));
   both.Open();
   ASSERT_FALSE(both.Eof());
   for (int i = 0; i < 4; ++i) EXPECT_EQ(both.Fields[i].AsString(), both.Fields[i + 4].AsString()) << i;

@@ -14,6 +14,9 @@
 
 #include "platform/db/table.h"
 
+// The tables below are laid out by hand, column by column.
+// clang-format off
+
 namespace tvlptest {
 
 using FieldValues = std::vector<std::pair<std::string, db::Variant>>;

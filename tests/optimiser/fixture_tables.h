@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// Kept as fixture_tables.py writes it.
+// clang-format off
+
 namespace tvlptest {
 
 struct ExpectedEntry {

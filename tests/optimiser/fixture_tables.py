@@ -314,7 +314,7 @@ out = ["#pragma once", "// Hand-computed programmes of the two fixture piggeries
        "// by fixture_tables.py: row and column",
        "// names in number order, row senses, and every nonzero coefficient, right-hand side (column \"RHS\")",
        "// and objective coefficient (row \"Objective\"), rounded to six significant figures as the programme is.", "",
-       "#include <vector>", "", "namespace tvlptest {", "",
+       "#include <vector>", "", "// Kept as fixture_tables.py writes it.", "// clang-format off", "", "namespace tvlptest {", "",
        "struct ExpectedEntry {", "  const char* row;", "  const char* column;", "  double value;", "};",
        "struct ExpectedRow {", "  const char* name;", "  int sense;", "};",
        "struct ExpectedProgramme {", "  std::vector<const char*> columns;", "  std::vector<ExpectedRow> rows;",

@@ -62,14 +62,28 @@ inline int AddGeneratedPiggery(int groups, int sales) {
       const double carcass = w * 0.75;
       s.Append();
       const std::pair<const char*, db::Variant> v[] = {
-          {"GrNum", grnum}, {"Aegp", int64_t(age)}, {"Lwsale", w}, {"Actsdw", carcass},
+          {"GrNum", grnum},
+          {"Aegp", int64_t(age)},
+          {"Lwsale", w},
+          {"Actsdw", carcass},
           {"CarcPriceBuyer1", j == 1 ? 0.0 : 3.2 + 0.8 * std::min(1.0, carcass / 80)},
-          {"CarcPriceBuyer2", j == 1 ? 0.0 : 4.3 - 0.01 * carcass}, {"CarcPriceBuyer3", j == 1 ? 0.0 : 3.6 + 0.001 * j},
-          {"cd100gp", j == 1 ? 1.5 : 2.0 / sales}, {"EligibleSale", std::string(j >= 3 ? "Yes" : "No")},
-          {"Flspcon", 0.035 * std::pow(w, 0.67)}, {"Flspedt", 0.0035 * std::pow(w, 0.67)}, {"Flspeds", 0.05},
-          {"Afcgrow", j == 1 ? 0.64 : 0.9 + 0.015 * w}, {"Acfgrow", j == 1 ? 1100.0 : w < 50 ? 520.0 : w < 75 ? 480.0 : 450.0},
-          {"UFAvDailyDM", 80 + 2.6 * w}, {"UFAvDailyN", 8 + 0.2 * w}, {"UFAvDailyP", 2 + 0.04 * w},
-          {"UFAvDailyWater", 1200 + 33 * w}, {"WastedAvDailyDM", 0.18 * (80 + 2.6 * w)}};
+          {"CarcPriceBuyer2", j == 1 ? 0.0 : 4.3 - 0.01 * carcass},
+          {"CarcPriceBuyer3", j == 1 ? 0.0 : 3.6 + 0.001 * j},
+          {"cd100gp", j == 1 ? 1.5 : 2.0 / sales},
+          {"EligibleSale", std::string(j >= 3 ? "Yes" : "No")},
+          {"Flspcon", 0.035 * std::pow(w, 0.67)},
+          {"Flspedt", 0.0035 * std::pow(w, 0.67)},
+          {"Flspeds", 0.05},
+          {"Afcgrow", j == 1 ? 0.64 : 0.9 + 0.015 * w},
+          {"Acfgrow", j == 1   ? 1100.0
+                      : w < 50 ? 520.0
+                      : w < 75 ? 480.0
+                               : 450.0},
+          {"UFAvDailyDM", 80 + 2.6 * w},
+          {"UFAvDailyN", 8 + 0.2 * w},
+          {"UFAvDailyP", 2 + 0.04 * w},
+          {"UFAvDailyWater", 1200 + 33 * w},
+          {"WastedAvDailyDM", 0.18 * (80 + 2.6 * w)}};
       for (const auto& [f, value] : v) s.FieldByName(f).SetValue(value);
       s.Post();
     }

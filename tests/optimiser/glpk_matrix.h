@@ -15,8 +15,8 @@ struct MatrixSnapshot {
     double rhs = 0;
     std::vector<std::pair<int, double>> entries;  // (structural column, value)
   };
-  std::vector<Row> rows;        // 1..nrows (entry 0 unused)
-  std::vector<double> cost;     // 1..nstruct
+  std::vector<Row> rows;     // 1..nrows (entry 0 unused)
+  std::vector<double> cost;  // 1..nstruct
   int nstruct = 0;
 };
 

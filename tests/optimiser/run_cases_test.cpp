@@ -52,7 +52,9 @@ protected:
 
 TEST_F(RunCasesTest, SaleConstraintsCloseBuyersAndSaleGroups) {
   // "Maximum" 0 pigs at sale group 4 to buyer 2 closes buyer 2 there only.
-  SetGroup(2, {{"Saleconstrainttype", std::string("Maximum")}, {"Nfsalcon", int64_t(0)}, {"Dwsalcon", int64_t(4)},
+  SetGroup(2, {{"Saleconstrainttype", std::string("Maximum")},
+               {"Nfsalcon", int64_t(0)},
+               {"Dwsalcon", int64_t(4)},
                {"Salconbuyer", int64_t(2)}});
   auto run = MakeRun();
   tvlp::TTarvixRec& t = Loaded(*run);
@@ -102,8 +104,9 @@ TEST_F(RunCasesTest, HerdHelpers) {
   Loaded(*run);
   EXPECT_EQ(tvlp::GiltSourceGroup(t), 1);
   EXPECT_EQ(dm->PiggeryTbl.FieldByName("GrowCatGSel").AsInteger(), 1);
-  EXPECT_TRUE(dialogs.Shown("Note : Grower group to obtain replacement gilts from is invalid at 2 Reseting to default "
-                            "value of 1"));
+  EXPECT_TRUE(
+      dialogs.Shown("Note : Grower group to obtain replacement gilts from is invalid at 2 Reseting to default "
+                    "value of 1"));
   // With no female group in use the male group stays, without a note.
   dialogs.texts.clear();
   SetPiggery({{"GrowCatGSel", int64_t(2)}});
@@ -153,9 +156,9 @@ TEST_F(RunCasesTest, StorageCodes) {
   const struct {
     void (tvlp::TRowWriter::*write)(const char*, double);
     double in, out;
-  } cases[] = {{&tvlp::TRowWriter::dp2, 12.3456, 12.34}, {&tvlp::TRowWriter::dp2, 0.004, 0},
-               {&tvlp::TRowWriter::whole, 0.7, 0},       {&tvlp::TRowWriter::whole, 2.5, 2},
-               {&tvlp::TRowWriter::whole, 3.5, 4},       {&tvlp::TRowWriter::integer, 2.5, 2},
+  } cases[] = {{&tvlp::TRowWriter::dp2, 12.3456, 12.34},  {&tvlp::TRowWriter::dp2, 0.004, 0},
+               {&tvlp::TRowWriter::whole, 0.7, 0},        {&tvlp::TRowWriter::whole, 2.5, 2},
+               {&tvlp::TRowWriter::whole, 3.5, 4},        {&tvlp::TRowWriter::integer, 2.5, 2},
                {&tvlp::TRowWriter::money, -123.4, -123.4}};
   for (const auto& c : cases) {
     (w.*c.write)("A", c.in);
@@ -231,18 +234,21 @@ TEST_F(RunCasesTest, RowsOfOneGroupWithThreeBuyersAndOfABlankSecondBuyer) {
 
 TEST_F(RunCasesTest, MarketStrategyRowsOnlyWhereSoldAndStabilityRowsWhereEligible) {
   // The females' buyer 1 takes at least 300 at sale group 3 and pays best at 5; all of 2..6 eligible.
-  SetSales(1, "EligibleSale", {std::string("No"), std::string("Yes"), std::string("Yes"), std::string("Yes"),
-                               std::string("Yes"), std::string("Yes")});
+  SetSales(1, "EligibleSale",
+           {std::string("No"), std::string("Yes"), std::string("Yes"), std::string("Yes"), std::string("Yes"),
+            std::string("Yes")});
   SetSales(1, "CarcPriceBuyer1", {0.0, 1.0, 1.0, 1.0, 5.0, 1.0});
   SetSales(1, "CarcPriceBuyer2", {0.0, 1.0, 1.0, 1.0, 1.0, 1.0});
-  SetGroup(1, {{"Saleconstrainttype", std::string("Minimum")}, {"Salconbuyer", int64_t(1)}, {"Dwsalcon", int64_t(3)},
+  SetGroup(1, {{"Saleconstrainttype", std::string("Minimum")},
+               {"Salconbuyer", int64_t(1)},
+               {"Dwsalcon", int64_t(3)},
                {"Nfsalcon", int64_t(300)}});
   auto run = MakeRun();
   ASSERT_TRUE(run->calllp()) << (run->MemoLines().empty() ? "" : run->MemoLines().front());
-  const std::string of = " where Simnum = " + std::to_string(run->LastSimnum()) +
-                         " and GrNum = (select min(GRNum) from rgroweres where Simnum = " +
-                         std::to_string(run->LastSimnum()) + ") and BuyNum = (select min(BuyNum) from rbuyerses where Simnum = " +
-                         std::to_string(run->LastSimnum()) + ")";
+  const std::string of =
+      " where Simnum = " + std::to_string(run->LastSimnum()) +
+      " and GrNum = (select min(GRNum) from rgroweres where Simnum = " + std::to_string(run->LastSimnum()) +
+      ") and BuyNum = (select min(BuyNum) from rbuyerses where Simnum = " + std::to_string(run->LastSimnum()) + ")";
   EXPECT_EQ(Rows("select count(*) from MarketStrategyES" + of), 2);
   EXPECT_EQ(Rows("select count(*) from StabilityES" + of), 5);
   es->tvrTbl.Last();
@@ -290,10 +296,12 @@ TEST_F(RunCasesTest, ALimitingResourceThatOthersHoldBackIsTold) {
   ASSERT_TRUE(run->calllp());
   const tvlp::TResultRecord& r = *run->Result();
   ASSERT_GT(r.MRWeanerFloorArea, 0);
-  const std::string head = "Warning: The resource weaner floor area is limiting\nThe marginal return for the resource, "
-                           "weaner floor area, is $ " + tools::r2s(r.MRWeanerFloorArea, 6, 2) +
-                           "\r\nHowever, because of limits on other resources,\r\nadding  one unit of this resource "
-                           "would realise only $ ";
+  const std::string head =
+      "Warning: The resource weaner floor area is limiting\nThe marginal return for the resource, "
+      "weaner floor area, is $ " +
+      tools::r2s(r.MRWeanerFloorArea, 6, 2) +
+      "\r\nHowever, because of limits on other resources,\r\nadding  one unit of this resource "
+      "would realise only $ ";
   ASSERT_EQ(dialogs.texts.size(), 1u);
   EXPECT_EQ(dialogs.texts[0].substr(0, head.size()), head);
   const double realised = std::stod(dialogs.texts[0].substr(head.size()));
@@ -303,8 +311,8 @@ TEST_F(RunCasesTest, ALimitingResourceThatOthersHoldBackIsTold) {
 
 TEST_F(RunCasesTest, Assets) {
   tvr->FeasTbl.Open();
-  tvr->FeasTbl.AppendRecord({std::string("Shed A"), 100000.0, 0.4, 60000.0, 7.5, int64_t(10), int64_t(12),
-                             std::string("Int. Only")});
+  tvr->FeasTbl.AppendRecord(
+      {std::string("Shed A"), 100000.0, 0.4, 60000.0, 7.5, int64_t(10), int64_t(12), std::string("Int. Only")});
   EXPECT_TRUE(tvr->findasset("SHED a"));
   EXPECT_EQ(tvr->LoanID(), 2);
   EXPECT_DOUBLE_EQ(tvr->Capital(), 100000);
@@ -343,13 +351,14 @@ TEST_F(RunFailureTest, AWriterErrorRollsTheWholeRunBack) {
 
 TEST_F(RunFailureTest, AFailedObjectiveCheckWritesNothing) {
   auto run = MakeRun();
-  run->AfterSolve = [](tvlp::TTarvixRec& t, int) { t.lp.SetElement(-1, t.n.Sows, t.lp.GetElement(-1, t.n.Sows) - 1000); };
+  run->AfterSolve = [](tvlp::TTarvixRec& t, int) {
+    t.lp.SetElement(-1, t.n.Sows, t.lp.GetElement(-1, t.n.Sows) - 1000);
+  };
   ExpectNothingWritten(*run, "Sum = ");
 }
 
 TEST_F(RunFailureTest, AHundredAndFirstGrowerGroupIsAReportedFailure) {
-  for (int i = 3; i <= 101; ++i)
-    dm->GrowerTbl.AppendRecord({int64_t(1), std::string("G") + std::to_string(1000 + i)});
+  for (int i = 3; i <= 101; ++i) dm->GrowerTbl.AppendRecord({int64_t(1), std::string("G") + std::to_string(1000 + i)});
   auto run = MakeRun();
   ExpectNothingWritten(*run, "Range check error");
 }

@@ -119,7 +119,8 @@ TEST_F(DataFolderFormTest, AFolderWithoutTablesIsRefusedAndTheAliasStays) {
 TEST_F(DataFolderFormTest, LockedModeChangesNothing) {
   const std::string aliasFile = rtl::LoadFileText(db::AliasFile());
   Start({"PORVEX"});
-  for (const char* name : {"AliasCmb", "SetupCmb", "RNCmb", "UserDirEd", "SetupEd", "dirEditRN", "TopLevelDataFolderCmb"})
+  for (const char* name :
+       {"AliasCmb", "SetupCmb", "RNCmb", "UserDirEd", "SetupEd", "dirEditRN", "TopLevelDataFolderCmb"})
     EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
   auto* data = Find<setup::TFolderCombo>("AliasCmb");
   data->setCurrentIndex(1);

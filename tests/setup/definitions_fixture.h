@@ -21,8 +21,8 @@ protected:
     bu.Post();
   }
   // A new output table; its OutputTableNum.
-  static int AddTable(const std::string& name, bool standard, bool enabled = true, const std::string& units = "Standard",
-                      bool dictionary = true, const std::string& alias = "") {
+  static int AddTable(const std::string& name, bool standard, bool enabled = true,
+                      const std::string& units = "Standard", bool dictionary = true, const std::string& alias = "") {
     db::Table t("pxwreportsetup", "outputtable.db");
     t.Open();
     t.Append();
@@ -98,7 +98,8 @@ protected:
     for (t.First(); !t.Eof(); t.Next()) {
       if (table && t.FieldByName("OutputTableNum").AsInteger() != table) continue;
       std::string row;
-      for (const auto& f : t.Fields) row += f->FieldName() + "=" + (f->IsNull() ? "<null>" : "[" + f->AsString() + "]") + " ";
+      for (const auto& f : t.Fields)
+        row += f->FieldName() + "=" + (f->IsNull() ? "<null>" : "[" + f->AsString() + "]") + " ";
       out.push_back(row);
     }
     return out;

@@ -1,8 +1,8 @@
 // The definition editors, and an output table defined in them written by a model run in the user's units.
 
 #include <cmath>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@
 #include <QAction>
 #include <QMdiSubWindow>
 
+#include "database/dictionary/dictionary.h"
 #include "platform/process/process.h"
 #include "platform/rtl/files.h"
 #include "setup/core/modvardm.h"
-#include "database/dictionary/dictionary.h"
 #include "setup/modvarforms.h"
 #include "setup/outputforms.h"
 #include "setup/rationixform.h"
@@ -79,8 +79,9 @@ TEST_F(EditorsTest, ANonStandardTableInTheUsersUnitsIsWrittenByAModelRunAndListe
   EXPECT_TRUE(dialogs.Failures().empty()) << Shown();
   std::map<std::string, std::string> aliases;
   for (const auto& f : dictionary::DictionaryFields("new1.db")) aliases[f.fieldName] = f.fieldAlias;
-  EXPECT_EQ(aliases, (std::map<std::string, std::string>{
-                         {"lwt_1", "lwt_1 lb"}, {"raged", "raged days"}, {"dmip_1", "dmip_1 kg/d"}}));
+  EXPECT_EQ(
+      aliases,
+      (std::map<std::string, std::string>{{"lwt_1", "lwt_1 lb"}, {"raged", "raged days"}, {"dmip_1", "dmip_1 kg/d"}}));
   // The model writes it beside g1, the live weight in pounds.
   std::ofstream(folders.pxwdata + "/porvex.pos") << "1\n";
   auto run = process::RunAndWait(std::string(PORVEX_BIN_DIR) + "/sidra1", {"porvex"}, folders.pxwdata);
@@ -89,7 +90,8 @@ TEST_F(EditorsTest, ANonStandardTableInTheUsersUnitsIsWrittenByAModelRunAndListe
   const auto lb = Column("new1", "lwt_1");
   ASSERT_EQ(lb.size(), kg.size());
   ASSERT_GT(lb.size(), 10u);
-  for (size_t i = 0; i < lb.size(); i += 10) EXPECT_NEAR(lb[i], kg[i] * 2.20462262185, 0.017) << i;  // both rounded to 2 decimals
+  for (size_t i = 0; i < lb.size(); i += 10)
+    EXPECT_NEAR(lb[i], kg[i] * 2.20462262185, 0.017) << i;  // both rounded to 2 decimals
   EXPECT_EQ(Column("new1", "raged").front(), Column("g1", "raged").front());
 }
 
@@ -167,8 +169,10 @@ TEST_F(EditorsTest, TheOtherEditorsOpenOverTheirTables) {
     const char* action;
     const char* picture;
   };
-  const Case cases[] = {{"NamesandDescriptions1Click", "modvar-names"}, {"EditAllColumnsClick", "modvar-all"},
-                        {"EditOnePerForm1Click", "uservars-one"},       {"EditInListForm1Click", "uservars-list"},
+  const Case cases[] = {{"NamesandDescriptions1Click", "modvar-names"},
+                        {"EditAllColumnsClick", "modvar-all"},
+                        {"EditOnePerForm1Click", "uservars-one"},
+                        {"EditInListForm1Click", "uservars-list"},
                         {"Summary1Click", "units-summary"}};
   for (const auto& c : cases) {
     QAction* a = main->Action(c.action);
@@ -186,7 +190,8 @@ TEST_F(EditorsTest, TheOtherEditorsOpenOverTheirTables) {
   list->UserVarsTbl.Post();
   dialogs.ExpectMessage();
   list->CopyGenericLabelClick();
-  EXPECT_EQ(dialogs.MessageTexts().back(), "TUserVariablesList.CopyDisplayLabelBtnClick cant find matching entry in modvartbl");
+  EXPECT_EQ(dialogs.MessageTexts().back(),
+            "TUserVariablesList.CopyDisplayLabelBtnClick cant find matching entry in modvartbl");
   EXPECT_EQ(list->UserVarsTbl.State(), db::dsBrowse);
 }
 

@@ -82,7 +82,8 @@ protected:
   static std::map<std::string, std::string> Files(const fs::path& top) {
     std::map<std::string, std::string> out;
     for (auto& e : fs::recursive_directory_iterator(top))
-      if (e.is_regular_file() && e.path().extension() != ".sqlite" && e.path().string().find("porvex.sqlite") == std::string::npos)
+      if (e.is_regular_file() && e.path().extension() != ".sqlite" &&
+          e.path().string().find("porvex.sqlite") == std::string::npos)
         out[e.path().string()] = Text(e.path().string());
     return out;
   }
@@ -118,7 +119,8 @@ TEST_F(NCScreensTest, ChoosingAnotherPlantMakesItCurrentInNCAndDropsTheOldPlants
   const std::string second = folders.ncPlantTable + "/SECOND";
   cfg->DataDirCmb->Choose(1);
   cfg->DataDirExit();
-  EXPECT_EQ(Text(folders.ncPlantTable + "/$PLANT.TBL"), " 0,   1," + folders.ncPlant + "\r\n 1,   2," + second + "\r\n");
+  EXPECT_EQ(Text(folders.ncPlantTable + "/$PLANT.TBL"),
+            " 0,   1," + folders.ncPlant + "\r\n 1,   2," + second + "\r\n");
   for (const char* f : {nc::kNutNamesTrf, nc::kPvexTmplTrf}) EXPECT_FALSE(rtl::FileExists(Macro(f))) << f;
   EXPECT_TRUE(cfg->NoteLbl->text().isEmpty()) << cfg->NoteLbl->text().toStdString();
   Picture(*cfg, "nc-setup");
@@ -137,7 +139,8 @@ TEST_F(NCScreensTest, WithoutAPlantTableThePlantListIsEmptyWithItsNote) {
   t.Post();
   main->Action("PORVEXNCSetup2Click")->trigger();
   auto* cfg = main->NCCfgEditFm();
-  EXPECT_EQ(cfg->NoteLbl->text().toStdString(), "Please note : The list of plants will be blank until the path to $plant.tbl is entered");
+  EXPECT_EQ(cfg->NoteLbl->text().toStdString(),
+            "Please note : The list of plants will be blank until the path to $plant.tbl is entered");
   EXPECT_FALSE(NC().PlantsTbl.Active());
 }
 
@@ -147,7 +150,8 @@ TEST_F(NCScreensTest, TheNutrientDropDownShowsPaddedCodesAndStoresTheCode) {
   ASSERT_FALSE(map->NutNames.empty());
   const auto& first = NC().NutNames;
   std::string code = first.codes[0], unit = first.third[0];
-  std::string shown = code + std::string(12 - code.size(), '_') + unit + std::string(8 - unit.size(), '_') + first.second[0];
+  std::string shown = code + std::string(12 - code.size(), '_') + unit + std::string(8 - unit.size(), '_') +
+                      first.second[0];
   EXPECT_EQ(map->NutNames[0].shown, shown);
   EXPECT_EQ(map->NutNames[0].code, code);
   db::Table& t = NC().NCNutrntTbl;

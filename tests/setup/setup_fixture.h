@@ -16,9 +16,7 @@ namespace setuptest {
 
 class SetupTest : public testsupport::HomeTest {
 protected:
-  void SetUp() override {
-    folders = database::CreateCollection((home.path() / "px" / "A").string());
-  }
+  void SetUp() override { folders = database::CreateCollection((home.path() / "px" / "A").string()); }
   // Every text the dialogs showed, joined by new lines, for messages that must (not) appear.
   std::string Shown() const {
     std::string all;
@@ -27,8 +25,8 @@ protected:
   }
   // A report table of pxwreports with one row.
   static void MakeReportTable(const std::string& name) {
-    db::CreateTable("pxwreports", name, {db::Field("simnum", db::FieldType::Long), db::Field("v", db::FieldType::Number)},
-                    {}, true);
+    db::CreateTable("pxwreports", name,
+                    {db::Field("simnum", db::FieldType::Long), db::Field("v", db::FieldType::Number)}, {}, true);
     db::Table t("pxwreports", name);
     t.Open();
     t.AppendRecord({int64_t(1), 1.0});

@@ -17,13 +17,17 @@ inline void ClearDemoFeedData() {
     const char* table;
     const char* field;
     const char* kept;
-  } upgrade[] = {{"nutsubcl", "NutSubClassCode", "PHYTASE"}, {"units", "UnitCode", "FTU/g"}, {"nutrient", "NutrientCode", "PHYTASE"}};
+  } upgrade[] = {{"nutsubcl", "NutSubClassCode", "PHYTASE"},
+                 {"units", "UnitCode", "FTU/g"},
+                 {"nutrient", "NutrientCode", "PHYTASE"}};
   for (const auto& u : upgrade) {
     db::Table t("feeddata", u.table);
     t.Open();
     for (t.First(); !t.Eof();) {
-      if (t.FieldByName(u.field).AsString() == u.kept) t.Next();
-      else t.Delete();
+      if (t.FieldByName(u.field).AsString() == u.kept)
+        t.Next();
+      else
+        t.Delete();
     }
   }
 }

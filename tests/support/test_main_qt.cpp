@@ -2,8 +2,8 @@
 // ctest also runs the binary (to list its tests) without the tests' environment.
 #include <cstdlib>
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "tests/support/temp_home.h"
 

@@ -63,7 +63,7 @@ TfrmBDESettings::TfrmBDESettings(QWidget* parent) : QDialog(parent) {
   auto* heading = new QLabel("PORVEX Recommendations", this);
   heading->setObjectName("lblRecommendations");
   grid->addWidget(heading, 0, 2);
-  QLineEdit** edits[7] = {&edtSharedMemSize, &edtMinBufferSize, &edtMaxBufferSize, &edtMemSize,
+  QLineEdit** edits[7] = {&edtSharedMemSize, &edtMinBufferSize,  &edtMaxBufferSize, &edtMemSize,
                           &edtLowMem,        &edtMaxFileHandles, &edtNetDir};
   for (int i = 0; i < 7; ++i) {
     const Row& r = kRows[i];
@@ -143,8 +143,9 @@ void TfrmBDESettings::btnOKClick() {
     written = db::WriteBDESystemSetting(settings[i].name, Text(SystemEdit(i))) && written;
   written = db::WriteBDEParadoxSetting(db::kNetDirSetting, netDir) && written;
   if (!written) {
-    dialogs::ShowMessage("The database engine's settings could not all be saved: the settings store cannot be "
-                         "written.");
+    dialogs::ShowMessage(
+        "The database engine's settings could not all be saved: the settings store cannot be "
+        "written.");
     return;
   }
   accept();

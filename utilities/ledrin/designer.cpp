@@ -40,8 +40,8 @@ using report::ElementKind;
 
 const BandKind kBandKinds[] = {BandKind::Title,       BandKind::PageHeader, BandKind::GroupHeader, BandKind::Detail,
                                BandKind::GroupFooter, BandKind::Summary,    BandKind::PageFooter};
-const char* const kBandCaptions[] = {"Title", "Page Header", "Group Header", "Detail", "Group Footer", "Summary",
-                                     "Page Footer"};
+const char* const kBandCaptions[] = {"Title",        "Page Header", "Group Header", "Detail",
+                                     "Group Footer", "Summary",     "Page Footer"};
 const report::SystemKind kSystemKinds[] = {report::SystemKind::PageOfPages, report::SystemKind::Date,
                                            report::SystemKind::Time, report::SystemKind::ReportName};
 const char* const kSystemCaptions[] = {"Page n of m", "Date", "Time", "Report name"};
@@ -68,7 +68,9 @@ const char* ElementCaption(ElementKind k) {
 }
 
 // Rich text, images and charts: moved, never otherwise changed.
-bool KeptAsIs(ElementKind k) { return k == ElementKind::RichText || k == ElementKind::Image || k == ElementKind::Chart; }
+bool KeptAsIs(ElementKind k) {
+  return k == ElementKind::RichText || k == ElementKind::Image || k == ElementKind::Chart;
+}
 
 QDoubleSpinBox* MmBox(QWidget* parent, const char* name, double high) {
   auto* b = new QDoubleSpinBox(parent);
@@ -344,18 +346,20 @@ void TReportDesigner::Edit(report::Layout layout, int folderId, int itemId) {
   ShowBands();
   const auto faults = DataFaults(layout_);
   if (!faults.empty())
-    dialogs::ShowMessage(FaultMessage("The report \"" + layout_.name +
-                                          "\" reads data the dictionary or the data folder does not know; it is not read "
-                                          "until that is mended.",
-                                      faults));
+    dialogs::ShowMessage(
+        FaultMessage("The report \"" + layout_.name +
+                         "\" reads data the dictionary or the data folder does not know; it is not read "
+                         "until that is mended.",
+                     faults));
 }
 
 bool TReportDesigner::Save() {
   const auto faults = DataFaults(layout_);
   if (!faults.empty()) {
-    dialogs::ShowMessage(FaultMessage(
-        "The report \"" + layout_.name + "\" is not saved: it reads data the dictionary or the data folder does not know.",
-        faults));
+    dialogs::ShowMessage(
+        FaultMessage("The report \"" + layout_.name +
+                         "\" is not saved: it reads data the dictionary or the data folder does not know.",
+                     faults));
     return false;
   }
   try {
@@ -617,8 +621,9 @@ void TReportDesigner::ShowElement() {
   const report::Element* e = CurrentElement();
   const bool any = e;
   const bool kept = e && KeptAsIs(e->kind);
-  const bool text = e && !kept && (e->kind == ElementKind::Label || e->kind == ElementKind::DataText ||
-                                   e->kind == ElementKind::SystemValue);
+  const bool text = e && !kept &&
+                    (e->kind == ElementKind::Label || e->kind == ElementKind::DataText ||
+                     e->kind == ElementKind::SystemValue);
   btnDeleteElement->setEnabled(any);
   for (auto* w : std::initializer_list<QWidget*>{edtLeft, edtTop, edtWidth, edtHeight}) w->setEnabled(any);
   edtWidth->setEnabled(any && !kept);
@@ -672,32 +677,51 @@ void TReportDesigner::ElementEdited(const QObject* from) {
   report::Element* e = CurrentElement();
   if (!e) return;
   // Only the control the user changed is written, so every other value stays exactly as it was.
-  if (from == edtLeft) e->x = edtLeft->value();
-  else if (from == edtTop) e->y = edtTop->value();
-  else if (KeptAsIs(e->kind)) return;
-  else if (from == edtWidth) e->width = edtWidth->value();
-  else if (from == edtHeight) e->height = edtHeight->value();
-  else if (from == edtText) e->text = edtText->text().toStdString();
+  if (from == edtLeft)
+    e->x = edtLeft->value();
+  else if (from == edtTop)
+    e->y = edtTop->value();
+  else if (KeptAsIs(e->kind))
+    return;
+  else if (from == edtWidth)
+    e->width = edtWidth->value();
+  else if (from == edtHeight)
+    e->height = edtHeight->value();
+  else if (from == edtText)
+    e->text = edtText->text().toStdString();
   else if (from == cbxElementField && cbxElementField->currentIndex() >= 0)
     e->field = cbxElementField->currentData().toString().toStdString();
-  else if (from == edtFormat) e->format = edtFormat->text().toStdString();
-  else if (from == cbxAlignment) e->align = report::HAlign(std::clamp(cbxAlignment->currentIndex(), 0, 2));
+  else if (from == edtFormat)
+    e->format = edtFormat->text().toStdString();
+  else if (from == cbxAlignment)
+    e->align = report::HAlign(std::clamp(cbxAlignment->currentIndex(), 0, 2));
   else if (from == cbxSystemValue)
     e->system = kSystemKinds[std::clamp(cbxSystemValue->currentIndex(), 0, int(std::size(kSystemKinds)) - 1)];
-  else if (from == edtFontName) e->font.family = edtFontName->text().toStdString();
-  else if (from == edtFontSize) e->font.size = edtFontSize->value();
-  else if (from == chkBold) e->font.bold = chkBold->isChecked();
-  else if (from == chkItalic) e->font.italic = chkItalic->isChecked();
-  else if (from == chkUnderline) e->font.underline = chkUnderline->isChecked();
-  else if (from == chkFrameLeft) e->frame.left = chkFrameLeft->isChecked();
-  else if (from == chkFrameTop) e->frame.top = chkFrameTop->isChecked();
-  else if (from == chkFrameRight) e->frame.right = chkFrameRight->isChecked();
-  else if (from == chkFrameBottom) e->frame.bottom = chkFrameBottom->isChecked();
-  else return;
+  else if (from == edtFontName)
+    e->font.family = edtFontName->text().toStdString();
+  else if (from == edtFontSize)
+    e->font.size = edtFontSize->value();
+  else if (from == chkBold)
+    e->font.bold = chkBold->isChecked();
+  else if (from == chkItalic)
+    e->font.italic = chkItalic->isChecked();
+  else if (from == chkUnderline)
+    e->font.underline = chkUnderline->isChecked();
+  else if (from == chkFrameLeft)
+    e->frame.left = chkFrameLeft->isChecked();
+  else if (from == chkFrameTop)
+    e->frame.top = chkFrameTop->isChecked();
+  else if (from == chkFrameRight)
+    e->frame.right = chkFrameRight->isChecked();
+  else if (from == chkFrameBottom)
+    e->frame.bottom = chkFrameBottom->isChecked();
+  else
+    return;
   if (from == edtText || from == cbxElementField) {
     showing_ = true;
     if (auto* item = lstElements->item(element_))
-      item->setText(Q(std::string(ElementCaption(e->kind)) + ": " + (e->kind == ElementKind::DataText ? e->field : e->text)));
+      item->setText(
+          Q(std::string(ElementCaption(e->kind)) + ": " + (e->kind == ElementKind::DataText ? e->field : e->text)));
     showing_ = false;
   }
   Changed();
@@ -790,8 +814,8 @@ void TDesignPage::paintEvent(QPaintEvent*) {
     if (!b.group.empty()) caption += ": " + b.group;
     p.drawText(QRectF(2, top * s, width(), 4 * s), Qt::AlignLeft | Qt::AlignVCenter, Q(caption));
     p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
-    p.drawRect(QRectF(l.page.marginLeft * s, (top + 4) * s, (l.page.PageWidth() - l.page.marginLeft - l.page.marginRight) * s,
-                      b.height * s));
+    p.drawRect(QRectF(l.page.marginLeft * s, (top + 4) * s,
+                      (l.page.PageWidth() - l.page.marginLeft - l.page.marginRight) * s, b.height * s));
     for (int ei = 0; ei < int(b.elements.size()); ++ei) {
       const auto& e = b.elements[size_t(ei)];
       const QRect r = ElementRect(bi, ei);
@@ -802,17 +826,18 @@ void TDesignPage::paintEvent(QPaintEvent*) {
         continue;
       }
       p.drawRect(r);
-      std::string text = e.kind == ElementKind::Label      ? e.text
-                         : e.kind == ElementKind::DataText ? e.field
+      std::string text = e.kind == ElementKind::Label         ? e.text
+                         : e.kind == ElementKind::DataText    ? e.field
                          : e.kind == ElementKind::SystemValue ? e.text + kSystemCaptions[0]
                                                               : ElementCaption(e.kind);
       if (e.kind == ElementKind::SystemValue)
         for (size_t i = 0; i < std::size(kSystemKinds); ++i)
           if (kSystemKinds[i] == e.system) text = e.text + kSystemCaptions[i];
       p.setPen(Qt::black);
-      p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | (e.align == report::HAlign::Right    ? Qt::AlignRight
-                                                              : e.align == report::HAlign::Center ? Qt::AlignHCenter
-                                                                                                  : Qt::AlignLeft),
+      p.drawText(r.adjusted(2, 0, -2, 0),
+                 Qt::AlignVCenter | (e.align == report::HAlign::Right    ? Qt::AlignRight
+                                     : e.align == report::HAlign::Center ? Qt::AlignHCenter
+                                                                         : Qt::AlignLeft),
                  Q(text));
     }
   }

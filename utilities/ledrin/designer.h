@@ -153,7 +153,7 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-  double Scale() const;  // pixels per millimetre
+  double Scale() const;            // pixels per millimetre
   double BandTop(int band) const;  // millimetres from the top of the drawing
   TReportDesigner& d_;
   bool dragging_ = false;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "database/dictionary/dictionary.h"
 #include "database/schema.h"
 #include "platform/db/table.h"
 #include "platform/report/store.h"
 #include "platform/rtl/strutils.h"
-#include "database/dictionary/dictionary.h"
 
 namespace ledrin {
 
@@ -46,7 +46,8 @@ std::vector<std::string> Split(const std::string& text) {
 
 void LimitToSimulation(report::Layout& layout) {
   auto& where = layout.data.where;
-  where.erase(std::remove_if(where.begin(), where.end(), [](const auto& c) { return rtl::SameText(c.param, kSimulationParam); }),
+  where.erase(std::remove_if(where.begin(), where.end(),
+                             [](const auto& c) { return rtl::SameText(c.param, kSimulationParam); }),
               where.end());
   auto fields = DesignerCatalogue().Fields(layout.data.table);
   if (!fields || !Has(*fields, "simnum")) return;
@@ -82,7 +83,8 @@ std::vector<DataTable> DataTables() {
   std::vector<DataTable> out;
   for (const auto& t : dictionary::DictionaryTables(report::kReportStoreAlias))
     out.push_back({t.tableName, t.tableAlias, FolderFields(t.tableName).has_value()});
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return rtl::CompareText(a.tableAlias, b.tableAlias) < 0; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return rtl::CompareText(a.tableAlias, b.tableAlias) < 0; });
   return out;
 }
 

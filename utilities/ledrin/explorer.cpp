@@ -177,7 +177,8 @@ void TReportExplorer::ShowFolders() {
     for (const auto& f : folders) {
       if (made.count(f.folderId)) continue;
       auto parent = made.find(f.parentId);
-      const bool orphan = !std::any_of(folders.begin(), folders.end(), [&](const auto& o) { return o.folderId == f.parentId; });
+      const bool orphan = !std::any_of(folders.begin(), folders.end(),
+                                       [&](const auto& o) { return o.folderId == f.parentId; });
       if (parent == made.end() && !orphan) continue;
       auto* item = new QTreeWidgetItem(parent != made.end() ? parent->second : top, {Q(f.name)});
       item->setData(0, Qt::UserRole, f.folderId);
@@ -230,7 +231,8 @@ int TReportExplorer::SelectedFolder() const { return folder_; }
 
 void TReportExplorer::SelectItem(int itemId) {
   for (int i = 0; i < lvItems->topLevelItemCount(); ++i)
-    if (lvItems->topLevelItem(i)->data(0, Qt::UserRole).toInt() == itemId) lvItems->setCurrentItem(lvItems->topLevelItem(i));
+    if (lvItems->topLevelItem(i)->data(0, Qt::UserRole).toInt() == itemId)
+      lvItems->setCurrentItem(lvItems->topLevelItem(i));
 }
 
 int TReportExplorer::SelectedItem() const {
@@ -343,7 +345,9 @@ void TReportExplorer::ToTargetFolder(const std::function<void(int item, int fold
   });
 }
 
-void TReportExplorer::CopyReportClick() { ToTargetFolder([](int item, int folder) { CopyItem(item, folder); }); }
+void TReportExplorer::CopyReportClick() {
+  ToTargetFolder([](int item, int folder) { CopyItem(item, folder); });
+}
 
 void TReportExplorer::MoveReportClick() { ToTargetFolder(MoveItem); }
 

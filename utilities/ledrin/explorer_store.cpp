@@ -66,8 +66,8 @@ bool LocateFolder(db::Table& t, int folderId) {
 
 ItemRow ReadItem(const db::Dataset& t) {
   return ItemRow{int(t.FieldByName("ItemId").AsInteger()), int(t.FieldByName("FolderId").AsInteger()),
-                 t.FieldByName("Name").AsString(), int(t.FieldByName("ItemType").AsInteger()),
-                 t.FieldByName("Modified").AsDateTime(), int(t.FieldByName("Size").AsInteger())};
+                 t.FieldByName("Name").AsString(),         int(t.FieldByName("ItemType").AsInteger()),
+                 t.FieldByName("Modified").AsDateTime(),   int(t.FieldByName("Size").AsInteger())};
 }
 
 // The folder and every folder below it.
@@ -94,7 +94,8 @@ std::string ExplorerCheck() {
     if (!db::TableExists(kAlias, n.table)) return std::string("Table ") + n.table + " not found.";
     const db::FieldDefs defs = db::ReadFieldDefs(kAlias, n.table);
     for (const char* field : n.fields) {
-      const bool has = std::any_of(defs.begin(), defs.end(), [&](const auto& d) { return rtl::SameText(d.name, field); });
+      const bool has = std::any_of(defs.begin(), defs.end(),
+                                   [&](const auto& d) { return rtl::SameText(d.name, field); });
       if (!has) return std::string("Field ") + field + " not found in " + n.table + ".";
     }
   }
@@ -108,7 +109,8 @@ std::vector<FolderRow> Folders() {
   for (t.First(); !t.Eof(); t.Next())
     out.push_back({int(t.FieldByName("FolderId").AsInteger()), t.FieldByName("Name").AsString(),
                    int(t.FieldByName("ParentId").AsInteger())});
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return rtl::CompareText(a.name, b.name) < 0; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return rtl::CompareText(a.name, b.name) < 0; });
   return out;
 }
 
@@ -119,7 +121,8 @@ std::vector<ItemRow> Items(int folderId) {
   t.Open();
   std::vector<ItemRow> out;
   for (t.First(); !t.Eof(); t.Next()) out.push_back(ReadItem(t));
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return rtl::CompareText(a.name, b.name) < 0; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return rtl::CompareText(a.name, b.name) < 0; });
   return out;
 }
 
@@ -227,8 +230,10 @@ void EmptyRecycleFolder() {
   db::Table t(kAlias, "rbItem");
   t.Open();
   for (t.First(); !t.Eof();) {
-    if (t.FieldByName("FolderId").AsInteger() < 0) t.Delete();
-    else t.Next();
+    if (t.FieldByName("FolderId").AsInteger() < 0)
+      t.Delete();
+    else
+      t.Next();
   }
 }
 

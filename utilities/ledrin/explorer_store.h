@@ -43,9 +43,9 @@ struct ItemRow {
   int size = 0;
 };
 
-std::vector<FolderRow> Folders();  // by name
+std::vector<FolderRow> Folders();          // by name
 std::vector<ItemRow> Items(int folderId);  // by name
-ItemRow Item(int itemId);  // EExplorerError when it is gone
+ItemRow Item(int itemId);                  // EExplorerError when it is gone
 
 int NewFolder(const std::string& name, int parentId);
 void RenameFolder(int folderId, const std::string& name);

@@ -65,9 +65,10 @@ std::vector<RunChoice> TReportHost::Runs() {
 report::PreviewWindow* TReportHost::Preview(const report::Layout& layout) {
   const auto faults = DataFaults(layout);
   if (!faults.empty()) {
-    dialogs::ShowMessage(FaultMessage("The report \"" + layout.name +
-                                          "\" is not previewed: it reads data the dictionary or the data folder does not know.",
-                                      faults));
+    dialogs::ShowMessage(
+        FaultMessage("The report \"" + layout.name +
+                         "\" is not previewed: it reads data the dictionary or the data folder does not know.",
+                     faults));
     return nullptr;
   }
   report::Pages pages;
@@ -87,8 +88,10 @@ report::PreviewWindow* TReportHost::Preview(const report::Layout& layout) {
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   report::PreviewWindow* shown = window.get();
   previews_.push_back(std::move(window));
-  if (OnPreviewFormCreate) OnPreviewFormCreate(*shown);
-  else shown->show();
+  if (OnPreviewFormCreate)
+    OnPreviewFormCreate(*shown);
+  else
+    shown->show();
   return shown;
 }
 

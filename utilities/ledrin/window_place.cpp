@@ -14,7 +14,8 @@ QRect KeptPlace(const std::string& name, const QRect& byDefault) {
   try {
     registry::TRegistry reg(registry::RootKey::CurrentUser);
     if (!reg.OpenKey(Key(name), false)) return byDefault;
-    const QRect kept(reg.ReadInteger("Left"), reg.ReadInteger("Top"), reg.ReadInteger("Width"), reg.ReadInteger("Height"));
+    const QRect kept(reg.ReadInteger("Left"), reg.ReadInteger("Top"), reg.ReadInteger("Width"),
+                     reg.ReadInteger("Height"));
     // A place that cannot hold a window is not kept.
     if (kept.width() < 100 || kept.height() < 50 || kept.width() > 10000 || kept.height() > 10000) return byDefault;
     return kept;

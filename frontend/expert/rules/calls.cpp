@@ -67,25 +67,18 @@ void TScreenCalls::findandreplace(const std::string& text, int mode) {
   const std::size_t width = end - at;
   std::string filled = text;
   if (filled.size() < width)
-    filled = mode == 0 ? filled + std::string(width - filled.size(), ' ') : std::string(width - filled.size(), ' ') + filled;
+    filled = mode == 0 ? filled + std::string(width - filled.size(), ' ')
+                       : std::string(width - filled.size(), ' ') + filled;
   display_.ReplacePlain(at, width, filled);
   FillPos = at + filled.size();
 }
 
 void TScreenCalls::print(const TValue& value) {
   switch (value.kind) {
-    case TValue::Kind::Text:
-      findandreplace(value.text, ReadsAsNumber(value.text) ? 1 : 0);
-      break;
-    case TValue::Kind::UnitLabel:
-      findandreplace(ranges::UserUnitLabel(value.text), 0);
-      break;
-    case TValue::Kind::Real:
-      findandreplace(RoundedText(value.real, 2), 1);
-      break;
-    case TValue::Kind::Whole:
-      findandreplace(std::to_string(value.whole), 1);
-      break;
+    case TValue::Kind::Text: findandreplace(value.text, ReadsAsNumber(value.text) ? 1 : 0); break;
+    case TValue::Kind::UnitLabel: findandreplace(ranges::UserUnitLabel(value.text), 0); break;
+    case TValue::Kind::Real: findandreplace(RoundedText(value.real, 2), 1); break;
+    case TValue::Kind::Whole: findandreplace(std::to_string(value.whole), 1); break;
   }
 }
 

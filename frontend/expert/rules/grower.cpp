@@ -47,7 +47,9 @@ std::string TGrowerExpert::Housing() const { return Stripped(t_.currsim.FieldByN
 bool TGrowerExpert::AverageClimate() const { return Stripped(t_.currsim.FieldByName("SimClimat").AsString()) == "Y"; }
 std::int64_t TGrowerExpert::SimNum() const { return t_.currsim.FieldByName("SimNum").AsInteger(); }
 
-void TGrowerExpert::Observe(const std::string& code, const std::vector<TArg>& args) { ShowGrowerScreen(calls_, code, args); }
+void TGrowerExpert::Observe(const std::string& code, const std::vector<TArg>& args) {
+  ShowGrowerScreen(calls_, code, args);
+}
 int TGrowerExpert::Recommend(const std::string& code, const std::vector<TArg>& args) {
   return ShowGrowerScreen(calls_, code, args);
 }
@@ -142,9 +144,12 @@ void TGrowerExpert::RunGrowerObservationPass() {
   calls_.NavRequest = 1;
   for (int n = 1; n >= 1 && n <= 153;) {
     GrowerObservationStep(n);
-    if (calls_.NavRequest == 3) n = 154;
-    else if (calls_.NavRequest == 2) n = n - 1;
-    else n = n + 1;
+    if (calls_.NavRequest == 3)
+      n = 154;
+    else if (calls_.NavRequest == 2)
+      n = n - 1;
+    else
+      n = n + 1;
   }
 }
 
@@ -176,10 +181,14 @@ void TGrowerExpert::GrowerObservationStep(int n) {
     const std::string m = Lower(M);
     Walk(type, true, [&](const TRun& r) {
       const std::string c = code;
-      if (c == "OBSMILDDEF") Observe(code, {M, r.LW1, r.LW2, r.Diet1});
-      else if (c == "OBSMILDEXCESS" || c == "OBSMAJOREXCESS") Observe(code, {M, CapitaliseWord(M), m, r.LW1, r.LW2, r.Diet1});
-      else if (c == "OBSINADEQMG" || c == "OBSMILDEXCESSMG" || c == "OBSMAJOREXCESSMG") Observe(code, {r.LW1, r.LW2, r.Diet1});
-      else Observe(code, {M, m, r.LW1, r.LW2, r.Diet1});
+      if (c == "OBSMILDDEF")
+        Observe(code, {M, r.LW1, r.LW2, r.Diet1});
+      else if (c == "OBSMILDEXCESS" || c == "OBSMAJOREXCESS")
+        Observe(code, {M, CapitaliseWord(M), m, r.LW1, r.LW2, r.Diet1});
+      else if (c == "OBSINADEQMG" || c == "OBSMILDEXCESSMG" || c == "OBSMAJOREXCESSMG")
+        Observe(code, {r.LW1, r.LW2, r.Diet1});
+      else
+        Observe(code, {M, m, r.LW1, r.LW2, r.Diet1});
       if (kind >= 0) facts.Of(TFactKind(kind)).Add(r.Diet1, std::uint8_t(kind), r.Row1, r.Row2, r.LW1, r.LW2);
     });
   };
@@ -194,9 +203,9 @@ void TGrowerExpert::GrowerObservationStep(int n) {
       break;
     case 3:
       Observe(existing ? "OBS11210" : "OBS11215",
-              {CurrentBuyerCode, Best.Buyer, Answers.Grades, Answers.NSaleWeight, CurrentBuyer.LW, CurrentBuyer.TopGradesPct,
-               CurrentBuyer.ProfitPerPigPerDay, CurrentBuyer.ProfitPerM2PerDay, Best.LW, Best.TopGradesPct,
-               Best.ProfitPerPigPerDay, Best.ProfitPerM2PerDay});
+              {CurrentBuyerCode, Best.Buyer, Answers.Grades, Answers.NSaleWeight, CurrentBuyer.LW,
+               CurrentBuyer.TopGradesPct, CurrentBuyer.ProfitPerPigPerDay, CurrentBuyer.ProfitPerM2PerDay, Best.LW,
+               Best.TopGradesPct, Best.ProfitPerPigPerDay, Best.ProfitPerM2PerDay});
       SaveLastProfGro(t_.lastprof, t_.currsim, Best);
       break;
     case 4:
@@ -263,12 +272,18 @@ void TGrowerExpert::GrowerObservationStep(int n) {
     case 47: dietRuns(40, "OBSPHOS7"); break;
     case 48: dietRuns(33, "OBSPHOS8"); break;
     case 49: dietRuns(34, "OBSPHOS9"); break;
-    case 51: case 52: case 53: case 54: case 55: case 56:
-      dietRunsShort(65 + n - 51, "OBSTANNIN" + std::to_string(n - 50));
-      break;
-    case 61: case 62: case 63: case 64: case 65: case 66:
-      dietRunsShort(74 + n - 61, "OBSTIA" + std::to_string(n - 60));
-      break;
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56: dietRunsShort(65 + n - 51, "OBSTANNIN" + std::to_string(n - 50)); break;
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+    case 66: dietRunsShort(74 + n - 61, "OBSTIA" + std::to_string(n - 60)); break;
     case 70:
       Walk(85, true, [&](const TRun& r) {
         Observe("OBS17002", {r.Diet1, r.LW1, r.LW2});
@@ -283,7 +298,8 @@ void TGrowerExpert::GrowerObservationStep(int n) {
       break;
     case 72:
       Walk(84, true, [&](const TRun& r) {
-        const double lo = days_.minof("bv2_percent_1", r.Row1, r.Row2), hi = days_.maxof("bv2_percent_1", r.Row1, r.Row2);
+        const double lo = days_.minof("bv2_percent_1", r.Row1, r.Row2),
+                     hi = days_.maxof("bv2_percent_1", r.Row1, r.Row2);
         Observe("OBS19000", {r.Diet1, lo, hi, r.LW1, r.LW2});
         record(Taaimbalanced)(r);
       });
@@ -294,7 +310,8 @@ void TGrowerExpert::GrowerObservationStep(int n) {
                            : facts.Of(Taaimbalanced).StartOrEndWithin(r.LW1, r.LW2) ? "OBS20020"
                                                                                     : nullptr;
         if (!code) continue;
-        const double lo = days_.minof("mety_percent_1", r.Row1, r.Row2), hi = days_.maxof("mety_percent_1", r.Row1, r.Row2);
+        const double lo = days_.minof("mety_percent_1", r.Row1, r.Row2),
+                     hi = days_.maxof("mety_percent_1", r.Row1, r.Row2);
         Observe(code, {r.Diet1, lo, hi, r.LW1, r.LW2});
         if (Stopped()) break;
       }
@@ -302,7 +319,8 @@ void TGrowerExpert::GrowerObservationStep(int n) {
     case 74:
       for (const TRun& r : Runs[83]) {
         if (!(r.NDF1 > 0.2)) continue;
-        const double lo = days_.minof("mety_percent_1", r.Row1, r.Row2), hi = days_.maxof("mety_percent_1", r.Row1, r.Row2);
+        const double lo = days_.minof("mety_percent_1", r.Row1, r.Row2),
+                     hi = days_.maxof("mety_percent_1", r.Row1, r.Row2);
         Observe("OBS20030", {r.Diet1, lo, hi, r.LW1, r.LW2});
         record(Thigh_fibre)(r);
         if (Stopped()) break;
@@ -451,7 +469,8 @@ void TGrowerExpert::GrowerRecommendationStep(int n) {
   auto notCovered = [&](TFactKind kind, bool covered) {
     TDietFacts subset;
     for (const TDietFact& f : facts.Of(kind).Facts())
-      if (facts.Of(Taaimbalanced).Covers(f.LW1, f.LW2) == covered) subset.Add(f.Diet, f.Kind, f.Row1, f.Row2, f.LW1, f.LW2);
+      if (facts.Of(Taaimbalanced).Covers(f.LW1, f.LW2) == covered)
+        subset.Add(f.Diet, f.Kind, f.Row1, f.Row2, f.LW1, f.LW2);
     return subset;
   };
   switch (n) {
@@ -459,8 +478,8 @@ void TGrowerExpert::GrowerRecommendationStep(int n) {
       const bool weightDiffers = std::fabs(CurrentBuyer.LW - Best.LW) > SaleWeightTolerance;
       const bool buyerDiffers = Stripped(CurrentBuyerCode) != Stripped(Best.Buyer);
       if (weightDiffers || buyerDiffers)
-        Recommend("CHANGEBUYER", {Best.Buyer, Best.LW,
-                                  Housing() == "T" ? Best.ImprovementPerM2Pct : Best.ImprovementPerPigPct});
+        Recommend("CHANGEBUYER",
+                  {Best.Buyer, Best.LW, Housing() == "T" ? Best.ImprovementPerM2Pct : Best.ImprovementPerPigPct});
       break;
     }
     case 2: ProposeDiets(notCovered(Taalow, false), "REC90100", "MG", dietArgs); break;
@@ -515,13 +534,30 @@ void TGrowerExpert::GrowerRecommendationStep(int n) {
       if (Housing() == "T") StockingSteps(19);
       break;
     case 20: ProfitHistoryStep(); break;
-    case 21: case 22: case 23: case 24: case 31: case 33: case 34: case 41: case 42: case 43: case 44: MineralSteps(n); break;
-    case 51: case 52: case 53: case 54: PhosphorusStep(n - 50); break;
-    case 61: case 62: case 63:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 31:
+    case 33:
+    case 34:
+    case 41:
+    case 42:
+    case 43:
+    case 44: MineralSteps(n); break;
+    case 51:
+    case 52:
+    case 53:
+    case 54: PhosphorusStep(n - 50); break;
+    case 61:
+    case 62:
+    case 63:
       ProposeDiets(facts.OfRunType(71 + n - 61), "RECTANNIN" + std::to_string(n - 60), "MG",
                    [](const TDietFact& f) { return std::vector<TArg>{f.Diet}; });
       break;
-    case 71: case 72: case 73:
+    case 71:
+    case 72:
+    case 73:
       ProposeDiets(facts.OfRunType(80 + n - 71), "RECTIA" + std::to_string(n - 70), "MG",
                    [](const TDietFact& f) { return std::vector<TArg>{f.Diet}; });
       break;
@@ -537,11 +573,16 @@ void TGrowerExpert::MineralSteps(int n) {
     const char* code;
     const char* mineral;  // nullptr for the magnesium screens, which name no mineral
   };
-  static const Step steps[] = {{21, Tpotlow, "RECMILDDEF", "POTASSIUM"},     {22, Tpotverylow, "RECSEVEREDEF", "POTASSIUM"},
-                               {23, Tpothigh, "RECMILDEXCESS", "POTASSIUM"}, {24, Tpotveryhigh, "RECMAJOREXCESS", "POTASSIUM"},
-                               {31, TMglow, "RECDEFMG", nullptr},            {33, TMghigh, "RECMILDEXCESSMG", nullptr},
-                               {34, TMgveryhigh, "RECMAJOREXCESSMG", nullptr}, {41, TNalow, "RECMILDDEF", "SODIUM"},
-                               {42, TNaverylow, "RECSEVEREDEF", "SODIUM"},  {43, TNahigh, "RECMILDEXCESS", "SODIUM"},
+  static const Step steps[] = {{21, Tpotlow, "RECMILDDEF", "POTASSIUM"},
+                               {22, Tpotverylow, "RECSEVEREDEF", "POTASSIUM"},
+                               {23, Tpothigh, "RECMILDEXCESS", "POTASSIUM"},
+                               {24, Tpotveryhigh, "RECMAJOREXCESS", "POTASSIUM"},
+                               {31, TMglow, "RECDEFMG", nullptr},
+                               {33, TMghigh, "RECMILDEXCESSMG", nullptr},
+                               {34, TMgveryhigh, "RECMAJOREXCESSMG", nullptr},
+                               {41, TNalow, "RECMILDDEF", "SODIUM"},
+                               {42, TNaverylow, "RECSEVEREDEF", "SODIUM"},
+                               {43, TNahigh, "RECMILDEXCESS", "SODIUM"},
                                {44, TNaveryhigh, "RECMAJOREXCESS", "SODIUM"}};
   for (const Step& s : steps) {
     if (s.n != n) continue;
@@ -581,7 +622,8 @@ void TGrowerExpert::ColdPenSteps(int n) {
       }
     } else if (!pen.Items.empty() && pen.Items.front().Value > 1.1 && days_.FindRow(pen.Row1)) {
       const double radreq = days_.Real("radreq"), lctm = days_.Real("lctm_1");
-      if (Recommend("REC90720", {pen.Pen, radreq, lctm, pen.LW1, pen.LW2}) == kAdopt) HandledColdPens.push_back(pen.Pen);
+      if (Recommend("REC90720", {pen.Pen, radreq, lctm, pen.LW1, pen.LW2}) == kAdopt)
+        HandledColdPens.push_back(pen.Pen);
     }
   }
 }
@@ -628,8 +670,8 @@ void TGrowerExpert::ProfitHistoryStep() {
   for (lp.First(); !lp.Eof(); lp.Next()) {
     const double profit = lp.FieldByName(field).AsFloat();
     const TScreenProc* proc = FindGrowerScreenProc(line);
-    calls_.AppendObsScreen(line, ScreenValues(*proc, {lp.FieldByName("Dataset").AsString(), profit,
-                                                            ProfitChangeText(previous, profit)}));
+    calls_.AppendObsScreen(
+        line, ScreenValues(*proc, {lp.FieldByName("Dataset").AsString(), profit, ProfitChangeText(previous, profit)}));
     previous = profit;
   }
   if (allT) {
@@ -651,8 +693,9 @@ void TGrowerExpert::RunGrowerPrecisionPass() {
   if (!ok) return;
   const TGrowerComparison& c = Comparison;
   if (std::fabs(c.SimLW - Answers.NSaleWeight) > SaleWeightTolerance)
-    dialogs::ShowMessage(" Liveweight found " + rtl::FormatFloat("0.00", c.SimLW) + " is not close to normal sale wgt " +
-                         rtl::FormatFloat("0.00", Answers.NSaleWeight) + "\r\n increase output frequency for es.db");
+    dialogs::ShowMessage(" Liveweight found " + rtl::FormatFloat("0.00", c.SimLW) +
+                         " is not close to normal sale wgt " + rtl::FormatFloat("0.00", Answers.NSaleWeight) +
+                         "\r\n increase output frequency for es.db");
   const std::string G = JudgementText(c.JudgeGain), P = JudgementText(c.JudgeP2), F = JudgementText(c.JudgeFCR);
   Observe("OBS00200", {G, P, F, Answers.LWObserv, c.SimGain, c.DiffGain, Answers.LWToler, Answers.P2Observ, c.SimP2,
                        c.DiffP2, Answers.P2Toler, Answers.FCRObserv, c.SimFCR, c.DiffFCR, Answers.FCRToler});
@@ -674,59 +717,59 @@ void TGrowerExpert::RunGrowerPrecisionPass() {
     }
     return false;
   };
-  overlapRule("C", "H", "C", 0, "OBS02115");                // 1
-  overlapRule("C", "H", "C", 85, "OBS02120");              // 2
-  if (when("C", "H", "C"))                                        // 3
+  overlapRule("C", "H", "C", 0, "OBS02115");   // 1
+  overlapRule("C", "H", "C", 85, "OBS02120");  // 2
+  if (when("C", "H", "C"))                     // 3
     for (std::size_t i = 0; i < Runs[4].size(); ++i) Observe("OBS02125");
-  overlapRule("H", "H", "LC", 1, "OBS02130");               // 4
-  overlapRule("H", "H", "HC", 0, "OBS02131");              // 5
-  if (when("H", "H", "LC"))                                       // 6
+  overlapRule("H", "H", "LC", 1, "OBS02130");  // 4
+  overlapRule("H", "H", "HC", 0, "OBS02131");  // 5
+  if (when("H", "H", "LC"))                    // 6
     for (const TRun& r : Runs[4])
       if (MaxOverlap(r, Runs[87]) <= 10 && !penRule(r, 88, 10, "OBS02135")) penRule(r, 89, 5, "OBS02135");
-  overlapRule("L", "L", "HC", 1, "OBS02140");               // 7
-  overlapRule("LC", "L", "LC", 0, "OBS02141");             // 8
-  if (when("L", "L", "HC"))                                       // 9
+  overlapRule("L", "L", "HC", 1, "OBS02140");   // 7
+  overlapRule("LC", "L", "LC", 0, "OBS02141");  // 8
+  if (when("L", "L", "HC"))                     // 9
     for (const TRun& r : Runs[4]) penRule(r, 90, 10, "OBS02145");
   bool rule10 = false;
-  if (when("H", "L", "L"))                                        // 10
+  if (when("H", "L", "L"))  // 10
     for (std::size_t i = 0; i < Runs[4].size(); ++i) {
       Observe("OBS02150");
       rule10 = true;
     }
-  if (when("HC", "L", "LC") && !Runs[1].empty() && !rule10)       // 11
+  if (when("HC", "L", "LC") && !Runs[1].empty() && !rule10)  // 11
     for (std::size_t i = 0; i < Runs[4].size(); ++i) Observe("OBS02151");
   if (when("L", "H", "H") && !Runs[4].empty()) Observe("OBS02155");  // 12
-  for (const char* rule : {"OBS02160", "OBS02165"}) {             // 13, 14
+  for (const char* rule : {"OBS02160", "OBS02165"}) {                // 13, 14
     if (std::string(rule) == "OBS02160" ? !when("H", "H", "HC") : !when("L", "L", "LC")) continue;
     for (int type : {9, 3})
       for (const TRun& r : Runs[type]) Observe(rule, {r.Diet1});
   }
-  if (when("H", "L", "L"))                                        // 15
+  if (when("H", "L", "L"))  // 15
     for (const TRun& r : Runs[0]) Observe("OBS02170", {r.Age1});
-  if (when("L", "H", "H"))                                        // 16
+  if (when("L", "H", "H"))  // 16
     for (const TRun& r : Runs[0]) Observe("OBS02175", {r.Age1});
-  if (when("C", "C", "H"))                                        // 17
+  if (when("C", "C", "H"))  // 17
     for (const TRun& r : Runs[5]) Observe("OBS02180", {r.Diet1});
-  if (when("C", "C", "H"))                                        // 18
+  if (when("C", "C", "H"))  // 18
     for (const TRun& r : Runs[5]) penRule(r, 89, 5, "OBS02145");
-  if (when("C", "C", "L"))                                        // 19
+  if (when("C", "C", "L"))  // 19
     for (const TRun& r : Runs[5])
       if (!Listed(shownAdlib_, r.Diet1)) {
         shownAdlib_.push_back(r.Diet1);
         Observe("OBS02195", {r.Diet1});
       }
-  if (when("CH", "HC", "L"))                                      // 20
+  if (when("CH", "HC", "L"))  // 20
     for (const TRun& r : Runs[4])
       if (!Listed(shownRestricted_, r.Diet1)) {
         shownRestricted_.push_back(r.Diet1);
         Observe("OBS02196", {r.Age1});
       }
-  if (when("C", "C", "L"))                                        // 21
+  if (when("C", "C", "L"))  // 21
     for (const TRun& r : Runs[5]) penRule(r, 88, 10, "OBS02135");
-  if (when("L", "H", "H"))                                        // 22
+  if (when("L", "H", "H"))  // 22
     for (const TRun& r : Runs[85]) Observe("OBS02120", {r.Diet1});
-  if (when("H", "L", "L")) Observe("OBS02210");                   // 23
-  if (when("H", "H", "LC")) Observe("OBS02216");                  // 24
+  if (when("H", "L", "L")) Observe("OBS02210");   // 23
+  if (when("H", "H", "LC")) Observe("OBS02216");  // 24
   if (c.JudgeGain == kCorrect && c.JudgeP2 == kCorrect && c.JudgeFCR == kCorrect) calls_.FindingsState = 2;
   switch (calls_.FindingsState) {
     case 0: Observe("OBS02380", {G, P, F}); break;

@@ -146,7 +146,9 @@ double getsum_cg(db::Table& g2es, int b, int grades) {
   }
 }
 
-double ProfitPerPigPerDay(db::Table& g2es, int b) { return b < 1 || b > 3 ? -1 : Num(g2es, B("profitperpigperday_", b)); }
+double ProfitPerPigPerDay(db::Table& g2es, int b) {
+  return b < 1 || b > 3 ? -1 : Num(g2es, B("profitperpigperday_", b));
+}
 double ProfitPerM2PerDay(db::Table& g2es, int b) { return b < 1 || b > 3 ? -1 : Num(g2es, B("profitperm2perday_", b)); }
 
 std::string BuyerName(db::Table& g2es, int b) {
@@ -303,8 +305,10 @@ void ClearLastProfGro(db::Table& lastprof) { ZapTable(lastprof); }
 void SaveLastProfGro(db::Table& lastprof, db::Table& currsim, const TBestProfit& best) {
   if (!lastprof.Active()) lastprof.Open();
   const std::int64_t sim = currsim.FieldByName("SimNum").AsInteger();
-  if (lastprof.Locate("Simnum", {db::Variant(sim)})) lastprof.Edit();
-  else lastprof.Append();
+  if (lastprof.Locate("Simnum", {db::Variant(sim)}))
+    lastprof.Edit();
+  else
+    lastprof.Append();
   lastprof.FieldByName("Dataset").SetAsString(currsim.FieldByName("DataSet").AsString());
   lastprof.FieldByName("Simnum").SetAsInteger(sim);
   lastprof.FieldByName("ClientCode").SetAsString(currsim.FieldByName("ClientCode").AsString());

@@ -53,7 +53,7 @@ std::string BuyerCodeOf(db::Table& buyers, int buyNum);
 struct TGrowerComparison {
   double SimLW = 0, SimGain = 0, SimP2 = 0, SimFCR = 0, DiffGain = 0, DiffP2 = 0, DiffFCR = 0;
   std::uint8_t JudgeGain = kNotSet, JudgeP2 = kNotSet, JudgeFCR = kNotSet;
-  bool Found = false;     // a row near the sale weight was found
+  bool Found = false;      // a row near the sale weight was found
   bool GainKnown = false;  // the row's age allowed a gain
 };
 
@@ -125,9 +125,26 @@ struct TDietFact {
 };
 // The kinds (and lists) of facts; kRunFact marks a fact that a run of a type happened.
 enum TFactKind : std::uint8_t {
-  Taahigh, Taalow, Taaimbalanced, Tlow_energy_density, Tenergy_exceeds_maxlean, Tenergy_low, Thigh_fibre, Tpotlow,
-  Tpotverylow, Tpothigh, Tpotveryhigh, TNalow, TNaverylow, TNahigh, TNaveryhigh, TMglow, TMgverylow, TMghigh,
-  TMgveryhigh, kRunFact
+  Taahigh,
+  Taalow,
+  Taaimbalanced,
+  Tlow_energy_density,
+  Tenergy_exceeds_maxlean,
+  Tenergy_low,
+  Thigh_fibre,
+  Tpotlow,
+  Tpotverylow,
+  Tpothigh,
+  Tpotveryhigh,
+  TNalow,
+  TNaverylow,
+  TNahigh,
+  TNaveryhigh,
+  TMglow,
+  TMgverylow,
+  TMghigh,
+  TMgveryhigh,
+  kRunFact
 };
 class TDietFacts {
 public:

@@ -52,7 +52,8 @@ std::vector<TScreenProc> Build() {
        "gain low or correct, P2 low, FCR low or correct; a restricted run overlapping an energy-excess run"},
       {"OBS02145", P, TCall::ObserveAlways, "@Pen", "Pen", "precision rules 9 and 18",
        "a feeding run overlapping a cold check or a quite cold run in a pen"},
-      {"OBS02150", P, TCall::ObserveAlways, "", "", "precision rule 10", "gain high, P2 and FCR low; each restricted run"},
+      {"OBS02150", P, TCall::ObserveAlways, "", "", "precision rule 10",
+       "gain high, P2 and FCR low; each restricted run"},
       {"OBS02151", P, TCall::ObserveAlways, "", "", "precision rule 11",
        "gain high or correct, P2 low, FCR low or correct; each restricted run when rule 10 showed nothing"},
       {"OBS02155", P, TCall::ObserveAlways, "", "", "precision rule 12", "gain low, P2 and FCR high; a restricted run"},
@@ -91,8 +92,9 @@ std::vector<TScreenProc> Build() {
        "@BuyerCode @BestBuyer Grades NormalSaleWeight CurLW CurTop CurPig CurM2 BestLW BestTop BestPig BestM2",
        "[kg1] NormalSaleWeight:kg1 BestLW:kg1 BuyerCode BestBuyer Grades:int BestTop CurTop [$] CurPig:$ BestPig:$",
        "observation step 3", "always, for a facility being designed"},
-      {"OBS11220", O, TCall::Observe, "Grades @BestBuyer BestTop BestLW", "BestTop Grades:int BestBuyer BestLW:kg1 [kg1]",
-       "observation step 4", "the target share in the top grades is above the best buyer's"},
+      {"OBS11220", O, TCall::Observe, "Grades @BestBuyer BestTop BestLW",
+       "BestTop Grades:int BestBuyer BestLW:kg1 [kg1]", "observation step 4",
+       "the target share in the top grades is above the best buyer's"},
       {"OBS11230", O, TCall::Observe, "@Diet", "Diet", "observation step 5",
        "each amino-acid shortage while the grade target is reachable"},
       {"OBS11240", O, TCall::Observe, "@Diet", "Diet", "observation step 5",
@@ -162,9 +164,14 @@ std::vector<TScreenProc> Build() {
       {"OBS25102", O, TCall::Observe, "@Pen Percent", "Pen Percent", "observation step 85",
        "an existing facility's pen with more than 110 % of the floor space the pigs need"},
   };
-  const char* phos[9] = {"phosphorus limit", "mild phosphorus deficiency", "slight loss of bone strength",
-                         "significant loss of bone strength", "loss of bone strength and intake",
-                         "a calcium to phosphorus ratio out of range", "high phytate", "mild phosphorus excess",
+  const char* phos[9] = {"phosphorus limit",
+                         "mild phosphorus deficiency",
+                         "slight loss of bone strength",
+                         "significant loss of bone strength",
+                         "loss of bone strength and intake",
+                         "a calcium to phosphorus ratio out of range",
+                         "high phytate",
+                         "mild phosphorus excess",
                          "severe phosphorus excess"};
   static std::deque<std::string> names;  // the generated codes live as long as the table
   auto add = [&](std::string code, const char* table, TCall call, const char* params, const char* order,
@@ -184,10 +191,11 @@ std::vector<TScreenProc> Build() {
         "trypsin inhibitors reducing digestibility");
   const std::vector<TScreenProc> rec{
       {"*PRINT HEADER", R, TCall::Load, "", "", "every recommendation analysis", "first in the report"},
-      {"CHANGEBUYER", R, TCall::Recommends, "@BestBuyer BestLW Improvement", "BestBuyer BestLW:kg1 [kg1] Improvement:pct",
-       "recommendation step 1", "the best buyer or sale weight differs from the current one"},
-      {"REC90100", R, TCall::Recommends, kDietWeights, "Diet LW1:kg1 [kg1] LW2:kg1 [kg1] Diet LW1:kg1 [kg1] LW2:kg1 [kg1]",
-       "recommendation step 2",
+      {"CHANGEBUYER", R, TCall::Recommends, "@BestBuyer BestLW Improvement",
+       "BestBuyer BestLW:kg1 [kg1] Improvement:pct", "recommendation step 1",
+       "the best buyer or sale weight differs from the current one"},
+      {"REC90100", R, TCall::Recommends, kDietWeights,
+       "Diet LW1:kg1 [kg1] LW2:kg1 [kg1] Diet LW1:kg1 [kg1] LW2:kg1 [kg1]", "recommendation step 2",
        "an amino-acid shortage not within an imbalance"},
       {"REC90110", R, TCall::Recommends, kDietWeights, kDietProposal, "recommendation step 3",
        "an amino-acid shortage within an imbalance"},
@@ -215,22 +223,23 @@ std::vector<TScreenProc> Build() {
        "recommendation step 12", "a very hot pen without spray cooling where spray cooling would help"},
       {"REC90730", R, TCall::Recommends, "@Pen @Remedy LW1 LW2", "Pen Remedy Pen LW1:kg1 [kg1] LW2:kg1 [kg1]",
        "recommendation step 13", "a very hot pen, each remedy scoring below 560"},
-      {"REC90740", R, TCall::Recommends, "@Pen UpperCritical LW1 LW2", "Pen UpperCritical Pen LW1:kg1 [kg1] LW2:kg1 [kg1]",
-       "recommendation step 14", "a very hot pen not yet handled"},
+      {"REC90740", R, TCall::Recommends, "@Pen UpperCritical LW1 LW2",
+       "Pen UpperCritical Pen LW1:kg1 [kg1] LW2:kg1 [kg1]", "recommendation step 14", "a very hot pen not yet handled"},
       {"REC90741", R, TCall::Recommends, "@Pen Min Max LWa LWb", "Pen Min Max Pen LWa:kg1 [kg1] LWb:kg1 [kg1]",
        "recommendation step 15", "a hot pen without spray cooling where spray cooling would help"},
       {"REC90731", R, TCall::Recommends, "@Pen @Remedy LW1 LW2", "Pen Remedy Pen LW1:kg1 [kg1] LW2:kg1 [kg1]",
        "recommendation step 16", "a hot pen, each remedy scoring below 560"},
-      {"REC90742", R, TCall::Recommends, "@Pen UpperCritical LW1 LW2", "Pen UpperCritical Pen LW1:kg1 [kg1] LW2:kg1 [kg1]",
-       "recommendation step 17", "a hot pen not yet handled"},
+      {"REC90742", R, TCall::Recommends, "@Pen UpperCritical LW1 LW2",
+       "Pen UpperCritical Pen LW1:kg1 [kg1] LW2:kg1 [kg1]", "recommendation step 17", "a hot pen not yet handled"},
       {"REC90610", R, TCall::Recommends, "@Pen Days LW1 LW2 Percent",
        "Days:int Pen LW1:kg1 [kg1] LW2:kg1 [kg1] Pen Percent:pct", "recommendation step 18",
        "a run at the stocking limit within a pen"},
       {"REC90611", R, TCall::Recommends, "@Pen Percent", "Pen Percent", "recommendation step 19",
        "an existing facility's pen with more floor space than the pigs need"},
-      {"OBS100011A", R, TCall::Load, "", "[$]", "recommendation step 20", "every earlier simulation of an existing facility"},
-      {"OBS100011B", R, TCall::Append, "@Dataset Profit @Change", "Dataset Profit:$/m² Change", "recommendation step 20",
-       "one line per simulation analysed"},
+      {"OBS100011A", R, TCall::Load, "", "[$]", "recommendation step 20",
+       "every earlier simulation of an existing facility"},
+      {"OBS100011B", R, TCall::Append, "@Dataset Profit @Change", "Dataset Profit:$/m² Change",
+       "recommendation step 20", "one line per simulation analysed"},
       {"OBS100010A", R, TCall::Load, "", "", "recommendation step 20", "simulations of facilities being designed"},
       {"OBS100010B", R, TCall::Append, "@Dataset Profit @Change", "Dataset Profit:$ Change", "recommendation step 20",
        "one line per simulation analysed"},
@@ -239,8 +248,8 @@ std::vector<TScreenProc> Build() {
        "a mild potassium or sodium deficiency"},
       {"RECSEVEREDEF", R, TCall::Recommends, "@M @m @Diet LW1 LW2", kMineralProposal, "recommendation steps 22 and 42",
        "a severe potassium or sodium deficiency"},
-      {"RECMILDEXCESS", R, TCall::Recommends, "@M @m @Diet LW1 LW2", kMineralProposal,
-       "recommendation steps 23 and 43", "a mild potassium or sodium excess"},
+      {"RECMILDEXCESS", R, TCall::Recommends, "@M @m @Diet LW1 LW2", kMineralProposal, "recommendation steps 23 and 43",
+       "a mild potassium or sodium excess"},
       {"RECMAJOREXCESS", R, TCall::Recommends, "@M @m @Diet LW1 LW2", kMineralProposal,
        "recommendation steps 24 and 44", "a severe potassium or sodium excess"},
       {"RECDEFMG", R, TCall::Recommends, kDietWeights, kDietProposal, "recommendation step 31",
@@ -252,8 +261,12 @@ std::vector<TScreenProc> Build() {
   };
   p.insert(p.end(), rec.begin(), rec.end());
   const char* variants[6] = {"_CH_AP", "_CL_AP", "_AP", "_CH", "_CL", ""};
-  const char* meaning[6] = {"with a high Ca:P ratio and added phytate", "with a low Ca:P ratio and added phytate",
-                            "with added phytate", "with a high Ca:P ratio", "with a low Ca:P ratio", "alone"};
+  const char* meaning[6] = {"with a high Ca:P ratio and added phytate",
+                            "with a low Ca:P ratio and added phytate",
+                            "with added phytate",
+                            "with a high Ca:P ratio",
+                            "with a low Ca:P ratio",
+                            "alone"};
   static std::deque<std::string> conditions;
   for (int g = 1; g <= 4; ++g)
     for (int v = 0; v < 6; ++v) {
@@ -319,12 +332,18 @@ TValues ScreenValues(const TScreenProc& proc, const std::vector<TArg>& args) {
     const auto colon = token.find(':');
     const TArg& a = arg(token.substr(0, colon));
     const std::string format = colon == std::string::npos ? "" : token.substr(colon + 1);
-    if (format.empty()) values.push_back(a.text ? TValue::Text(a.s) : TValue::Real(a.x));
-    else if (format == "int") values.push_back(std::isfinite(a.x) ? TValue::Whole(std::llround(a.x)) : TValue::Text("-"));
-    else if (format == "pct") values.push_back(TValue::Text(PercentText(a.x)));
-    else if (format == "cur") values.push_back(TValue::Text(std::isfinite(a.x) ? ranges::FormatInUserUnits("$", a.x) : "-"));
-    else if (format.rfind("dec", 0) == 0) values.push_back(TValue::Text(DecimalsText(format, a.x)));
-    else values.push_back(TValue::Text(UnitText(format, a.x)));
+    if (format.empty())
+      values.push_back(a.text ? TValue::Text(a.s) : TValue::Real(a.x));
+    else if (format == "int")
+      values.push_back(std::isfinite(a.x) ? TValue::Whole(std::llround(a.x)) : TValue::Text("-"));
+    else if (format == "pct")
+      values.push_back(TValue::Text(PercentText(a.x)));
+    else if (format == "cur")
+      values.push_back(TValue::Text(std::isfinite(a.x) ? ranges::FormatInUserUnits("$", a.x) : "-"));
+    else if (format.rfind("dec", 0) == 0)
+      values.push_back(TValue::Text(DecimalsText(format, a.x)));
+    else
+      values.push_back(TValue::Text(UnitText(format, a.x)));
   }
   return values;
 }

@@ -142,9 +142,8 @@ bool IsNewDesign(const TTvxAnswers& a) { return FacilityIs(a, "N"); }
 
 TTvxDifferences TvxDifferences(const TTvxRun& r, const TTvxAnswers& a) {
   auto d = [](double predicted, std::int64_t observed) { return std::int64_t(WholeOf(predicted)) - observed; };
-  return {d(r.ITotMSold, a.SoldMaleObs),       d(r.ITotFSold, a.SoldFemObs),
-          d(r.GrowersOnHand, a.OnHandGrObs),   r.BrdSows - a.OnHandSowObs,
-          d(r.ReplGiltsonHand, a.OnHandGltObs), d(r.BrdBoars, a.OnHandBoarObs)};
+  return {d(r.ITotMSold, a.SoldMaleObs), d(r.ITotFSold, a.SoldFemObs),         d(r.GrowersOnHand, a.OnHandGrObs),
+          r.BrdSows - a.OnHandSowObs,    d(r.ReplGiltsonHand, a.OnHandGltObs), d(r.BrdBoars, a.OnHandBoarObs)};
 }
 
 std::uint8_t JudgeTvx(double difference, double tolerance) {
@@ -233,8 +232,10 @@ void ClearLastProfTvx(db::Table& history) { ZapTable(history); }
 
 void SaveLastProfTvx(db::Table& t, const TTvxRun& r) {
   if (!t.Active()) t.Open();
-  if (t.Locate("SimNum", {db::Variant(r.Simnum)})) t.Edit();
-  else t.Append();
+  if (t.Locate("SimNum", {db::Variant(r.Simnum)}))
+    t.Edit();
+  else
+    t.Append();
   t.FieldByName("Dataset").SetAsString(r.Code);
   t.FieldByName("SimNum").SetAsInteger(r.Simnum);
   t.FieldByName("ClientCode").SetAsString(r.ClientCode);

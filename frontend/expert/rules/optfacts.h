@@ -46,8 +46,8 @@ struct TTvxRun {
          SurpWeanerFloorArea = 0, OtherFloorArea = 0, SurpOtherFloorArea = 0, BrdBoars = 0, ReplGilts = 0,
          HomeGrownGilts = 0, ReplGiltsonHand = 0, GrowersOnHand = 0, MRCapital = 0, MRBrdSow = 0, MRDrySowStall = 0,
          MRFarrPen = 0, MRWeanerFloorArea = 0, MROtherFloorArea = 0, MRPermLabour = 0, RGMaxBuyPrice = 0,
-         RGNumBought = 0, RGLowBnd = 0, RGUpBnd = 0, PigsPerSowPerYear = 0, GrowerFCR = 0, HerdFCR = 0,
-         ITotMSold = 0, ITotFSold = 0, ITotal = 0, FeedCostSum = 0, CSTOtherOverhead = 0, CSTCostSum = 0;
+         RGNumBought = 0, RGLowBnd = 0, RGUpBnd = 0, PigsPerSowPerYear = 0, GrowerFCR = 0, HerdFCR = 0, ITotMSold = 0,
+         ITotFSold = 0, ITotal = 0, FeedCostSum = 0, CSTOtherOverhead = 0, CSTCostSum = 0;
   std::int64_t BrdSows = 0;
   bool Found = false;  // the table had a row
 };

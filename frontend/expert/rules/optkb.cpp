@@ -147,7 +147,8 @@ void TTvxExpert::TvxPerformanceObservations() {
   for (t_.groups.First(); !t_.groups.Eof(); t_.groups.Next()) {
     const TTvxGroup g = ReadTvxGroup(t_.groups);
     if (!g.ValidGroup)
-      dialogs::ShowMessage("tvxkb.Summaryofpiggeryperformance grower group " + g.Code + "\n is marked with valigroup=false");
+      dialogs::ShowMessage("tvxkb.Summaryofpiggeryperformance grower group " + g.Code +
+                           "\n is marked with valigroup=false");
     ListSales(g);
   }
   calls_.ShowCurrentObs();
@@ -184,8 +185,10 @@ void TTvxExpert::TvxPerformanceObservations() {
 
   HerdSizeBinding = r.MRBrdSow > 0 && double(r.BrdSows) == WholeOf(r.MinHerdSize);
   if (HerdSizeBinding) {
-    if (NetRevenueNegative) Show("OBS11400", {r.TotNetRev, WholeOf(r.MinHerdSize), r.MRBrdSow});
-    else Show("OBS11500", {r.MRBrdSow, WholeOf(r.MinHerdSize)});
+    if (NetRevenueNegative)
+      Show("OBS11400", {r.TotNetRev, WholeOf(r.MinHerdSize), r.MRBrdSow});
+    else
+      Show("OBS11500", {r.MRBrdSow, WholeOf(r.MinHerdSize)});
   }
   if (AnalysisSkipped()) return;
 
@@ -248,7 +251,8 @@ void TTvxExpert::TvxMarginalReturnObservations() {
       WeanerDays += g.GrowerPC * (g.Aegp - r.AgePW) / 100;
     }
   if (r.MRWeanerFloorArea > 0 && !NoGroups()) {
-    if (Existing()) Show("OBS13700", {r.MRWeanerFloorArea});
+    if (Existing())
+      Show("OBS13700", {r.MRWeanerFloorArea});
     else if (NewDesign())
       Show("OBS13800", {r.MRWeanerFloorArea, Per(r.MRWeanerFloorArea * r.WeanerFloorArea, WeanerDays)});
   }
@@ -335,9 +339,12 @@ bool TTvxExpert::TvxConstraintRecommendations() {
         const std::string text = c.FieldByName("Text").AsString();
         const double ratio = c.FieldByName("Constraint_ratio").AsFloat();
         const double level = ratio * c.FieldByName("Level").AsFloat();
-        if (text == "farrowing pens") Show("REC21150B", {text, level, SafeRatio(r.Occpfp, ratio)}, 0);
-        else if (text == "weaner floor area") Show("REC21150B", {text, level, SafeRatio(WeanerDays, ratio)}, 1);
-        else Show("REC21150B", {text, level, 0.0}, 2);
+        if (text == "farrowing pens")
+          Show("REC21150B", {text, level, SafeRatio(r.Occpfp, ratio)}, 0);
+        else if (text == "weaner floor area")
+          Show("REC21150B", {text, level, SafeRatio(WeanerDays, ratio)}, 1);
+        else
+          Show("REC21150B", {text, level, 0.0}, 2);
       }
       Show("REC21150C");
     }
@@ -411,8 +418,8 @@ void TTvxExpert::TvxPrecisionCheck() {
   }
   const std::uint8_t netRevenue = j[0], income = j[1], feedCost = j[2], otherCost = j[3], maleSold = j[4],
                      femaleSold = j[5], growers = j[6], sows = j[7], gilts = j[8], boars = j[9];
-  const std::uint8_t totalSold =
-      JudgeTvx(r.ITotMSold + r.ITotFSold - double(a.SoldMaleObs + a.SoldFemObs), double(a.SoldMaleTol + a.SoldFemTol));
+  const std::uint8_t totalSold = JudgeTvx(r.ITotMSold + r.ITotFSold - double(a.SoldMaleObs + a.SoldFemObs),
+                                          double(a.SoldMaleTol + a.SoldFemTol));
   Show("OBS00100", args);
 
   const bool revenueOk = netRevenue == kTvxCorrect || netRevenue == kTvxHigh;

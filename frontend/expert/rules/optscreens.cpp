@@ -69,7 +69,8 @@ std::vector<TScreenProc> Build() {
        "Group Buyer Sex SaleWeight:kg1 Sold:dec0 Price:$/kg", "performance step 1", "each sale option of the plan"},
       {"OBS01300A", O, TCall::Load, kGroupRange, kGroupRangeOrder, "performance step 2",
        "each grower group with a sale whose price may fall little before the plan changes"},
-      {"OBS01300B", O, TCall::Append, "@Buyer SaleWeight Margin", "Buyer SaleWeight:kg1 Margin:$/kg", "performance step 2",
+      {"OBS01300B", O, TCall::Append, "@Buyer SaleWeight Margin", "Buyer SaleWeight:kg1 Margin:$/kg",
+       "performance step 2",
        "a sale whose present net price is less than the minimum range above its lowest stable price"},
       {"OBS01500A", O, TCall::Load, kGroupRange, kGroupRangeOrder, "performance step 3",
        "each grower group with a sale whose price may rise little before the plan changes"},
@@ -89,8 +90,9 @@ std::vector<TScreenProc> Build() {
        "net revenue negative but above minus the other overheads"},
       {"OBS11200", O, TCall::Observe, "TotNetRev", "TotNetRev:$ [$]", "performance step 7",
        "net revenue negative, the overheads not covered either"},
-      {"OBS11400", O, TCall::Observe, "TotNetRev MinHerdSize MRBrdSow", "TotNetRev:$ [$] MinHerdSize:int MRBrdSow:$ [$]",
-       "performance step 8", "the herd held at its minimum size with a positive return, net revenue negative"},
+      {"OBS11400", O, TCall::Observe, "TotNetRev MinHerdSize MRBrdSow",
+       "TotNetRev:$ [$] MinHerdSize:int MRBrdSow:$ [$]", "performance step 8",
+       "the herd held at its minimum size with a positive return, net revenue negative"},
       {"OBS11500", O, TCall::Observe, "MRBrdSow MinHerdSize", "MRBrdSow:$ MinHerdSize:int [$]", "performance step 8",
        "the herd held at its minimum size with a positive return"},
       {"OBS11700", O, TCall::Observe, "MRDrySowStall", "MRDrySowStall:$", "performance step 9",
@@ -178,10 +180,9 @@ std::vector<TScreenProc> Build() {
 }  // namespace
 
 const std::vector<TTvxTableLine>& TvxPrecisionLines() {
-  static const std::vector<TTvxTableLine> lines{{"NetRevenue", "$"}, {"Income", "$0"},   {"FeedCost", "$0"},
-                                                {"OtherCost", "$"},  {"MaleSold", "int"}, {"FemaleSold", "int"},
-                                                {"Growers", "int"},  {"Sows", "int"},     {"Gilts", "int"},
-                                                {"Boars", "int"}};
+  static const std::vector<TTvxTableLine> lines{
+      {"NetRevenue", "$"},   {"Income", "$0"},   {"FeedCost", "$0"}, {"OtherCost", "$"}, {"MaleSold", "int"},
+      {"FemaleSold", "int"}, {"Growers", "int"}, {"Sows", "int"},    {"Gilts", "int"},   {"Boars", "int"}};
   return lines;
 }
 

@@ -10,9 +10,7 @@
 
 namespace expert {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ScreenFolder() {
   return (std::filesystem::path(db::AliasPath("pxwsystem")) / "ES").lexically_normal().string();
@@ -54,7 +52,8 @@ void TScreenTables::SetScreen(const std::string& code, const std::string& html) 
       found = true;
       break;
     }
-  if (found) ScreenTbl.Edit();
+  if (found)
+    ScreenTbl.Edit();
   else {
     ScreenTbl.Append();
     ScreenTbl.FieldByName("ScreenID").SetAsString(Trim(code));
@@ -65,7 +64,8 @@ void TScreenTables::SetScreen(const std::string& code, const std::string& html) 
 
 std::vector<std::string> TScreenTables::Codes() {
   std::vector<std::string> codes;
-  for (ScreenTbl.First(); !ScreenTbl.Eof(); ScreenTbl.Next()) codes.push_back(ScreenTbl.FieldByName("ScreenID").AsString());
+  for (ScreenTbl.First(); !ScreenTbl.Eof(); ScreenTbl.Next())
+    codes.push_back(ScreenTbl.FieldByName("ScreenID").AsString());
   return codes;
 }
 

@@ -14,7 +14,11 @@
 namespace expert {
 
 TSowExpert::TSowExpert(TScreenCalls& calls, TSowTables tables, TReportRecord& record)
-    : calls_(calls), t_(tables), record_(record), growerDays_(tables.es), sowDays_(tables.essow, "essow.db"),
+    : calls_(calls),
+      t_(tables),
+      record_(record),
+      growerDays_(tables.es),
+      sowDays_(tables.essow, "essow.db"),
       pigletDays_(tables.espiglet, "espiglet.db") {}
 
 // ---- Entries
@@ -230,8 +234,10 @@ void TSowExpert::ListRule(const char* s, const char* a, int type, int list, int 
   const bool fired = list >= 0 ? SowDietFacts[std::size_t(list)].NotEmpty() : appended;
   if (!fired) return;
   Fired.insert(s);
-  if (closeC) calls_.AppendAndShowObs(code + "C");
-  else calls_.ShowCurrentObs();
+  if (closeC)
+    calls_.AppendAndShowObs(code + "C");
+  else
+    calls_.ShowCurrentObs();
   AnyObservationMade = true;
 }
 
@@ -248,8 +254,10 @@ void TSowExpert::ParityListRule(const char* code, std::vector<double>& entries, 
   }
   if (parities.empty()) return;
   const std::string c = code;
-  if (low) calls_.LoadScreen(c + "A", {Unit("kg2", 150), Label("kg1")});
-  else calls_.LoadScreen(c + "A");
+  if (low)
+    calls_.LoadScreen(c + "A", {Unit("kg2", 150), Label("kg1")});
+  else
+    calls_.LoadScreen(c + "A");
   calls_.AppendObsScreen(c + "B", {Txt(ParityListText(parities))});
   calls_.ShowCurrentObs();
   Fired.insert(c);
@@ -307,7 +315,8 @@ void TSowExpert::TableRules(int step) {
       const std::vector<TPigletDeath> deaths = ReadPigletDeaths(t_.pglded);
       if (deaths.empty()) break;
       calls_.LoadScreen("OBS17620A");
-      for (const TPigletDeath& d : deaths) calls_.AppendObsScreen("OBS17620B", {Int(d.parity), Int(d.Raged), Txt(d.Reason)});
+      for (const TPigletDeath& d : deaths)
+        calls_.AppendObsScreen("OBS17620B", {Int(d.parity), Int(d.Raged), Txt(d.Reason)});
       calls_.ShowCurrentObs();
       Fired.insert("OBS17620");
       AnyObservationMade = true;
@@ -338,8 +347,9 @@ void TSowExpert::SaveSowProfile() {
   const double weaned = criterion >= 2 ? M : W;
   double perYear = 0, productivity = 0;
   if (!Divide(weaned, F / 365, perYear) || (perTonne && !Divide(perYear, I / 1000, productivity))) {
-    dialogs::ShowMessage(F == 0 ? "The sow's productivity is not worked out: the run's farrowing intervals add up to 0 days"
-                                : "The sow's productivity per tonne of feed is not worked out: the run records no feed eaten");
+    dialogs::ShowMessage(
+        F == 0 ? "The sow's productivity is not worked out: the run's farrowing intervals add up to 0 days"
+               : "The sow's productivity per tonne of feed is not worked out: the run records no feed eaten");
     return;
   }
   if (!perTonne) productivity = perYear;
@@ -506,10 +516,10 @@ void TSowExpert::DietChangeRules() {
       case NB: return SowAt("nbratc_percent_1", e.Row1) >= SowAt("nbratc_percent_1", e.Row2) ? e.LW2 : e.LW1;
       case AA:
         return SowAt("aaadqc_ol_percent_1", e.Row1) >= SowAt("aaadqc_ol_percent_1", e.Row2) ? SowAt("lwt_1", e.Row2)
-                                                                                           : SowAt("lwt_1", e.Row1);
+                                                                                            : SowAt("lwt_1", e.Row1);
       case BV:
         return SowAt("bv2_percent_1", e.Row1) >= SowAt("bv2_percent_1", e.Row2) ? SowAt("lwt_1", e.Row2)
-                                                                               : SowAt("lwt_1", e.Row1);
+                                                                                : SowAt("lwt_1", e.Row1);
     }
     return e.LW1;
   };
@@ -520,8 +530,8 @@ void TSowExpert::DietChangeRules() {
     for (const TSowDietFact& e : SowDietFacts[std::size_t(f.list)].Facts()) {
       if (FinishedFacts.Contains(e.Parity, e.Diet)) continue;
       const double w = weight(f.weight, e);
-      const int answer = calls_.recommends(f.codes[pick], {Label("kg1"), Int(e.Parity), Int(e.Day1), Int(e.Day2),
-                                                           Txt(e.Diet), Unit("kg1", w)});
+      const int answer = calls_.recommends(
+          f.codes[pick], {Label("kg1"), Int(e.Parity), Int(e.Day1), Int(e.Day2), Txt(e.Diet), Unit("kg1", w)});
       if (answer == kAdopt) {
         Adopted(true);
         if (DietSpecs().changediet) DietSpecs().changediet(e.Diet, f.levels[pick], f.atLW1[pick] ? e.LW1 : w);

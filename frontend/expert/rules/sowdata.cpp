@@ -76,7 +76,8 @@ bool ReadAsks(db::Table& answers, TSowAsks& asks) {
     if (beyond) dialogs::ShowMessage("askssow.ReadAsks : rows of sowexpert.db beyond parity 10 are not read");
     return true;
   } catch (const std::exception& e) {
-    dialogs::ShowMessage(std::string("askssow.ReadAsks : Cant read information from sowexpert.db Error is ") + e.what());
+    dialogs::ShowMessage(std::string("askssow.ReadAsks : Cant read information from sowexpert.db Error is ") +
+                         e.what());
     return false;
   }
 }
@@ -145,8 +146,10 @@ void ClearLastProfSow(db::Table& lastprof) { ClearLastProfGro(lastprof); }
 
 void SaveLastProfSow(db::Table& lastprof, const TCurrentSim& sim, int parities, double productivity) {
   if (!lastprof.Active()) lastprof.Open();
-  if (lastprof.Locate("Simnum", {db::Variant(sim.SimNum)})) lastprof.Edit();
-  else lastprof.Append();
+  if (lastprof.Locate("Simnum", {db::Variant(sim.SimNum)}))
+    lastprof.Edit();
+  else
+    lastprof.Append();
   lastprof.FieldByName("Dataset").SetAsString(sim.DataSet);
   lastprof.FieldByName("Simnum").SetAsInteger(sim.SimNum);
   lastprof.FieldByName("ClientCode").SetAsString(sim.ClientCode);

@@ -47,10 +47,10 @@ using TSowAnswers = ParityArray<TSowParityAnswers>;
 struct TSowParityRun {
   bool InB1 = false, InB2 = false, InB3 = false, InPiglet = false;
   double MatingWeight = 0, BornTotal = 0, BornAlive = 0, Weaned = 0, BirthWeight = 0, WeaningWeight = 0;
-  int FarrowingInterval = 0;  // rounded to whole days
-  double PregnancyWtChange = 0;                  // b2es dmtlwt
+  int FarrowingInterval = 0;                         // rounded to whole days
+  double PregnancyWtChange = 0;                      // b2es dmtlwt
   double WtAfterWeaning = 0, LactationWtChange = 0;  // b3es lwt_1, dlwt
-  double PigletCreepIntake = 0;                  // espiglet tcdmip_2
+  double PigletCreepIntake = 0;                      // espiglet tcdmip_2
 };
 struct TSowRun {
   ParityArray<TSowParityRun> parity{};
@@ -63,9 +63,9 @@ TSowRun ReadSowRun(db::Table& b1es, db::Table& b2es, db::Table& b3es, db::Table&
 
 // The thirteen comparisons, in this order.
 struct TSowPerformance {
-  ObsPredArray MatingWtCheck, FarrowedWtCheck, WeanedWtCheck, FarrowingIntervalCheck, TotalBornCheck,
-      BornAliveCheck, LitterWeanedCheck, BirthWtCheck, PigletWeanWtCheck, PigletIntakeCheck, LactationChangeCheck,
-      PregnancyChangeCheck, WeanToMatingCheck;
+  ObsPredArray MatingWtCheck, FarrowedWtCheck, WeanedWtCheck, FarrowingIntervalCheck, TotalBornCheck, BornAliveCheck,
+      LitterWeanedCheck, BirthWtCheck, PigletWeanWtCheck, PigletIntakeCheck, LactationChangeCheck, PregnancyChangeCheck,
+      WeanToMatingCheck;
 };
 // A parity is compared only where the run has its b1es row; the stage comparisons also need the
 // stage's rows, otherwise they stay not set. The wean-to-mating change is kept at the later parity.

@@ -103,8 +103,10 @@ void TSowExpert::ParitiesScreen(const std::string& code, const std::vector<int>&
   if (parities.empty()) return;
   calls_.LoadScreen(code + "A", a);
   calls_.AppendObsScreen(code + "B", {TValue::Text(ParityListText(parities))});
-  if (closeC) calls_.AppendAndShowObsAlways(code + "C", c);
-  else calls_.ShowCurrentObsAlways();
+  if (closeC)
+    calls_.AppendAndShowObsAlways(code + "C", c);
+  else
+    calls_.ShowCurrentObsAlways();
 }
 
 namespace {
@@ -196,7 +198,6 @@ void TSowExpert::FactorFamily(const char* title, ParityArray<double>& ratio, dou
   if (appended) calls_.ShowCurrentObsAlways();
 }
 
-
 void TSowExpert::BirthWeightScreens() {
   ParityArray<double> ratio{};
   std::vector<int> missing;
@@ -247,7 +248,8 @@ void TSowExpert::BirthWeightScreens() {
     }
     if (any) calls_.ShowCurrentObsAlways();
   }
-  FactorRunScreens(SRun() ? (uniform ? sUniform : sSpread) : aRuns, uniform, mean, c6, &TFactorRow::cnwtfc, ratio, walk);
+  FactorRunScreens(SRun() ? (uniform ? sUniform : sSpread) : aRuns, uniform, mean, c6, &TFactorRow::cnwtfc, ratio,
+                   walk);
 }
 
 void TSowExpert::WeaningWeightScreens() {
@@ -264,7 +266,8 @@ void TSowExpert::WeaningWeightScreens() {
     for (int p : list) ExplainedParities.Add(j, p);
   };
   const TSowPerformance& s = Perf;
-  std::vector<int> l = collect([&](int p) { return is(s.PigletWeanWtCheck, p, kHigh) && is(s.LitterWeanedCheck, p, kLow); });
+  std::vector<int> l = collect(
+      [&](int p) { return is(s.PigletWeanWtCheck, p, kHigh) && is(s.LitterWeanedCheck, p, kLow); });
   explain(l, kHigh);
   ParitiesScreen("OBS13200", l, {}, false);
   for (std::uint8_t j : {kHigh, kLow}) {
@@ -298,8 +301,9 @@ void TSowExpert::WeaningWeightScreens() {
     for (int p : l) {
       double wean = 0;
       const bool known = FactorOf(p, &TFactorRow::wean, wean);
-      calls_.AppendObsScreen("OBS13700B", {Int(p), TValue::Text(JudgementText(s.PigletWeanWtCheck[std::size_t(p)].Judgement)),
-                                           known ? Num(wean) : TValue::Text("-")});
+      calls_.AppendObsScreen("OBS13700B",
+                             {Int(p), TValue::Text(JudgementText(s.PigletWeanWtCheck[std::size_t(p)].Judgement)),
+                              known ? Num(wean) : TValue::Text("-")});
     }
     calls_.AppendAndShowObsAlways("OBS13700C");
   }
@@ -308,10 +312,12 @@ void TSowExpert::WeaningWeightScreens() {
                    return UnexplainedWeanParities.Contains(kLow, p) && sowRight(p) && HasSowRunAtParity(Runs[164], p);
                  }));
   ParitiesScreen("OBS13900", collect([&](int p) { return UnexplainedWeanParities.Contains(kHigh, p) && sowRight(p); }));
-  ParitiesScreen("OBS13910",
-                 collect([&](int p) { return is(s.PigletIntakeCheck, p, kLow) && !ExplainedParities.ContainsParity(p); }));
-  ParitiesScreen("OBS13920",
-                 collect([&](int p) { return is(s.PigletIntakeCheck, p, kHigh) && !ExplainedParities.ContainsParity(p); }));
+  ParitiesScreen("OBS13910", collect([&](int p) {
+                   return is(s.PigletIntakeCheck, p, kLow) && !ExplainedParities.ContainsParity(p);
+                 }));
+  ParitiesScreen("OBS13920", collect([&](int p) {
+                   return is(s.PigletIntakeCheck, p, kHigh) && !ExplainedParities.ContainsParity(p);
+                 }));
 }
 
 void TSowExpert::MilkScreens() {
@@ -361,7 +367,8 @@ void TSowExpert::MilkScreens() {
     }
     if (any) calls_.ShowCurrentObsAlways();
   }
-  FactorRunScreens(SRun() ? (uniform ? sUniform : sSpread) : aRuns, uniform, mean, l6, &TFactorRow::lacfac, ratio, walk);
+  FactorRunScreens(SRun() ? (uniform ? sUniform : sSpread) : aRuns, uniform, mean, l6, &TFactorRow::lacfac, ratio,
+                   walk);
 }
 
 void TSowExpert::FactorRunScreens(const char* const (&codes)[4], bool uniform, double mean, double f6,
@@ -440,16 +447,30 @@ void TSowExpert::IntervalScreens() {
 
 void TSowExpert::WeightCrossChecks() {
   const TSowPerformance& s = Perf;
-  auto is = [](const ObsPredArray& a, int p, std::uint8_t j) { return ParityInRange(p) && a[std::size_t(p)].Judgement == j; };
+  auto is = [](const ObsPredArray& a, int p, std::uint8_t j) {
+    return ParityInRange(p) && a[std::size_t(p)].Judgement == j;
+  };
   const struct {
     const char* code;
     std::function<bool(int)> test;
   } checks[] = {
       {"OBS15200", [&](int p) { return Wrong(s.FarrowingIntervalCheck, p) && Wrong(s.WeanedWtCheck, p); }},
-      {"OBS15300", [&](int p) { return is(s.FarrowedWtCheck, p, kHigh) && Right(s.MatingWtCheck, p) && is(s.TotalBornCheck, p, kLow); }},
-      {"OBS15400", [&](int p) { return is(s.FarrowedWtCheck, p, kLow) && Right(s.MatingWtCheck, p) && is(s.TotalBornCheck, p, kHigh); }},
-      {"OBS15500", [&](int p) { return is(s.FarrowedWtCheck, p, kHigh) && Right(s.MatingWtCheck, p) && is(s.BirthWtCheck, p, kLow); }},
-      {"OBS15600", [&](int p) { return is(s.FarrowedWtCheck, p, kLow) && Right(s.MatingWtCheck, p) && is(s.BirthWtCheck, p, kHigh); }},
+      {"OBS15300",
+       [&](int p) {
+         return is(s.FarrowedWtCheck, p, kHigh) && Right(s.MatingWtCheck, p) && is(s.TotalBornCheck, p, kLow);
+       }},
+      {"OBS15400",
+       [&](int p) {
+         return is(s.FarrowedWtCheck, p, kLow) && Right(s.MatingWtCheck, p) && is(s.TotalBornCheck, p, kHigh);
+       }},
+      {"OBS15500",
+       [&](int p) {
+         return is(s.FarrowedWtCheck, p, kHigh) && Right(s.MatingWtCheck, p) && is(s.BirthWtCheck, p, kLow);
+       }},
+      {"OBS15600",
+       [&](int p) {
+         return is(s.FarrowedWtCheck, p, kLow) && Right(s.MatingWtCheck, p) && is(s.BirthWtCheck, p, kHigh);
+       }},
   };
   for (const auto& c : checks) {
     std::vector<int> list;
@@ -506,18 +527,26 @@ void TSowExpert::FeedingRegimeScreens() {
     }
   };
   // Pregnancy.
-  fill(PregnancyFeedModes, 101, 102, false, [&](int p) { return judgement(s.FarrowedWtCheck, p); },
-       [&](int p) { return Right(s.MatingWtCheck, p) && Right(s.TotalBornCheck, p) && Right(s.BirthWtCheck, p); });
+  fill(
+      PregnancyFeedModes, 101, 102, false, [&](int p) { return judgement(s.FarrowedWtCheck, p); },
+      [&](int p) { return Right(s.MatingWtCheck, p) && Right(s.TotalBornCheck, p) && Right(s.BirthWtCheck, p); });
   stage(PregnancyFeedModes, 10,
-        {{"OBS15900", kLow, true, 158, false, {}}, {"OBS16000", kLow, true, -1, true, {}},
-         {"OBS16100", kHigh, true, -1, false, {}}, {"OBS16200", kHigh, false, -1, false, {}},
-         {"OBS16300", kLow, false, 103, false, {}}, {"OBS16400", kLow, false, 160, false, {}},
-         {"OBS16500", kLow, false, 104, false, {}}, {"OBS16600", kLow, false, 105, false, {}},
+        {{"OBS15900", kLow, true, 158, false, {}},
+         {"OBS16000", kLow, true, -1, true, {}},
+         {"OBS16100", kHigh, true, -1, false, {}},
+         {"OBS16200", kHigh, false, -1, false, {}},
+         {"OBS16300", kLow, false, 103, false, {}},
+         {"OBS16400", kLow, false, 160, false, {}},
+         {"OBS16500", kLow, false, 104, false, {}},
+         {"OBS16600", kLow, false, 105, false, {}},
          {"OBS16600", kLow, false, 107, false, {}}});
   // Lactation.
   ParityArray<bool> flagged{};
-  auto is = [](const ObsPredArray& a, int p, std::uint8_t j) { return ParityInRange(p) && a[std::size_t(p)].Judgement == j; };
-  for (const auto& [code, weaned, litter] : {std::tuple{"OBS16800", kHigh, kLow}, std::tuple{"OBS16900", kLow, kHigh}}) {
+  auto is = [](const ObsPredArray& a, int p, std::uint8_t j) {
+    return ParityInRange(p) && a[std::size_t(p)].Judgement == j;
+  };
+  for (const auto& [code, weaned, litter] :
+       {std::tuple{"OBS16800", kHigh, kLow}, std::tuple{"OBS16900", kLow, kHigh}}) {
     std::vector<int> list;
     for (int p = FirstParity(); p <= LastParity(); ++p)
       if (is(s.WeanedWtCheck, p, weaned) && Right(s.FarrowedWtCheck, p) && is(s.LitterWeanedCheck, p, litter)) {
@@ -526,26 +555,35 @@ void TSowExpert::FeedingRegimeScreens() {
       }
     ParitiesScreen(code, list);
   }
-  fill(LactationFeedModes, 123, 124, false, [&](int p) { return judgement(s.WeanedWtCheck, p); },
-       [&](int p) { return Right(s.FarrowedWtCheck, p) && !(ParityInRange(p) && flagged[std::size_t(p)]); });
+  fill(
+      LactationFeedModes, 123, 124, false, [&](int p) { return judgement(s.WeanedWtCheck, p); },
+      [&](int p) { return Right(s.FarrowedWtCheck, p) && !(ParityInRange(p) && flagged[std::size_t(p)]); });
   auto proteinRun = [&](int type) {
     return [this, type](const TFeedMode& e) { return HasSowRunAtParityRows(Runs[type], e.Parity, e.Row1, e.Row2); };
   };
   stage(LactationFeedModes, 10,
-        {{"OBS17200", kLow, true, 158, false, {}}, {"OBS17300", kLow, true, -1, true, {}},
+        {{"OBS17200", kLow, true, 158, false, {}},
+         {"OBS17300", kLow, true, -1, true, {}},
          {"OBS17400", kHigh, true, -1, false,
           [&](const TFeedMode& e) { return proteinRun(119)(e) && is(s.PigletWeanWtCheck, e.Parity, kLow); }},
-         {"OBS17500", kHigh, true, -1, true, {}}, {"OBS17600", kHigh, false, -1, false, {}},
-         {"OBS17700", kLow, false, 125, false, {}}, {"OBS17800", kLow, false, 160, false, {}},
+         {"OBS17500", kHigh, true, -1, true, {}},
+         {"OBS17600", kHigh, false, -1, false, {}},
+         {"OBS17700", kLow, false, 125, false, {}},
+         {"OBS17800", kLow, false, 160, false, {}},
          {"OBS17900", kLow, false, 126, false, {}}});
   // Before mating: judged at the next mating.
-  fill(PrematingFeedModes, 142, 143, true, [&](int p) { return judgement(s.MatingWtCheck, p + 1); },
-       [&](int p) { return p + 1 != Obs0300Parity && p + 1 != Obs0200Parity && Right(s.WeanedWtCheck, p); });
+  fill(
+      PrematingFeedModes, 142, 143, true, [&](int p) { return judgement(s.MatingWtCheck, p + 1); },
+      [&](int p) { return p + 1 != Obs0300Parity && p + 1 != Obs0200Parity && Right(s.WeanedWtCheck, p); });
   stage(PrematingFeedModes, 5,
-        {{"OBS18200", kLow, true, 158, false, {}}, {"OBS18300", kLow, true, -1, true, {}},
-         {"OBS18400", kHigh, true, -1, false, proteinRun(139)}, {"OBS18500", kHigh, true, -1, true, {}},
-         {"OBS18600", kHigh, false, -1, false, {}}, {"OBS18700", kLow, false, 144, false, {}},
-         {"OBS18800", kLow, false, 160, false, {}}, {"OBS18900", kLow, false, 145, false, {}},
+        {{"OBS18200", kLow, true, 158, false, {}},
+         {"OBS18300", kLow, true, -1, true, {}},
+         {"OBS18400", kHigh, true, -1, false, proteinRun(139)},
+         {"OBS18500", kHigh, true, -1, true, {}},
+         {"OBS18600", kHigh, false, -1, false, {}},
+         {"OBS18700", kLow, false, 144, false, {}},
+         {"OBS18800", kLow, false, 160, false, {}},
+         {"OBS18900", kLow, false, 145, false, {}},
          {"OBS19000", kLow, false, 148, false, {}}});
 }
 
@@ -557,15 +595,17 @@ void TSowExpert::Precision2() {
   std::vector<int> right;
   bool all = true;
   const ObsPredArray TSowPerformance::*first10[] = {
-      &TSowPerformance::MatingWtCheck,     &TSowPerformance::FarrowedWtCheck,  &TSowPerformance::WeanedWtCheck,
-      &TSowPerformance::FarrowingIntervalCheck, &TSowPerformance::TotalBornCheck, &TSowPerformance::BornAliveCheck,
-      &TSowPerformance::LitterWeanedCheck, &TSowPerformance::BirthWtCheck,     &TSowPerformance::PigletWeanWtCheck,
+      &TSowPerformance::MatingWtCheck,          &TSowPerformance::FarrowedWtCheck, &TSowPerformance::WeanedWtCheck,
+      &TSowPerformance::FarrowingIntervalCheck, &TSowPerformance::TotalBornCheck,  &TSowPerformance::BornAliveCheck,
+      &TSowPerformance::LitterWeanedCheck,      &TSowPerformance::BirthWtCheck,    &TSowPerformance::PigletWeanWtCheck,
       &TSowPerformance::PigletIntakeCheck};
   for (int p = FirstParity(); p <= LastParity(); ++p) {
     bool ok = true;
     for (auto m : first10) ok = ok && Right(Perf.*m, p);
-    if (ok) right.push_back(p);
-    else all = false;
+    if (ok)
+      right.push_back(p);
+    else
+      all = false;
   }
   if (!right.empty()) {
     const char* const codes[] = {"OBS19300", "OBS19400"};

@@ -42,7 +42,8 @@ void AddPrecisionScreens(TBuilder& s) {
   s.One(P, "OBS0100", comparison.c_str(), "precision comparison table", "each parity of the run");
   const char* mate = "precision: mating weight";
   s.One(P, "OBS0200", "", mate, "first parity's mating weight not correct");
-  s.One(P, "OBS0300", "int text", mate, "the first parity's mating weight wrong in a way its weight changes do not explain");
+  s.One(P, "OBS0300", "int text", mate,
+        "the first parity's mating weight wrong in a way its weight changes do not explain");
   s.Composed(P, "OBS0400", "", "list", "", mate, "other parities whose mating weight is not correct");
   const char* litter = "precision: litter size born";
   s.Composed(P, "OBS0500", "", "real int", nullptr, litter, "S-run, the sixth parity's litter correct");
@@ -58,11 +59,14 @@ void AddPrecisionScreens(TBuilder& s) {
   s.Composed(P, "OBS11500", "", "real int", nullptr, mort, "A-run, parities with weaned off");
   const char* birth = "precision: piglet birth weight";
   s.One(P, "OBS11700", "real", birth, "S-run, ratios uniform, a parity off without a growth limit");
-  s.Composed(P, "OBS11800", "", "real int", nullptr, birth, "S-run, ratios spread, parities off without a growth limit");
+  s.Composed(P, "OBS11800", "", "real int", nullptr, birth,
+             "S-run, ratios spread, parities off without a growth limit");
   for (const char* c : {"OBS11900", "OBS12000", "OBS12100", "OBS12200"})
-    s.Composed(P, c, "", "int text", "real", birth, "S-run, ratios uniform, feed-limited runs by protein and judgement");
+    s.Composed(P, c, "", "int text", "real", birth,
+               "S-run, ratios uniform, feed-limited runs by protein and judgement");
   for (const char* c : {"OBS12300", "OBS12400", "OBS12500", "OBS12600"})
-    s.Composed(P, c, "", "int text real", nullptr, birth, "S-run, ratios spread, feed-limited runs by protein and judgement");
+    s.Composed(P, c, "", "int text real", nullptr, birth,
+               "S-run, ratios spread, feed-limited runs by protein and judgement");
   s.Composed(P, "OBS12700", "", "real int", nullptr, birth, "A-run, parities off without a growth limit");
   for (const char* c : {"OBS12800", "OBS12900", "OBS13000", "OBS13100"})
     s.Composed(P, c, "", "int text real", nullptr, birth, "A-run, feed-limited runs by protein and judgement");
@@ -79,17 +83,20 @@ void AddPrecisionScreens(TBuilder& s) {
   s.Composed(P, "OBS13920", "", "list", "", wean, "creep intake high, not explained");
   const char* milk = "precision: milk yield";
   s.One(P, "OBS14100", "real", milk, "S-run, ratios uniform, unexplained parities without a milk limit");
-  s.Composed(P, "OBS14200", "", "real int", "", milk, "S-run, ratios spread, unexplained parities without a milk limit");
+  s.Composed(P, "OBS14200", "", "real int", "", milk,
+             "S-run, ratios spread, unexplained parities without a milk limit");
   for (const char* c : {"OBS14300", "OBS14310", "OBS14320", "OBS14330"})
     s.Composed(P, c, "", "int text", "real", milk, "S-run, ratios uniform, feed-limited milk by protein and judgement");
   for (const char* c : {"OBS14400", "OBS14410", "OBS14420", "OBS14430"})
-    s.Composed(P, c, "", "int text real", nullptr, milk, "S-run, ratios spread, feed-limited milk by protein and judgement");
+    s.Composed(P, c, "", "int text real", nullptr, milk,
+               "S-run, ratios spread, feed-limited milk by protein and judgement");
   s.Composed(P, "OBS14499", "", "real int", nullptr, milk, "A-run, unexplained parities without a milk limit");
   for (const char* c : {"OBS14500", "OBS14510", "OBS14520", "OBS14530"})
     s.Composed(P, c, "", "int text real", nullptr, milk, "A-run, feed-limited milk by protein and judgement");
   const char* interval = "precision: farrowing interval";
   s.One(P, "OBS14900", "real real real", interval, "S-run, interval off, ratios uniform");
-  s.Composed(P, "OBS15000", "real real", "int real", nullptr, interval, "S-run, interval ratios spread, conception uniform");
+  s.Composed(P, "OBS15000", "real real", "int real", nullptr, interval,
+             "S-run, interval ratios spread, conception uniform");
   s.Composed(P, "OBS15100", "", "int real real real", nullptr, interval, "A-run, parities with the interval off");
   const struct {
     const char* code;
@@ -105,20 +112,31 @@ void AddPrecisionScreens(TBuilder& s) {
   const struct {
     const char* code;
     const char* when;
-  } feeding[] = {
-      {"OBS15900", "pregnancy: light, restricted, cold"}, {"OBS16000", "pregnancy: light, restricted"},
-      {"OBS16100", "pregnancy: heavy, restricted"}, {"OBS16200", "pregnancy: heavy, ad lib"},
-      {"OBS16300", "pregnancy: light, ad lib, genetic limit"}, {"OBS16400", "pregnancy: light, ad lib, hot"},
-      {"OBS16500", "pregnancy: light, ad lib, gut limit"}, {"OBS16600", "pregnancy: light, ad lib, protein or stocking limit"},
-      {"OBS17200", "lactation: light, restricted, cold"}, {"OBS17300", "lactation: light, restricted"},
-      {"OBS17400", "lactation: heavy, restricted, protein limit, light piglets"}, {"OBS17500", "lactation: heavy, restricted"},
-      {"OBS17600", "lactation: heavy, ad lib"}, {"OBS17700", "lactation: light, ad lib, genetic limit"},
-      {"OBS17800", "lactation: light, ad lib, hot"}, {"OBS17900", "lactation: light, ad lib, gut limit"},
-      {"OBS18200", "before mating: light, restricted, cold"}, {"OBS18300", "before mating: light, restricted"},
-      {"OBS18400", "before mating: heavy, restricted, protein limit"}, {"OBS18500", "before mating: heavy, restricted"},
-      {"OBS18600", "before mating: heavy, ad lib"}, {"OBS18700", "before mating: light, ad lib, genetic limit"},
-      {"OBS18800", "before mating: light, ad lib, hot"}, {"OBS18900", "before mating: light, ad lib, gut limit"},
-      {"OBS19000", "before mating: light, ad lib, stocking limit"}};
+  } feeding[] = {{"OBS15900", "pregnancy: light, restricted, cold"},
+                 {"OBS16000", "pregnancy: light, restricted"},
+                 {"OBS16100", "pregnancy: heavy, restricted"},
+                 {"OBS16200", "pregnancy: heavy, ad lib"},
+                 {"OBS16300", "pregnancy: light, ad lib, genetic limit"},
+                 {"OBS16400", "pregnancy: light, ad lib, hot"},
+                 {"OBS16500", "pregnancy: light, ad lib, gut limit"},
+                 {"OBS16600", "pregnancy: light, ad lib, protein or stocking limit"},
+                 {"OBS17200", "lactation: light, restricted, cold"},
+                 {"OBS17300", "lactation: light, restricted"},
+                 {"OBS17400", "lactation: heavy, restricted, protein limit, light piglets"},
+                 {"OBS17500", "lactation: heavy, restricted"},
+                 {"OBS17600", "lactation: heavy, ad lib"},
+                 {"OBS17700", "lactation: light, ad lib, genetic limit"},
+                 {"OBS17800", "lactation: light, ad lib, hot"},
+                 {"OBS17900", "lactation: light, ad lib, gut limit"},
+                 {"OBS18200", "before mating: light, restricted, cold"},
+                 {"OBS18300", "before mating: light, restricted"},
+                 {"OBS18400", "before mating: heavy, restricted, protein limit"},
+                 {"OBS18500", "before mating: heavy, restricted"},
+                 {"OBS18600", "before mating: heavy, ad lib"},
+                 {"OBS18700", "before mating: light, ad lib, genetic limit"},
+                 {"OBS18800", "before mating: light, ad lib, hot"},
+                 {"OBS18900", "before mating: light, ad lib, gut limit"},
+                 {"OBS19000", "before mating: light, ad lib, stocking limit"}};
   for (const auto& f : feeding) s.Composed(P, f.code, "", "int text", "", "precision: feeding regime", f.when);
   s.One(P, "OBS19100", "", "precision closing", "a factor was suggested parity by parity");
   s.Composed(P, "OBS19300", "", "list", "", "precision closing", "parities whose ten comparisons are all correct");
@@ -131,8 +149,10 @@ std::vector<TSowScreen> Build() {
   // Observations.
   s.One(O, "*PRINT HEADER", "", "every observation analysis", "first in the report");
   s.One(O, "OBS01120", "real int real", "sow productivity", "criterion: piglets weaned per sow per year");
-  s.One(O, "OBS01125", "real int real real", "sow productivity", "criterion: piglets weaned per sow per year per tonne of feed");
-  s.One(O, "OBS01140", "real int real real", "sow productivity", "criterion: weight of piglets weaned per sow per year");
+  s.One(O, "OBS01125", "real int real real", "sow productivity",
+        "criterion: piglets weaned per sow per year per tonne of feed");
+  s.One(O, "OBS01140", "real int real real", "sow productivity",
+        "criterion: weight of piglets weaned per sow per year");
   s.One(O, "OBS01145", "real int real real real", "sow productivity",
         "criterion: weight of piglets weaned per sow per year per tonne of feed");
   s.One(O, "OBS01200", "", "observation rule OBS01200",
@@ -143,7 +163,8 @@ std::vector<TSowScreen> Build() {
   s.One(O, "OBS01500A", "real", "observation rule OBS01500", "S-run: missed conceptions above 0.1");
   s.Composed(O, "OBS01550", "int", "int", nullptr, "observation rule OBS01550", "A-run: stillbirths above 5 %");
   s.One(O, "OBS01560A", "int", "observation rule OBS01560", "S-run: stillbirths above 5 %");
-  s.Composed(O, "OBS01561", "int", "int", nullptr, "observation rule OBS01561", "A-run: pre-weaning mortality above 10 %");
+  s.Composed(O, "OBS01561", "int", "int", nullptr, "observation rule OBS01561",
+             "A-run: pre-weaning mortality above 10 %");
   s.RunList("OBS01600", kRun4, false, "conceptus energy limited while pregnant feed was limited");
   s.RunList("OBS01700", kRun5, false, "conceptus energy limited while the pregnant sow's intake was limited");
   s.RunList("OBS01800", kRun4, false, "conceptus protein limited");
@@ -166,7 +187,8 @@ std::vector<TSowScreen> Build() {
   s.RunList("OBS12830", kRun4, false, "lactating sow hot and eating less for it");
   s.RunList("OBS13000", kRun4, false, "S-run: premating energy limited by feed, weight after weaning below 148 kg");
   s.RunList("OBS13100", kRun4, false, "A-run: premating energy limited by feed, weight after weaning below 148 kg");
-  s.RunList("OBS13200", kRun5, false, "premating energy limited by the sow's intake, weight after weaning below 148 kg");
+  s.RunList("OBS13200", kRun5, false,
+            "premating energy limited by the sow's intake, weight after weaning below 148 kg");
   s.Composed(O, "OBS13400", "", "list", nullptr, "observation rule OBS13400",
              "parities whose weight after weaning is above 155 kg");
   s.RunList("OBS13500", kRun4, false, "S-run: premating protein limited, weight after weaning below 148 kg");
@@ -204,7 +226,8 @@ std::vector<TSowScreen> Build() {
   s.One(R, "REC002400", "", "recommendation group 0", "pre-weaning mortality above 10 % with very cold piglets");
   s.One(R, "REC002500", "", "recommendation group 0", "pre-weaning mortality above 10 % without very cold piglets");
   const char* intakes = "int int int text real real";
-  s.Composed(R, "REC002700", "", intakes, nullptr, "recommendation group 1", "conceptus energy limited by pregnant feed");
+  s.Composed(R, "REC002700", "", intakes, nullptr, "recommendation group 1",
+             "conceptus energy limited by pregnant feed");
   s.Composed(R, "REC002800", "", intakes, nullptr, "recommendation group 1", "milk yield limited by lactation feed");
   s.Composed(R, "REC002850", "", intakes, nullptr, "recommendation group 1", "premating energy limited by feed");
   s.Composed(R, "REC021000", "[MJ/kg]", "int int int text MJ/kg", nullptr, "recommendation group 1",
@@ -250,8 +273,10 @@ std::vector<TSowScreen> Build() {
   const struct {
     const char* code;
     const char* when;
-  } cold[] = {{"REC422700", "pregnant sow very cold"}, {"REC422800", "pregnant sow cold"},
-              {"REC422900", "lactating sow very cold"}, {"REC423000", "lactating sow cold"},
+  } cold[] = {{"REC422700", "pregnant sow very cold"},
+              {"REC422800", "pregnant sow cold"},
+              {"REC422900", "lactating sow very cold"},
+              {"REC423000", "lactating sow cold"},
               {"REC423200", "sow very cold or cold before mating"}};
   for (const auto& c : cold)
     s.Composed(R, c.code, "", "int int int w °C", "[w] [°C]", "recommendation group 4", c.when);

@@ -26,5 +26,4 @@ const TSowScreen* FindSowScreen(const std::string& table, const std::string& cod
 // Parities as a B part shows them: "1, 3, 4".
 std::string ParityListText(const std::vector<int>& parities);
 
-
 }  // namespace expert

@@ -142,9 +142,12 @@ void TIngredientAnalysis::SaveGrid() {
     }
     const double r = row.UnitRatio != 0 ? row.UnitRatio : 1;
     double amount = 0;
-    if (DryMatterView) amount = v / r * DryMatter / 100;
-    else if (row.Nutrient == ReferenceNutrient) amount = v / r;
-    else amount = v / r / ReferenceFactor;
+    if (DryMatterView)
+      amount = v / r * DryMatter / 100;
+    else if (row.Nutrient == ReferenceNutrient)
+      amount = v / r;
+    else
+      amount = v / r / ReferenceFactor;
     if (amount == 0)
       dialogs::MessageDlg("Warning: This value exceeds the precision of this computer.", dialogs::mtWarning,
                           dialogs::mbOK);
@@ -189,7 +192,8 @@ void TIngredientAnalysis::ApplyRow(int row) {
     for (analdata->First(); !analdata->Eof(); analdata->Next()) {
       const bool reference = analdata->FieldByName("NutrientCode").AsString() == ReferenceNutrient;
       analdata->Edit();
-      analdata->FieldByName("Amount").SetAsFloat(reference ? stored : analdata->FieldByName("Amount").AsFloat() * scale);
+      analdata->FieldByName("Amount").SetAsFloat(reference ? stored
+                                                           : analdata->FieldByName("Amount").AsFloat() * scale);
       analdata->Post();
     }
   }

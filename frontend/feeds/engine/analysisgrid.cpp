@@ -59,10 +59,10 @@ bool TAnalysisGrid::Refill() {
     }
   } else {
     for (const TIngredientStockRec& rec : source)
-      ingredients.push_back({rec.IngredientCode,
-                             Reversed ? " (Int.# " + rtl::FloatToStr(rec.AnalysisLink) + ")"
-                                      : " # " + rtl::FloatToStr(rec.AnalysisLink),
-                             &rec, 1});
+      ingredients.push_back(
+          {rec.IngredientCode,
+           Reversed ? " (Int.# " + rtl::FloatToStr(rec.AnalysisLink) + ")" : " # " + rtl::FloatToStr(rec.AnalysisLink),
+           &rec, 1});
   }
   const auto& nutrients = lists_->NutrientList;
   const int ingLines = int(ingredients.size()) + (diet_ ? 1 : 0);
@@ -71,8 +71,10 @@ bool TAnalysisGrid::Refill() {
   Cells.assign(size_t(rows), std::vector<std::string>(size_t(cols)));
   // The cell of ingredient line i and nutrient line n, as the orientation puts it.
   auto put = [this](int i, int n, const std::string& text) {
-    if (Reversed) Set(kFixed + i, kFixed + n, text);
-    else Set(kFixed + n, kFixed + i, text);
+    if (Reversed)
+      Set(kFixed + i, kFixed + n, text);
+    else
+      Set(kFixed + n, kFixed + i, text);
   };
   auto cellOf = [this](int i, int n) { return Reversed ? Get(kFixed + i, kFixed + n) : Get(kFixed + n, kFixed + i); };
   for (int i = 0; i < ingLines; ++i) {
@@ -123,8 +125,10 @@ bool TAnalysisGrid::Refill() {
       double shown = 0, sum = 0;
       rtl::TryStrToFloat(text, shown);
       const std::string before = cellOf(totalLine, n);
-      if (before.empty()) put(totalLine, n, text);
-      else if (rtl::TryStrToFloat(before, sum)) put(totalLine, n, FormatSignificant(SigFigures, sum + shown));
+      if (before.empty())
+        put(totalLine, n, text);
+      else if (rtl::TryStrToFloat(before, sum))
+        put(totalLine, n, FormatSignificant(SigFigures, sum + shown));
     }
   }
   typed_.clear();
@@ -177,9 +181,12 @@ void TAnalysisGrid::CellLeft(int col, int row) {
     dialogs::ShowMessage("Not a valid number");
     return;
   }
-  TCellEdit edit{ingredient, Reversed ? Get(0, row) : Get(col, 0), subClasses_[size_t(n)], unitRatios_[size_t(n)], value};
-  if (SaveAlways) SaveCell(edit);
-  else waiting_.push_back(std::move(edit));
+  TCellEdit edit{ingredient, Reversed ? Get(0, row) : Get(col, 0), subClasses_[size_t(n)], unitRatios_[size_t(n)],
+                 value};
+  if (SaveAlways)
+    SaveCell(edit);
+  else
+    waiting_.push_back(std::move(edit));
 }
 
 void TAnalysisGrid::SaveCell(const TCellEdit& edit) {

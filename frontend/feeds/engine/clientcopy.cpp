@@ -40,8 +40,8 @@ double CopyDietSpec(const std::string& sourceClient, const std::string& specCode
 
 TClientCopyReport CopyFeedClient(const std::string& sourceClient, std::string targetClient, TMemoryLists& lists) {
   TClientCopyReport report;
-  if (targetClient.empty() && (!dialogs::InputQuery("Copy Client", "Enter Client Code to copy to?", targetClient) ||
-                               targetClient.empty()))
+  if (targetClient.empty() &&
+      (!dialogs::InputQuery("Copy Client", "Enter Client Code to copy to?", targetClient) || targetClient.empty()))
     return report;
 
   auto client = CreateFeedTable("client");
@@ -75,12 +75,16 @@ TClientCopyReport CopyFeedClient(const std::string& sourceClient, std::string ta
     return rows;
   };
   for (const Entry& s : rowsOf("dietspec", "DietSpecCode", "DietSpecName", "DietSpecSortCode")) {
-    if (CopyDietSpec(sourceClient, s.code, targetClient, lists, s.name, s.sortCode) > 0) ++report.SpecsCopied;
-    else report.SpecsNotCopied.push_back(s.code);
+    if (CopyDietSpec(sourceClient, s.code, targetClient, lists, s.name, s.sortCode) > 0)
+      ++report.SpecsCopied;
+    else
+      report.SpecsNotCopied.push_back(s.code);
   }
   for (const Entry& d : rowsOf("diet", "DietCode", nullptr, "DietSortCode")) {
-    if (CopySavedDiet(sourceClient, d.code, targetClient, d.sortCode)) ++report.DietsCopied;
-    else report.DietsNotCopied.push_back(d.code);
+    if (CopySavedDiet(sourceClient, d.code, targetClient, d.sortCode))
+      ++report.DietsCopied;
+    else
+      report.DietsNotCopied.push_back(d.code);
   }
 
   std::string summary = "Client " + sourceClient + " copied to " + targetClient + ": " +
@@ -89,9 +93,10 @@ TClientCopyReport CopyFeedClient(const std::string& sourceClient, std::string ta
   if (!report.SpecsNotCopied.empty())
     summary += "\r\nDiet specifications not copied: " + Joined(report.SpecsNotCopied) + ".";
   if (!report.DietsNotCopied.empty()) summary += "\r\nSaved diets not copied: " + Joined(report.DietsNotCopied) + ".";
-  dialogs::MessageDlg(summary, report.SpecsNotCopied.empty() && report.DietsNotCopied.empty() ? dialogs::mtInformation
-                                                                                               : dialogs::mtWarning,
-                      dialogs::mbOK);
+  dialogs::MessageDlg(
+      summary,
+      report.SpecsNotCopied.empty() && report.DietsNotCopied.empty() ? dialogs::mtInformation : dialogs::mtWarning,
+      dialogs::mbOK);
   return report;
 }
 

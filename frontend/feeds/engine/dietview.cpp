@@ -47,20 +47,20 @@ struct FlagScope {
 };
 
 const std::vector<TViewColumn> kIncluded = {
-    {'I', "Ingredient"}, {'M', "Minimum"}, {'A', nullptr},        {'X', "Maximum"},      {'L', "Low Cost"},
-    {'C', "Low Amount"}, {'S', nullptr},   {'H', "High Cost"},    {'D', "High Amount"},  {'G', "Marginal"},
-    {'R', "Ratio To"},   {'T', "Ratio Amount"}, {'O', "Ratio Units"}, {'N', "Ratio Min"}, {'Z', "Ratio Max"}};
-const std::vector<TViewColumn> kExcluded = {
-    {'I', "Ingredient"}, {'M', "Minimum"},      {'A', nullptr},       {'X', "Maximum"},
-    {'O', "Oppor."},     {'S', nullptr},        {'R', "Ratio To"},    {'T', "Ratio Amount"},
-    {'U', "Ratio Units"}, {'N', "Ratio Min"},   {'Z', "Ratio Max"}};
-const std::vector<TViewColumn> kGroups = {{'G', "Group"},        {'M', "Minimum"},     {'A', "Amount"},
-                                          {'X', "Maximum"},      {'R', "Ratio To"},    {'T', "Ratio Amount"},
-                                          {'O', "Ratio Units"},  {'I', "Ratio Min"},   {'Z', "Ratio Max"}};
-const std::vector<TViewColumn> kNutrients = {{'N', "Nutrient"},    {'M', "Minimum"},     {'A', "Amount"},
-                                             {'X', "Maximum"},     {'U', "Units"},       {'R', "Ratio To"},
+    {'I', "Ingredient"}, {'M', "Minimum"},      {'A', nullptr},       {'X', "Maximum"},     {'L', "Low Cost"},
+    {'C', "Low Amount"}, {'S', nullptr},        {'H', "High Cost"},   {'D', "High Amount"}, {'G', "Marginal"},
+    {'R', "Ratio To"},   {'T', "Ratio Amount"}, {'O', "Ratio Units"}, {'N', "Ratio Min"},   {'Z', "Ratio Max"}};
+const std::vector<TViewColumn> kExcluded = {{'I', "Ingredient"}, {'M', "Minimum"},      {'A', nullptr},
+                                            {'X', "Maximum"},    {'O', "Oppor."},       {'S', nullptr},
+                                            {'R', "Ratio To"},   {'T', "Ratio Amount"}, {'U', "Ratio Units"},
+                                            {'N', "Ratio Min"},  {'Z', "Ratio Max"}};
+const std::vector<TViewColumn> kGroups = {{'G', "Group"},       {'M', "Minimum"},   {'A', "Amount"},
+                                          {'X', "Maximum"},     {'R', "Ratio To"},  {'T', "Ratio Amount"},
+                                          {'O', "Ratio Units"}, {'I', "Ratio Min"}, {'Z', "Ratio Max"}};
+const std::vector<TViewColumn> kNutrients = {{'N', "Nutrient"},     {'M', "Minimum"},     {'A', "Amount"},
+                                             {'X', "Maximum"},      {'U', "Units"},       {'R', "Ratio To"},
                                              {'T', "Ratio Amount"}, {'O', "Ratio Units"}, {'C', "Cost / Unit"},
-                                             {'G', "Marginal"},    {'I', "Ratio Min"},   {'Z', "Ratio Max"}};
+                                             {'G', "Marginal"},     {'I', "Ratio Min"},   {'Z', "Ratio Max"}};
 
 }  // namespace
 
@@ -316,7 +316,8 @@ void TDietView::FillIncluded(double groupAmount, const std::vector<std::string>*
         }
     const bool atMin = (bound && FormatBound(bound->Minimum) == amount) || i.HighCost > 5e35;
     const bool atMax = (bound && FormatBound(bound->Maximum) == amount) || i.LowCost < -5e35;
-    if (!atMax && i.IncreaseAmount < 5e35) grid.Set(lowAmount, r, AmountText(i.Fraction + i.IncreaseAmount, groupAmount));
+    if (!atMax && i.IncreaseAmount < 5e35)
+      grid.Set(lowAmount, r, AmountText(i.Fraction + i.IncreaseAmount, groupAmount));
     if (!atMin && i.Fraction + i.DecreaseAmount > 0)
       grid.Set(highAmount, r, AmountText(i.Fraction + i.DecreaseAmount, groupAmount));
     if (i.LowCost > -5e35) grid.Set(lowCost, r, Fixed2(i.LowCost * CostFactor));
@@ -418,7 +419,8 @@ void TDietView::FillGroupAmounts() {
     for (const std::string& member : g.Members) {
       const int m = included.RowOf(member);
       if (m < 0) continue;
-      groups.Set(amount, r, FormatSig(NumberOrZero(groups.Get(amount, r)) + NumberOrZero(included.Get(includedAmount, m))));
+      groups.Set(amount, r,
+                 FormatSig(NumberOrZero(groups.Get(amount, r)) + NumberOrZero(included.Get(includedAmount, m))));
     }
     TResultIngredient total;
     total.IngredientCode = g.GroupCode;
@@ -440,7 +442,8 @@ std::string TDietView::RatioAmount(const std::string& amountText, const std::str
 void TDietView::OverlayBounds(double w) {
   for (TViewGrid* grid : {&Grids[vgIncluded], &Grids[vgExcluded], &Grids[vgGroups], &Grids[vgNutrients]}) {
     std::vector<int> cols;
-    for (const char* h : {"Ratio To", "Ratio Min", "Ratio Max", "Ratio Amount", "Ratio Units"}) cols.push_back(grid->ColOf(h));
+    for (const char* h : {"Ratio To", "Ratio Min", "Ratio Max", "Ratio Amount", "Ratio Units"})
+      cols.push_back(grid->ColOf(h));
     if (grid == &Grids[vgNutrients]) cols.push_back(grid->ColOf("Minimum")), cols.push_back(grid->ColOf("Maximum"));
     for (int r = 1; r < grid->RowCount(); ++r)
       for (int c : cols) grid->Set(c, r, "");
@@ -465,7 +468,8 @@ void TDietView::OverlayBounds(double w) {
         grid.Set(grid.ColOf("Ratio To"), r, c.RatioCode);
       } else if (c.ConstraintKind == 0) {
         grid.Set(grid.ColOf("Minimum"), r, FormatBoundNutrient(c.Code, c.Minimum, w));
-        if (c.Maximum > 1e-10 && c.Maximum < 5e34) grid.Set(grid.ColOf("Maximum"), r, FormatBoundNutrient(c.Code, c.Maximum, w));
+        if (c.Maximum > 1e-10 && c.Maximum < 5e34)
+          grid.Set(grid.ColOf("Maximum"), r, FormatBoundNutrient(c.Code, c.Maximum, w));
       } else {
         const TGroupRecord* group = FindGroup(NutrientGroupList, c.Code);
         const double f = group ? group->UnitRatio : 1;
@@ -476,9 +480,12 @@ void TDietView::OverlayBounds(double w) {
       const bool ingredient = c.ConstraintKind == 2;
       TViewGrid* grid = nullptr;
       bool withAmount = true;
-      if (ingredient && Grids[vgIncluded].RowOf(c.Code) > 0) grid = &Grids[vgIncluded];
-      else if (ingredient && Grids[vgExcluded].RowOf(c.Code) > 0) grid = &Grids[vgExcluded], withAmount = false;
-      else if (!ingredient && Grids[vgGroups].RowOf(c.Code) > 0) grid = &Grids[vgGroups];
+      if (ingredient && Grids[vgIncluded].RowOf(c.Code) > 0)
+        grid = &Grids[vgIncluded];
+      else if (ingredient && Grids[vgExcluded].RowOf(c.Code) > 0)
+        grid = &Grids[vgExcluded], withAmount = false;
+      else if (!ingredient && Grids[vgGroups].RowOf(c.Code) > 0)
+        grid = &Grids[vgGroups];
       if (!grid) continue;
       const int r = grid->RowOf(c.Code);
       const int minCol = grid->ColOf("Minimum"), maxCol = grid->ColOf("Maximum");
@@ -513,8 +520,9 @@ void TDietView::OverlayBounds(double w) {
 
 void TDietView::RatioNutrients() {
   TViewGrid& grid = Grids[vgNutrients];
-  const int ratioTo = grid.ColOf("Ratio To"), units = grid.ColOf("Ratio Units"), ratioAmount = grid.ColOf("Ratio Amount"),
-            amount = grid.ColOf("Amount"), ratioMin = grid.ColOf("Ratio Min"), ratioMax = grid.ColOf("Ratio Max");
+  const int ratioTo = grid.ColOf("Ratio To"), units = grid.ColOf("Ratio Units"),
+            ratioAmount = grid.ColOf("Ratio Amount"), amount = grid.ColOf("Amount"), ratioMin = grid.ColOf("Ratio Min"),
+            ratioMax = grid.ColOf("Ratio Max");
   for (int r = 1; r < grid.RowCount(); ++r) {
     const std::string to = grid.Get(ratioTo, r);
     if (to.empty()) {
@@ -561,16 +569,22 @@ std::string TDietView::Caption() const {
   std::string text = "Rationix  DIET VIEWER - ";
   if (r.Flags & rfFormulated) {
     text += (r.Flags & rfFailed) ? "Failed Formulation " : "Successful Formulation ";
-    if (AsFedMethodChecked) text += "(Least-cost As-Fed) ";
-    else if (DryMatterMethodChecked) text += "(Least-cost Dry Matter) ";
-    else if (OptimalChecked) text += "(Optimal cost of " + OptimiseNutrient + ") ";
+    if (AsFedMethodChecked)
+      text += "(Least-cost As-Fed) ";
+    else if (DryMatterMethodChecked)
+      text += "(Least-cost Dry Matter) ";
+    else if (OptimalChecked)
+      text += "(Optimal cost of " + OptimiseNutrient + ") ";
   } else {
     text += r.DietCode.empty() ? "New Diet " : "Saved Diet ";
   }
   text += "[" + r.ClientCode + ":";
-  if (r.DietCode.empty() && r.DietSpecCode.empty()) text += "unnamed";
-  else if (!r.DietCode.empty()) text += r.DietCode + ":" + "v" + rtl::FloatToStr(r.Version);
-  else text += r.DietSpecCode;
+  if (r.DietCode.empty() && r.DietSpecCode.empty())
+    text += "unnamed";
+  else if (!r.DietCode.empty())
+    text += r.DietCode + ":" + "v" + rtl::FloatToStr(r.Version);
+  else
+    text += r.DietSpecCode;
   text += "]";
   if (r.Flags & rfManualAdjust) text += "  (Manually Adjusted)";
   if (r.Flags & rfRounded) text += "  (Rounded Off)";
@@ -609,7 +623,9 @@ std::string TDietView::StatusLine() const {
         text += "   " + Fixed(c, 5) + " " + CurrencySymbol + "/" + before;
     }
   }
-  text += std::string("   ") + (PriceList == 'N' ? "Cost Source: NEW" : PriceList == 'C' ? "Cost Source: CURRENT" : "Cost Source: SAVED");
+  text += std::string("   ") + (PriceList == 'N'   ? "Cost Source: NEW"
+                                : PriceList == 'C' ? "Cost Source: CURRENT"
+                                                   : "Cost Source: SAVED");
   text += "  Diet Sort Code:" + r.DietSortCode;
   return text;
 }
@@ -617,17 +633,22 @@ std::string TDietView::StatusLine() const {
 std::array<std::string, kViewGridCount> TDietView::TabHeadings() const {
   const std::string b = DryMatterChecked ? "DM" : "AF";
   std::string u = "(";
-  if (ViewMode == dvPercent) u = "(%";
-  else if (ViewMode == dvMega) u = "(" + MegaUnit;
-  else if (ViewMode == dvMacro || ViewMode == dvBatch) u = "(" + MacroUnit;
+  if (ViewMode == dvPercent)
+    u = "(%";
+  else if (ViewMode == dvMega)
+    u = "(" + MegaUnit;
+  else if (ViewMode == dvMacro || ViewMode == dvBatch)
+    u = "(" + MacroUnit;
   return {"Ingredients Included " + u + b + ")", "Ingredients Excluded " + u + b + ")",
           "Ingredient Groups " + u + b + ")", "Nutrients Content (" + b + ")"};
 }
 
 void TDietView::UpdateAmountCaption() {
   const double mix = Result ? Result->MixWeight : 0;
-  if (ViewMode == dvMacro || ViewMode == dvBatch) AmountCaption = "&Amount (" + FormatSig(mix * MacroRatio) + MacroUnit + ")";
-  else AmountCaption = "&Amount (" + FormatSig(mix * MegaRatio) + MegaUnit + ")";
+  if (ViewMode == dvMacro || ViewMode == dvBatch)
+    AmountCaption = "&Amount (" + FormatSig(mix * MacroRatio) + MacroUnit + ")";
+  else
+    AmountCaption = "&Amount (" + FormatSig(mix * MegaRatio) + MegaUnit + ")";
 }
 
 void TDietView::UpdateMenuCaptions() {
@@ -646,14 +667,21 @@ void TDietView::RestoreViewSettings() {
   NutrientPanelWidth = ReadParamInt("DVNutrientWidth", 200, "");
   ExcludedPanelHeight = ReadParamInt("DVExcludedHeight", 200, "");
   ExcludedPanelWidth = ReadParamInt("DVExcludedWidth", 200, "");
-  if (viewAs == "Percent") ViewAsPercentage();
-  else if (viewAs == "Mega") ViewAsMegaWeight();
-  else if (viewAs == "Macro") ViewAsMacroWeight();
-  else if (viewAs == "Batch") ViewAsBatchWeight();
+  if (viewAs == "Percent")
+    ViewAsPercentage();
+  else if (viewAs == "Mega")
+    ViewAsMegaWeight();
+  else if (viewAs == "Macro")
+    ViewAsMacroWeight();
+  else if (viewAs == "Batch")
+    ViewAsBatchWeight();
   const std::string sortBy = ReadParamString("DietSortBy", "Percent", "");
-  if (sortBy == "IngredientSort") SortBy(sbIngredientSort);
-  else if (sortBy == "IngredientCode") SortBy(sbIngredientCode);
-  else if (sortBy == "Weight") SortBy(sbWeight);
+  if (sortBy == "IngredientSort")
+    SortBy(sbIngredientSort);
+  else if (sortBy == "IngredientCode")
+    SortBy(sbIngredientCode);
+  else if (sortBy == "Weight")
+    SortBy(sbWeight);
   // A stored value that is no whole number from 1 to 18 gives the default.
   const int figures = ReadParamInt("DietSigFigures", 4, "");
   SigFigures = figures >= 1 && figures <= 18 ? figures : 4;
@@ -700,8 +728,8 @@ void TDietView::SaveColumnOrders() {
     for (int c = 0; c < v.ColCount; ++c) {
       const std::string header = v.Get(c, 0);
       for (const TViewColumn& col : ViewColumns(grid)) {
-        const std::string h = col.header ? col.header
-                              : col.letter == 'S' ? PriceTitle()
+        const std::string h = col.header           ? col.header
+                              : col.letter == 'S'  ? PriceTitle()
                               : grid == vgExcluded ? ExcludedAmountTitle
                                                    : AmountTitle;
         if (h == header && !header.empty()) {
@@ -780,9 +808,12 @@ TDietView::TCellPaint TDietView::CellPaint(TViewGridIndex grid, int col, int row
       g.Get(0, row) == Result->BulkIngredientCode)
     paint = cpBulk;
   if (col > 0) {
-    if (grid == vgExcluded) paint = cpExcluded;
-    else if (grid == vgNutrients) paint = cpNutrient;
-    else if (grid == vgGroups) paint = cpGroup;
+    if (grid == vgExcluded)
+      paint = cpExcluded;
+    else if (grid == vgNutrients)
+      paint = cpNutrient;
+    else if (grid == vgGroups)
+      paint = cpGroup;
   }
   if ((col == maxCol && !max.empty() && max == amount) || (col == minCol && !min.empty() && min == amount))
     paint = cpAtBound;
@@ -808,9 +839,9 @@ bool TDietView::ReadOnlyCell(TViewGridIndex grid, int col, int row, bool byMouse
       if (h == "Oppor.") return true;
       return byMouse && (h == "Ratio Amount" || h == "Ratio Units" || (bound && ratio) || (ratioBound && !ratio));
     case vgGroups:
-      return h == AmountTitle || h == "Ratio Amount" || h == "Ratio Units" || (bound && ratio) || (ratioBound && !ratio);
-    default:
-      return !(h == "Ratio To" || (ratio ? ratioBound : bound));
+      return h == AmountTitle || h == "Ratio Amount" || h == "Ratio Units" || (bound && ratio) ||
+             (ratioBound && !ratio);
+    default: return !(h == "Ratio To" || (ratio ? ratioBound : bound));
   }
 }
 
@@ -841,10 +872,14 @@ int TDietView::ClickColumn(TViewGridIndex grid, int row, int col) {
       c = LastEditableCol[grid];
     const std::string at = g.Get(c, 0);
     const bool ratio = !rtl::Trim(g.Get(g.ColOf("Ratio To"), row)).empty();
-    if (ratio && at == "Minimum") c = g.ColOf("Ratio Min");
-    else if (ratio && at == "Maximum") c = g.ColOf("Ratio Max");
-    else if (!ratio && at == "Ratio Min") c = g.ColOf("Minimum");
-    else if (!ratio && at == "Ratio Max") c = g.ColOf("Maximum");
+    if (ratio && at == "Minimum")
+      c = g.ColOf("Ratio Min");
+    else if (ratio && at == "Maximum")
+      c = g.ColOf("Ratio Max");
+    else if (!ratio && at == "Ratio Min")
+      c = g.ColOf("Minimum");
+    else if (!ratio && at == "Ratio Max")
+      c = g.ColOf("Maximum");
   } else if (col > 0 && ReadOnlyCell(grid, col, row, true)) {
     c = LastEditableCol[grid];
   }
@@ -866,8 +901,10 @@ void TDietView::MoveColumn(TViewGridIndex grid, int from, int to) {
 
 void TDietView::SetPlace(TViewGridIndex grid, int place) {
   place = std::clamp(place, 0, 4);
-  if (grid == vgNutrients) NutrientGridPos = place;
-  else if (grid == vgExcluded) ExcludedGridPos = place;
+  if (grid == vgNutrients)
+    NutrientGridPos = place;
+  else if (grid == vgExcluded)
+    ExcludedGridPos = place;
 }
 
 double TDietView::StockAnalysisLink(const std::string& code) const {
@@ -886,22 +923,27 @@ void TDietView::GroupMembersEdited(const std::string& groupCode) {
 
 void TDietView::ReloadStockList() {
   if (!Result || !Lists) return;
-  Lists->ClientIngredients = LoadClientIngredientList(Result->ClientCode, PriceList == 'C' ? "StockCost" : "NewStockCost");
+  Lists->ClientIngredients = LoadClientIngredientList(Result->ClientCode,
+                                                      PriceList == 'C' ? "StockCost" : "NewStockCost");
   StockList = &Lists->ClientIngredients;
   ShowResult(nullptr, nullptr, nullptr);
 }
 
 void TDietView::ToggleViewUnit() {
-  if (ViewMode == dvPercent) ViewAsMacroWeight();
-  else ViewAsPercentage();
+  if (ViewMode == dvPercent)
+    ViewAsMacroWeight();
+  else
+    ViewAsPercentage();
 }
 
 void TDietView::ToggleDryMatter() {
   CommitPendingEdits();
   DryMatterChecked = !DryMatterChecked;
   if (Result) {
-    if (DryMatterChecked) ConvertToDryMatter(*Result, *StockList);
-    else ConvertToAsFed(*Result, *StockList);
+    if (DryMatterChecked)
+      ConvertToDryMatter(*Result, *StockList);
+    else
+      ConvertToAsFed(*Result, *StockList);
   }
   for (TViewGrid& g : Grids) g.Editable = true;
   ShowResult(nullptr, nullptr, nullptr);
@@ -1062,7 +1104,8 @@ void TDietView::CommitExcludedEdit() {
       Result->MixWeight += a / (ViewMode == dvMega ? MegaRatio : MacroRatio);
     in.Fraction = NewShare(a);
     if (DontUseBulkChecked)
-      for (TResultIngredient& j : Result->Included) j.Fraction = Result->MixWeight != 0 ? old / Result->MixWeight * j.Fraction : 0;
+      for (TResultIngredient& j : Result->Included)
+        j.Fraction = Result->MixWeight != 0 ? old / Result->MixWeight * j.Fraction : 0;
     Result->Included.push_back(in);
     Result->Excluded.erase(entry);
     for (TExcludedIngredient& e : Result->Excluded) e.OpportunityCost = e.InclusionAmount = 0;
@@ -1124,19 +1167,27 @@ void TDietView::UpdateBound(int kind, const std::string& code, bool minimum, con
     NewDietSpecConstraint(c);
     c.Code = code;
     c.ConstraintKind = kind;
-    if (minimum) c.Minimum = empty ? 0 : v;
-    else c.Maximum = empty ? kNoMaximum : v;
+    if (minimum)
+      c.Minimum = empty ? 0 : v;
+    else
+      c.Maximum = empty ? kNoMaximum : v;
     cs.push_back(c);
     return;
   }
   if (minimum) {
-    if (!empty) it->Minimum = v;
-    else if (it->Maximum < 5e34) it->Minimum = 0;
-    else cs.erase(it);
+    if (!empty)
+      it->Minimum = v;
+    else if (it->Maximum < 5e34)
+      it->Minimum = 0;
+    else
+      cs.erase(it);
   } else {
-    if (!empty) it->Maximum = v;
-    else if (it->Minimum != 0) it->Maximum = kNoMaximum;
-    else cs.erase(it);
+    if (!empty)
+      it->Maximum = v;
+    else if (it->Minimum != 0)
+      it->Maximum = kNoMaximum;
+    else
+      cs.erase(it);
   }
 }
 
@@ -1213,7 +1264,8 @@ void TDietView::GridsToSpec() {
       if (!rtl::Trim(maxText).empty()) c.Maximum = BoundFromView(maxText);
       const std::string ratio = rtl::Trim(grid.Get(grid.ColOf("Ratio To"), r));
       if (!ratio.empty()) c.RatioCode = ratio;
-      const std::string ratioMax = grid.Get(grid.ColOf("Ratio Max"), r), ratioMin = grid.Get(grid.ColOf("Ratio Min"), r);
+      const std::string ratioMax = grid.Get(grid.ColOf("Ratio Max"), r),
+                        ratioMin = grid.Get(grid.ColOf("Ratio Min"), r);
       if (!rtl::Trim(ratioMax).empty()) c.Maximum = NumberOrZero(ratioMax);
       if (!rtl::Trim(ratioMin).empty()) c.Minimum = NumberOrZero(ratioMin);
       const double limit = g == vgGroups ? kNoMaximum : 5e35;
@@ -1389,8 +1441,8 @@ void TDietView::Formulate() {
   ShowBusyCursor();
   try {
     if (Result && Spec) Spec->OptimiseMethod = OptimiseMethod;
-    const bool switchBasis = (AsFedMethodChecked && DryMatterChecked) || (DryMatterMethodChecked && !DryMatterChecked) ||
-                             (OptimalChecked && DryMatterChecked);
+    const bool switchBasis = (AsFedMethodChecked && DryMatterChecked) ||
+                             (DryMatterMethodChecked && !DryMatterChecked) || (OptimalChecked && DryMatterChecked);
     if (switchBasis) ToggleDryMatter();
     GridsToSpec();
     TDietSpecEditor editor;
@@ -1480,7 +1532,8 @@ void TDietView::ResetMixingAndFreight(const char* table, const std::vector<db::V
 }
 
 void TDietView::ResetMixingAndFreightFromDiet() {
-  if (Result) ResetMixingAndFreight("diet", {Result->ClientCode, Result->DietCode}, "Saved Diet", "FreightCost", "MixingCost");
+  if (Result)
+    ResetMixingAndFreight("diet", {Result->ClientCode, Result->DietCode}, "Saved Diet", "FreightCost", "MixingCost");
 }
 
 void TDietView::ResetMixingAndFreightFromClient() {
@@ -1495,7 +1548,8 @@ void TDietView::MixThisDiet() {
     dialogs::MessageDlg("ERROR: Cannot mix in Ingredient Group View", dialogs::mtWarning, dialogs::mbCancel);
     return;
   }
-  if (Confirmed("Are you sure you wish to reduce the feed inventory by one batch of this diet")) SubtractFromInventory(*Result);
+  if (Confirmed("Are you sure you wish to reduce the feed inventory by one batch of this diet"))
+    SubtractFromInventory(*Result);
 }
 
 void TDietView::AddIngredients(const std::vector<std::string>& codes) {

@@ -36,8 +36,8 @@ bool EnsureFormulationLists(TFormulationWorkspace& ws) {
   TMemoryLists& lists = *ws.Lists;
   bool loaded = false;
   if (lists.ClientIngredients.empty()) {
-    lists.ClientIngredients =
-        LoadClientIngredientList(ws.ClientTable.ClientCode, ws.PriceList == 1 ? "NewStockCost" : "StockCost");
+    lists.ClientIngredients = LoadClientIngredientList(ws.ClientTable.ClientCode,
+                                                       ws.PriceList == 1 ? "NewStockCost" : "StockCost");
     loaded = true;
   }
   if (lists.NutrientGroups.empty()) LoadNutrientGroups(lists.NutrientGroups);

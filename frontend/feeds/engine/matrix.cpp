@@ -188,8 +188,8 @@ void SetupTable(TFormulationWorkspace& ws) {
       } else {
         if (methodN && e.RatioCode.empty()) coef = SubtractCoefficient(coef, bound);
         if (!e.RatioCode.empty() && !(methodN && e.RatioCode == opt)) {
-          const double ratioContent =
-              e.RatioIsGroup != 0 ? NutrientGroupContent(ws, content, e.RatioCode) : contentOf(e.RatioCode);
+          const double ratioContent = e.RatioIsGroup != 0 ? NutrientGroupContent(ws, content, e.RatioCode)
+                                                          : contentOf(e.RatioCode);
           coef = SubtractCoefficient(coef, bound * ratioContent);
         }
       }
@@ -226,8 +226,10 @@ void SetupTable(TFormulationWorkspace& ws) {
         lp::LPSetElement(m, r, rhs, b);
       } else {
         lp::LPSetElement(m, r, rhs, 0);
-        if (!e.RatioCode.empty()) lp::LPSetElement(m, r, j, c);
-        else if (group) lp::LPSetElement(m, r, j, c - b);
+        if (!e.RatioCode.empty())
+          lp::LPSetElement(m, r, j, c);
+        else if (group)
+          lp::LPSetElement(m, r, j, c - b);
         else
           for (int k = 1; k <= C; ++k) lp::LPSetElement(m, r, k, k == j ? 100 - b : -b);
       }

@@ -103,8 +103,10 @@ void ExtractResult(TFormulationWorkspace& ws, TExtractedResult& result) {
     }
   }
   for (TResultEntry& line : result.Lines) {
-    if (ws.OptimalNutrientMode()) line.AmountRangeA = 0;
-    else if (ws.ScaleFactor > 0) line.AmountRangeA = included != 0 ? line.AmountRangeA / included : 0;
+    if (ws.OptimalNutrientMode())
+      line.AmountRangeA = 0;
+    else if (ws.ScaleFactor > 0)
+      line.AmountRangeA = included != 0 ? line.AmountRangeA / included : 0;
   }
   const int C = ws.ColumnCount();
   for (int r = 1; r <= ws.RowCount; ++r) {

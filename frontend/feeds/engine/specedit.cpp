@@ -48,7 +48,7 @@ const TSpecGridRow& SpecGridTitles(TSpecGrid grid) {
 
 const std::array<const char*, kSpecGridCount>& SpecGridPageNames() {
   static const std::array<const char*, kSpecGridCount> names = {"Nutrients", "Nutrient Groups", "Ingredients",
-                                                                 "Ingredient Groups"};
+                                                                "Ingredient Groups"};
   return names;
 }
 
@@ -70,7 +70,8 @@ void TDietSpecEditor::BuildGrids() {
   Grids[sgNutrientGroup].assign(Lists->NutrientGroups.size(), TSpecGridRow{});
   size_t row = 0;
   for (const TNutrientAnalysisRecord& n : Lists->NutrientList)
-    if (n.IsGroup == 1 && row < Grids[sgNutrientGroup].size()) Grids[sgNutrientGroup][row++] = {"", n.Code, "", n.UnitCode, ""};
+    if (n.IsGroup == 1 && row < Grids[sgNutrientGroup].size())
+      Grids[sgNutrientGroup][row++] = {"", n.Code, "", n.UnitCode, ""};
 
   std::vector<std::string> others;
   {
@@ -87,7 +88,8 @@ void TDietSpecEditor::BuildGrids() {
   AvailableCount = int(AvailableIngredients.size());
   for (const auto* list : {&AvailableIngredients, &others})
     for (const std::string& code : *list) Grids[sgIngredient].push_back({"", code, "", "%", ""});
-  for (const TGroupRecord& g : Lists->IngredientGroups) Grids[sgIngredientGroup].push_back({"", g.GroupCode, "", "%", ""});
+  for (const TGroupRecord& g : Lists->IngredientGroups)
+    Grids[sgIngredientGroup].push_back({"", g.GroupCode, "", "%", ""});
 }
 
 bool TDietSpecEditor::InitUnit(const std::string& clientCode, bool freeOnClose, TMemoryLists& lists, double link) {
@@ -119,14 +121,16 @@ int TDietSpecEditor::FindRow(TSpecGrid grid, const std::string& code) const {
   return -1;
 }
 
-void TDietSpecEditor::NutrientFactor(TSpecGrid grid, const std::string& code, const std::string& ratio,
-                                     double& factor, std::string& unitText) const {
+void TDietSpecEditor::NutrientFactor(TSpecGrid grid, const std::string& code, const std::string& ratio, double& factor,
+                                     std::string& unitText) const {
   if (!ratio.empty()) {
     RatioUnitsFromTables(code, ratio, unitText, factor);
     return;
   }
-  if (grid == sgNutrient) NutrientUnitCode(code, unitText);
-  else NutrientGroupUnitCode(code, unitText);
+  if (grid == sgNutrient)
+    NutrientUnitCode(code, unitText);
+  else
+    NutrientGroupUnitCode(code, unitText);
   factor = UnitRatioOfUnit(unitText);
 }
 
@@ -166,9 +170,9 @@ bool TDietSpecEditor::GetDietSpec(double link) {
       const std::string code = t->FieldByName(gt.codeField).AsString();
       const int row = FindRow(grid, code);
       if (row < 0) {
-        dialogs::MessageDlg(std::string("Error. ") + gt.what + " \"" + code + "\" can no longer be found in " + gt.what +
-                                " list.",
-                            dialogs::mtError, dialogs::mbCancel);
+        dialogs::MessageDlg(
+            std::string("Error. ") + gt.what + " \"" + code + "\" can no longer be found in " + gt.what + " list.",
+            dialogs::mtError, dialogs::mbCancel);
         return false;
       }
       TSpecGridRow& cells = Grids[grid][size_t(row)];
@@ -225,7 +229,8 @@ void TDietSpecEditor::RemoveNutrientsifNotShortListed() {
   auto& rows = Grids[sgNutrient];
   for (size_t r = rows.size(); r-- > 0;) {
     const TSpecGridRow& cells = rows[r];
-    const bool listed = std::find(shortList.begin(), shortList.end(), rtl::UpperCase(cells[colCode])) != shortList.end();
+    const bool listed = std::find(shortList.begin(), shortList.end(), rtl::UpperCase(cells[colCode])) !=
+                        shortList.end();
     if (!listed && cells[colMinimum].empty() && cells[colMaximum].empty() && cells[colRatio].empty())
       rows.erase(rows.begin() + std::ptrdiff_t(r));
   }
@@ -297,7 +302,8 @@ bool TDietSpecEditor::SaveDietSpec(const std::string& code, bool replace) {
     auto dsver = CreateFeedTable("dsver", "ClientDietSpecIndex");
     dsver->SetRange({ClientCode, DietSpecCode}, {ClientCode, DietSpecCode});
     double highest = 1;
-    for (dsver->First(); !dsver->Eof(); dsver->Next()) highest = std::max(highest, dsver->FieldByName("Version").AsFloat());
+    for (dsver->First(); !dsver->Eof(); dsver->Next())
+      highest = std::max(highest, dsver->FieldByName("Version").AsFloat());
     newVersion = highest + 1;
   } else {
     dietspec->AppendRecord({ClientCode, DietSpecCode, NewSpecSortCode, DietSpecName});
@@ -429,8 +435,10 @@ void TDietSpecEditor::AskOptimalNutrient() {
 void TDietSpecEditor::WillThisFormulate() {
   TDietSpecPtr spec = BuildDietSpec();
   const int32_t flags = FormulateDietSpecInMemory(*spec, Lists);
-  if (flags & rfFailed) dialogs::MessageDlg("Formulation Failed", dialogs::mtError, dialogs::mbOK);
-  else dialogs::MessageDlg("Formulate OK", dialogs::mtInformation, dialogs::mbOK);
+  if (flags & rfFailed)
+    dialogs::MessageDlg("Formulation Failed", dialogs::mtError, dialogs::mbOK);
+  else
+    dialogs::MessageDlg("Formulate OK", dialogs::mtInformation, dialogs::mbOK);
 }
 
 bool TDietSpecEditor::CanClose() {
@@ -440,10 +448,8 @@ bool TDietSpecEditor::CanClose() {
     case dialogs::mrYes:
       // A save that did not happen keeps the form open, with its edits.
       return ReplaceEnabled ? ReplaceCurrentDietSpec() : SaveAsNewDietSpec();
-    case dialogs::mrNo:
-      return true;
-    default:
-      return false;
+    case dialogs::mrNo: return true;
+    default: return false;
   }
 }
 
@@ -470,9 +476,9 @@ bool TDietSpecEditor::CheckRatioCell(TSpecGrid grid, int row, bool setUnits) {
   const bool found = IsNutrientGrid(grid) ? CodeExists("nutrient", code) || CodeExists("nutgroup", code)
                                           : CodeExists("ingred", code) || CodeExists("inggroup", code);
   if (!found) {
-    const char* texts[kSpecGridCount] = {"Cannot find nutrient ratio.", "Cannot find nutrient group ratio.",
-                                         "Cannot find ingredient ratio.",
-                                         setUnits ? "Cannot find ingredient ratio." : "Cannot find ingredient group ratio."};
+    const char* texts[kSpecGridCount] = {
+        "Cannot find nutrient ratio.", "Cannot find nutrient group ratio.", "Cannot find ingredient ratio.",
+        setUnits ? "Cannot find ingredient ratio." : "Cannot find ingredient group ratio."};
     dialogs::MessageDlg(texts[grid], dialogs::mtError, dialogs::mbCancel);
     return false;
   }

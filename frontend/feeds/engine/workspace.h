@@ -100,8 +100,8 @@ enum TFormulationMethod { fmAsFed = 0, fmOptimalNutrient = 1, fmDryMatter = 2 };
 
 // One planned matrix row: which entry it comes from and its sense.
 struct TPlannedRow {
-  int Entry = -1;  // spec buffer entry; -1 for supply and mix rows
-  int Column = 0;  // the ingredient column of an ingredient row or supply row
+  int Entry = -1;    // spec buffer entry; -1 for supply and mix rows
+  int Column = 0;    // the ingredient column of an ingredient row or supply row
   char Sense = 'E';  // 'G' at least, 'L' at most, 'E' equal
 };
 
@@ -123,8 +123,8 @@ struct TFormulationWorkspace {
   int32_t FirstIngredientGroupRow = 0;
   bool DryMatter = false;
   int Method = fmAsFed;
-  int PriceList = 0;  // 0 current, 1 new
-  TMemoryLists* Lists = nullptr;  // the caller's
+  int PriceList = 0;                       // 0 current, 1 new
+  TMemoryLists* Lists = nullptr;           // the caller's
   std::unique_ptr<TMemoryLists> OwnLists;  // when the caller gave none
   TIngredientContent Content;
   TSpecBuffer SpecBuffer;

@@ -19,10 +19,10 @@ namespace feeds {
 namespace {
 
 // In the order the diet's fields are filled.
-const char* const kRequired[] = {"PROTEIN", "ND FIBRE", "AV NIT",  "DE",     "FAT",    "DRYMATTER", "PHOS",
-                                 "SODIUM",  "AV ALA",   "AV ASP",  "AV GLU", "AV PRO", "AV SER",    "AV GLY",
-                                 "AV ARG",  "AV PHE+TYR", "AV MET+CYS", "AV VAL", "AV ILE", "AV LEU", "AV THR",
-                                 "AV HIS",  "AV LYS",   "AV TRP",  "AV PHE", "AV MET"};
+const char* const kRequired[] = {"PROTEIN", "ND FIBRE",   "AV NIT",     "DE",     "FAT",    "DRYMATTER", "PHOS",
+                                 "SODIUM",  "AV ALA",     "AV ASP",     "AV GLU", "AV PRO", "AV SER",    "AV GLY",
+                                 "AV ARG",  "AV PHE+TYR", "AV MET+CYS", "AV VAL", "AV ILE", "AV LEU",    "AV THR",
+                                 "AV HIS",  "AV LYS",     "AV TRP",     "AV PHE", "AV MET"};
 const char* const kOptional[] = {"APHOS", "PHOPHYTATE", "PHYTATE", "APHOSNPHY", "PHYTASE"};
 
 // The current diet's value of a model nutrient as NC gives it (no conversion); false when the
@@ -38,7 +38,8 @@ bool RawNutrient(nc::Tncdmfm& m, const std::string& nutrient, double& value) {
 int Digits(const std::string& s, std::size_t& pos, std::size_t most) {
   const std::size_t start = pos;
   int v = 0;
-  while (pos < s.size() && pos - start < most && std::isdigit(static_cast<unsigned char>(s[pos]))) v = v * 10 + (s[pos++] - '0');
+  while (pos < s.size() && pos - start < most && std::isdigit(static_cast<unsigned char>(s[pos])))
+    v = v * 10 + (s[pos++] - '0');
   return pos == start ? -1 : v;
 }
 

@@ -53,7 +53,8 @@ std::string RationixNutrientCode(db::Table& pxnutrnt, nc::Tncdmfm* nc, const std
     dialogs::ShowMessage("cant find " + name + " in pxnutrnt.db");
     return "???";
   }
-  return pxnutrnt.FieldByName("RNNutrientCode").AsString() + ":" + pxnutrnt.FieldByName("RNNutrientRatioCode").AsString();
+  return pxnutrnt.FieldByName("RNNutrientCode").AsString() + ":" +
+         pxnutrnt.FieldByName("RNNutrientRatioCode").AsString();
 }
 
 std::string RationixMineralCode(db::Table& pxnutrnt, nc::Tncdmfm* nc, const std::string& name) {
@@ -278,8 +279,8 @@ std::vector<TClientDietRow> ListClientDiets(const std::string& client1, const st
     if (code.empty()) continue;
     double version = -1, link = 0, extra = 0;
     for (dietver->First(); !dietver->Eof(); dietver->Next())
-      if (dietver->FieldByName("ClientCode").AsString() == client && dietver->FieldByName("DietCode").AsString() == code &&
-          dietver->FieldByName("Version").AsFloat() > version) {
+      if (dietver->FieldByName("ClientCode").AsString() == client &&
+          dietver->FieldByName("DietCode").AsString() == code && dietver->FieldByName("Version").AsFloat() > version) {
         version = dietver->FieldByName("Version").AsFloat();
         link = dietver->FieldByName("DietLink").AsFloat();
         extra = dietver->FieldByName("MixingCost").AsFloat() + dietver->FieldByName("FreightCost").AsFloat();

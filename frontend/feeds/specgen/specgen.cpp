@@ -4,15 +4,15 @@
 #include <optional>
 
 #include "foundation/tools/tools.h"
+#include "frontend/feeds/specgen/pxdiets.h"
+#include "frontend/shell/data/dietspdm.h"
+#include "frontend/shell/data/nutnames.h"
 #include "nclink/fmprnames.h"
 #include "nclink/nccfg.h"
 #include "nclink/ncdm.h"
 #include "nclink/ncnutrnt.h"
 #include "nclink/nutnames.h"
 #include "nclink/readdefs.h"
-#include "frontend/feeds/specgen/pxdiets.h"
-#include "frontend/shell/data/dietspdm.h"
-#include "frontend/shell/data/nutnames.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/numtext.h"
@@ -25,8 +25,9 @@ namespace {
 const char* const kCrLf = "\r\n";
 
 // The specification's amino-acid ratios, in column order, and its minerals.
-const char* const kSpecAminoAcids[] = {"AV VAL:DE", "AV ILE:DE", "AV LEU:DE", "AV THR:DE",     "AV HIS:DE",     "AV LYS:DE",
-                                       "AV TRP:DE", "AV PHE:DE", "AV MET:DE", "AV PHE+TYR:DE", "AV MET+CYS:DE", "AV NIT:DE"};
+const char* const kSpecAminoAcids[] = {"AV VAL:DE", "AV ILE:DE",     "AV LEU:DE",     "AV THR:DE",
+                                       "AV HIS:DE", "AV LYS:DE",     "AV TRP:DE",     "AV PHE:DE",
+                                       "AV MET:DE", "AV PHE+TYR:DE", "AV MET+CYS:DE", "AV NIT:DE"};
 const char* const kSpecMinerals[] = {"APHOS", "POTASSIUM", "SODIUM", "MAGNESIUM", "PHYTASE"};
 
 struct TGrowerTable {
@@ -74,8 +75,8 @@ std::string SetupText(db::Table& setup, const char* field) {
 
 // The generated fields of a request.
 std::vector<std::string> GeneratedFields() {
-  std::vector<std::string> f{"Class", "WtFound", "Age", "Parity", "DE", "APHOS", "Potassium", "Sodium", "Magnesium",
-                             "PHYTASE"};
+  std::vector<std::string> f{"Class", "WtFound",   "Age",    "Parity",    "DE",
+                             "APHOS", "Potassium", "Sodium", "Magnesium", "PHYTASE"};
   for (const char* aa : kSpecAminoAcids) f.push_back(DietSpecFieldName(aa));
   return f;
 }
@@ -159,8 +160,8 @@ std::string TSpecGeneration::ReadPcntMaxProt(const std::string& level) {
     if (t.IsEmpty() || t.FieldByName("simnum").AsInteger() != SimNum()) return "?";
     std::string type, number, table;
     shell::LevelReportTable(level, type, number, table);
-    const double value =
-        type == "G" ? t.FieldByName("BPPcntSatisfied").AsFloat() : t.FieldByName("SPROFC").AsFloat() * 100;
+    const double value = type == "G" ? t.FieldByName("BPPcntSatisfied").AsFloat()
+                                     : t.FieldByName("SPROFC").AsFloat() * 100;
     return rtl::IntToStr(rtl::Round(value));
   } catch (const rtl::Exception&) {
     return "?";
@@ -419,12 +420,14 @@ std::string TSpecGeneration::SendAndFormulateNC() {
   nc::ReadNutNames(*nc_);
   std::string summary, unmapped;
   if (!nc::NCSetupValid(*nc_)) {
-    dialogs::ShowMessage("Paths to NC program and/or data files are not correctly set up \r\nPlease go to Porvex-NC "
-                         "setup to check that all required information has been entered");
+    dialogs::ShowMessage(
+        "Paths to NC program and/or data files are not correctly set up \r\nPlease go to Porvex-NC "
+        "setup to check that all required information has been entered");
   } else if (!nc::AllNutrientsMapped(*nc_, unmapped)) {
-    dialogs::ShowMessage("All required nutrients are not mapped in Porvex-NC setup \r\nPlease go to Porvex-NC setup to "
-                         "check that all required information has been entered\r\n" +
-                         unmapped);
+    dialogs::ShowMessage(
+        "All required nutrients are not mapped in Porvex-NC setup \r\nPlease go to Porvex-NC setup to "
+        "check that all required information has been entered\r\n" +
+        unmapped);
   } else {
     nc::ReadFormulaProductNames(*nc_);
     nc::TSpecGrid sent{grid_[0]};

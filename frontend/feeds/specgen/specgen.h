@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "nclink/lpnames.h"
 #include "frontend/feeds/specgen/rnspecs.h"
+#include "nclink/lpnames.h"
 #include "platform/db/table.h"
 
 namespace nc {

@@ -24,8 +24,7 @@ void DropOldest(db::Query& oldest, db::Table& list) {
   if (list.Locate("SimNum", {min.Value()})) list.Delete();
 }
 
-void Add(db::Table& appendTo, db::Table& list, db::Query& oldest, int64_t simnum,
-         bool newSimFlag) {
+void Add(db::Table& appendTo, db::Table& list, db::Query& oldest, int64_t simnum, bool newSimFlag) {
   if (Listed(list, simnum)) return;
   try {
     if (facts::IsAutoForwardSeries()) DropOldest(oldest, list);

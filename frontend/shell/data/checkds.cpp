@@ -251,8 +251,7 @@ private:
   }
 
   // A value outside what the model reads: named by table and field, with what it must be.
-  void Unusable(const char* table, const char* field, const std::string& value, const char* allowed,
-                const char* page) {
+  void Unusable(const char* table, const char* field, const std::string& value, const char* allowed, const char* page) {
     Error("Valuethemodelcannotuse", {field, table, value.empty() ? "nothing" : value, allowed, page});
   }
 
@@ -362,7 +361,8 @@ private:
     if (pkg_ == 0) {
       if (!ncChecked_) return;
       const std::string want = Upper(code);
-      const bool found = std::any_of(ncNames_.begin(), ncNames_.end(), [&](const std::string& n) { return Upper(n) == want; });
+      const bool found = std::any_of(ncNames_.begin(), ncNames_.end(),
+                                     [&](const std::string& n) { return Upper(n) == want; });
       if (!found) Error(ncFormulae_ ? "Formulaemissingheader" : "Productsmissingheader", {code});
     } else if (pkg_ == 2) {
       if (!diets_->Locate("ClientCode;DietCode", {db::Variant(report_.ClientCode), db::Variant(code)},

@@ -49,10 +49,10 @@ void LevelReportTable(const std::string& levelCode, std::string& animalType, std
     const char* report;
     const char* table;  // null: type + report + ".db"
   };
-  static const Level levels[] = {{"CG", "G", "6", nullptr},   {"GG", "G", "7", nullptr},
-                                 {"LG", "G", "L", nullptr},   {"BP", "G", "14", nullptr},
-                                 {"MG", "G", "15", nullptr},  {"MP", "B", "12", "BP.db"},
-                                 {"MS", "B", "11", "BR.db"},  {"RB", "B", "16", "BMXPRC.db"},
+  static const Level levels[] = {{"CG", "G", "6", nullptr},      {"GG", "G", "7", nullptr},
+                                 {"LG", "G", "L", nullptr},      {"BP", "G", "14", nullptr},
+                                 {"MG", "G", "15", nullptr},     {"MP", "B", "12", "BP.db"},
+                                 {"MS", "B", "11", "BR.db"},     {"RB", "B", "16", "BMXPRC.db"},
                                  {"RM", "B", "17", "BMXPRM.db"}, {"RZ", "B", "18", "BZERO.db"}};
   animalType.clear();
   reportNumber.clear();
@@ -85,12 +85,11 @@ TDietspdmfm::TDietspdmfm(db::Dataset& currentSimulation)
   SetTitle(DietSpecTbl, "WtFound", "Weight~Found", 6);
   SetTitle(DietSpecTbl, "Age", nullptr, 5);
   SetTitle(DietSpecTbl, "DE", nullptr, 10);
-  const char* ratios[][2] = {{"AV_LYSDE", "Av. LYS:DE"},       {"AV_NITDE", "Av. NIT:DE"},
-                             {"AV_ILEDE", "Av. ILE:DE"},       {"AV_HISDE", "Av. HIS:DE"},
-                             {"AV_LEUDE", "Av. LEU:DE"},       {"AV_METDE", "Av. MET:DE"},
-                             {"AV_METCYSDE", "Av. METCYS:DE"}, {"AV_PHETYRDE", "Av. PHETYR:DE"},
-                             {"AV_PHEDE", "Av. PHE:DE"},       {"AV_THRDE", "Av. THR:DE"},
-                             {"AV_TRPDE", "Av. TRP:DE"},       {"AV_VALDE", "Av. VAL:DE"}};
+  const char* ratios[][2] = {
+      {"AV_LYSDE", "Av. LYS:DE"},       {"AV_NITDE", "Av. NIT:DE"},       {"AV_ILEDE", "Av. ILE:DE"},
+      {"AV_HISDE", "Av. HIS:DE"},       {"AV_LEUDE", "Av. LEU:DE"},       {"AV_METDE", "Av. MET:DE"},
+      {"AV_METCYSDE", "Av. METCYS:DE"}, {"AV_PHETYRDE", "Av. PHETYR:DE"}, {"AV_PHEDE", "Av. PHE:DE"},
+      {"AV_THRDE", "Av. THR:DE"},       {"AV_TRPDE", "Av. TRP:DE"},       {"AV_VALDE", "Av. VAL:DE"}};
   for (auto& r : ratios) SetTitle(DietSpecTbl, r[0], r[1], 10);
   SetTitle(DietSpecTbl, "APHOS", "Available~Phosphorous~%", 0);
   SetTitle(DietSpecTbl, "Potassium", "Potassium~%", 0);

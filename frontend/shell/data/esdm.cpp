@@ -20,12 +20,18 @@ Tesdmfm::Tesdmfm(TReportDMFM& report) {
     const char* name;
     const char* table;
   };
-  const Detail details[] = {{&g2buyer1Tbl, "g2buyer1Tbl", "g2buyer1.db"}, {&g2buyer2Tbl, "g2buyer2Tbl", "g2buyer2.db"},
-                            {&g2buyer3Tbl, "g2buyer3Tbl", "g2buyer3.db"}, {&g13Tbl, "g13Tbl", "g13es.DB"},
-                            {&custTbl, "custTbl", "es.db"},               {&g2estbl, "g2estbl", "g2es.DB"},
-                            {&b1estbl, "b1estbl", "b1es.DB"},             {&b2esTbl, "b2esTbl", "b2es.DB"},
-                            {&b3estbl, "b3estbl", "b3es.DB"},             {&essowtbl, "essowtbl", "essow.DB"},
-                            {&espiglettbl, "espiglettbl", "espiglet.DB"}, {&FactorTbl, "FactorTbl", "factor.DB"},
+  const Detail details[] = {{&g2buyer1Tbl, "g2buyer1Tbl", "g2buyer1.db"},
+                            {&g2buyer2Tbl, "g2buyer2Tbl", "g2buyer2.db"},
+                            {&g2buyer3Tbl, "g2buyer3Tbl", "g2buyer3.db"},
+                            {&g13Tbl, "g13Tbl", "g13es.DB"},
+                            {&custTbl, "custTbl", "es.db"},
+                            {&g2estbl, "g2estbl", "g2es.DB"},
+                            {&b1estbl, "b1estbl", "b1es.DB"},
+                            {&b2esTbl, "b2esTbl", "b2es.DB"},
+                            {&b3estbl, "b3estbl", "b3es.DB"},
+                            {&essowtbl, "essowtbl", "essow.DB"},
+                            {&espiglettbl, "espiglettbl", "espiglet.DB"},
+                            {&FactorTbl, "FactorTbl", "factor.DB"},
                             {&pgldedtbl, "pgldedtbl", "pglded.DB"}};
   for (const Detail& d : details) {
     database::PlaceTable(*d.t, d.name, "pxwreports", d.table);
@@ -60,9 +66,8 @@ Tesdmfm::~Tesdmfm() {
 }
 
 std::vector<db::Table*> Tesdmfm::SaveTables() {
-  return {&RunsTbl,  &g2estbl,     &g13Tbl,     &custTbl,        &AskGroTbl,      &lastprofgro,
-          &b1estbl,  &b2esTbl,     &b3estbl,    &essowtbl,       &espiglettbl,    &AsksSowTbl,
-          &lastprofsowtbl, &FactorTbl, &lastprofsowtbl, &pgldedtbl};
+  return {&RunsTbl, &g2estbl,  &g13Tbl,      &custTbl,    &AskGroTbl,      &lastprofgro, &b1estbl,        &b2esTbl,
+          &b3estbl, &essowtbl, &espiglettbl, &AsksSowTbl, &lastprofsowtbl, &FactorTbl,   &lastprofsowtbl, &pgldedtbl};
 }
 
 void Tesdmfm::openestables() {
@@ -79,8 +84,8 @@ void Tesdmfm::OpenGrowerESTables() {
 
 void Tesdmfm::OpenSowESTables() {
   OpenRunsTable();
-  for (db::Table* t : {&b1estbl, &b2esTbl, &b3estbl, &essowtbl, &espiglettbl, &AsksSowTbl, &lastprofsowtbl, &FactorTbl,
-                       &pgldedtbl})
+  for (db::Table* t :
+       {&b1estbl, &b2esTbl, &b3estbl, &essowtbl, &espiglettbl, &AsksSowTbl, &lastprofsowtbl, &FactorTbl, &pgldedtbl})
     if (!t->Active() && db::TableExists(t->DatabaseName, t->TableName)) t->Open();
 }
 
@@ -91,8 +96,8 @@ void Tesdmfm::CloseGrowerESTables() {
 }
 
 void Tesdmfm::CloseSowESTables() {
-  for (db::Table* t : {&b1estbl, &b2esTbl, &b3estbl, &essowtbl, &espiglettbl, &AsksSowTbl, &lastprofsowtbl, &FactorTbl,
-                       &pgldedtbl})
+  for (db::Table* t :
+       {&b1estbl, &b2esTbl, &b3estbl, &essowtbl, &espiglettbl, &AsksSowTbl, &lastprofsowtbl, &FactorTbl, &pgldedtbl})
     CloseIfOpen(*t);
 }
 

@@ -72,7 +72,8 @@ TPorvexGraphDM::TPorvexGraphDM(database::Tporvexdmfmbase& main) {
 
   database::PlaceTable(TvxCompareTbl, "TvxCompareTbl", "pxwdata", "tvxcompare.DB");
   TvxCompareTbl.AddField("SimNum").Required = true;
-  auto& code = TvxCompareTbl.AddLookupField("DataSet", db::FieldType::Alpha, 18, "SimNum", &TvRunsTbl, "Simnum", "Code");
+  auto& code = TvxCompareTbl.AddLookupField("DataSet", db::FieldType::Alpha, 18, "SimNum", &TvRunsTbl, "Simnum",
+                                            "Code");
   code.DisplayLabel = "Data Set";
   code.Required = true;
   TvxCompareTbl.AddLookupField("DateLast", db::FieldType::Timestamp, 0, "SimNum", &TvRunsTbl, "Simnum", "DateLast")
@@ -94,7 +95,7 @@ TPorvexGraphDM::TPorvexGraphDM(database::Tporvexdmfmbase& main) {
   database::PlaceTable(Graph1Tbl, "Graph1Tbl", "pxwdata", "graph.DB");
 
   database::PlaceQuery(CompareQry, "CompareQry", "pxwdata",
-        {"Select SimNum, Dataset, LastRunStamp", "From simulations", "Order by LastRunStamp desc"});
+                       {"Select SimNum, Dataset, LastRunStamp", "From simulations", "Order by LastRunStamp desc"});
   database::PlaceQuery(TvxCompareQry, "TvxCompareQry", "pxwdata",
                        {"Select simnum, code, DateLast", "From tvruns", "Order by DateLast desc"});
   database::PlaceQuery(NewSimQry, "NewSimQry", "pxwdata", {"Select * from Compare", "where newsimflag = true"});
@@ -127,8 +128,8 @@ void TPorvexGraphDM::DataModuleDestroy() {
   if (!created_) return;
   created_ = false;
   for (db::Dataset* d : std::initializer_list<db::Dataset*>{&CompareQry, &TvxCompareQry, &NewSimQry, &OutOfDateQry,
-                                                           &TvxOutOfDateQry, &Graph1Tbl, &RGrowerTbl, &TvxCompareTbl,
-                                                           &TmpCompareTbl, &CompareTbl, &TvRunsTbl})
+                                                            &TvxOutOfDateQry, &Graph1Tbl, &RGrowerTbl, &TvxCompareTbl,
+                                                            &TmpCompareTbl, &CompareTbl, &TvRunsTbl})
     d->Close();
 }
 
@@ -190,8 +191,9 @@ void TPorvexGraphDM::UpdateTvxGraphMenu() {
 bool TPorvexGraphDM::TvxCompareHasRows() {
   OpenIfClosed(TvxCompareTbl);
   if (!TvxCompareTbl.IsEmpty()) return true;
-  dialogs::MessageDlg("Nothing to plot ! Please, choose simulations to plot first !\n(Click Select Simulations in menu)",
-                      dialogs::mtError, dialogs::mbOK);
+  dialogs::MessageDlg(
+      "Nothing to plot ! Please, choose simulations to plot first !\n(Click Select Simulations in menu)",
+      dialogs::mtError, dialogs::mbOK);
   return false;
 }
 

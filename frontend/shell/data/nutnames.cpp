@@ -7,7 +7,7 @@ namespace shell {
 namespace {
 
 const std::vector<std::string> kMakingAminoAcids = {"ALA", "ASP", "GLU", "PRO", "SER", "GLY", "ARG"};
-const std::vector<std::string> kEssentialAminoAcids = {"VAL", "ILE", "LEU", "THR", "HIS", "LYS",
+const std::vector<std::string> kEssentialAminoAcids = {"VAL", "ILE", "LEU", "THR",     "HIS",     "LYS",
                                                        "TRP", "PHE", "MET", "PHE+TYR", "MET+CYS", "NIT"};
 
 std::vector<std::string> Available(const std::vector<std::string>& acids, const std::string& suffix = "") {

@@ -123,8 +123,7 @@ void TPORVEXDMFM::KeyViolationPostError(db::Dataset& dataset, rtl::EDatabaseErro
 }
 
 bool TPORVEXDMFM::GetDataFromRanges(const db::Field& field, const std::string& rangeName, std::string& displayFormat,
-                                    std::string& hint, double& amountInStandardUnit, double& maximum,
-                                    double& minimum) {
+                                    std::string& hint, double& amountInStandardUnit, double& maximum, double& minimum) {
   auto* rc = ranges::RCDMFm;
   if (!rc || !rc->findfieldinfo(rtl::UpperCase(TableOf(field)), rangeName)) return false;
   minimum = rc->rtMinValue();

@@ -84,7 +84,9 @@ void PutInEdit(db::Dataset& t) {
 
 // Predicates.
 
-bool IsReproducingSow(TPORVEXDMFM& dm) { return Upper(dm.PigTbl, "Reproduce") == "Y" && Upper(dm.PigTbl, "PigSex") == "F"; }
+bool IsReproducingSow(TPORVEXDMFM& dm) {
+  return Upper(dm.PigTbl, "Reproduce") == "Y" && Upper(dm.PigTbl, "PigSex") == "F";
+}
 
 bool IsSellByAge(TPORVEXDMFM& dm) { return Upper(dm.PorvexDataSet, "SellBy") == "A"; }
 
@@ -102,7 +104,6 @@ bool IsFloorMaterialValid(TPORVEXDMFM& dm) {
   const std::string s = Upper(dm.GClimateTbl, "FloorMaterial");
   return s == "C" || s == "S" || s == "W" || s == "T";
 }
-
 
 // Letters.
 
@@ -219,8 +220,10 @@ std::string GetClimateOptionText(TPORVEXDMFM& dm) {
 
 void GetHemisphereText(TPORVEXDMFM& dm, std::string& text) {
   const char letter = FirstLetter(Text(dm.PorvexDataSet, "HEMISPHERE"));
-  if (letter == 'N') text = "northern";
-  else if (letter == 'S') text = "southern";
+  if (letter == 'N')
+    text = "northern";
+  else if (letter == 'S')
+    text = "southern";
 }
 
 std::string FloorMaterialText(char letter) {
@@ -256,13 +259,17 @@ std::string GetLastPenExitUnits(TPORVEXDMFM& dm) {
 std::string GetOutputFreqUnitsText(TPORVEXDMFM& dm) { return AgeOrWeightUnits(GetOutputFreqUnits(dm)); }
 std::string GetClimateExitUnits(TPORVEXDMFM& dm) { return AgeOrWeightUnits(GetClimateExitWhen(dm)); }
 
-std::string GetSellByUnits(TPORVEXDMFM& dm) { return StandardToUser(Upper(dm.PorvexDataSet, "SellBy") == "A" ? "days" : "kg"); }
+std::string GetSellByUnits(TPORVEXDMFM& dm) {
+  return StandardToUser(Upper(dm.PorvexDataSet, "SellBy") == "A" ? "days" : "kg");
+}
 
 std::string GetWeightUnits() { return StandardToUser("kg"); }
 std::string GetStartAgeUnits() { return GetFieldUnitName("PIG.DB", "STRTAGE"); }
 std::string GetStartWeightUnits() { return GetFieldUnitName("PIG.DB", "STRTWEIGHT"); }
 
-std::string GetFieldUnitName(const std::string& table, const std::string& field) { return rules::RowUnitName(table, field); }
+std::string GetFieldUnitName(const std::string& table, const std::string& field) {
+  return rules::RowUnitName(table, field);
+}
 
 std::string GetRangeDisplayLabel(const std::string& table, const std::string& field) {
   return FindRow(table, field) ? ranges::RCDMFm->RangesTbl.FieldByName("RtDisplayLabel").AsString() : "";
@@ -408,8 +415,10 @@ void SetSaleRangeChecks(TPORVEXDMFM& dm, double& maximum, double& minimum) {
     return CalcDressed(GetPigSexLetter(dm), GetCarcYieldFactor(dm), liveWeight);
   };
 
-  if (same(lastExit)) maximum = lastExit == 'A' ? GetLastPenExitAt(dm) : dressed(GetLastPenExitAt(dm));
-  else maximum = byAge ? 200 : 400;
+  if (same(lastExit))
+    maximum = lastExit == 'A' ? GetLastPenExitAt(dm) : dressed(GetLastPenExitAt(dm));
+  else
+    maximum = byAge ? 200 : 400;
 
   if (IsTransferDataToTarvix(dm) && same(weanerExit))
     minimum = byAge ? GetWeanerPenExitAt(dm) : dressed(GetWeanerPenExitAt(dm));
@@ -451,8 +460,10 @@ ranges::TRangeHint SetPigStartAgeRange(TPORVEXDMFM& dm) {
   const double minimum = Number(dm.PigTbl, "AgeWean") + 1;
   double maximum = 2000;
   if (!IsSowSimulation(dm)) {
-    if (IsTransferDataToTarvix(dm)) maximum = minimum;
-    else if (LastPenExitByAge(dm)) maximum = RoundHalfEven(GetEndOfRunValue(dm));
+    if (IsTransferDataToTarvix(dm))
+      maximum = minimum;
+    else if (LastPenExitByAge(dm))
+      maximum = RoundHalfEven(GetEndOfRunValue(dm));
   }
   ranges::TRangeHint hint;
   if (!WriteRangeBounds("PIG.DB", "STRTAGE", minimum, maximum)) return hint;

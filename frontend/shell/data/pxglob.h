@@ -65,10 +65,10 @@ bool WasteEnabled();
 bool NCDietsFromFormulae(db::Table& ncConfig);
 
 // Texts for screens and reports.
-std::string GetHousingOptionText(TPORVEXDMFM& dm);  // "existing", "designing" or empty
-std::string GetClimateOptionText(TPORVEXDMFM& dm);  // "average", "from file", "no" or empty
+std::string GetHousingOptionText(TPORVEXDMFM& dm);           // "existing", "designing" or empty
+std::string GetClimateOptionText(TPORVEXDMFM& dm);           // "average", "from file", "no" or empty
 void GetHemisphereText(TPORVEXDMFM& dm, std::string& text);  // left as it was for another letter
-std::string FloorMaterialText(char letter);  // "concrete", "straw", "timber", "wire mesh" or empty
+std::string FloorMaterialText(char letter);                  // "concrete", "straw", "timber", "wire mesh" or empty
 std::string GetGrowerFloorMaterialText(TPORVEXDMFM& dm);
 std::string GetBreederFloorMaterialText(TPORVEXDMFM& dm);
 std::string GetEndOfRunText(TPORVEXDMFM& dm);

@@ -96,7 +96,8 @@ int64_t MaxOf(TPORVEXDMFM& dm, const std::string& field, const std::string& tabl
   q.Close();
   q.SQL.Clear();
   q.SetDataSource(nullptr);
-  q.SQL.Add("Select Max(\"" + std::string(database::FindField(*def, field)->name) + "\") as Last from \"" + def->name + ".db\"");
+  q.SQL.Add("Select Max(\"" + std::string(database::FindField(*def, field)->name) + "\") as Last from \"" + def->name +
+            ".db\"");
   q.Open();
   const int64_t last = q.FieldByName("Last").AsInteger();
   q.Close();
@@ -106,8 +107,8 @@ int64_t MaxOf(TPORVEXDMFM& dm, const std::string& field, const std::string& tabl
 // Copies the current data set of master (dataset.DB or piggery.DB) to the target client under the
 // code, then its rows by copyRows(new number); one transaction, the source made current again. The
 // new number is the one the engine gave the copy's row; 0 when nothing was copied.
-int64_t CopyToClient(db::Table& master, const char* codeField, const char* duplicateMessage,
-                     int64_t targetClient, const db::Variant& code, const std::function<void(int64_t)>& copyRows) {
+int64_t CopyToClient(db::Table& master, const char* codeField, const char* duplicateMessage, int64_t targetClient,
+                     const db::Variant& code, const std::function<void(int64_t)>& copyRows) {
   const db::Bookmark source = master.GetBookmark();
   ranges::UnitConversionPause pause;
   int64_t newNumber = 0;
@@ -259,8 +260,8 @@ void DuplicateMasterWithDetails(db::Table& master, db::Table& detail, db::MemTab
   } enable{detail};
   // The detail's link fields and the master fields they follow.
   std::vector<std::string> masterFields = db::SplitNames(detail.MasterFields());
-  std::vector<std::string> linkFields =
-      detail.DetailFields().empty() ? masterFields : db::SplitNames(detail.DetailFields());
+  std::vector<std::string> linkFields = detail.DetailFields().empty() ? masterFields
+                                                                      : db::SplitNames(detail.DetailFields());
   detail.CheckBrowseMode();
   CopyRowsToMemory(detail, detailMem);
   try {
@@ -304,20 +305,14 @@ void CopyChildRows(TPORVEXDMFM& dm, TDMMemory& memory, db::Table& table, int64_t
     const db::Field& dsnum = table.FieldByName("DsNum");
     if (dsnum.IsNull() || dsnum.AsInteger() <= 0) continue;
     switch (HousingTableKind(table)) {
-      case 1:
-        CopyHousingWithClimate(memory, table, dm.GClimateTbl, newDsNum);
-        break;
-      case 2:
-        CopyHousingWithClimate(memory, table, dm.BClimateTbl, newDsNum);
-        break;
-      default:
-        DuplicateRecord(table, db::Variant(newDsNum), "DsNum");
+      case 1: CopyHousingWithClimate(memory, table, dm.GClimateTbl, newDsNum); break;
+      case 2: CopyHousingWithClimate(memory, table, dm.BClimateTbl, newDsNum); break;
+      default: DuplicateRecord(table, db::Variant(newDsNum), "DsNum");
     }
   }
 }
 
-void CopyHousingWithClimate(TDMMemory& memory, db::Table& housing, db::Table& climate,
-                            int64_t newDsNum) {
+void CopyHousingWithClimate(TDMMemory& memory, db::Table& housing, db::Table& climate, int64_t newDsNum) {
   climate.DisableControls();
   struct Enable {
     db::Dataset& d;
@@ -362,8 +357,8 @@ void CopyAllGroupsAndSales(TPORVEXDMFM& dm, TDMMemory& memory, int64_t newTvNum)
 }
 
 int64_t CopyDataSetAs(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient, const std::string& name) {
-  return CopyToClient(dm.PorvexDataSet, "DATASET", "The PORVEX Model Data Set code must be unique !",
-                      targetClient, db::Variant(name), [&](int64_t dsnum) {
+  return CopyToClient(dm.PorvexDataSet, "DATASET", "The PORVEX Model Data Set code must be unique !", targetClient,
+                      db::Variant(name), [&](int64_t dsnum) {
                         for (db::Table* t : {&dm.AltBuyersTbl, &dm.PigTbl, &dm.SowReprodTbl, &dm.GrowerFeeding,
                                              &dm.bFeedTbl, &dm.BHouseTbl, &dm.GHousTbl, &dm.DiseaseHistoryTbl})
                           if (t->FindField("DsNum")) CopyChildRows(dm, memory, *t, dsnum);
@@ -371,8 +366,8 @@ int64_t CopyDataSetAs(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient, 
 }
 
 int64_t CopyTvxDataSetAs(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient, const std::string& code) {
-  return CopyToClient(dm.PiggeryTbl, "Code", "The Tarvix Data Set must be unique !", targetClient,
-                      db::Variant(code), [&](int64_t tvnum) { CopyAllGroupsAndSales(dm, memory, tvnum); });
+  return CopyToClient(dm.PiggeryTbl, "Code", "The Tarvix Data Set must be unique !", targetClient, db::Variant(code),
+                      [&](int64_t tvnum) { CopyAllGroupsAndSales(dm, memory, tvnum); });
 }
 
 bool CopyDataSetToClient(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClient) {

@@ -76,8 +76,7 @@ int64_t CopyTvxDataSetAs(TPORVEXDMFM& dm, TDMMemory& memory, int64_t targetClien
 
 // The steps of the two copies.
 void CopyChildRows(TPORVEXDMFM& dm, TDMMemory& memory, db::Table& table, int64_t newDsNum);
-void CopyHousingWithClimate(TDMMemory& memory, db::Table& housing, db::Table& climate,
-                            int64_t newDsNum);
+void CopyHousingWithClimate(TDMMemory& memory, db::Table& housing, db::Table& climate, int64_t newDsNum);
 void CopyGroupAndSales(TPORVEXDMFM& dm, TDMMemory& memory, int64_t newTvNum);
 void CopyAllGroupsAndSales(TPORVEXDMFM& dm, TDMMemory& memory, int64_t newTvNum);
 

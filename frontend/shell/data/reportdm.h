@@ -13,7 +13,7 @@ namespace shell {
 
 class TReportDMFM : public database::TReportTables {
 public:
-  TReportDMFM();   // DataModuleCreate
+  TReportDMFM();            // DataModuleCreate
   ~TReportDMFM() override;  // DataModuleDestroy
 
   void DataModuleCreate() { OpenReportTables(); }

@@ -41,10 +41,14 @@ void PorvexDataSetGHOUSOPTGetText(TPORVEXDMFM&, db::Field& sender, std::string& 
 
 void PorvexDataSetSIMCLIMATGetText(TPORVEXDMFM&, db::Field& sender, std::string& text, bool) {
   const char letter = rules::Letter(sender.AsString());
-  if (letter == '\0') text.clear();
-  else if (letter == 'Y') text = "estimating climate data from seasonal averages";
-  else if (letter == 'T') text = "reading data from climate files";
-  else text = "no";
+  if (letter == '\0')
+    text.clear();
+  else if (letter == 'Y')
+    text = "estimating climate data from seasonal averages";
+  else if (letter == 'T')
+    text = "reading data from climate files";
+  else
+    text = "no";
 }
 
 void PorvexDataSetOUTFRQGetText(TPORVEXDMFM& dm, db::Field& sender, std::string& text, bool) {
@@ -61,9 +65,12 @@ void PorvexDataSetOUTFRQGetText(TPORVEXDMFM& dm, db::Field& sender, std::string&
 
 void onGetTextForDataSetSaleField(TPORVEXDMFM& dm, db::Field& sender, std::string& text, bool) {
   const char basis = rules::Letter(Text(dm.PorvexDataSet, "SELLBY"));
-  if (basis == 'A') text = sender.FormatText(true);
-  else if (basis == 'W') text = dm.TextInUserUnits(sender, "DATASET.DB", "SALEWEIGHT");
-  else text.clear();
+  if (basis == 'A')
+    text = sender.FormatText(true);
+  else if (basis == 'W')
+    text = dm.TextInUserUnits(sender, "DATASET.DB", "SALEWEIGHT");
+  else
+    text.clear();
 }
 
 void PorvexDataSetLASTCHGVALGetText(TPORVEXDMFM& dm, db::Field&, std::string& text, bool) {
@@ -117,7 +124,8 @@ void AttachDataSetFields(TPORVEXDMFM& dm, db::Table& t) {
   // A fraction shown and typed as a percentage.
   t.FieldByName("BPPcntSatisfied").OnGetText = [](db::Field& f, std::string& text, bool) {
     double value = 0;
-    text = rtl::TryStrToFloat(f.AsString(), value) ? rtl::FloatToStrF(value * 100, rtl::TFloatFormat::Fixed, 15, 1) : "";
+    text = rtl::TryStrToFloat(f.AsString(), value) ? rtl::FloatToStrF(value * 100, rtl::TFloatFormat::Fixed, 15, 1)
+                                                   : "";
   };
   t.FieldByName("BPPcntSatisfied").OnSetText = [](db::Field& f, const std::string& typed) {
     double percent = 0;
@@ -167,16 +175,16 @@ void InstallDataSetRules(TPORVEXDMFM& dm) {
   Chain(ds.AfterPost, sowCommands);
   Chain(ds.AfterScroll, sowCommands);
   Chain(ds.BeforeDelete, [&dm](db::Dataset& d) {
-    CancelPendingEdits({&dm.PigTbl, &dm.GrowerFeeding, &dm.AltBuyersTbl, &dm.GHousTbl, &dm.GClimateTbl,
-                        &dm.GHouseTmp, &dm.GClimateTmp, &dm.SowReprodTbl, &dm.bFeedTbl, &dm.pHouseClimateTbl,
-                        &dm.DiseaseHistoryTbl, &dm.BHouseTbl, &dm.BClimateTbl});
+    CancelPendingEdits({&dm.PigTbl, &dm.GrowerFeeding, &dm.AltBuyersTbl, &dm.GHousTbl, &dm.GClimateTbl, &dm.GHouseTmp,
+                        &dm.GClimateTmp, &dm.SowReprodTbl, &dm.bFeedTbl, &dm.pHouseClimateTbl, &dm.DiseaseHistoryTbl,
+                        &dm.BHouseTbl, &dm.BClimateTbl});
     db::BatchScope batch(database::Alias::pxwdata);
     DeleteDataSetRows(d.FieldByName("DSNum").AsInteger());
   });
 
   Chain(dm.ClientTbl.BeforeDelete, [&dm](db::Dataset& d) {
-    CancelPendingEdits({&dm.PorvexDataSet, &dm.PiggeryTbl, &dm.GrowerTbl, &dm.SalesTbl, &dm.WasteTbl,
-                        &dm.WasteDetailTbl});
+    CancelPendingEdits(
+        {&dm.PorvexDataSet, &dm.PiggeryTbl, &dm.GrowerTbl, &dm.SalesTbl, &dm.WasteTbl, &dm.WasteDetailTbl});
     db::BatchScope batch(database::Alias::pxwdata);
     DeleteClientRows(d.FieldByName("CltNum").AsInteger());
   });

@@ -83,12 +83,15 @@ void BoundField(db::Dataset& t, Feeding kind, const char* field, const std::stri
 
 void SetUserUnitLabel(db::Dataset& t, const char* label, const char* unitClass) {
   auto& rc = *ranges::RCDMFm;
-  if (rc.findunitclass(unitClass)) t.FieldByName(label).SetAsString(rc.baseunitstbl.FieldByName("UserUnits").AsString());
+  if (rc.findunitclass(unitClass))
+    t.FieldByName(label).SetAsString(rc.baseunitstbl.FieldByName("UserUnits").AsString());
 }
 
 void SetLabel(db::Dataset& t, const char* label, const char* unitClass, const char* text) {
-  if (unitClass) SetUserUnitLabel(t, label, unitClass);
-  else if (text) t.FieldByName(label).SetAsString(text);
+  if (unitClass)
+    SetUserUnitLabel(t, label, unitClass);
+  else if (text)
+    t.FieldByName(label).SetAsString(text);
 }
 
 std::string AmountRange(const db::Dataset& t, const char* suffix, bool upperCased) {
@@ -162,21 +165,37 @@ void bFeedTblStartGetText(TPORVEXDMFM& dm, db::Field& sender, std::string& text,
   text = dm.TextInUserUnitsOr(sender, range ? range : "", "%3.0f");
 }
 
-void GrowerFeedingAmountGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) { AmountGetText(dm, s, text, "AM"); }
-void GrowerFeedingADDKGGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) { AmountGetText(dm, s, text, "ADDKG"); }
-void GrowerFeedingSTOPKGGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) { AmountGetText(dm, s, text, "STOPKG"); }
-void GrowerFeedingEveryGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) { AmountGetText(dm, s, text, "EVERY"); }
+void GrowerFeedingAmountGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) {
+  AmountGetText(dm, s, text, "AM");
+}
+void GrowerFeedingADDKGGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) {
+  AmountGetText(dm, s, text, "ADDKG");
+}
+void GrowerFeedingSTOPKGGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) {
+  AmountGetText(dm, s, text, "STOPKG");
+}
+void GrowerFeedingEveryGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) {
+  AmountGetText(dm, s, text, "EVERY");
+}
 void bFeedTblAmountGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) { AmountGetText(dm, s, text, "AM"); }
-void bFeedTblADDKGGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) { AmountGetText(dm, s, text, "ADDKG"); }
-void bFeedTblSTOPKGGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) { AmountGetText(dm, s, text, "STOPKG"); }
-void bFeedTblEveryGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) { AmountGetText(dm, s, text, "EVERY"); }
+void bFeedTblADDKGGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) {
+  AmountGetText(dm, s, text, "ADDKG");
+}
+void bFeedTblSTOPKGGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) {
+  AmountGetText(dm, s, text, "STOPKG");
+}
+void bFeedTblEveryGetText(TPORVEXDMFM& dm, db::Field& s, std::string& text, bool) {
+  AmountGetText(dm, s, text, "EVERY");
+}
 
 namespace {
 
 void AttachFeedingFields(TPORVEXDMFM& dm, db::Table& t, Feeding kind) {
   const bool grower = kind == Feeding::Grower;
   auto shown = [&dm, &t](const char* field, TShownText* handler) {
-    t.FieldByName(field).OnGetText = [&dm, handler](db::Field& f, std::string& text, bool d) { handler(dm, f, text, d); };
+    t.FieldByName(field).OnGetText = [&dm, handler](db::Field& f, std::string& text, bool d) {
+      handler(dm, f, text, d);
+    };
   };
   shown("Start", grower ? GrowerFeedingStartGetText : bFeedTblStartGetText);
   shown("Amount", grower ? GrowerFeedingAmountGetText : bFeedTblAmountGetText);
@@ -186,7 +205,8 @@ void AttachFeedingFields(TPORVEXDMFM& dm, db::Table& t, Feeding kind) {
 
   for (const Bounded& b : {kAmount, kAddKg, kStopKg, kEvery})
     t.FieldByName(b.field).OnSetText = [&dm, suffix = b.suffix](db::Field& f, const std::string& typed) {
-      dm.SetTextInUserUnits(f, typed, static_cast<db::Table&>(f.DataSet()).TableName, AmountRange(f.DataSet(), suffix, false));
+      dm.SetTextInUserUnits(f, typed, static_cast<db::Table&>(f.DataSet()).TableName,
+                            AmountRange(f.DataSet(), suffix, false));
     };
   t.FieldByName("Start").OnSetText = [&dm, kind](db::Field& f, const std::string& typed) {
     const std::string basis = f.DataSet().FieldByName("AgeOrWgt").AsString();

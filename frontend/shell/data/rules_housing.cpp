@@ -39,12 +39,16 @@ void PenCodeSetText(TPORVEXDMFM& dm, db::Field& sender, const std::string& typed
 }
 
 void AttachGrowerPenFields(TPORVEXDMFM& dm, db::Table& t) {
-  t.FieldByName("PENTYPCODE").OnSetText = [&dm](db::Field& f, const std::string& typed) { PenCodeSetText(dm, f, typed); };
+  t.FieldByName("PENTYPCODE").OnSetText = [&dm](db::Field& f, const std::string& typed) {
+    PenCodeSetText(dm, f, typed);
+  };
   db::Field& weaner = t.FieldByName("LastWeanerPen");
   weaner.OnGetText = [](db::Field& f, std::string& text, bool) {
     text = rtl::UpperCase(f.AsString()) == "Y" ? "-last weaner" : "";
   };
-  weaner.OnSetText = [](db::Field& f, const std::string& typed) { f.SetAsString(!typed.empty() && typed[0] == '-' ? "Y" : ""); };
+  weaner.OnSetText = [](db::Field& f, const std::string& typed) {
+    f.SetAsString(!typed.empty() && typed[0] == '-' ? "Y" : "");
+  };
 }
 
 void AttachClimateFields(TPORVEXDMFM& dm, db::Table& t) {
@@ -97,10 +101,14 @@ void ScheduleCalcFields(TPORVEXDMFM& dm, db::Dataset& schedule) {
     const double add = schedule.FieldByName("ADD" + i).AsFloat();
     const double multi = schedule.FieldByName("MULTI" + i).AsFloat();
     double price = 0;
-    if (type == "BB") price = add + base;
-    else if (type == "MM") price = multi * base;
-    else if (type == "MB") price = multi * base + add;
-    else continue;
+    if (type == "BB")
+      price = add + base;
+    else if (type == "MM")
+      price = multi * base;
+    else if (type == "MB")
+      price = multi * base + add;
+    else
+      continue;
     schedule.FieldByName("Calc" + i).SetAsFloat(rc.rangesstandardtouser(price));
   }
 }
@@ -130,7 +138,8 @@ void InstallHousingRules(TPORVEXDMFM& dm) {
   Chain(dm.GHousTbl.OnCalcFields, [](db::Dataset& t) { AreaPerPig(t, "GHouse.db"); });
   Chain(dm.GHousTbl.BeforeDelete, [](db::Dataset& pen) {
     db::BatchScope batch(database::Alias::pxwdata);
-    DeleteWhere("gclimate.db", "DSNum", pen.FieldByName("DSNum").AsInteger(), "HNum", pen.FieldByName("HNum").AsInteger());
+    DeleteWhere("gclimate.db", "DSNum", pen.FieldByName("DSNum").AsInteger(), "HNum",
+                pen.FieldByName("HNum").AsInteger());
   });
   Chain(dm.GHousTbl.AfterDelete, [&dm](db::Dataset& pens) {
     if (pens.IsEmpty()) return;
@@ -151,7 +160,8 @@ void InstallHousingRules(TPORVEXDMFM& dm) {
   // A breeder pen's climate periods go with it, as a grower pen's do.
   Chain(dm.BHouseTbl.BeforeDelete, [](db::Dataset& pen) {
     db::BatchScope batch(database::Alias::pxwdata);
-    DeleteWhere("bclimate.db", "DSNum", pen.FieldByName("DSNum").AsInteger(), "HNum", pen.FieldByName("HNum").AsInteger());
+    DeleteWhere("bclimate.db", "DSNum", pen.FieldByName("DSNum").AsInteger(), "HNum",
+                pen.FieldByName("HNum").AsInteger());
   });
   Chain(dm.BClimateTbl.OnCalcFields, [](db::Dataset& t) {
     if (!ConversionOn()) return;

@@ -22,7 +22,8 @@ const char* const kCurrencyFormat = "$#,##0.00;-$#,##0.00";
 
 // A field shown in the user's units of the ranges row (rangesTable, shownRow) and typed by the range
 // name typedRow of its own table (unconverted when typedRow is null).
-void UserUnitField(TPORVEXDMFM& dm, db::Field& field, const char* rangesTable, std::string shownRow, const char* typedRow) {
+void UserUnitField(TPORVEXDMFM& dm, db::Field& field, const char* rangesTable, std::string shownRow,
+                   const char* typedRow) {
   field.OnGetText = [&dm, rangesTable, shownRow](db::Field& f, std::string& text, bool) {
     text = dm.TextInUserUnits(f, rangesTable, shownRow);
   };
@@ -53,23 +54,35 @@ void AttachPiggeryFields(TPORVEXDMFM& dm, db::Table& t) {
 }
 
 void AttachGrowerFields(TPORVEXDMFM& dm, db::Table& t) {
-  for (const char* name : {"Mcpps1", "Mcpps2", "Mcpps3"}) UserUnitField(dm, t.FieldByName(name), "grower.DB", "mcpps", "mcpps");
+  for (const char* name : {"Mcpps1", "Mcpps2", "Mcpps3"})
+    UserUnitField(dm, t.FieldByName(name), "grower.DB", "mcpps", "mcpps");
   t.FieldByName("Code").DisplayWidth = 14;
   t.FieldByName("Desc").DisplayLabel = "Description";
   t.FieldByName("Desc").DisplayWidth = 47;
   t.FieldByName("GrowerPC").DisplayLabel = "% of Herd";
   t.FieldByName("LastRunStamp").DisplayLabel = "Last Run";
-  for (const char* hidden : {"TVNum", "GRNum", "Pigltfdcons", "Pigltfdcst", "Presalwt", "Saleconstrainttype", "Salconbuyer",
-                             "Dwsalcon", "Dwclim", "Nfsalcon", "Postweangroups", "Cds", "Lwclim", "Minswdw", "Salintdw",
-                             "Buyer1", "Buyer2", "Buyer3", "Mcpps1", "Mcpps2", "Mcpps3"})
+  for (const char* hidden :
+       {"TVNum",       "GRNum",    "Pigltfdcons", "Pigltfdcst", "Presalwt",       "Saleconstrainttype",
+        "Salconbuyer", "Dwsalcon", "Dwclim",      "Nfsalcon",   "Postweangroups", "Cds",
+        "Lwclim",      "Minswdw",  "Salintdw",    "Buyer1",     "Buyer2",         "Buyer3",
+        "Mcpps1",      "Mcpps2",   "Mcpps3"})
     t.FieldByName(hidden).Visible = false;
 }
 
-const char* const kExcretion[] = {"UFAvDailyN",          "UFAvDailyP",          "UFAvDailyDM",
-                                  "UFAvDailyWater",      "UFAvDailySodium",     "UFAvDailyPotassium",
-                                  "UFAvDailyMg",         "WastedAvDailyN",      "WastedAvDailyP",
-                                  "WastedAvDailyDM",     "WastesAvDailyWater",  "WastedAvDailySodium",
-                                  "WastedAvDailyPotassium", "WastedAvDailyMg"};
+const char* const kExcretion[] = {"UFAvDailyN",
+                                  "UFAvDailyP",
+                                  "UFAvDailyDM",
+                                  "UFAvDailyWater",
+                                  "UFAvDailySodium",
+                                  "UFAvDailyPotassium",
+                                  "UFAvDailyMg",
+                                  "WastedAvDailyN",
+                                  "WastedAvDailyP",
+                                  "WastedAvDailyDM",
+                                  "WastesAvDailyWater",
+                                  "WastedAvDailySodium",
+                                  "WastedAvDailyPotassium",
+                                  "WastedAvDailyMg"};
 
 void AttachSalesFields(TPORVEXDMFM& dm, db::Table& t) {
   UserUnitField(dm, t.FieldByName("Afcgrow"), "SALES.DB", "Afcgrow", "Afcgrow");
@@ -107,7 +120,8 @@ void AttachSalesFields(TPORVEXDMFM& dm, db::Table& t) {
                 {"TotalWaterWaste", "Total~Water~Waste"},
                 {"WastedAvDailyMg", "Avg. Daily Waste~Magnesium~g/d"}};
   for (const auto& l : labels) t.FieldByName(l.field).DisplayLabel = l.label;
-  for (const char* total : {"TotalWaste", "TotalDMWaste", "TotalNWaste", "TotalPWaste", "TotalSWaste", "TotalWaterWaste"})
+  for (const char* total :
+       {"TotalWaste", "TotalDMWaste", "TotalNWaste", "TotalPWaste", "TotalSWaste", "TotalWaterWaste"})
     t.FieldByName(total).DisplayFormat = "0.00";
 }
 
@@ -140,16 +154,19 @@ void SalesCalcFields(TPORVEXDMFM& dm, db::Dataset& sales) {
                 {"TotalDMWaste", "UFAvDailyDM", "WastedAvDailyDM"},
                 {"TotalWaterWaste", "UFAvDailyWater", "WastesAvDailyWater"}};
   for (const auto& t : totals)
-    sales.FieldByName(t.total).SetAsFloat((DailyInUserUnits(sales, t.excreted) + DailyInUserUnits(sales, t.wasted)) * 1000);
+    sales.FieldByName(t.total).SetAsFloat((DailyInUserUnits(sales, t.excreted) + DailyInUserUnits(sales, t.wasted)) *
+                                          1000);
   double all = 0;
-  for (const char* f : {"UFAvDailyDM", "WastedAvDailyDM", "WastesAvDailyWater", "UFAvDailyWater"}) all += sales.FieldByName(f).AsFloat();
+  for (const char* f : {"UFAvDailyDM", "WastedAvDailyDM", "WastesAvDailyWater", "UFAvDailyWater"})
+    all += sales.FieldByName(f).AsFloat();
   sales.FieldByName("TotalWaste").SetAsFloat(rules::InUserUnits("Sales.db", "WastesAvDailyWater", all) * 1000);
 }
 
 void PiggeryCalcFields(db::Dataset& piggery) {
   if (!rules::ConversionOn()) return;
   const auto number = [&](const char* f) { return piggery.FieldByName(f).AsFloat(); };
-  piggery.FieldByName("LabourSalaryYear").SetAsFloat(rules::InUserUnits("piggery.db", "oospd", number("Oolabav") * number("Oospd")));
+  piggery.FieldByName("LabourSalaryYear")
+      .SetAsFloat(rules::InUserUnits("piggery.db", "oospd", number("Oolabav") * number("Oospd")));
   double share = 0;
   for (const char* f : {"Vcls", "Vcds", "Vcb", "Vcp", "Vcw", "Vcg"}) share += number(f);
   piggery.FieldByName("TotalPropPercent").SetAsFloat(share);
@@ -209,8 +226,10 @@ void InstallOptimiserRules(TPORVEXDMFM& dm) {
                              "TotOtherCObs", "TotOtherCTol"})
       t.FieldByName(name).DisplayFormat = kCurrencyFormat;
     UserUnitField(dm, t.FieldByName("TotNetRevObs"), "pigexpert.DB", "TotNetRevObs", "TotNetRevObs");
-    if (t.IsEmpty()) t.Insert();
-    else t.Edit();
+    if (t.IsEmpty())
+      t.Insert();
+    else
+      t.Edit();
   });
 
   Chain(dm.pxSetupTbl.OnCalcFields, [](db::Dataset& setup) {

@@ -19,7 +19,9 @@ const std::vector<CodeText> kAgeOrWeight{{"A", "age"}, {"W", "weight"}};
 const std::vector<CodeText> kReprodStatus{{"A", "before mating"}, {"P", "pregnant"}};
 
 // The user's unit of a unit class and a word after it; the class name itself when it is not known.
-std::string UnitWith(const char* unitClass, const char* word) { return rules::UserUnitOfClass(unitClass, unitClass) + word; }
+std::string UnitWith(const char* unitClass, const char* word) {
+  return rules::UserUnitOfClass(unitClass, unitClass) + word;
+}
 
 // The ranges rows that bound the growth-hormone start and finish: by age, or by weight.
 const char* TreatmentRow(bool byWeight, bool start) {
@@ -53,10 +55,10 @@ std::string UserWeightUnitOfStandard(TPORVEXDMFM& dm) {
 
 void GenotypeCalcFields(TPORVEXDMFM& dm, db::Dataset& genotypes) {
   if (!rules::ConversionOn()) return;
-  const bool linked =
-      !dm.PigTbl.IsEmpty() &&
-      genotypes.FieldByName("GenotypeNum").AsInteger() == dm.PigTbl.FieldByName("GenotypeNum").AsInteger() &&
-      dm.PigTbl.FieldByName("DSNum").AsInteger() == dm.PorvexDataSet.FieldByName("DSNum").AsInteger();
+  const bool linked = !dm.PigTbl.IsEmpty() &&
+                      genotypes.FieldByName("GenotypeNum").AsInteger() ==
+                          dm.PigTbl.FieldByName("GenotypeNum").AsInteger() &&
+                      dm.PigTbl.FieldByName("DSNum").AsInteger() == dm.PorvexDataSet.FieldByName("DSNum").AsInteger();
   genotypes.FieldByName("isLinkedToDs").SetAsBoolean(linked);
 }
 
@@ -70,7 +72,9 @@ void GenotypeFactorsTblSexGetText(TPORVEXDMFM& dm, db::Field& sender, std::strin
 
 void AttachPigFields(TPORVEXDMFM& dm, db::Table& t) {
   for (const char* sex : {"PigSex", "PgltSex"}) {
-    t.FieldByName(sex).OnGetText = [&dm](db::Field& f, std::string& text, bool d) { PigTblPigSexGetText(dm, f, text, d); };
+    t.FieldByName(sex).OnGetText = [&dm](db::Field& f, std::string& text, bool d) {
+      PigTblPigSexGetText(dm, f, text, d);
+    };
     rules::TypeExactly(t.FieldByName(sex), {{"E", "male"}, {"F", "female"}}, "C");
   }
   for (const char* yesNo : {"Reproduce", "GrowthHormone", "CHGENANS", "PayLeanOn"}) {
@@ -85,7 +89,9 @@ void AttachPigFields(TPORVEXDMFM& dm, db::Table& t) {
     PigTblReprodStatusGetText(dm, f, text, d);
   };
   rules::TypeExactly(t.FieldByName("ReprodStatus"), {{"A", "before mating"}}, "P");
-  t.FieldByName("KGorP2").OnGetText = [&dm](db::Field& f, std::string& text, bool d) { PigTblKGorP2GetText(dm, f, text, d); };
+  t.FieldByName("KGorP2").OnGetText = [&dm](db::Field& f, std::string& text, bool d) {
+    PigTblKGorP2GetText(dm, f, text, d);
+  };
   t.FieldByName("KGorP2").OnSetText = [](db::Field& f, const std::string& typed) {
     f.SetAsString(typed.find(" P2") != std::string::npos ? "m" : "k");
   };
@@ -109,9 +115,12 @@ void PigTblReprodStatusGetText(TPORVEXDMFM&, db::Field& sender, std::string& tex
 void PigTblKGorP2GetText(TPORVEXDMFM&, db::Field& sender, std::string& text, bool) {
   const std::string stored = sender.AsString();
   const char letter = stored.empty() ? '\0' : char(std::tolower(static_cast<unsigned char>(stored[0])));
-  if (letter == 'k') text = UnitWith("kg", " body fat");
-  else if (letter == 'm') text = UnitWith("mm", " P2");
-  else text.clear();
+  if (letter == 'k')
+    text = UnitWith("kg", " body fat");
+  else if (letter == 'm')
+    text = UnitWith("mm", " P2");
+  else
+    text.clear();
 }
 
 namespace rules {

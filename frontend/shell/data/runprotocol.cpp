@@ -52,9 +52,9 @@ bool UnsavedTablesReported() {
   std::string names;
   for (const auto& n : left) names += (names.empty() ? "" : ", ") + n;
   dialogs::MessageBeep();
-  dialogs::MessageDlg("Changes to " + names +
-                          " could not be saved. Correct or cancel them before you run the simulation.",
-                      dialogs::mtError, dialogs::mbOK);
+  dialogs::MessageDlg(
+      "Changes to " + names + " could not be saved. Correct or cancel them before you run the simulation.",
+      dialogs::mtError, dialogs::mbOK);
   return true;
 }
 
@@ -150,8 +150,8 @@ process::Result RunPiggeryOptimiser(TPORVEXDMFM& main) {
 bool RunRationix(TPORVEXDMFM& main) {
   SaveAllTables();
   database::SaveCurrentClient(main.ClientTbl.FieldByName("ClientCode").AsString());
-  const process::Result result =
-      RunAndWaitInDir(SuiteProgramPath(kFeedProgram), {kFeedProgramStartCode}, tools::AliasDirectory("feeddata"));
+  const process::Result result = RunAndWaitInDir(SuiteProgramPath(kFeedProgram), {kFeedProgramStartCode},
+                                                 tools::AliasDirectory("feeddata"));
   if (!result.started)
     dialogs::MessageDlg("Cannot run rationix with this Operating System", dialogs::mtError, dialogs::mbOK);
   const bool ran = result.started && ReportedOutcome(kFeedProgram, result);
@@ -165,8 +165,8 @@ bool RunFormatNC(TPORVEXDMFM& main) {
   database::SaveCurrentClient(main.ClientTbl.FieldByName("ClientCode").AsString());
   const auto& nc = FeedServices();
   const std::string program = nc.ProgramToRunFile ? nc.ProgramToRunFile() : std::string();
-  const process::Result result =
-      program.empty() ? process::Result{} : RunAndWaitInDir(program, {}, nc.NCDataDir ? nc.NCDataDir() : "");
+  const process::Result result = program.empty() ? process::Result{}
+                                                 : RunAndWaitInDir(program, {}, nc.NCDataDir ? nc.NCDataDir() : "");
   bool ran = false;
   if (!result.started)
     dialogs::MessageDlg("Unable to run Format NC", dialogs::mtError, dialogs::mbOK);
@@ -177,11 +177,12 @@ bool RunFormatNC(TPORVEXDMFM& main) {
 }
 
 void PostPendingModelEdits(TPORVEXDMFM& m) {
-  for (db::Table* t : {&m.AltBuyersTbl, &m.PXDietsTbl, &m.BClimateTbl, &m.BHouseTbl, &m.bFeedTbl, &m.BuyersTbl,
-                       &m.BuyersChedTbl, &m.ClimateRecTbl, &m.ClimateListTbl, &m.DiseaseHistoryTbl, &m.GClimateTbl,
-                       &m.GHousTbl, &m.GenotypeFactorsTbl, &m.GenotypeTbl, &m.GrowerFeeding, &m.GrowerExpertTbl,
-                       &m.SowExpertTbl, &m.SowReprodTbl, &m.WasteDetailTbl, &m.WasteTbl, &m.PigTbl,
-                       &m.PorvexDataSet})
+  for (db::Table* t :
+       {&m.AltBuyersTbl,    &m.PXDietsTbl,    &m.BClimateTbl,        &m.BHouseTbl,      &m.bFeedTbl,
+        &m.BuyersTbl,       &m.BuyersChedTbl, &m.ClimateRecTbl,      &m.ClimateListTbl, &m.DiseaseHistoryTbl,
+        &m.GClimateTbl,     &m.GHousTbl,      &m.GenotypeFactorsTbl, &m.GenotypeTbl,    &m.GrowerFeeding,
+        &m.GrowerExpertTbl, &m.SowExpertTbl,  &m.SowReprodTbl,       &m.WasteDetailTbl, &m.WasteTbl,
+        &m.PigTbl,          &m.PorvexDataSet})
     PostIfEditing(*t);
   SaveAllTables();
 }
@@ -247,10 +248,10 @@ std::vector<int64_t> RunMultiple(const TRunModules& modules, const std::vector<i
     const uint8_t check = CheckDataSet(main, ds.FieldByName("DSNum").AsInteger());
     if (check == 2 || check == 3) {
       dialogs::MessageBeep();
-      dialogs::MessageDlg(FatalErrorsText(main.ClientTbl.FieldByName("ClientCode").AsString(),
-                                          ds.FieldByName("DATASET").AsString()) +
-                              "\n\r" + "All errors need to be corrected before you do a run",
-                          dialogs::mtError, dialogs::mbCancel);
+      dialogs::MessageDlg(
+          FatalErrorsText(main.ClientTbl.FieldByName("ClientCode").AsString(), ds.FieldByName("DATASET").AsString()) +
+              "\n\r" + "All errors need to be corrected before you do a run",
+          dialogs::mtError, dialogs::mbCancel);
       continue;
     }
     const TRunResult run = StampAndRunModel(modules);

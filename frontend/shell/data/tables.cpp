@@ -79,7 +79,8 @@ bool FillReportList(db::Dataset& currentSimulation, db::Query& reports) {
 double MaxBuyerProfit(int64_t simnum, int buyer, int kind) {
   double best = kNoProfit;
   if (buyer < 1 || buyer > 3) return best;
-  if (kind < 0 || kind > 2) throw rtl::ERangeError("MaxBuyerProfit: profit kind " + std::to_string(kind) + " is not 0 to 2");
+  if (kind < 0 || kind > 2)
+    throw rtl::ERangeError("MaxBuyerProfit: profit kind " + std::to_string(kind) + " is not 0 to 2");
   static const char* const kinds[] = {"prfpig_", "prfm2d_", "prfpgd_"};
   const std::string n = std::to_string(buyer);
   auto table = CreateDataTable("g2buyer" + n + ".db", "", false);

@@ -21,8 +21,8 @@ namespace {
 
 using Kind = ColumnAddition::Kind;
 
-void Add(std::vector<ColumnAddition>& out, const std::string& table, const std::vector<std::string>& columns,
-         Kind kind, int length = 0) {
+void Add(std::vector<ColumnAddition>& out, const std::string& table, const std::vector<std::string>& columns, Kind kind,
+         int length = 0) {
   for (const auto& c : columns) out.push_back({table, c, kind, length});
 }
 
@@ -97,7 +97,9 @@ struct PassTable {
 
 bool HasField(const db::Dataset& d, const char* name) { return d.Active() && d.FindField(name) != nullptr; }
 
-double StandardNormalBelow(double x, double mean, double sd) { return 0.5 * std::erfc(-(x - mean) / (sd * std::sqrt(2.0))); }
+double StandardNormalBelow(double x, double mean, double sd) {
+  return 0.5 * std::erfc(-(x - mean) / (sd * std::sqrt(2.0)));
+}
 
 }  // namespace
 
@@ -107,7 +109,8 @@ bool CheckDataSetTable() {
     std::string cause = database::MissingCollectionMessage(database::Alias::pxwdata, "DataSet");
     if (cause.empty())
       cause = "The table is in " + db::AliasPath(database::Alias::pxwdata) + " but could not be opened.";
-    dialogs::ShowMessage("The Porvex Dataset table could not be found at startup. " + cause + " Porvex will now abort.");
+    dialogs::ShowMessage("The Porvex Dataset table could not be found at startup. " + cause +
+                         " Porvex will now abort.");
     return false;
   }
   try {
@@ -147,7 +150,8 @@ const std::vector<ColumnAddition>& DataTableColumns() {
                {"DryMat", "Nit", "Phos", "Sod", "Mg", "Pot", "Carbon", "Methane", "Dioxide", "Water", "Calcium"}),
         Kind::Numeric);
     Add(c, "piggery", {"EfflTreatmentCostDryMat"}, Kind::Numeric);
-    const auto daily = Joined({"UFAvDaily", "WastedAvDaily"}, {"Mg", "Carbon", "Calcium", "Methane", "Dioxide", "Water"});
+    const auto daily = Joined({"UFAvDaily", "WastedAvDaily"},
+                              {"Mg", "Carbon", "Calcium", "Methane", "Dioxide", "Water"});
     Add(c, "tarvixtrf", daily, Kind::Numeric);
     Add(c, "sales", daily, Kind::Numeric);
     Add(c, "tvruns", Annual("TonnesAnnum", "TotalWasteTonnesAnnum"), Kind::Numeric);
@@ -169,11 +173,16 @@ const std::vector<ColumnAddition>& DataTableColumns() {
 
 const std::vector<ColumnAddition>& FeedTableColumns() {
   static const std::vector<ColumnAddition> columns = {
-      {"CLIENT", "StandardMixingCost", Kind::Float, 10}, {"CLIENT", "StandardMixWeight", Kind::Float, 10},
-      {"CLIENT", "CltNum", Kind::AutoInc, 10},           {"DIET", "DietBatchSize", Kind::Float, 10},
-      {"DIET", "ReportCount", Kind::Int, 10},            {"DIETVER", "FreightCost", Kind::Float, 10},
-      {"DIET", "FreightCost", Kind::Float, 10},          {"DIET", "MixingCost", Kind::Float, 10},
-      {"CLIENT", "StandardFreightCost", Kind::Float, 10}, {"DTREPSET", "SortCumulative", Kind::VarChar, 1},
+      {"CLIENT", "StandardMixingCost", Kind::Float, 10},
+      {"CLIENT", "StandardMixWeight", Kind::Float, 10},
+      {"CLIENT", "CltNum", Kind::AutoInc, 10},
+      {"DIET", "DietBatchSize", Kind::Float, 10},
+      {"DIET", "ReportCount", Kind::Int, 10},
+      {"DIETVER", "FreightCost", Kind::Float, 10},
+      {"DIET", "FreightCost", Kind::Float, 10},
+      {"DIET", "MixingCost", Kind::Float, 10},
+      {"CLIENT", "StandardFreightCost", Kind::Float, 10},
+      {"DTREPSET", "SortCumulative", Kind::VarChar, 1},
   };
   return columns;
 }
@@ -245,13 +254,16 @@ void AddRNField(const ColumnAddition& a) {
 void UpdateRNDatabase() {
   for (const auto& a : FeedTableColumns()) AddRNField(a);
   FixRow("NUTSUBCL", "NutSubClassCode", "PHYTASE",
-         {{"NutSubClassName", std::string("Phytase Units")}, {"NutClassCode", std::string("VITAMIN")},
+         {{"NutSubClassName", std::string("Phytase Units")},
+          {"NutClassCode", std::string("VITAMIN")},
           {"UnitCode", std::string("FTU/g")}});
   FixRow("NUTRIENT", "NutrientCode", "PHYTASE",
          {{"NutSubClassCode", std::string("PHYTASE")}, {"NutClassCode", std::string("VITAMIN")}});
   FixRow("UNITS", "UnitCode", "FTU/g",
-         {{"UnitName", std::string("Phytase Units per gram")}, {"NutClassCode", std::string("VITAMIN")},
-          {"UnitRatio", 1.0}, {"DecimalPlaces", int64_t{0}}});
+         {{"UnitName", std::string("Phytase Units per gram")},
+          {"NutClassCode", std::string("VITAMIN")},
+          {"UnitRatio", 1.0},
+          {"DecimalPlaces", int64_t{0}}});
 }
 
 const std::vector<NewNutrient>& NewMapNutrients() {

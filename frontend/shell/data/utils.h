@@ -51,7 +51,7 @@ std::string TrimBlanksAndNuls(const std::string& s);
 std::string TrimTo8(const std::string& s);
 void TimeOfDaySeconds(double& t);  // seconds since midnight
 void MarkStartTime();
-double StartTime();  // the last mark
+double StartTime();                          // the last mark
 void DebugMessage(const std::string& text);  // a sink for trace texts; does nothing
 // The memory the system can still give (bytes), and whether n bytes are below it.
 uint64_t HeapTotalFree();

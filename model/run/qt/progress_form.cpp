@@ -27,10 +27,10 @@ namespace {
 
 const char* const kCaption = "Porvex Simulation Model Progress";
 const char* const kHeading = "Porvex Growth and Development Model Version ";
-const char* const kLogSets[] = {"Please select...", "Mineral Set",  "Paylean Set", "Phytase Set",    "Nitrogen",
-                                "Phosphorous",      "Sodium",       "Potassium",   "Magnesium",      "Body Sodium",
-                                "Body Potassium",   "Temp",         "Climate",     "Forum",          "AA Phytase",
-                                "Sow",              "Limitations"};
+const char* const kLogSets[] = {
+    "Please select...", "Mineral Set", "Paylean Set", "Phytase Set", "Nitrogen",       "Phosphorous",
+    "Sodium",           "Potassium",   "Magnesium",   "Body Sodium", "Body Potassium", "Temp",
+    "Climate",          "Forum",       "AA Phytase",  "Sow",         "Limitations"};
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -123,8 +123,8 @@ void TSidraProgressFm::BuildControls() {
   animal->addStretch();
 
   auto* switches = new QGridLayout;
-  QCheckBox* boxes[] = {cbtrace, cbSilent, cbLog, cbVisualFeedback, cbForceTarvixOn, cbForceClimateOn,
-                        cbForceClimateOff, cbOutputHourly};
+  QCheckBox* boxes[] = {cbtrace,          cbSilent,          cbLog,         cbVisualFeedback, cbForceTarvixOn,
+                        cbForceClimateOn, cbForceClimateOff, cbOutputHourly};
   for (int i = 0; i < 8; ++i) switches->addWidget(boxes[i], i / 2, i % 2);
   switches->addWidget(cbLogSelectLabel, 4, 0);
   switches->addWidget(cbLogSelect, 4, 1);
@@ -153,9 +153,9 @@ void TSidraProgressFm::BuildControls() {
   main->addLayout(switches);
   main->addLayout(buttons);
 
-  developerControls_ = {FeedCombo,        DBgrdDataSet,     dbgrdClient,       RunModelBtn,    CloseBtn,
-                        cbtrace,          cbSilent,         cbLog,             cbVisualFeedback, cbForceTarvixOn,
-                        cbForceClimateOn, cbForceClimateOff, cbOutputHourly,   cbLogSelect,    cbLogSelectLabel};
+  developerControls_ = {FeedCombo,        DBgrdDataSet,      dbgrdClient,    RunModelBtn,      CloseBtn,
+                        cbtrace,          cbSilent,          cbLog,          cbVisualFeedback, cbForceTarvixOn,
+                        cbForceClimateOn, cbForceClimateOff, cbOutputHourly, cbLogSelect,      cbLogSelectLabel};
 
   connect(RunModelBtn, &QPushButton::clicked, this, [this] { RunModelBtnClick(); });
   connect(CloseBtn, &QPushButton::clicked, this, [this] { close(); });
@@ -164,8 +164,7 @@ void TSidraProgressFm::BuildControls() {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   TRunServices& services = *controller_.ModelVar().Services;
   connect(cbLogSelect, &QComboBox::currentIndexChanged, this, [&services](int index) { services.LogDumpSet = index; });
-  connect(cbOutputHourly, &QCheckBox::toggled, this,
-          [&services](bool on) { services.Developer.OutputHourly = on; });
+  connect(cbOutputHourly, &QCheckBox::toggled, this, [&services](bool on) { services.Developer.OutputHourly = on; });
 }
 
 void TSidraProgressFm::FormCreate() {

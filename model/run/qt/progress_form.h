@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include "model/core/progress_view.h"
-#include "platform/db/wait.h"
 #include "model/run/progress_controller.h"
 #include "model/run/startup.h"
+#include "platform/db/wait.h"
 
 class QCheckBox;
 class QComboBox;

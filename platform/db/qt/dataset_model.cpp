@@ -91,16 +91,15 @@ void DatasetModel::DataSetEvent(DataEvent event, Field*) {
   Dataset* ds = DataSet();
   switch (event) {
     case DataEvent::FieldChange:
-    case DataEvent::RecordChange:
-      RowChanged(CurrentRow());
-      break;
+    case DataEvent::RecordChange: RowChanged(CurrentRow()); break;
     case DataEvent::UpdateState:
       // Only a new record's row coming or going, or the dataset opening or closing, changes the rows.
-      if (!ds || !ds->Active() || fields_.empty() || (ds->State() == dsInsert) != newRowShown_) Reset();
-      else RowChanged(CurrentRow());
+      if (!ds || !ds->Active() || fields_.empty() || (ds->State() == dsInsert) != newRowShown_)
+        Reset();
+      else
+        RowChanged(CurrentRow());
       break;
-    default:
-      Reset();
+    default: Reset();
   }
 }
 
@@ -122,8 +121,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     int recNo = RecNoOfRow(index.row());
     // The record being edited or inserted shows what the user has typed so far.
     bool current = recNo == 0 || (ds->State() == dsEdit && recNo == ds->RecNo());
-    if (current) read();
-    else ds->PeekRecord(recNo, read);
+    if (current)
+      read();
+    else
+      ds->PeekRecord(recNo, read);
     return QString::fromStdString(text);
   } catch (const std::exception&) {
     return {};

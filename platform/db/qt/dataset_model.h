@@ -72,7 +72,7 @@ private:
   std::vector<Column> chosen_;
   std::vector<Column> shown_;
   std::vector<Field*> fields_;  // of shown_, found again at every reset
-  int rows_ = 0;             // as last announced, so that the view and the model agree
+  int rows_ = 0;                // as last announced, so that the view and the model agree
   bool newRowShown_ = false;
   int acting_ = 0;
   bool resetDue_ = false;

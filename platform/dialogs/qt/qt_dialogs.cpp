@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -31,7 +31,6 @@ bool Unattended() {
   const QString name = QGuiApplication::platformName();
   return name == "offscreen" || name == "minimal";
 }
-
 
 namespace {
 
@@ -127,8 +126,8 @@ void QtDialogs::MessageBeep() { QApplication::beep(); }
 
 bool QtDialogs::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
   bool ok = false;
-  QString answer = QInputDialog::getText(Owner(), QText(caption), DisplayText(prompt), QLineEdit::Normal,
-                                         QText(value), &ok);
+  QString answer = QInputDialog::getText(Owner(), QText(caption), DisplayText(prompt), QLineEdit::Normal, QText(value),
+                                         &ok);
   if (ok) value = Text(answer);
   return ok;
 }

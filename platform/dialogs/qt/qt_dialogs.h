@@ -22,8 +22,7 @@ std::unique_ptr<DialogService> ProgramDialogService();
 
 class QtDialogs : public DialogService {
 public:
-  ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons,
-                         int helpCtx) override;
+  ModalResult MessageDlg(const std::string& text, MsgDlgType type, MsgDlgButtons buttons, int helpCtx) override;
   void MessageBeep() override;
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   std::optional<std::string> OpenFile(const FileDialogOptions& options) override;

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <string_view>
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QSettings>
 
@@ -48,7 +48,8 @@ void PaintRange(Device& device, QPainter& painter, const Pages& pages, int first
 std::string PlainFileName(const std::string& name) {
   std::string out;
   for (char c : name) {
-    const bool odd = static_cast<unsigned char>(c) < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    const bool odd = static_cast<unsigned char>(c) < 32 ||
+                     std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
     const char put = odd ? ' ' : c;
     if (put == ' ' && (out.empty() || out.back() == ' ')) continue;
     out += put;

@@ -99,27 +99,35 @@ bool ReportViewer::ScrollKey(int key) {
   int line = fontMetrics().height();
   switch (key) {
     case Qt::Key_PageUp:
-      if (v->value() > 0) v->setValue(v->value() - v->pageStep());
-      else if (page_ > 1) ChangePage(page_ - 1, true);
+      if (v->value() > 0)
+        v->setValue(v->value() - v->pageStep());
+      else if (page_ > 1)
+        ChangePage(page_ - 1, true);
       return true;
     case Qt::Key_PageDown:
       if (page_ < PageCount()) ChangePage(page_ + 1, false);
       return true;
     case Qt::Key_Up:
-      if (v->value() > 0) v->setValue(v->value() - line);
-      else if (page_ > 1) ChangePage(page_ - 1, true);
+      if (v->value() > 0)
+        v->setValue(v->value() - line);
+      else if (page_ > 1)
+        ChangePage(page_ - 1, true);
       return true;
     case Qt::Key_Down:
-      if (v->value() < v->maximum()) v->setValue(v->value() + line);
-      else if (page_ < PageCount()) ChangePage(page_ + 1, false);
+      if (v->value() < v->maximum())
+        v->setValue(v->value() + line);
+      else if (page_ < PageCount())
+        ChangePage(page_ + 1, false);
       return true;
     default: return false;
   }
 }
 
 void ReportViewer::keyPressEvent(QKeyEvent* event) {
-  if (ScrollKey(event->key())) event->accept();
-  else event->ignore();  // Left and Right belong to the screen around the viewer
+  if (ScrollKey(event->key()))
+    event->accept();
+  else
+    event->ignore();  // Left and Right belong to the screen around the viewer
 }
 
 void ReportViewer::resizeEvent(QResizeEvent* event) {
@@ -191,9 +199,12 @@ PreviewControls::PreviewControls(ReportViewer* viewer, QWidget* parent) : QWidge
   row->addStretch(1);
   spbPreviewWhole->setChecked(true);
 
-  connect(spbPreviewWhole, &QToolButton::clicked, this, [this] { Zoom(spbPreviewWhole, ReportViewer::ZoomMode::WholePage); });
-  connect(spbPreviewWidth, &QToolButton::clicked, this, [this] { Zoom(spbPreviewWidth, ReportViewer::ZoomMode::PageWidth); });
-  connect(spbPreview100Percent, &QToolButton::clicked, this, [this] { Zoom(spbPreview100Percent, ReportViewer::ZoomMode::Percent); });
+  connect(spbPreviewWhole, &QToolButton::clicked, this,
+          [this] { Zoom(spbPreviewWhole, ReportViewer::ZoomMode::WholePage); });
+  connect(spbPreviewWidth, &QToolButton::clicked, this,
+          [this] { Zoom(spbPreviewWidth, ReportViewer::ZoomMode::PageWidth); });
+  connect(spbPreview100Percent, &QToolButton::clicked, this,
+          [this] { Zoom(spbPreview100Percent, ReportViewer::ZoomMode::Percent); });
   connect(FPageBtn, &QPushButton::clicked, this, [this] { viewer_->FirstPage(); });
   connect(PrevBtn, &QPushButton::clicked, this, [this] { viewer_->PriorPage(); });
   connect(NextBtn, &QPushButton::clicked, this, [this] { viewer_->NextPage(); });
@@ -224,8 +235,10 @@ PreviewControls::PreviewControls(ReportViewer* viewer, QWidget* parent) : QWidge
 
 void PreviewControls::Zoom(QToolButton* pressed, ReportViewer::ZoomMode mode) {
   for (QToolButton* b : {spbPreviewWhole, spbPreviewWidth, spbPreview100Percent}) b->setChecked(b == pressed);
-  if (mode == ReportViewer::ZoomMode::Percent) viewer_->SetZoomPercent(100);
-  else viewer_->SetZoomMode(mode);
+  if (mode == ReportViewer::ZoomMode::Percent)
+    viewer_->SetZoomPercent(100);
+  else
+    viewer_->SetZoomMode(mode);
   Refresh();
 }
 

@@ -171,8 +171,10 @@ private:
       const Element& e = *v.element;
       heights[i] = e.height;
       if (!v.visible || !e.stretch) continue;
-      if (Textual(e.kind)) heights[i] = std::max(e.height, TextHeight(e.font, v.text, e.width, true));
-      else if (e.kind == ElementKind::RichText) heights[i] = std::max(e.height, RichTextHeight(v.text, e.font, e.width));
+      if (Textual(e.kind))
+        heights[i] = std::max(e.height, TextHeight(e.font, v.text, e.width, true));
+      else if (e.kind == ElementKind::RichText)
+        heights[i] = std::max(e.height, RichTextHeight(v.text, e.font, e.width));
       h = std::max(h, e.y + heights[i]);
     }
     return h;
@@ -344,8 +346,10 @@ void PaintPage(QPainter& p, const Page& page) {
       case ItemKind::Box:
         p.setPen(it.lineWidth > 0 ? QPen(ToQColor(it.lineColor), it.lineWidth) : QPen(Qt::NoPen));
         p.setBrush(it.fill == kNoFill ? QBrush(Qt::NoBrush) : QBrush(ToQColor(it.fill)));
-        if (it.radius > 0) p.drawRoundedRect(rect, it.radius, it.radius);
-        else p.drawRect(rect);
+        if (it.radius > 0)
+          p.drawRoundedRect(rect, it.radius, it.radius);
+        else
+          p.drawRect(rect);
         p.setBrush(Qt::NoBrush);
         break;
       case ItemKind::Image: {

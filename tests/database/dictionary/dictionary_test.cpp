@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "database/dictionary/dictionary.h"
 #include "setup/core/generate.h"
 #include "setup/core/minimodvardm.h"
-#include "database/dictionary/dictionary.h"
 #include "tests/setup/definitions_fixture.h"
 
 using namespace dictionary;
@@ -45,9 +45,12 @@ TEST(DictionaryNames, FieldNamesAliasesAndTypes) {
     const char* units;
     const char* alias;
   };
-  const Alias aliases[] = {{true, "Live weight", "kg", "Live weight kg"}, {true, "Pigs", "integer", "Pigs"},
-                           {true, "Code", "string", "Code"},            {true, "Flag", "boolean", "Flag"},
-                           {false, "ignored", "lb", "lwt_1 lb"},        {true, "Plain", "", "Plain"}};
+  const Alias aliases[] = {{true, "Live weight", "kg", "Live weight kg"},
+                           {true, "Pigs", "integer", "Pigs"},
+                           {true, "Code", "string", "Code"},
+                           {true, "Flag", "boolean", "Flag"},
+                           {false, "ignored", "lb", "lwt_1 lb"},
+                           {true, "Plain", "", "Plain"}};
   for (const auto& a : aliases) EXPECT_EQ(ReportFieldAlias(a.standard, a.label, "lwt_1", a.units), a.alias);
   EXPECT_EQ(DictionaryDataType("Real"), "dtDouble");
   EXPECT_EQ(DictionaryDataType("SmallInt"), "dtSmallInt");
@@ -83,11 +86,11 @@ TEST_F(DictionaryTest, EnabledTablesAreEnteredAndLockedRowsSurvive) {
     ASSERT_TRUE(Build());
     ASSERT_TRUE(built);
     std::vector<std::string> tables;
-    for (const auto& r : DictionaryTables()) tables.push_back(r.tableName + "|" + r.tableAlias + (r.locked ? "|L" : ""));
+    for (const auto& r : DictionaryTables())
+      tables.push_back(r.tableName + "|" + r.tableAlias + (r.locked ? "|L" : ""));
     EXPECT_NE(std::find(tables.begin(), tables.end(), "g1.db|g1"), tables.end()) << round;
-    std::erase_if(tables, [&](const std::string& e) {
-      return std::find(shipped.begin(), shipped.end(), e) != shipped.end();
-    });
+    std::erase_if(tables,
+                  [&](const std::string& e) { return std::find(shipped.begin(), shipped.end(), e) != shipped.end(); });
     EXPECT_EQ(tables, (std::vector<std::string>{"growth.db|GRW", "kept.db|Mine|L", "plain.db|plain"})) << round;
     auto fields = DictionaryFields("GROWTH");
     ASSERT_EQ(fields.size(), 2u);

@@ -34,14 +34,15 @@ protected:
   static int Rows(const char* table) { return CreateFeedTable(table)->RecordCount(); }
   // An ingredient with its default analysis (link) and amounts, and a stock row of client C1 with its
   // own analysis (link + 100).
-  static void AddIngredient(const std::string& code, double link, double dm, const std::string& consider,
-                            double stock, double cost, double newCost) {
+  static void AddIngredient(const std::string& code, double link, double dm, const std::string& consider, double stock,
+                            double cost, double newCost) {
     Add("ingred", {code.substr(0, 5), code, code + " name", link});
     Add("analysis", {link, 45000.0, dm, std::string("default")});
     Add("analdata", {link, std::string("PHYTASE"), 1.0});
     Add("analysis", {link + 100, 45000.0, dm - 1, std::string("own")});
     Add("analdata", {link + 100, std::string("PHYTASE"), 2.0});
-    Add("stock", {std::string("C1"), code, code.substr(0, 5), link + 100, stock, cost, newCost, consider, 25.0, 25.0, 0.0});
+    Add("stock",
+        {std::string("C1"), code, code.substr(0, 5), link + 100, stock, cost, newCost, consider, 25.0, 25.0, 0.0});
   }
 
   dialogs::ScriptedDialogs script;
@@ -50,7 +51,8 @@ protected:
 
 TEST_F(FeedDatabase, TableNamesInAnyCaseOpenTheSameTable) {
   Add("stock", {std::string("C1"), std::string("X"), std::string("X")});
-  for (const char* name : {"stock.db", "STOCK", "stock", "Stock.DB"}) EXPECT_EQ(CreateFeedTable(name)->RecordCount(), 1) << name;
+  for (const char* name : {"stock.db", "STOCK", "stock", "Stock.DB"})
+    EXPECT_EQ(CreateFeedTable(name)->RecordCount(), 1) << name;
   std::string name = "kept";
   FeedTableName(0, name);
   FeedTableName(31, name);
@@ -137,7 +139,8 @@ TDietSpecPtr SpecWith(const std::vector<TDietSpecConstraint>& constraints) {
 }
 
 TEST_F(FeedDatabase, ASpecificationIsSavedLoadedAndReplacedAsOneVersion) {
-  TDietSpecPtr s = SpecWith({{"I1", 2, 0, 40, ""}, {"DE", 0, 14, 5e37, ""}, {"G1", 3, 5, 50, ""}, {"NG", 1, 1, 2, "DE"}});
+  TDietSpecPtr s = SpecWith(
+      {{"I1", 2, 0, 40, ""}, {"DE", 0, 14, 5e37, ""}, {"G1", 3, 5, 50, ""}, {"NG", 1, 1, 2, "DE"}});
   s->OptimiseMethod = 'N';
   s->OptimiseNutrientCode = "DE";
   ASSERT_TRUE(SaveDietSpecification(*s));
@@ -196,7 +199,8 @@ TEST_F(FeedDatabase, AVersionInUseIsNeitherDeletedNorReplaced) {
   ASSERT_TRUE(SaveDietSpecification(*s));
   char host[256] = {};
   gethostname(host, sizeof host - 1);
-  Add("reclock", {std::string("dsnutrnt"), std::string("1\x1f") + "DE\x1f", std::string(host) + ":" + std::to_string(getppid())});
+  Add("reclock",
+      {std::string("dsnutrnt"), std::string("1\x1f") + "DE\x1f", std::string(host) + ":" + std::to_string(getppid())});
   script.ExpectMessage(dialogs::mrCancel);
   EXPECT_FALSE(DeleteDietSpecVersion(1));
   script.ExpectMessage(dialogs::mrCancel);
@@ -207,7 +211,8 @@ TEST_F(FeedDatabase, AVersionInUseIsNeitherDeletedNorReplaced) {
   EXPECT_EQ(Rows("dsver"), 1);
   EXPECT_EQ(Rows("dsnutrnt"), 1);
   EXPECT_EQ(Rows("dietspec"), 1);
-  EXPECT_EQ(script.MessageTexts().at(0), "Diet specification version 1 is in use by another user. Nothing was deleted.");
+  EXPECT_EQ(script.MessageTexts().at(0),
+            "Diet specification version 1 is in use by another user. Nothing was deleted.");
 
   db::EmptyTable(kFeedAlias, "reclock");
   DeleteClientDietSpec("C1", "GROWER1234");
@@ -229,7 +234,10 @@ TEST_F(FeedDatabase, StockRecordsChooseTheirAnalysisAndConsiderLetter) {
     const char* code;
     int consider;
     double dm, phytase, price;
-  } cases[] = {{"BARLEY", 0, 87, 2, 300}, {"LUPIN", 0, 89, 2, 400}, {"MAIZE", 1, 86, 2, 330}, {"WHEAT", -1, 88, 2, 310}};
+  } cases[] = {{"BARLEY", 0, 87, 2, 300},
+               {"LUPIN", 0, 89, 2, 400},
+               {"MAIZE", 1, 86, 2, 330},
+               {"WHEAT", -1, 88, 2, 310}};
   for (const auto& c : cases) {
     const TIngredientStockRec* r = FindIngredient(list, c.code);
     ASSERT_NE(r, nullptr) << c.code;
@@ -299,7 +307,8 @@ TEST_F(FeedDatabase, AnalysesAreCopiedUnderANewLink) {
 TEST_F(FeedDatabase, SupplyCopiesKeepTheTargetsPricesAndNeverShareAnAnalysis) {
   AddIngredient("BARLEY", 1, 88, "IFAVAIL", 10, 300, 320);
   AddIngredient("WHEAT", 2, 89, "ALWAYS", 5, 310, 330);
-  Add("stock", {std::string("C2"), std::string("BARLEY"), std::string("BAR"), 50.0, 1.0, 999.0, 999.0, std::string("NEVER")});
+  Add("stock",
+      {std::string("C2"), std::string("BARLEY"), std::string("BAR"), 50.0, 1.0, 999.0, 999.0, std::string("NEVER")});
   CopyIngredientSupply("C1", "C2");
   TIngredientStockRec barley, wheat;
   LoadIngredientStockRec("C2", "BARLEY", "StockCost", barley);
@@ -361,8 +370,9 @@ TEST_F(FeedDatabase, SignificantFigures) {
     double value;
     const char* text;
   };
-  const Case cases[] = {{3, 1234.5, "1230.0"}, {3, 0.001234, "0.00123"}, {4, 12.5, "12.5"}, {4, -0.5, "-0.5"},
-                        {3, 0, ""},           {3, 6e34, ""},           {2, 99.6, "100.0"}, {6, 0.1234567, "0.123457"}};
+  const Case cases[] = {
+      {3, 1234.5, "1230.0"}, {3, 0.001234, "0.00123"}, {4, 12.5, "12.5"},         {4, -0.5, "-0.5"}, {3, 0, ""},
+      {3, 6e34, ""},         {2, 99.6, "100.0"},       {6, 0.1234567, "0.123457"}};
   for (const Case& c : cases) EXPECT_EQ(FormatSignificant(c.figures, c.value), c.text) << c.value;
 }
 

@@ -178,8 +178,10 @@ class Reports : public FormulationResult {
 protected:
   void Check(const TFormulationResult& r, const std::string& name) {
     const std::string file = (home.path() / name).string();
-    if (name.ends_with(".csv")) WriteResultCSV(file, r);
-    else WriteResultText(file, r);
+    if (name.ends_with(".csv"))
+      WriteResultCSV(file, r);
+    else
+      WriteResultText(file, r);
     const std::string golden = PORVEX_SOURCE_DIR "/tests/database/feeds/golden/" + name;
     if (std::getenv("PORVEX_WRITE_GOLDEN")) std::ofstream(golden, std::ios::binary) << Text(file);
     EXPECT_EQ(Text(file), Text(golden)) << name;
@@ -202,7 +204,8 @@ TEST_F(Reports, MatchTheirGoldenFiles) {
   r.VersionDate = rtl::EncodeDate(2026, 3, 4) + rtl::EncodeTime(10, 30, 0, 0);
   r.Included[0].HighCost = 1e11;  // no upper end
   r.Included[1].LowCost = -2e11;
-  r.Nutrients = {{"DE", 13.456, 37.2, "MJ/kg", 1, 0.5}, {"LYSINE", 0.95, 526.3, "%", 1, 2e11},
+  r.Nutrients = {{"DE", 13.456, 37.2, "MJ/kg", 1, 0.5},
+                 {"LYSINE", 0.95, 526.3, "%", 1, 2e11},
                  {"AMINO", 1234.56, 0.41, "g/kg", 1, 0, true}};
   Check(r, "diet.txt");
   Check(r, "diet.csv");
@@ -224,7 +227,8 @@ TEST_F(FormulationResult, NutrientContentsComeFromTheAnalysesOnEitherBasis) {
   Add("nutgrcmp", {std::string("ALLE"), std::string("DE")});
   Add("nutgrcmp", {std::string("ALLE"), std::string("XNUT")});
   TIngredientStockList stock{Stock("WHEAT", 80, 300, 310, {{"DE", 14}, {"XNUT", 2}, {"DRYMATTER", 80}}),
-                             Stock("SOY", 50, 800, 820, {{"DE", 10}}), Stock("WATER", 0, 0, 0, {{"DE", 1}, {"H2O", 100}})};
+                             Stock("SOY", 50, 800, 820, {{"DE", 10}}),
+                             Stock("WATER", 0, 0, 0, {{"DE", 1}, {"H2O", 100}})};
   stock[0].Nutrients[1].UnitCode = "g";
   stock[0].Nutrients[1].UnitRatio = 1;
   TFormulationResult r = Diet();
@@ -262,9 +266,8 @@ TEST_F(FormulationResult, CostsComeFromThePriceOfTheMode) {
     char mode;
     bool dm;
     double wheat, peas;
-  } cases[] = {{'C', false, 300, 400}, {'N', false, 310, 410}, {'S', false, 290, 440},
-               {'C', true, 375, 0},    {'S', true, 362.5, 0},  {'X', false, 999, 999},
-               {'X', true, 999, 0}};
+  } cases[] = {{'C', false, 300, 400}, {'N', false, 310, 410}, {'S', false, 290, 440}, {'C', true, 375, 0},
+               {'S', true, 362.5, 0},  {'X', false, 999, 999}, {'X', true, 999, 0}};
   for (const Case& c : cases) {
     TFormulationResult r = Diet();
     r.Included[0].Cost = r.Excluded[0].Cost = 999;
@@ -303,7 +306,10 @@ TEST_F(FormulationResult, ConversionsChangeTheBasisAndGoBack) {
   TIngredientStockList stock{Stock("WHEAT", 80), Stock("SOY", 50), Stock("WATER", 0)};
   TFormulationResult r;
   r.MixWeight = 2;
-  r.Included = {{"", "WHEAT", 0.5}, {"", "SOY", 0.4}, {"", "WATER", 0.05}, {"", "NOSTOCK", 0.05},
+  r.Included = {{"", "WHEAT", 0.5},
+                {"", "SOY", 0.4},
+                {"", "WATER", 0.05},
+                {"", "NOSTOCK", 0.05},
                 {"", "GROUP", 0.9, 0, 0, 0, 0, 0, true}};
   script.ExpectMessage();
   ConvertToDryMatter(r, stock);

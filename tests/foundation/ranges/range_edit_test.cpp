@@ -15,12 +15,18 @@ TEST_F(RangesTest, PackageRowsGiveBoundsHintAndFormat) {
   AddPackageRange("PIG.DB", "Price", 5, std::nullopt, "0.000", "never shown");
   AddPackageRange("PIG.DB", "Name", 1, 5, "0.0", "never shown");
   AddPackageRange("pig.db", "Temp", 1, 5, "0.0", "never found: rows hold upper-case table names");
-  struct Case { const char* field; bool hintSet; const char* hint; double min, max; const char* format; };
+  struct Case {
+    const char* field;
+    bool hintSet;
+    const char* hint;
+    double min, max;
+    const char* format;
+  };
   const Case cases[] = {
       {"Count", true, "Pigs 5 to 50", 5, 50, "0"},
       {"Weight", true, "up to 100 kg, from 0", 0, 100, "0.00"},  // a minimum of 0 is no bound to assign
-      {"Price", false, "", 0, 0, "0.000"},                        // no maximum: no bounds, no hint, the format
-      {"Name", false, "", 0, 0, ""},                              // a text field is left alone
+      {"Price", false, "", 0, 0, "0.000"},                       // no maximum: no bounds, no hint, the format
+      {"Name", false, "", 0, 0, ""},                             // a text field is left alone
       {"Temp", false, "", 0, 0, ""},
   };
   for (const auto& c : cases) {
@@ -73,12 +79,15 @@ TEST_F(RangesTest, AMaximumBelowTheMinimumIsReportedOnceAndBoundsNothingAbove) {
 
 TEST_F(RangesTest, EditsWithoutAFieldOrADataSourceAreLeftAlone) {
   AddPackageRange("PIG.DB", "Count", 5, 50, "0");
-  struct Case { const char* table; const char* dataField; bool withField; const char* message; };
+  struct Case {
+    const char* table;
+    const char* dataField;
+    bool withField;
+    const char* message;
+  };
   const Case cases[] = {
-      {"pig.db", "", true, "datafield blank"},
-      {"pig.db", "Count", false, "qvdbedit.setrange TqvDBEdit.Field is Nil !"},
-      {"pig.db", " ", true, nullptr},
-      {"", "Count", true, nullptr},
+      {"pig.db", "", true, "datafield blank"}, {"pig.db", "Count", false, "qvdbedit.setrange TqvDBEdit.Field is Nil !"},
+      {"pig.db", " ", true, nullptr},          {"", "Count", true, nullptr},
       {" ", "Count", true, nullptr},
   };
   for (const auto& c : cases) {

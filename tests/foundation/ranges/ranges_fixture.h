@@ -32,13 +32,13 @@ protected:
       db::CreateTable("pxwreportsetup", def->name, def->fields, def->indexes, true);
     }
     using FT = db::FieldType;
-    db::CreateTable("pxwsetup", "ranges.DB",
-                    {db::Field("RtTableName", FT::Alpha, 30), db::Field("RtFieldName", FT::Alpha, 30),
-                     db::Field("RtFldNum", FT::AutoInc), db::Field("RtHint", FT::Alpha, 100),
-                     db::Field("RtMinValue", FT::Number), db::Field("RtMaxValue", FT::Number),
-                     db::Field("RtDisplayFormat", FT::Alpha, 20), db::Field("RtDisplayLabel", FT::Alpha, 20),
-                     db::Field("RtErrorMessage", FT::Alpha, 80)},
-                    {db::Primary("RtTableName;RtFieldName")}, true);
+    db::CreateTable(
+        "pxwsetup", "ranges.DB",
+        {db::Field("RtTableName", FT::Alpha, 30), db::Field("RtFieldName", FT::Alpha, 30),
+         db::Field("RtFldNum", FT::AutoInc), db::Field("RtHint", FT::Alpha, 100), db::Field("RtMinValue", FT::Number),
+         db::Field("RtMaxValue", FT::Number), db::Field("RtDisplayFormat", FT::Alpha, 20),
+         db::Field("RtDisplayLabel", FT::Alpha, 20), db::Field("RtErrorMessage", FT::Alpha, 80)},
+        {db::Primary("RtTableName;RtFieldName")}, true);
     db::CreateTable("pxwdata", "pig.db",
                     {db::Field("Count", FT::Short), db::Field("Weight", FT::Number), db::Field("Price", FT::Money),
                      db::Field("Temp", FT::Number), db::Field("Name", FT::Alpha, 10), db::Field("Day", FT::Date)},
@@ -65,8 +65,7 @@ protected:
   void AddClass(int number, const char* name, int decimals, std::initializer_list<UnitRow> units) {
     db::Table classes("pxwreportsetup", "baseunits"), unitTbl("pxwreportsetup", "units");
     classes.Open();
-    classes.AppendRecord({db::Null, name, "", name, units.begin()->text, units.begin()->amount,
-                          int64_t(decimals), ""});
+    classes.AppendRecord({db::Null, name, "", name, units.begin()->text, units.begin()->amount, int64_t(decimals), ""});
     unitTbl.Open();
     for (const auto& u : units) unitTbl.AppendRecord({int64_t(number), db::Null, u.text, u.amount});
   }

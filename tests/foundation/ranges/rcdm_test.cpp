@@ -15,7 +15,14 @@ TEST_F(RangesTest, BoundsAreServedInTheUsersUnits) {
   AddRange("PIG.DB", "Fat", "kg", std::nullopt, 100);
   AddRange("PIG.DB", "Count", "", 2, 12);
   AddRange("PIG.DB", "Temp", "°C", -10, 40);
-  struct Case { const char* field; const char* unit; double amount; const char* min; const char* max; const char* format; };
+  struct Case {
+    const char* field;
+    const char* unit;
+    double amount;
+    const char* min;
+    const char* max;
+    const char* format;
+  };
   const Case cases[] = {
       {"Weight", "kg", 1, "5", "50", "0.0"},     {"Weight", "lb", 2.2046, "11", "110.2", "0.0"},
       {"Fat", "lb", 2.2046, "", "220.4", "0.0"}, {"Count", "lb", 2.2046, "2", "12", "0"},
@@ -51,7 +58,10 @@ TEST_F(RangesTest, RowsAreFoundWithoutRegardToCaseOrExtension) {
 }
 
 TEST_F(RangesTest, HintMarkersAreFoundInAnyCaseAndOnlyTheFirstIsFilled) {
-  struct Case { const char* hint; const char* out; };
+  struct Case {
+    const char* hint;
+    const char* out;
+  };
   const Case cases[] = {
       {"between #min and #MAX", "between 1 and 10"},
       {"from #Min to #max, not #MIN", "from 1 to 10, not #MIN"},

@@ -34,15 +34,20 @@ protected:
 };
 
 TEST_F(UnitFieldsTest, TypedNumbersAreCheckedInUserThenStandardUnits) {
-  struct Case { const char* field; const char* text; bool taken; double stored; };
+  struct Case {
+    const char* field;
+    const char* text;
+    bool taken;
+    double stored;
+  };
   const Case cases[] = {
       {"Weight", "100", true, 100 / 2.2046},
       {"Weight", "110.2", true, 110.2 / 2.2046},
-      {"Weight", "120", false, 20},   // above the user-unit maximum 110.2
-      {"Weight", "11", false, 20},    // the user-unit minimum, but 4.99 kg is below 5 kg
-      {"Weight", "abc", false, 20},   // not a number
+      {"Weight", "120", false, 20},  // above the user-unit maximum 110.2
+      {"Weight", "11", false, 20},   // the user-unit minimum, but 4.99 kg is below 5 kg
+      {"Weight", "abc", false, 20},  // not a number
       {"Weight", "", false, 20},
-      {"Temp", "68", true, 20},       // °F by formula although its amount is 1
+      {"Temp", "68", true, 20},  // °F by formula although its amount is 1
       {"Temp", "110", false, 20},
       {"Price", "$1,250", true, 1250},
       {"Price", "1,250.5", true, 1250.5},
@@ -77,12 +82,16 @@ TEST_F(UnitFieldsTest, AValueInUnitsThatNeedNoConversionIsStoredOnce) {
 TEST_F(UnitFieldsTest, ValuesAreShownInTheUsersUnits) {
   F("Price").SetAsFloat(1234.5);
   F("Weight").SetAsFloat(20);
-  struct Case { TUnitForm form; const char* field; const char* text; };
+  struct Case {
+    TUnitForm form;
+    const char* field;
+    const char* text;
+  };
   const Case cases[] = {
       {TUnitForm::qvForm, "Price", "1,234.50"}, {TUnitForm::qvFormUTVX, "Price", "1234.50"},
       {TUnitForm::qvForm, "Weight", "44.1"},    {TUnitForm::qvForm, "Temp", "68.0"},
-      {TUnitForm::qvForm, "Count", "10"},       // no ranges row: the value's own text
-      {TUnitForm::qvForm, "Name", "Ann"},       // not numeric
+      {TUnitForm::qvForm, "Count", "10"},  // no ranges row: the value's own text
+      {TUnitForm::qvForm, "Name", "Ann"},  // not numeric
   };
   for (const auto& c : cases) EXPECT_EQ(Shown(c.form, c.field), c.text) << c.field;
   F("Weight").Clear();

@@ -9,10 +9,18 @@ using namespace ranges;
 using rangestest::RangesTest;
 
 TEST(UnitConv, ThousandsSeparatorsStopAtTheSign) {
-  struct Case { const char* in; const char* out; };
-  const Case cases[] = {{"1234567.89", "1,234,567.89"}, {"-123.40", "-123.40"}, {"-1234.5", "-1,234.5"},
-                        {"123", "123"},                 {"1234", "1,234"},      {"", ""},
-                        {"1000000", "1,000,000"},       {"12.3456", "12.3456"}};
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {{"1234567.89", "1,234,567.89"},
+                        {"-123.40", "-123.40"},
+                        {"-1234.5", "-1,234.5"},
+                        {"123", "123"},
+                        {"1234", "1,234"},
+                        {"", ""},
+                        {"1000000", "1,000,000"},
+                        {"12.3456", "12.3456"}};
   for (const auto& c : cases) EXPECT_EQ(AddThousandsSeparators(c.in), c.out) << c.in;
 }
 
@@ -22,10 +30,14 @@ TEST_F(RangesTest, ValueTextsAreInTheUsersUnitsWithTheClasssDecimals) {
   ChooseUnit("$lb", "$/lb", 0.4536);
   ChooseUnit("°C", "°F", 1);
   initunit();
-  struct Case { const char* unitClass; double x; const char* text; };
+  struct Case {
+    const char* unitClass;
+    double x;
+    const char* text;
+  };
   const Case cases[] = {
-      {"kg1", 105.26, "105.3"},     {"$", 1234567.891, "1,234,567.89"}, {"$", -123.4, "-123.40"},
-      {"°C", 20, "68.0"},           {"$lb", 3, "1.361"},  // a factor below 1 shows one decimal more
+      {"kg1", 105.26, "105.3"}, {"$", 1234567.891, "1,234,567.89"}, {"$", -123.4, "-123.40"}, {"°C", 20, "68.0"},
+      {"$lb", 3, "1.361"},  // a factor below 1 shows one decimal more
   };
   for (const auto& c : cases) EXPECT_EQ(ValueText(c.unitClass, c.x), c.text) << c.unitClass;
   EXPECT_DOUBLE_EQ(s2u("°C", 20), 68);

@@ -13,10 +13,9 @@ struct PowerCase {
 
 TEST(Pwr, ZeroAndNegativeBases) {
   const PowerCase cases[] = {
-      {0, 0, 1, 1, false},     {0, 2, 0, 0, false},    {0, 1, 0, 0, false},
-      {0, 0.5, 0, 0, true},    {0, -1, 0, 0, true},    {-2, 3, -8, -8, false},
-      {-2, 2, 4, 4, false},    {-2, -1, -0.5, -0.5, false}, {4, 0.5, 2, 2, false},
-      {10, -2, 0.01, 0.01, false},
+      {0, 0, 1, 1, false},   {0, 2, 0, 0, false},         {0, 1, 0, 0, false},  {0, 0.5, 0, 0, true},
+      {0, -1, 0, 0, true},   {-2, 3, -8, -8, false},      {-2, 2, 4, 4, false}, {-2, -1, -0.5, -0.5, false},
+      {4, 0.5, 2, 2, false}, {10, -2, 0.01, 0.01, false},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(tools::pwr(c.x, c.y), c.programs) << c.x << "^" << c.y;
@@ -58,7 +57,9 @@ TEST(Arithmetic, QuadraticTakesThePlusRootWithoutGuards) {
 }
 
 TEST(Arithmetic, SmallTests) {
-  struct MinnzCase { int a, b, r; };
+  struct MinnzCase {
+    int a, b, r;
+  };
   const MinnzCase minnz[] = {{0, 5, 5}, {3, 5, 3}, {5, 3, 3}, {-1, -3, -1}, {-4, 2, 2}, {0, 0, 0}};
   for (const auto& c : minnz) EXPECT_EQ(tools::minnz(c.a, c.b), c.r) << c.a << "," << c.b;
 

@@ -4,10 +4,15 @@
 
 namespace {
 
-rtl::TDateTime At(int y, int m, int d, int h, int mi) { return rtl::EncodeDate(y, m, d) + rtl::EncodeTime(h, mi, 0, 0); }
+rtl::TDateTime At(int y, int m, int d, int h, int mi) {
+  return rtl::EncodeDate(y, m, d) + rtl::EncodeTime(h, mi, 0, 0);
+}
 
 TEST(Dates, GetDateOrder) {
-  struct Case { const char* format; tools::TDateOrder order; };
+  struct Case {
+    const char* format;
+    tools::TDateOrder order;
+  };
   const Case cases[] = {
       {"dd/mm/yyyy", tools::TDateOrder::doDMY}, {"M/d/yy", tools::TDateOrder::doMDY},
       {"yyyy-mm-dd", tools::TDateOrder::doYMD}, {"ee/mm/dd", tools::TDateOrder::doYMD},
@@ -18,7 +23,9 @@ TEST(Dates, GetDateOrder) {
 }
 
 TEST(Dates, NextDayAndHourAcrossMonthAndYearEnds) {
-  struct Case { rtl::TDateTime from, nextDay, nextHour; };
+  struct Case {
+    rtl::TDateTime from, nextDay, nextHour;
+  };
   const Case cases[] = {
       {At(2026, 12, 31, 23, 0), At(2027, 1, 1, 23, 0), At(2027, 1, 1, 0, 0)},
       {At(2024, 2, 28, 10, 30), At(2024, 2, 29, 10, 30), At(2024, 2, 28, 11, 30)},

@@ -21,9 +21,15 @@ TEST(Folders, PackageProgramDirectoryFindsTheNameIgnoringCase) {
 }
 
 TEST(Folders, JoinPath) {
-  struct Case { const char* dir; const char* name; const char* out; };
-  const Case cases[] = {{"/data", "x.db", "/data/x.db"}, {"/data/", "x.db", "/data/x.db"},
-                        {"/", "x.db", "/x.db"},          {"", "x.db", "x.db"}};
+  struct Case {
+    const char* dir;
+    const char* name;
+    const char* out;
+  };
+  const Case cases[] = {{"/data", "x.db", "/data/x.db"},
+                        {"/data/", "x.db", "/data/x.db"},
+                        {"/", "x.db", "/x.db"},
+                        {"", "x.db", "x.db"}};
   for (const auto& c : cases) EXPECT_EQ(tools::JoinPath(c.dir, c.name), c.out) << c.dir;
 }
 

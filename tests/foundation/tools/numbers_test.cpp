@@ -10,11 +10,21 @@
 namespace {
 
 TEST(Numbers, FmtrealRightAlignsAndNeverCuts) {
-  struct Case { double x; int w, d; const char* out; };
+  struct Case {
+    double x;
+    int w, d;
+    const char* out;
+  };
   const Case cases[] = {
-      {1.5, 5, 2, " 1.50"},     {1.5, 0, 2, "1.50"},      {-1.5, 8, 1, "    -1.5"},
-      {1234.5678, 4, 2, "1234.57"}, {2.4, 3, 0, "  2"},  {0, 4, 3, "0.000"},
-      {123456.1, 12, 8, "123456.10000000"}, {0.125, 0, 2, "0.13"},  {-0.004, 6, 2, " -0.00"},
+      {1.5, 5, 2, " 1.50"},
+      {1.5, 0, 2, "1.50"},
+      {-1.5, 8, 1, "    -1.5"},
+      {1234.5678, 4, 2, "1234.57"},
+      {2.4, 3, 0, "  2"},
+      {0, 4, 3, "0.000"},
+      {123456.1, 12, 8, "123456.10000000"},
+      {0.125, 0, 2, "0.13"},
+      {-0.004, 6, 2, " -0.00"},
       {1e20, 0, 1, "100000000000000000000.0"},
   };
   for (const auto& c : cases) {
@@ -32,14 +42,29 @@ TEST(Numbers, IntegerText) {
 }
 
 TEST(Numbers, FloatToStrDPCutsAndZeroes) {
-  struct Case { double x; int n; const char* out; };
+  struct Case {
+    double x;
+    int n;
+    const char* out;
+  };
   const Case cases[] = {
-      {2.789, 2, "2.78"},   {0.004, 2, "0"},      {-0.004, 2, "0"},   {0.7, 0, "0"},
-      {2.5, 0, "2"},        {3.5, 0, "4"},        {-2.5, 0, "-2"},    {1234.7, 0, "1235"},
-      {3.14159, 2, "3.14"}, {-3.14159, 3, "-3.141"}, {5, 2, "5"},     {2.1, 4, "2.1"},
-      {0.01, 2, "0.01"},    {1.23456789, 7, "1.2345678"},
+      {2.789, 2, "2.78"},
+      {0.004, 2, "0"},
+      {-0.004, 2, "0"},
+      {0.7, 0, "0"},
+      {2.5, 0, "2"},
+      {3.5, 0, "4"},
+      {-2.5, 0, "-2"},
+      {1234.7, 0, "1235"},
+      {3.14159, 2, "3.14"},
+      {-3.14159, 3, "-3.141"},
+      {5, 2, "5"},
+      {2.1, 4, "2.1"},
+      {0.01, 2, "0.01"},
+      {1.23456789, 7, "1.2345678"},
       // The general text's exponent form is written out before cutting.
-      {1.5e20, 2, "150000000000000000000"}, {1.2345e-5, 7, "0.0000123"},
+      {1.5e20, 2, "150000000000000000000"},
+      {1.2345e-5, 7, "0.0000123"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(tools::FloatToStrDP(c.x, static_cast<std::uint8_t>(c.n)), c.out) << c.x << " n=" << c.n;
@@ -55,17 +80,24 @@ TEST(Numbers, FloatToStrDPCutsAndZeroes) {
 }
 
 TEST(Numbers, RoundedSigStrKeepsNPlusOneFigures) {
-  struct Case { int n; double x; const char* out; };
+  struct Case {
+    int n;
+    double x;
+    const char* out;
+  };
   const Case cases[] = {
-      {2, -0.0123456, "-0.0123"}, {3, 17.25, "17.25"}, {3, 17.256, "17.26"}, {3, 123456, "123500"},
-      {3, 9.9996, "10"},          {3, 0, "0"},         {0, 0.00456, "0.005"}, {3, 0.0123, "0.0123"},
+      {2, -0.0123456, "-0.0123"}, {3, 17.25, "17.25"},   {3, 17.256, "17.26"},  {3, 123456, "123500"},
+      {3, 9.9996, "10"},          {3, 0, "0"},           {0, 0.00456, "0.005"}, {3, 0.0123, "0.0123"},
       {2, 1e-7, "1E-7"},          {3, -1234.6, "-1235"},
   };
   for (const auto& c : cases) EXPECT_EQ(tools::RoundedSigStr(c.n, c.x), c.out) << c.n << " " << c.x;
 }
 
 TEST(Numbers, NumericTextTests) {
-  struct Case { const char* s; bool chars, integer, real, packageInteger, packageReal; };
+  struct Case {
+    const char* s;
+    bool chars, integer, real, packageInteger, packageReal;
+  };
   const Case cases[] = {
       {"12", true, true, true, true, true},
       {"-12", true, true, true, true, true},
@@ -73,14 +105,14 @@ TEST(Numbers, NumericTextTests) {
       {"-", true, false, false, false, false},
       {"", false, false, false, false, false},
       {"1E5", true, false, true, false, true},
-      {"1e5", false, false, false, false, true},   // lower-case e is not admitted
+      {"1e5", false, false, false, false, true},  // lower-case e is not admitted
       {"1.5", true, false, true, false, true},
       {"1.2.3", true, false, false, false, false},
       {"E", true, false, false, false, false},
       {"2147483648", true, false, true, false, true},  // beyond 32 bits
       {"12a", false, false, false, false, false},
-      {"$1F", false, false, false, true, false},   // the conversion alone takes hexadecimal
-      {" 12", false, false, false, true, true},    // and leading blanks
+      {"$1F", false, false, false, true, false},  // the conversion alone takes hexadecimal
+      {" 12", false, false, false, true, true},   // and leading blanks
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tools::IsNumericChars(c.s), c.chars) << "[" << c.s << "]";
@@ -99,9 +131,30 @@ TEST(Numbers, CutToDecimalsIsTheCutTextsValue) {
     const double number = tools::CutToDecimals(x, static_cast<std::uint8_t>(n));
     return std::memcmp(&text, &number, sizeof text) == 0;
   };
-  const double cases[] = {80.06, 0.3,  0.7,   4.35, 61.2391, 45.678, 0.1, 0.15, 0.05, 1.0,   2.0,      99.95,
-                          1e-9,  2e-7, 0.199, 1e15, 1.5e20,  123456789012.345,  1234567890123.456, 0.0,
-                          80.09999999999999, 80.10000000000001, 9.999999999999999, 1 - 1e-16};
+  const double cases[] = {80.06,
+                          0.3,
+                          0.7,
+                          4.35,
+                          61.2391,
+                          45.678,
+                          0.1,
+                          0.15,
+                          0.05,
+                          1.0,
+                          2.0,
+                          99.95,
+                          1e-9,
+                          2e-7,
+                          0.199,
+                          1e15,
+                          1.5e20,
+                          123456789012.345,
+                          1234567890123.456,
+                          0.0,
+                          80.09999999999999,
+                          80.10000000000001,
+                          9.999999999999999,
+                          1 - 1e-16};
   for (double x : cases)
     for (int n = 1; n <= 7; ++n) {
       EXPECT_TRUE(same(x, n)) << x << " n=" << n;

@@ -9,13 +9,16 @@ namespace {
 
 // Element 0 is a sentinel that neither sort may read into the order or write.
 TEST(Sort, RSortSortsOneToN) {
-  struct Case { std::vector<double> in, out; int n; };
+  struct Case {
+    std::vector<double> in, out;
+    int n;
+  };
   const Case cases[] = {
       {{-1, 3, 1, 2}, {-1, 1, 2, 3}, 3},
       {{-1, 5, 4, 3, 2, 1}, {-1, 1, 2, 3, 4, 5}, 5},
       {{99, 2, 2, 1}, {99, 1, 2, 2}, 3},
-      {{-1, 7, 3, 1}, {-1, 7, 3, 1}, 1},       // n = 1 changes nothing
-      {{-1, 7, 3, 1}, {-1, 3, 7, 1}, 2},       // only 1..n take part
+      {{-1, 7, 3, 1}, {-1, 7, 3, 1}, 1},  // n = 1 changes nothing
+      {{-1, 7, 3, 1}, {-1, 3, 7, 1}, 2},  // only 1..n take part
       {{100, 0, -5, 0, 8, -5, 3, 1}, {100, -5, -5, 0, 0, 1, 3, 8}, 7},
   };
   for (const auto& c : cases) {

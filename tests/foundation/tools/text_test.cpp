@@ -11,17 +11,26 @@ const std::string Nul(1, '\0');
 
 // A start below 1 counts as 1 but the count stays to - from + 1, so (-5, 1) gives 7 characters.
 TEST(Text, CopyFT) {
-  struct Case { int from, to; const char* out; };
-  const Case cases[] = {{2, 3, "bc"}, {1, 1, "a"}, {0, 2, "abc"}, {-5, 1, "abcde"}, {3, 99, "cde"},
-                        {3, 2, ""},   {6, 9, ""},  {4, 1, ""}};
+  struct Case {
+    int from, to;
+    const char* out;
+  };
+  const Case cases[] = {{2, 3, "bc"},   {1, 1, "a"}, {0, 2, "abc"}, {-5, 1, "abcde"},
+                        {3, 99, "cde"}, {3, 2, ""},  {6, 9, ""},    {4, 1, ""}};
   for (const auto& c : cases) EXPECT_EQ(tools::CopyFT("abcde", c.from, c.to), c.out) << c.from << ".." << c.to;
 }
 
 TEST(Text, BeforeAfterContains) {
-  struct Case { const char* sub; const char* s; const char* before; const char* after; bool contains; };
+  struct Case {
+    const char* sub;
+    const char* s;
+    const char* before;
+    const char* after;
+    bool contains;
+  };
   const Case cases[] = {
-      {"b", "abc", "a", "c", true},  {"a", "abc", "", "bc", true}, {"c", "abc", "ab", "", true},
-      {"x", "abc", "", "", false},   {"", "abc", "", "", false},    {"bc", "abcbc", "a", "bc", true},
+      {"b", "abc", "a", "c", true}, {"a", "abc", "", "bc", true}, {"c", "abc", "ab", "", true},
+      {"x", "abc", "", "", false},  {"", "abc", "", "", false},   {"bc", "abcbc", "a", "bc", true},
       {"abc", "ab", "", "", false},
   };
   for (const auto& c : cases) {
@@ -46,16 +55,18 @@ TEST(Text, NoCaseAndPrecedes) {
 }
 
 TEST(Text, ReplaceGuardsAndFirstOccurrence) {
-  struct Case { std::string s, old, replacement, once, all; };
+  struct Case {
+    std::string s, old, replacement, once, all;
+  };
   const Case cases[] = {
-      {" ", " ", "x", " ", " "},               // a lone blank is never edited
-      {Nul, Nul, "x", Nul, Nul},               // nor a lone byte 0
-      {"aXbXc", "X", "X", "aXbXc", "aXbXc"},   // old = new
-      {"abc", "", "x", "abc", "abc"},          // an empty old never occurs
+      {" ", " ", "x", " ", " "},              // a lone blank is never edited
+      {Nul, Nul, "x", Nul, Nul},              // nor a lone byte 0
+      {"aXbXc", "X", "X", "aXbXc", "aXbXc"},  // old = new
+      {"abc", "", "x", "abc", "abc"},         // an empty old never occurs
       {"abc", "z", "x", "abc", "abc"},
       {"aXbXc", "X", "-", "a-bXc", "a-b-c"},
-      {"aab", "ab", "b", "ab", "b"},           // an occurrence formed by a replacement goes too
-      {"a.b", ".", "..", "a..b", "a..b"},      // new holds old: each occurrence once, no endless loop
+      {"aab", "ab", "b", "ab", "b"},       // an occurrence formed by a replacement goes too
+      {"a.b", ".", "..", "a..b", "a..b"},  // new holds old: each occurrence once, no endless loop
       {"x.y.z", ".", "[.]", "x[.]y.z", "x[.]y[.]z"},
   };
   for (const auto& c : cases) {
@@ -79,11 +90,12 @@ TEST(Text, RemoveAndRemoveAll) {
 }
 
 TEST(Text, StripKeepsOneCharacterAndTurnsNulIntoBlank) {
-  struct Case { std::string in, out; };
+  struct Case {
+    std::string in, out;
+  };
   const Case cases[] = {
-      {"   ", " "},   {"", ""},         {" a\t", "a"},    {"\t\tab c \t", "ab c"},
-      {Nul, " "},     {" " + Nul, " "}, {"a", "a"},       {"\t", "\t"},
-      {" \t", "\t"},  {"x" + Nul, "x" + Nul},
+      {"   ", " "},     {"", ""},   {" a\t", "a"}, {"\t\tab c \t", "ab c"}, {Nul, " "},
+      {" " + Nul, " "}, {"a", "a"}, {"\t", "\t"},  {" \t", "\t"},           {"x" + Nul, "x" + Nul},
   };
   for (const auto& c : cases) {
     std::string s = c.in;
@@ -99,11 +111,18 @@ TEST(Text, StripKeepsOneCharacterAndTurnsNulIntoBlank) {
 }
 
 TEST(Text, StripOf) {
-  struct Case { std::string in; char c; std::string both, leading, trailing; };
+  struct Case {
+    std::string in;
+    char c;
+    std::string both, leading, trailing;
+  };
   const Case cases[] = {
-      {"xxx", 'x', "x", "x", "x"},          {"xaxx", 'x', "a", "axx", "xa"},
-      {"", 'x', "", "", ""},                {"a", 'x', "a", "a", "a"},
-      {"  a  ", ' ', "a", "a  ", "  a"},    {"\ta\t", ' ', "\ta\t", "\ta\t", "\ta\t"},
+      {"xxx", 'x', "x", "x", "x"},
+      {"xaxx", 'x', "a", "axx", "xa"},
+      {"", 'x', "", "", ""},
+      {"a", 'x', "a", "a", "a"},
+      {"  a  ", ' ', "a", "a  ", "  a"},
+      {"\ta\t", ' ', "\ta\t", "\ta\t", "\ta\t"},
       {Nul + "a" + Nul, '\0', "a", "a" + Nul, Nul + "a"},
   };
   for (const auto& c : cases) {

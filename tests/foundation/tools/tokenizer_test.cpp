@@ -16,13 +16,17 @@ std::vector<std::string> Fields(const std::string& line, char sep) {
 }
 
 TEST(Tokenizer, FieldsOfALine) {
-  struct Case { const char* line; char sep; std::vector<std::string> fields; };
+  struct Case {
+    const char* line;
+    char sep;
+    std::vector<std::string> fields;
+  };
   const Case cases[] = {
       {"a,,b", ',', {"a", "b"}},
       {"  a , b  ", ',', {"a ", "b"}},  // blanks before a separator stay, those after go
       {"   12  3.5   x", ' ', {"12", "3.5", "x"}},
       {",a,b,", ',', {"a", "b"}},
-      {"   ", ',', {" "}},            // a line of blanks is one field of one blank
+      {"   ", ',', {" "}},  // a line of blanks is one field of one blank
       {"", ',', {}},
       {"a;b c;d", ';', {"a", "b c", "d"}},
   };
@@ -59,7 +63,9 @@ TEST(Tokenizer, ConsumedCharactersAreOverwritten) {
   tools::TTokenizer t;
   t.InitStr("a, b", ',');
   EXPECT_EQ(t.NextStr(), "a");
-  EXPECT_EQ(t.Line(), "a\xFF\xFF" "b");
+  EXPECT_EQ(t.Line(),
+            "a\xFF\xFF"
+            "b");
   EXPECT_EQ(t.Position(), 4);
   EXPECT_EQ(t.NextStr(), "b");
   EXPECT_EQ(t.Field(), "b");
@@ -76,7 +82,9 @@ TEST(Tokenizer, SplitOnExplicitState) {
   EXPECT_EQ(pos, 6);
   tools::Split(line, field, ";", pos);
   EXPECT_EQ(field, "");
-  EXPECT_EQ(line, "ab\xFF" "cd");
+  EXPECT_EQ(line,
+            "ab\xFF"
+            "cd");
 }
 
 TEST(Tokenizer, PackageSplitHoldsTheSeparatorIn8Bits) {

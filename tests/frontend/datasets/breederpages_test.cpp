@@ -85,13 +85,13 @@ TEST_F(BreederPagesTest, EveryFieldThePagesRangeOrLabelHasItsRangesRow) {
   const std::pair<const char*, std::vector<const char*>> rows[] = {
       {"SOWREPROD.DB", {"BWEIGHT", "MPROD", "WMINTERV", "RETURNS", "LITTERSIZE", "MORTSTB", "MORTLIVE", "WAGE"}},
       {"BFEED.DB",
-       {"STARTPREMT", "STARTPIGLET", "STARTLACTS", "STARTPREGS", "FEEDWASTE", "GLIMFACTOR", "ADLIBAM", "MXLEANAM",
-        "MXLEANEVERY", "XMAINTAM", "XMAINTEVERY", "SPCADGAM", "DECNSTAM", "CONSTAM", "INCRTAM", "INCRTADDKG",
-        "INCRTEVERY", "INCRTSTOPKG", "INCRWAM", "INCRWADDKG", "INCRWEVERY", "INCRWSTOPKG"}},
+       {"STARTPREMT",  "STARTPIGLET", "STARTLACTS",  "STARTPREGS", "FEEDWASTE",  "GLIMFACTOR", "ADLIBAM", "MXLEANAM",
+        "MXLEANEVERY", "XMAINTAM",    "XMAINTEVERY", "SPCADGAM",   "DECNSTAM",   "CONSTAM",    "INCRTAM", "INCRTADDKG",
+        "INCRTEVERY",  "INCRTSTOPKG", "INCRWAM",     "INCRWADDKG", "INCRWEVERY", "INCRWSTOPKG"}},
       {"BHOUSE.DB", {"PIGSPERPEN", "PENAREA"}},
       {"BCLIMATE.DB",
-       {"RADHEAT", "FLOORTMP", "TEMPSCOOL", "AMSCOOL", "WETSKINMIN", "WETSKINMAX", "MAXSUM", "MAXWIN", "MINSUM", "MINWIN",
-        "ASSUM", "ASAUT", "ASWIN", "ASSPR", "AMSUM", "AMAUT", "AMWIN", "AMSPR"}},
+       {"RADHEAT", "FLOORTMP", "TEMPSCOOL", "AMSCOOL", "WETSKINMIN", "WETSKINMAX", "MAXSUM", "MAXWIN", "MINSUM",
+        "MINWIN", "ASSUM", "ASAUT", "ASWIN", "ASSPR", "AMSUM", "AMAUT", "AMWIN", "AMSPR"}},
   };
   for (const auto& [table, fields] : rows)
     for (const char* field : fields) EXPECT_TRUE(ranges::RCDMFm->findfieldinfo(table, field)) << table << " " << field;
@@ -202,7 +202,8 @@ TEST_F(BreederPagesTest, TenParityRowsAreMadeOnceWithTheModelsNeutralFactors) {
     for (now->First(); !now->Eof(); now->Next()) {
       EXPECT_EQ(now->FieldByName("PARITY").AsInteger(), ++parity);
       for (const auto& v : datasets::kNeutralParityValues) EXPECT_EQ(now->FieldByName(v.field).AsFloat(), v.value);
-      for (const char* f : {"LITTERSIZE", "MORTSTB", "MORTLIVE", "WAGE"}) EXPECT_TRUE(now->FieldByName(f).IsNull()) << f;
+      for (const char* f : {"LITTERSIZE", "MORTSTB", "MORTLIVE", "WAGE"})
+        EXPECT_TRUE(now->FieldByName(f).IsNull()) << f;
     }
   }
 }
@@ -261,8 +262,8 @@ TEST_F(BreederPagesTest, ACopiedRegimeStartsOneUnitLaterWithinItsRangesRow) {
     EXPECT_EQ(datasets::CopiedRegimeStart(c.stage, c.start, c.fieldMax), c.copy) << c.stage << " " << c.start;
   // Without the ranges row, always one more.
   db::Table& ranges = ranges::RCDMFm->RangesTbl;
-  ASSERT_TRUE(ranges.Locate("RtTableName;RtFieldName", {db::Variant(std::string("BFEED.DB")),
-                                                    db::Variant(std::string("STARTPREGS"))}));
+  ASSERT_TRUE(ranges.Locate("RtTableName;RtFieldName",
+                            {db::Variant(std::string("BFEED.DB")), db::Variant(std::string("STARTPREGS"))}));
   ranges.Delete();
   EXPECT_EQ(datasets::CopiedRegimeStart("P", maxPreg, 500), maxPreg + 1);
 }
@@ -301,7 +302,9 @@ TEST_F(BreederPagesTest, APigletRegimesStageIsLockedWhileItIsItsParitysOnlyOne) 
 TEST_F(BreederPagesTest, TheStartHintFollowsTheRowsStage) {
   auto* feed = OpenFeed();
   ASSERT_NE(feed, nullptr);
-  const std::map<std::string, std::string> ranges{{"A", "STARTPREMT"}, {"B", "STARTPIGLET"}, {"L", "STARTLACTS"},
+  const std::map<std::string, std::string> ranges{{"A", "STARTPREMT"},
+                                                  {"B", "STARTPIGLET"},
+                                                  {"L", "STARTLACTS"},
                                                   {"P", "STARTPREGS"}};
   for (const auto& [stage, range] : ranges) {
     ASSERT_TRUE(dm->bFeedTbl.Locate("Ageorwgt", {db::Variant(stage)})) << stage;
@@ -316,8 +319,9 @@ TEST_F(BreederPagesTest, TheSowPagesDietListStopsAtAnUnreadableCost) {
   dm->pxSetupTbl.First();
   Set(dm->pxSetupTbl, {{"FeedFormPkg", db::Variant(std::string("RN"))}});
   datasets::DietSources().ListClientDiets = [](const std::string&) {
-    return std::vector<datasets::TClientDiet>{
-        {"S1", "Gestation", "300", "$/t"}, {"S2", "Lactation", "n/a", "$/t"}, {"S3", "Creep", "900", "$/t"}};
+    return std::vector<datasets::TClientDiet>{{"S1", "Gestation", "300", "$/t"},
+                                              {"S2", "Lactation", "n/a", "$/t"},
+                                              {"S3", "Creep", "900", "$/t"}};
   };
   script.ExpectMessage();
   auto* feed = OpenFeed();
@@ -348,7 +352,8 @@ TEST_F(BreederPagesTest, TheClimatePartFollowsTheClimateOption) {
     // The pen list stays editable.
     ASSERT_TRUE(dm->BHouseTbl.Locate("PENTYPCODE", {db::Variant(std::string("P"))}));
     const int row = dm->BHouseTbl.RecNo() - 1;
-    EXPECT_TRUE(housing->BHouseGrid->CanEdit(housing->BHouseGrid->model()->index(row, housing->BHouseGrid->ColumnOf("PIGSPERPEN"))));
+    EXPECT_TRUE(housing->BHouseGrid->CanEdit(
+        housing->BHouseGrid->model()->index(row, housing->BHouseGrid->ColumnOf("PIGSPERPEN"))));
     // The stage is shown as its word, not the stored code.
     EXPECT_EQ(housing->BHouseGrid->model()->index(row, housing->BHouseGrid->ColumnOf("PENTYPCODE")).data().toString(),
               "Pregnant Sow");
@@ -375,13 +380,15 @@ TEST_F(BreederPagesTest, ALactatingPenWithSprayCoolingShowsItsSetPoints) {
   ASSERT_TRUE(dm->BHouseTbl.Locate("PENTYPCODE", {db::Variant(std::string("L"))}));
   QApplication::processEvents();
   EXPECT_FALSE(Shown(housing->Fields->RADHEATEdt, housing));
-  for (QWidget* w : {static_cast<QWidget*>(housing->Fields->SprayCoolChk), static_cast<QWidget*>(housing->Fields->TEMPSCOOLEdt),
-                     static_cast<QWidget*>(housing->Fields->AMSCOOLEdt)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(housing->Fields->SprayCoolChk), static_cast<QWidget*>(housing->Fields->TEMPSCOOLEdt),
+        static_cast<QWidget*>(housing->Fields->AMSCOOLEdt)})
     EXPECT_TRUE(Shown(w, housing)) << w->objectName().toStdString();
   // A piglet row hides pigs per pen and area per pig.
   ASSERT_TRUE(dm->BHouseTbl.Locate("PENTYPCODE", {db::Variant(std::string("B"))}));
   const int row = dm->BHouseTbl.RecNo() - 1;
-  EXPECT_FALSE(housing->BHouseGrid->CanEdit(housing->BHouseGrid->model()->index(row, housing->BHouseGrid->ColumnOf("PIGSPERPEN"))));
+  EXPECT_FALSE(housing->BHouseGrid->CanEdit(
+      housing->BHouseGrid->model()->index(row, housing->BHouseGrid->ColumnOf("PIGSPERPEN"))));
 }
 
 }  // namespace

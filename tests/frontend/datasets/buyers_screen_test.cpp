@@ -51,7 +51,8 @@ TEST_F(BuyersScreenTest, CopyAddAWeightClassSetFatClassesAndExport) {
   EXPECT_EQ(Classes(copy), Classes(1) + 1);
   dm->BuyersChedTbl.First();
   std::vector<double> limits;
-  for (; !dm->BuyersChedTbl.Eof(); dm->BuyersChedTbl.Next()) limits.push_back(dm->BuyersChedTbl.FieldByName("WEIGHTLIM").AsFloat());
+  for (; !dm->BuyersChedTbl.Eof(); dm->BuyersChedTbl.Next())
+    limits.push_back(dm->BuyersChedTbl.FieldByName("WEIGHTLIM").AsFloat());
   EXPECT_EQ(limits, (std::vector<double>{60, 70, 80, 90, 100, 110, 120}));
   script.ExpectMessage();
   prices->CopyWeightClass(120);

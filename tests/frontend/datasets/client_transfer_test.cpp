@@ -35,9 +35,9 @@ protected:
   }
   // Rows of a per-data-set table for the client's data sets.
   static int64_t ClientRows(const std::string& table, int64_t cltnum) {
-    return Number("pxwdata", "SELECT COUNT(*) FROM \"" + table +
-                                 "\" WHERE DSNum IN (SELECT DSNum FROM dataset WHERE CltNum = " +
-                                 std::to_string(cltnum) + ")");
+    return Number("pxwdata",
+                  "SELECT COUNT(*) FROM \"" + table +
+                      "\" WHERE DSNum IN (SELECT DSNum FROM dataset WHERE CltNum = " + std::to_string(cltnum) + ")");
   }
   // What a client owns, table by table.
   static std::vector<int64_t> Holdings(const std::string& code) {
@@ -48,10 +48,13 @@ protected:
       out.push_back(ClientRows(t, n));
     out.push_back(Number("pxwdata", "SELECT COUNT(*) FROM dataset WHERE CltNum = " + std::to_string(n)));
     out.push_back(Number("pxwdata", "SELECT COUNT(*) FROM piggery WHERE CltNum = " + std::to_string(n)));
-    out.push_back(Number("pxwdata", "SELECT COUNT(*) FROM grower WHERE TVNum IN (SELECT TVNum FROM piggery WHERE "
-                                    "CltNum = " + std::to_string(n) + ")"));
+    out.push_back(Number("pxwdata",
+                         "SELECT COUNT(*) FROM grower WHERE TVNum IN (SELECT TVNum FROM piggery WHERE "
+                         "CltNum = " +
+                             std::to_string(n) + ")"));
     for (const char* t : {"dietspec", "dsver", "diet", "dietver", "stock"})
-      out.push_back(Number("feeddata", std::string("SELECT COUNT(*) FROM ") + t + " WHERE ClientCode = '" + code + "'"));
+      out.push_back(
+          Number("feeddata", std::string("SELECT COUNT(*) FROM ") + t + " WHERE ClientCode = '" + code + "'"));
     return out;
   }
   // Counts of the tables an import writes to, for "unchanged" checks.
@@ -126,8 +129,9 @@ TEST_F(ClientTransferTest, DemoTravelsThroughItsFileAndComesBackAsDemo2) {
   for (const char* ds : {"GROWER", "SOW"}) {
     auto buyers = [&](const std::string& client) {
       db::Query q("pxwdata");
-      q.SQL.Add("SELECT a.BuyerNum, a.CARCYIELD FROM alternativebuyers a, dataset d WHERE a.DSNum = d.DSNum AND "
-                "d.DATASET = :ds AND d.CltNum = :c ORDER BY a.AltBuyerNum");
+      q.SQL.Add(
+          "SELECT a.BuyerNum, a.CARCYIELD FROM alternativebuyers a, dataset d WHERE a.DSNum = d.DSNum AND "
+          "d.DATASET = :ds AND d.CltNum = :c ORDER BY a.AltBuyerNum");
       q.ParamByName("ds").SetAsString(ds);
       q.ParamByName("c").SetAsInteger(CltNum(client));
       q.Open();
@@ -137,17 +141,20 @@ TEST_F(ClientTransferTest, DemoTravelsThroughItsFileAndComesBackAsDemo2) {
     };
     EXPECT_EQ(buyers("DEMO2"), buyers("DEMO")) << ds;
     // Each pen's climate rows point at that client's own copy of the pen.
-    EXPECT_EQ(Number("pxwdata", "SELECT COUNT(*) FROM gclimate c, ghouse h, dataset d WHERE c.HNum = h.HNum AND "
-                                "c.DSNum = h.DSNum AND h.DSNum = d.DSNum AND d.CltNum = " +
-                                    std::to_string(CltNum("DEMO2"))),
+    EXPECT_EQ(Number("pxwdata",
+                     "SELECT COUNT(*) FROM gclimate c, ghouse h, dataset d WHERE c.HNum = h.HNum AND "
+                     "c.DSNum = h.DSNum AND h.DSNum = d.DSNum AND d.CltNum = " +
+                         std::to_string(CltNum("DEMO2"))),
               Holdings("DEMO")[4]);
   }
   // The specification versions are numbered above the installation's largest.
   EXPECT_GT(Number("feeddata", "SELECT MIN(DietSpecLink) FROM dsver WHERE ClientCode = 'DEMO2'"), maxSpecLink);
-  EXPECT_EQ(Number("feeddata", "SELECT COUNT(*) FROM dsnutrnt WHERE DietSpecLink IN (SELECT DietSpecLink FROM dsver "
-                               "WHERE ClientCode = 'DEMO2')"),
-            Number("feeddata", "SELECT COUNT(*) FROM dsnutrnt WHERE DietSpecLink IN (SELECT DietSpecLink FROM dsver "
-                               "WHERE ClientCode = 'DEMO')"));
+  EXPECT_EQ(Number("feeddata",
+                   "SELECT COUNT(*) FROM dsnutrnt WHERE DietSpecLink IN (SELECT DietSpecLink FROM dsver "
+                   "WHERE ClientCode = 'DEMO2')"),
+            Number("feeddata",
+                   "SELECT COUNT(*) FROM dsnutrnt WHERE DietSpecLink IN (SELECT DietSpecLink FROM dsver "
+                   "WHERE ClientCode = 'DEMO')"));
 }
 
 TEST_F(ClientTransferTest, ABrokenFileIsRefusedNamingWhatIsWrongAndWritesNothing) {
@@ -292,7 +299,8 @@ TEST_F(ClientTransferTest, TheScreenCopiesRenamesDeletesAndPrintsClients) {
   datasets::TClientManageFM screen(*dm, *memory);
   screen.show();
   const auto demo = Holdings("DEMO");
-  const auto wasteRows = Number("pxwdata", "SELECT COUNT(*) FROM wastem WHERE CltNum = " + std::to_string(CltNum("DEMO")));
+  const auto wasteRows = Number("pxwdata",
+                                "SELECT COUNT(*) FROM wastem WHERE CltNum = " + std::to_string(CltNum("DEMO")));
 
   // A taken code is refused; abc becomes ABC with everything DEMO has.
   script.ExpectInput(std::string("demo"));
@@ -304,7 +312,8 @@ TEST_F(ClientTransferTest, TheScreenCopiesRenamesDeletesAndPrintsClients) {
   ASSERT_GT(CltNum("ABC"), 0);
   EXPECT_EQ(screen.GetClientCode(), "ABC");
   EXPECT_EQ(Holdings("ABC"), demo);
-  EXPECT_EQ(Number("pxwdata", "SELECT COUNT(*) FROM wastem WHERE CltNum = " + std::to_string(CltNum("ABC"))), wasteRows);
+  EXPECT_EQ(Number("pxwdata", "SELECT COUNT(*) FROM wastem WHERE CltNum = " + std::to_string(CltNum("ABC"))),
+            wasteRows);
 
   // Renamed: the old code gone, the data there under new numbers.
   const int64_t oldNum = CltNum("ABC");
@@ -327,9 +336,9 @@ TEST_F(ClientTransferTest, TheScreenCopiesRenamesDeletesAndPrintsClients) {
   screen.btnDelete->click();
   EXPECT_EQ(Number("feeddata", "SELECT COUNT(*) FROM client WHERE ClientCode = 'XYZ'"), 0);
   EXPECT_EQ(Number("feeddata", "SELECT COUNT(*) FROM dsver WHERE ClientCode = 'XYZ'"), 0);
-  EXPECT_EQ(Number("pxwdata", "SELECT COUNT(*) FROM piggery WHERE CltNum NOT IN (" + std::to_string(CltNum("DEMO")) +
-                                  ")"),
-            0);
+  EXPECT_EQ(
+      Number("pxwdata", "SELECT COUNT(*) FROM piggery WHERE CltNum NOT IN (" + std::to_string(CltNum("DEMO")) + ")"),
+      0);
   EXPECT_EQ(Holdings("DEMO"), demo);
   script.ExpectMessage(dialogs::mrYes);
   script.ExpectMessage();

@@ -62,8 +62,8 @@ TEST_F(ClimateScreenTest, StepsCopiesAndImportsDaysOfDemoClim) {
   });
   script.ExpectMessage(dialogs::mrOk);
   screen->CopyDayBtn->click();
-  EXPECT_EQ(script.MessageTexts().back(), "Climate data for " + rtl::DateToStr(first + 1) + " already exist\nReplace with data for " +
-                                               rtl::DateToStr(first) + " ?");
+  EXPECT_EQ(script.MessageTexts().back(), "Climate data for " + rtl::DateToStr(first + 1) +
+                                              " already exist\nReplace with data for " + rtl::DateToStr(first) + " ?");
   EXPECT_EQ(screen->ShownDay(), first + 1);
   for (int h : {0, 13, 23}) EXPECT_EQ(Temperature(1, first + 1, h), Temperature(1, first, h)) << h;
 
@@ -80,7 +80,8 @@ TEST_F(ClimateScreenTest, ACopiedDayOntoAHalfDayChangesOnlyItsHours) {
   db::Table t("pxwdata", "climaterec");
   t.Open();
   for (int h = 0; h < 12; ++h)
-    t.AppendRecord({db::Variant(int64_t{1}), db::Null, db::Variant(target), db::Variant(int64_t(h)), db::Variant(99.0)});
+    t.AppendRecord(
+        {db::Variant(int64_t{1}), db::Null, db::Variant(target), db::Variant(int64_t(h)), db::Variant(99.0)});
   script.ExpectMessage(dialogs::mrOk);
   screen->CopyDay(first, target);
   EXPECT_EQ(Records(1, target), 12);

@@ -76,7 +76,7 @@ TEST(ClimateFile, ReadingLinesAndTheValuesRefused) {
       {"20010315 23 -4 0 100", true},
       {"20010315 24 12.5 1.2 80", false},  // hours 0..23
       {"20010315 -1 12.5 1.2 80", false},
-      {"20010315 5 12.5 1.2 -3", false},   // humidity 0..100
+      {"20010315 5 12.5 1.2 -3", false},  // humidity 0..100
       {"20010315 5 12.5 1.2 100.5", false},
       {"20010315 5 12.5 -0.1 80", false},  // no negative air speed
       {"20010315 5 12.5 1.2", false},      // a missing field
@@ -146,8 +146,9 @@ protected:
 
 TEST_F(ClimateImportTest, AFileBecomesAClimateAndWithYesReplacesItsRecords) {
   const std::string head = "DATE HOUR AIRTEMP AIRSPEED RHUMIDITY\r\n";
-  const std::string path = File("northfarm2001.txt", head + "15/03/2001 0 10 1 80\r\n15/03/2001 1 9.5 1 82\r\n"
-                                                            "15/03/2001 1 9 1 82\r\n16/03/2001 0 8 2 85\r\n");
+  const std::string path = File("northfarm2001.txt", head +
+                                                         "15/03/2001 0 10 1 80\r\n15/03/2001 1 9.5 1 82\r\n"
+                                                         "15/03/2001 1 9 1 82\r\n16/03/2001 0 8 2 85\r\n");
   script.ExpectMessage();
   const int64_t climate = ImportRecordingDeviceFile(path, last);
   ASSERT_GT(climate, 0);

@@ -12,7 +12,11 @@ using namespace datasets;
 using P = TDataSetPageKind;
 
 TEST(PageChain, StepsOpenTheNeighbouringPagesAndSkipDisabledCommands) {
-  struct Case { P page; bool disease, breeder; std::optional<P> next, previous, f6; };
+  struct Case {
+    P page;
+    bool disease, breeder;
+    std::optional<P> next, previous, f6;
+  };
   const Case cases[] = {
       {P::DataSetList, true, true, P::SimulationOptions, std::nullopt, P::SimulationOptions},
       {P::SimulationOptions, true, true, P::GrowerHousing, P::DataSetList, std::nullopt},

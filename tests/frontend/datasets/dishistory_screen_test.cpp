@@ -58,7 +58,9 @@ TEST_F(DiseaseHistoryTest, RowsAreAddedTreatedCopiedAndKeptToOne) {
   EXPECT_TRUE(h.FieldByName("TreatAt").ReadOnly);
   Set(h, {{"Treat", db::Variant(int64_t{1})}});
   EXPECT_FALSE(h.FieldByName("TreatAt").ReadOnly);
-  Set(h, {{"TreatNum", db::Variant(int64_t{1})}, {"TreatAt", db::Variant(55.0)}, {"AgeOrWeightTreat", db::Variant("Weight")}});
+  Set(h, {{"TreatNum", db::Variant(int64_t{1})},
+          {"TreatAt", db::Variant(55.0)},
+          {"AgeOrWeightTreat", db::Variant("Weight")}});
 
   // A copy of the last row is ordered one after it; between two rows midway.
   const double last = h.FieldByName("HistNr").AsFloat();

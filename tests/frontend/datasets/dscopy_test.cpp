@@ -15,8 +15,8 @@
 namespace mainwintest {
 namespace {
 
-const char* const kDataSetTables[] = {"alternativebuyers", "gfeed",          "bfeed", "bhouse",
-                                      "ghouse",            "diseasehistory", "pig",   "sowreprod"};
+const char* const kDataSetTables[] = {"alternativebuyers", "gfeed", "bfeed",    "bhouse", "ghouse",
+                                      "diseasehistory",    "pig",   "sowreprod"};
 
 class CopyDataSetTest : public GrowerPagesTest {
 protected:
@@ -52,9 +52,7 @@ protected:
   static int RowsOf(const char* table, int64_t dsnum, const std::string& more = "") {
     return Rows("pxwdata", table, "DSNum = " + std::to_string(dsnum) + more);
   }
-  void SetMultiClient(bool on) {
-    Set(dm->pxSetupTbl, {{"Client", db::Variant(on)}});
-  }
+  void SetMultiClient(bool on) { Set(dm->pxSetupTbl, {{"Client", db::Variant(on)}}); }
   bool shown = false, stayedOpen = false;
 };
 
@@ -91,7 +89,8 @@ TEST_F(CopyDataSetTest, SowCopiedFromTheListWithEveryRowAndItsPensClimates) {
   CopyFromList("SOW COPY", true);
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(script.MessageTexts().size(), 1u);
-  EXPECT_EQ(script.MessageTexts()[0], "Dataset SOW COPY already exists for client DEMO !\n\rPlease, enter another one !");
+  EXPECT_EQ(script.MessageTexts()[0],
+            "Dataset SOW COPY already exists for client DEMO !\n\rPlease, enter another one !");
   EXPECT_TRUE(script.Messages()[0].beepBefore);
   EXPECT_EQ(Rows("pxwdata", "dataset"), dataSets);
 }

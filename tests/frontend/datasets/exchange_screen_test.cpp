@@ -54,7 +54,8 @@ TEST_F(ExchangeTest, BuyerAndClimateGoToAFolderAndComeBackUnderNewCodes) {
     again.IncAllBtn->click();
     script.ExpectMessage(dialogs::mrNo);
     again.OKBtn->click();
-    EXPECT_EQ(script.MessageTexts().back(), "You have stored data in " + folder + " already.\nDo you want to replace them ?");
+    EXPECT_EQ(script.MessageTexts().back(),
+              "You have stored data in " + folder + " already.\nDo you want to replace them ?");
   }
 
   for (TRefItem item : {TRefItem::Buyer, TRefItem::Climate}) {
@@ -90,8 +91,9 @@ TEST_F(ExchangeTest, BuyerAndClimateGoToAFolderAndComeBackUnderNewCodes) {
   db::Table list("pxwdata", "climlist");
   list.Open();
   ASSERT_TRUE(list.Locate("ClimName", {db::Variant("CLIMBACK")}));
-  EXPECT_EQ(Rows("pxwdata", "climaterec", "ClimateRecNum = " + std::to_string(list.FieldByName("ClimateRecNum").AsInteger())),
-            Rows("pxwdata", "climaterec", "ClimateRecNum = 1"));
+  EXPECT_EQ(
+      Rows("pxwdata", "climaterec", "ClimateRecNum = " + std::to_string(list.FieldByName("ClimateRecNum").AsInteger())),
+      Rows("pxwdata", "climaterec", "ClimateRecNum = 1"));
 }
 
 TEST_F(ExchangeTest, TheOwnDataFolderAndLockedRenamesAreRefused) {

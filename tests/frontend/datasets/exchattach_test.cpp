@@ -34,8 +34,9 @@ protected:
     const double rows[][4] = {{70, 25, 18, 0}, {140, 95, 70, 3.1}, {150, 103, 77, 3.0}, {160, 111, 84, 2.9}};
     for (const auto& r : rows) {
       db::Query q("pxwdata");
-      q.SQL.Add("INSERT INTO tarvixtrf (Simnum, Aged, Lwt, Dresswt1, Carcprice1, Avfc, WastedAvDailyWater) "
-                "VALUES (:s, :a, :l, :d, :p, 2.5, 4)");
+      q.SQL.Add(
+          "INSERT INTO tarvixtrf (Simnum, Aged, Lwt, Dresswt1, Carcprice1, Avfc, WastedAvDailyWater) "
+          "VALUES (:s, :a, :l, :d, :p, 2.5, 4)");
       q.ParamByName("s").SetAsInteger(run);
       q.ParamByName("a").SetAsFloat(r[0]);
       q.ParamByName("l").SetAsFloat(r[1]);

@@ -21,8 +21,8 @@ namespace {
 using datasets::TExportDatasetfm;
 using datasets::TImpDataSetfm;
 
-const char* const kPerDataSet[] = {"pig",  "gfeed",          "bfeed",        "sowreprod",   "ghouse",
-                                   "bhouse", "alternativebuyers", "diseasehistory"};
+const char* const kPerDataSet[] = {
+    "pig", "gfeed", "bfeed", "sowreprod", "ghouse", "bhouse", "alternativebuyers", "diseasehistory"};
 
 class ExchangeFolderTest : public shelltest::ModuleTest {
 protected:
@@ -153,7 +153,8 @@ TEST_F(ExchangeFolderTest, AFolderWithAnItemTheInstallationLacksAddsIt) {
   const int64_t genotype = Number("pxwdata", "SELECT GenotypeNum FROM genotype WHERE Code = 'FARAWAY'");
   ASSERT_GT(genotype, 0);
   EXPECT_EQ(Number("pxwdata", "SELECT GenotypeNum FROM pig WHERE DSNum = " + std::to_string(DsNum("FAR"))), genotype);
-  EXPECT_GT(Number("pxwdata", "SELECT COUNT(*) FROM genotypefactors WHERE GenotypeNum = " + std::to_string(genotype)), 0);
+  EXPECT_GT(Number("pxwdata", "SELECT COUNT(*) FROM genotypefactors WHERE GenotypeNum = " + std::to_string(genotype)),
+            0);
   const int64_t climate = Number("pxwdata", "SELECT ClimateRecNum FROM climlist WHERE ClimName = 'ELSEWHERE'");
   if (climate > 0) {
     EXPECT_GT(Number("pxwdata", "SELECT COUNT(*) FROM climaterec WHERE ClimateRecNum = " + std::to_string(climate)), 0);
@@ -173,8 +174,8 @@ TEST_F(ExchangeFolderTest, ABrokenFolderIsRefusedAndTheTablesStayAsTheyWere) {
   };
   std::vector<std::string> pens;
   for (int n = 0; n < 24; ++n)
-    pens.push_back("INSERT INTO ghouse (DSNum, PENNNUMBER, HNum) VALUES (" + std::to_string(shelltest::kDemoGrower) + ", " +
-                   std::to_string(500 + n) + ", " + std::to_string(900 + n) + ")");
+    pens.push_back("INSERT INTO ghouse (DSNum, PENNNUMBER, HNum) VALUES (" + std::to_string(shelltest::kDemoGrower) +
+                   ", " + std::to_string(500 + n) + ", " + std::to_string(900 + n) + ")");
   const Case cases[] = {
       {"24 pen types", pens, "grower pen types (at most 23)"},
       {"a description too long",

@@ -26,7 +26,9 @@ protected:
     q.Open();
     return q.Fields[0].AsInteger();
   }
-  static int64_t TvNum(const std::string& code) { return Number("SELECT TVNum FROM piggery WHERE Code = '" + code + "'"); }
+  static int64_t TvNum(const std::string& code) {
+    return Number("SELECT TVNum FROM piggery WHERE Code = '" + code + "'");
+  }
   // A data set's groups and sales rows as texts, without their numbers.
   static std::multiset<std::string> Contents(int64_t tvnum, const std::set<std::string>& leaveOut = {}) {
     std::set<std::string> skip{"TVNUM", "GRNUM", "SALENUM"};
@@ -93,7 +95,7 @@ TEST_F(TvxExchangeTest, TheDemoPiggeryComesBackAsANewDataSetAndUpdatesItInPlace)
 
   // The user's own figures of the copy: an effluent cost, a group's share and an extra group.
   for (const std::string& sql : {std::string("UPDATE piggery SET EfflRegCostNit = 7 WHERE Code = 'COPY'"),
-                          "INSERT INTO grower (TVNum, Code) VALUES (" + std::to_string(copy) + ", 'MINE')"}) {
+                                 "INSERT INTO grower (TVNum, Code) VALUES (" + std::to_string(copy) + ", 'MINE')"}) {
     db::Query q("pxwdata");
     q.SQL.Add(sql);
     q.ExecSQL();

@@ -113,9 +113,9 @@ TEST_F(GenotypesScreenTest, SearchAndPrintedReport) {
   screen->PrintBtn->click();
   ASSERT_NE(screen->LastPreview, nullptr);
   const std::string text = PdfText(datasets::GenotypeRptPages(), "genotypes");
-  for (const std::string& want : {std::string("PORVEX GENOTYPE REPORT"), rtl::DateToStr(rtl::Date()),
-                                  std::string("LEAN"), std::string("LEANSOW"), std::string("All sexes"),
-                                  std::string("castrate"), std::string("female")})
+  for (const std::string& want :
+       {std::string("PORVEX GENOTYPE REPORT"), rtl::DateToStr(rtl::Date()), std::string("LEAN"), std::string("LEANSOW"),
+        std::string("All sexes"), std::string("castrate"), std::string("female")})
     EXPECT_NE(text.find(want), std::string::npos) << want;
   Picture(window.get(), "genotypes");
 }

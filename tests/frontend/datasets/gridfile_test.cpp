@@ -42,7 +42,7 @@ TEST(GridFile, PadStringByMode) {
     std::string padded;
   };
   const Case cases[] = {
-      {"ab", 5, 0, "ab   "}, {"ab", 5, 1, "   ab"}, {"ab", 5, 2, " ab  "},
+      {"ab", 5, 0, "ab   "},  {"ab", 5, 1, "   ab"},   {"ab", 5, 2, " ab  "},
       {"abc", 5, 2, " abc "}, {"abc", 6, 2, "  abc "}, {"long", 2, 2, "long"},
   };
   for (const Case& c : cases) EXPECT_EQ(PadString(c.text, c.width, c.mode), c.padded) << c.text << c.mode;
@@ -53,9 +53,12 @@ TEST(GridFile, CsvQuoteFieldQuotesWhatWouldSplitTheLine) {
     std::string text, field;
   };
   const Case cases[] = {
-      {"  plain  ", "plain"},        {"", ""},
-      {"a,b", "\"a,b\""},            {"\"a,b\"", "\"a,b\""},
-      {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\nlines", "\"two\nlines\""},
+      {"  plain  ", "plain"},
+      {"", ""},
+      {"a,b", "\"a,b\""},
+      {"\"a,b\"", "\"a,b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
       {"12.50", "12.50"},
   };
   for (const Case& c : cases) EXPECT_EQ(CsvQuoteField(c.text), c.field) << c.text;

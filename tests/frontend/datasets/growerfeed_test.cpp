@@ -35,7 +35,8 @@ protected:
   std::vector<std::pair<double, double>> Regimes() {
     std::vector<std::pair<double, double>> out;
     for (dm->GrowerFeeding.First(); !dm->GrowerFeeding.Eof(); dm->GrowerFeeding.Next())
-      out.push_back({dm->GrowerFeeding.FieldByName("DietNr").AsFloat(), dm->GrowerFeeding.FieldByName("Start").AsFloat()});
+      out.push_back(
+          {dm->GrowerFeeding.FieldByName("DietNr").AsFloat(), dm->GrowerFeeding.FieldByName("Start").AsFloat()});
     return out;
   }
   QModelIndex Cell(datasets::TGrowerFeedingRegimesFm* page, int row, const char* field) {
@@ -44,16 +45,17 @@ protected:
 };
 
 TEST(IntakeCells, EachOptionShowsAndEditsItsOwnAmounts) {
-  const std::vector<std::string> details{"Amount", "Unit", "PlusSign", "ADDKG", "EveryString", "Every", "Unit1", "STOPKG"};
+  const std::vector<std::string> details{"Amount",      "Unit",  "PlusSign", "ADDKG",
+                                         "EveryString", "Every", "Unit1",    "STOPKG"};
   struct Case {
     const char* option;
     std::string blank;     // one letter per detail column: b blank, - shown
     std::string editable;  // e editable, - locked
   };
   const Case cases[] = {
-      {"ADLIB", "-bbbbbbb", "e-------"},  {"MXLEAN", "--bb---b", "e----e--"}, {"XMAINT", "--bb---b", "e----e--"},
-      {"CONST", "--bbbbbb", "e-------"},  {"DECNST", "--bbbbbb", "e-------"}, {"SPCADG", "--bbbbbb", "e-------"},
-      {"INCRT", "--------", "e--e-e-e"},  {"INCRW", "--------", "e--e-e-e"},  {"INCRDE", "--------", "e--e-e-e"},
+      {"ADLIB", "-bbbbbbb", "e-------"}, {"MXLEAN", "--bb---b", "e----e--"}, {"XMAINT", "--bb---b", "e----e--"},
+      {"CONST", "--bbbbbb", "e-------"}, {"DECNST", "--bbbbbb", "e-------"}, {"SPCADG", "--bbbbbb", "e-------"},
+      {"INCRT", "--------", "e--e-e-e"}, {"INCRW", "--------", "e--e-e-e"},  {"INCRDE", "--------", "e--e-e-e"},
       {"adlib", "--------", "e--e-e-e"},  // compared as stored
   };
   for (const Case& c : cases) {
@@ -88,7 +90,8 @@ TEST_F(GrowerFeedTest, TheGridFollowsTheRowsIntakeOption) {
   EXPECT_FALSE(page->GFeedGrid->CanEdit(Cell(page, 0, "ADDKG")));
   EXPECT_TRUE(page->GFeedGrid->CanEdit(Cell(page, 0, "Amount")));
   Set(dm->GrowerFeeding, {{"INTOPT", db::Variant(std::string("INCRT"))}});
-  for (const char* f : {"ADDKG", "STOPKG", "Every", "Amount"}) EXPECT_TRUE(page->GFeedGrid->CanEdit(Cell(page, 0, f))) << f;
+  for (const char* f : {"ADDKG", "STOPKG", "Every", "Amount"})
+    EXPECT_TRUE(page->GFeedGrid->CanEdit(Cell(page, 0, f))) << f;
   EXPECT_FALSE(page->GFeedGrid->CanEdit(Cell(page, 0, "Unit")));
   // The CONST hint of the amount.
   Set(dm->GrowerFeeding, {{"INTOPT", db::Variant(std::string("CONST"))}});
@@ -194,8 +197,9 @@ TEST_F(GrowerFeedTest, ThePickListWarnsOncePerUnreadableCostAndKeepsTheOthers) {
   auto* page = OpenFeeding();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(script.MessageTexts(),
-            (std::vector<std::string>{"WARNING, the Diet \"G2 has a cost of n/a which cannot be understood. Please fix.",
-                                      "WARNING, the Diet \"G3 has a cost of twelve which cannot be understood. Please fix."}));
+            (std::vector<std::string>{
+                "WARNING, the Diet \"G2 has a cost of n/a which cannot be understood. Please fix.",
+                "WARNING, the Diet \"G3 has a cost of twelve which cannot be understood. Please fix."}));
   ASSERT_EQ(page->DietSpecTbl.RecordCount(), 1);
   page->DietSpecTbl.First();
   EXPECT_EQ(page->DietSpecTbl.FieldByName("DietCode").AsString(), "G1");

@@ -25,9 +25,7 @@ protected:
     Show();
     GoToDataSet(kDemoGrower);
   }
-  void GoToDataSet(int dsnum) {
-    ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{dsnum})}));
-  }
+  void GoToDataSet(int dsnum) { ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{dsnum})})); }
   template <class T>
   T* Screen(const char* className) {
     return dynamic_cast<T*>(window->ScreenWindow(className));

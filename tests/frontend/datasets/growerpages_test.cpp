@@ -25,18 +25,25 @@ using MarketingTest = GrowerPagesTest;
 TEST_F(GrowerPagesTest, EveryFieldThePagesRangeOrLabelHasItsRangesRow) {
   const std::pair<const char*, std::vector<const char*>> rows[] = {
       {"PIG.DB",
-       {"AGEWEAN", "STRTAGE", "STRTWEIGHT", "StartFatkg", "StartFatmmP2", "VarCost", "STRTVAL", "CHGENDAYS", "GHStrtAge",
-        "GHStrtWeight", "GHFinishAge", "GHFinishWeight", "GHEFFEC", "PayleanEffec", "AGEFIRSTM", "STRTPARITY",
-        "STRTSTAGE"}},
+       {"AGEWEAN", "STRTAGE", "STRTWEIGHT", "StartFatkg", "StartFatmmP2", "VarCost", "STRTVAL", "CHGENDAYS",
+        "GHStrtAge", "GHStrtWeight", "GHFinishAge", "GHFinishWeight", "GHEFFEC", "PayleanEffec", "AGEFIRSTM",
+        "STRTPARITY", "STRTSTAGE"}},
       {"GHOUSE.DB", {"NUMPENSTYP", "STOCKDENS", "PIGSPERPEN", "PENAREA"}},
-      {"GCLIMATE.DB",
-       {"ChangeEnvAtAge", "ChangeEnvAtWeight", "RADHEAT", "FLOORTMP", "TEMPSCOOL", "AMSCOOL", "WETSKINMIN", "WETSKINMAX",
-        "MAXSUM", "MAXWIN", "MINSUM", "MINWIN", "ASSUM", "ASAUT", "ASWIN", "ASSPR", "AMSUM", "AMAUT", "AMWIN", "AMSPR",
-        "VentTempOn", "VentWindSpeed", "MinVentWindSpeed"}},
-      {"GFEED.DB",
-       {"STARTAGE", "STARTWEIGHT", "FEEDWASTE", "GLIMFACTOR", "ADLIBAM", "MXLEANAM", "MXLEANEVERY", "XMAINTAM",
-        "XMAINTEVERY", "SPCADGAM", "DECNSTAM", "CONSTAM", "INCRTAM", "INCRTADDKG", "INCRTEVERY", "INCRTSTOPKG", "INCRWAM",
-        "INCRWADDKG", "INCRWEVERY", "INCRWSTOPKG"}},
+      {"GCLIMATE.DB", {"ChangeEnvAtAge",  "ChangeEnvAtWeight",
+                       "RADHEAT",         "FLOORTMP",
+                       "TEMPSCOOL",       "AMSCOOL",
+                       "WETSKINMIN",      "WETSKINMAX",
+                       "MAXSUM",          "MAXWIN",
+                       "MINSUM",          "MINWIN",
+                       "ASSUM",           "ASAUT",
+                       "ASWIN",           "ASSPR",
+                       "AMSUM",           "AMAUT",
+                       "AMWIN",           "AMSPR",
+                       "VentTempOn",      "VentWindSpeed",
+                       "MinVentWindSpeed"}},
+      {"GFEED.DB", {"STARTAGE",   "STARTWEIGHT", "FEEDWASTE", "GLIMFACTOR", "ADLIBAM",    "MXLEANAM",   "MXLEANEVERY",
+                    "XMAINTAM",   "XMAINTEVERY", "SPCADGAM",  "DECNSTAM",   "CONSTAM",    "INCRTAM",    "INCRTADDKG",
+                    "INCRTEVERY", "INCRTSTOPKG", "INCRWAM",   "INCRWADDKG", "INCRWEVERY", "INCRWSTOPKG"}},
       {"ALTERNATIVEBUYERS.DB", {"CARCYIELD", "MARKCOST", "UP2SLA", "UP2SLB"}},
   };
   for (const auto& [table, fields] : rows)
@@ -79,7 +86,9 @@ TEST_F(MarketingTest, LeavingThePagePostsTheDataSetRow) {
     SCOPED_TRACE(c.cancelOnError);
     dm->PorvexDataSet.Edit();
     dm->PorvexDataSet.FieldByName("Description").SetAsString("changed");
-    dm->PorvexDataSet.BeforePost = [](db::Dataset&) { throw rtl::EDatabaseError("Record locked by another user.", 10241); };
+    dm->PorvexDataSet.BeforePost = [](db::Dataset&) {
+      throw rtl::EDatabaseError("Record locked by another user.", 10241);
+    };
     script.ExpectMessage();
     EXPECT_FALSE(page->RepostDataSet(c.cancelOnError));
     dm->PorvexDataSet.BeforePost = kept;
@@ -95,7 +104,9 @@ TEST_F(MarketingTest, LeavingThePagePostsTheDataSetRow) {
 TEST_F(MarketingTest, HeadingsCarryTheirUnitsWhenTheRangesTableHasThem) {
   auto* page = Open<datasets::TAltBuyersfm>("pxEditMarketing", "TAltBuyersfm");
   ASSERT_NE(page, nullptr);
-  auto title = [&page](const char* field) { return page->AltBuyersGrid->Column(page->AltBuyersGrid->ColumnOf(field))->title; };
+  auto title = [&page](const char* field) {
+    return page->AltBuyersGrid->Column(page->AltBuyersGrid->ColumnOf(field))->title;
+  };
   EXPECT_EQ(title("MARKCOST"), "Marketing cost~per pig sold ($/pig)");
   EXPECT_EQ(title("UP2SLB"), "Add (mm)");
   page->close();

@@ -57,8 +57,9 @@ protected:
   }
   static std::vector<double> Deaths() {
     db::Query q("pxwdata");
-    q.SQL.Add("SELECT cd100gp FROM sales WHERE GrNum IN (SELECT GRNum FROM grower WHERE TVNum = 1) "
-              "ORDER BY GrNum, Aegp, SaleNum");
+    q.SQL.Add(
+        "SELECT cd100gp FROM sales WHERE GrNum IN (SELECT GRNum FROM grower WHERE TVNum = 1) "
+        "ORDER BY GrNum, Aegp, SaleNum");
     q.Open();
     std::vector<double> out;
     for (q.First(); !q.Eof(); q.Next()) out.push_back(q.Fields[0].AsFloat());
@@ -88,7 +89,7 @@ TEST_F(HerdFileTest, LinesAreReadByTheirKeyThreeNumbersAndAUnit) {
       {"weaningage 21.5", "WEANINGAGE", "", 21.5, 0, 0, true},
       {"GROWERMORT   2 60 60 age", "GROWERMORT", "AGE", 2, 60, 60, true},
       {"GROWERMORT 2 60 60  AGE", "GROWERMORT", "", 2, 60, 60, true},  // two blanks: no unit
-      {" BORNALIVE/LITTER 11", "", "", 0, 11, 0, false},  // no key: passed over
+      {" BORNALIVE/LITTER 11", "", "", 0, 11, 0, false},               // no key: passed over
       {"MAXSOWS abc", "MAXSOWS", "", 0, 0, 0, false},
       {"MAXSOWS", "MAXSOWS", "", 0, 0, 0, false},
   };
@@ -128,8 +129,7 @@ TEST_F(HerdFileTest, TheGiltSelectionRowTakesItsSignedSteps) {
       {{-1, 50, 40, 30, 80}, 55, 5},  // a falling weight takes the other branch
       {{-1}, 70, 2},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(datasets::GiltSelectionRow(c.v, 1, {Group(c.weights)}), c.row) << c.v;
+  for (const Case& c : cases) EXPECT_EQ(datasets::GiltSelectionRow(c.v, 1, {Group(c.weights)}), c.row) << c.v;
   // No group, or a group without sales rows: nothing to write.
   EXPECT_FALSE(datasets::GiltSelectionRow(70, 1, {}).has_value());
   EXPECT_FALSE(datasets::GiltSelectionRow(70, 3, {Group({})}).has_value());
@@ -160,7 +160,8 @@ TEST_F(HerdFileTest, SaleWeightAndMortalityFollowTheirRules) {
   for (const Case& c : cases) {
     std::vector<THerdGroup> g{Group({-1, 30, 60, 90, 120})};
     datasets::ApplyGrowerMortality(c.m, c.from, c.to, c.unit, g);
-    for (std::size_t i = 0; i < c.deaths.size(); ++i) EXPECT_NEAR(g[0].sales[i].deaths, c.deaths[i], 1e-9) << c.name << " " << i;
+    for (std::size_t i = 0; i < c.deaths.size(); ++i)
+      EXPECT_NEAR(g[0].sales[i].deaths, c.deaths[i], 1e-9) << c.name << " " << i;
   }
 }
 
@@ -170,9 +171,9 @@ TEST_F(HerdFileTest, ACommercialHerdsFileUpdatesTheDemoPiggery) {
   const std::string demo = " FROM piggery WHERE Code = 'DEMO'";
   EXPECT_DOUBLE_EQ(Value("SELECT Lszba" + demo), 11.6);
   EXPECT_DOUBLE_EQ(Value("SELECT Lpspy" + demo), 2.28);
-  EXPECT_DOUBLE_EQ(Value("SELECT Agepw" + demo), 22);        // 21.5 to even
-  EXPECT_DOUBLE_EQ(Value("SELECT Occpfp" + demo), 28);       // 28.5 to even
-  EXPECT_DOUBLE_EQ(Value("SELECT Maxherdsize" + demo), 520); // 520.5 to even
+  EXPECT_DOUBLE_EQ(Value("SELECT Agepw" + demo), 22);         // 21.5 to even
+  EXPECT_DOUBLE_EQ(Value("SELECT Occpfp" + demo), 28);        // 28.5 to even
+  EXPECT_DOUBLE_EQ(Value("SELECT Maxherdsize" + demo), 520);  // 520.5 to even
   EXPECT_DOUBLE_EQ(Value("SELECT AvcstfdLacSow" + demo), 380);
   // The male group's piglet feed; every sale row's deaths spread over 0-200 kg.
   EXPECT_DOUBLE_EQ(Value("SELECT Pigltfdcons FROM grower WHERE Sex = 'Male'"), 0.35);

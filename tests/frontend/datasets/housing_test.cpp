@@ -18,9 +18,7 @@ protected:
   datasets::TGrowerHousingfm* OpenHousing() {
     return Open<datasets::TGrowerHousingfm>("pxEditHousingandClimate", "TGrowerHousingfm");
   }
-  void ToPen(const std::string& code) {
-    ASSERT_TRUE(dm->GHousTbl.Locate("PENTYPCODE", {db::Variant(code)})) << code;
-  }
+  void ToPen(const std::string& code) { ASSERT_TRUE(dm->GHousTbl.Locate("PENTYPCODE", {db::Variant(code)})) << code; }
   // The data set's pens in their order, as "code@number".
   std::vector<std::string> Pens() {
     auto pens = Read("ghouse.db", "DSNum = " + std::to_string(kDemoGrower));
@@ -133,7 +131,8 @@ TEST_F(HousingTest, TheExitCriterionIsThePensForEveryPeriod) {
   Choose(page->ExitEnvWhenCmb, 0);
   auto periods = Read("gclimate.db", "HNum = " + std::to_string(dm->GHousTbl.FieldByName("HNum").AsInteger()));
   ASSERT_EQ(periods->RecordCount(), 2);
-  for (periods->First(); !periods->Eof(); periods->Next()) EXPECT_EQ(periods->FieldByName("ExitEnvWhen").AsString(), "A");
+  for (periods->First(); !periods->Eof(); periods->Next())
+    EXPECT_EQ(periods->FieldByName("ExitEnvWhen").AsString(), "A");
   EXPECT_EQ(dm->GClimateTbl.RecNo(), 1);
   EXPECT_DOUBLE_EQ(dm->GClimateTbl.FieldByName("ChangeEnvAt").MaxValue, 2000);  // the exit age's range
   Choose(page->ExitEnvWhenCmb, 1);
@@ -155,8 +154,8 @@ TEST_F(HousingTest, TheEditClimateButtonFollowsTheHousingAndClimateOptions) {
   };
   for (const Case& c : {Case{"D", "Y", false, true}, Case{"T", "N", true, false}, Case{"T", "Y", true, true}}) {
     SCOPED_TRACE(std::string(c.housing) + c.climate);
-    Set(dm->PorvexDataSet, {{"GHOUSOPT", db::Variant(std::string(c.housing))},
-                            {"SIMCLIMAT", db::Variant(std::string(c.climate))}});
+    Set(dm->PorvexDataSet,
+        {{"GHOUSOPT", db::Variant(std::string(c.housing))}, {"SIMCLIMAT", db::Variant(std::string(c.climate))}});
     auto* page = OpenHousing();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->EditClimateBtn->isVisible(), c.visible);

@@ -11,7 +11,6 @@ namespace {
 
 using PigPageTest = GrowerPagesTest;
 
-
 TEST_F(PigPageTest, TheFatLimitInKgFollowsTheStartWeight) {
   Trigger("pxEditPigDescription");
   auto* page = Screen<datasets::TPigFM>("TPigFM");
@@ -53,7 +52,8 @@ TEST_F(PigPageTest, TheReproductionPanelShowsForAReproducingFemaleOnly) {
   for (const Case& c : {Case{"F", "Y", true}, Case{"E", "Y", false}, Case{"C", "Y", false}, Case{"F", "N", false},
                         Case{"F", "Yes", false}}) {
     SCOPED_TRACE(std::string(c.sex) + " " + c.reproduce);
-    Set(dm->PigTbl, {{"PigSex", db::Variant(std::string(c.sex))}, {"Reproduce", db::Variant(std::string(c.reproduce))}});
+    Set(dm->PigTbl,
+        {{"PigSex", db::Variant(std::string(c.sex))}, {"Reproduce", db::Variant(std::string(c.reproduce))}});
     page->reprodvisibility();
     EXPECT_EQ(page->ReprodPanel->isVisible(), c.panel);
   }
@@ -132,9 +132,10 @@ TEST_F(PigPageTest, ARefusedValueIsSaidOnceNamingTheFieldAsTheScreenDoes) {
   script.ExpectMessage();  // a second box would take this answer
   QTest::keyClick(edit, Qt::Key_Tab);
   QApplication::processEvents();
-  EXPECT_EQ(script.MessageTexts(),
-            std::vector<std::string>{"999 is not a valid value for field 'Weight of pig'. The allowed range is 0.1 to 110"});
-  EXPECT_EQ(QApplication::focusWidget(), edit);  // back to be corrected
+  EXPECT_EQ(
+      script.MessageTexts(),
+      std::vector<std::string>{"999 is not a valid value for field 'Weight of pig'. The allowed range is 0.1 to 110"});
+  EXPECT_EQ(QApplication::focusWidget(), edit);                                     // back to be corrected
   EXPECT_EQ(dm->PigTbl.FieldByName("STRTWEIGHT").GetDisplayLabel(), "STRTWEIGHT");  // the field keeps its label
 }
 

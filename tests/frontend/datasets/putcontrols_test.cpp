@@ -10,13 +10,17 @@ namespace {
 using datasets::PutStatusPanelControls;
 
 TEST(PutStatusPanelControls, PlacesTheFourControlsByMode) {
-  struct Case { int panelW, panelH, buttonW, buttonH, editH; int mode; int buttonX, buttonY, editY; };
+  struct Case {
+    int panelW, panelH, buttonW, buttonH, editH;
+    int mode;
+    int buttonX, buttonY, editY;
+  };
   const Case cases[] = {
-      {500, 34, 72, 25, 25, 1, 398, 4, 4},    // bottom-aligned, 5 up
-      {500, 34, 72, 25, 21, 2, 398, 4, 6},    // centred
-      {500, 20, 72, 25, 21, 2, 398, -2, 0},   // a control taller than the panel: negative, truncated toward 0
-      {500, 34, 72, 25, 21, 0, 398, 5, 7},    // mode 0: only the button's top
-      {300, 34, 50, 25, 21, 9, 220, 7, 7},    // any other mode: no vertical change
+      {500, 34, 72, 25, 25, 1, 398, 4, 4},   // bottom-aligned, 5 up
+      {500, 34, 72, 25, 21, 2, 398, 4, 6},   // centred
+      {500, 20, 72, 25, 21, 2, 398, -2, 0},  // a control taller than the panel: negative, truncated toward 0
+      {500, 34, 72, 25, 21, 0, 398, 5, 7},   // mode 0: only the button's top
+      {300, 34, 50, 25, 21, 9, 220, 7, 7},   // any other mode: no vertical change
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);

@@ -39,8 +39,10 @@ TEST_F(FormTest, TheOptimiserFormKeepsTextHandlersAFieldHasWhereTheOtherReplaces
     SCOPED_TRACE(optimiser);
     pig.FieldByName("Price").OnGetText = own;
     std::unique_ptr<shell::TqvForm> form;
-    if (optimiser) form = std::make_unique<TestScreen<TqvFormUTVX>>(source, std::initializer_list<const char*>{"Price"});
-    else form = std::make_unique<TestScreen<shell::TqvForm>>(source, std::initializer_list<const char*>{"Price"});
+    if (optimiser)
+      form = std::make_unique<TestScreen<TqvFormUTVX>>(source, std::initializer_list<const char*>{"Price"});
+    else
+      form = std::make_unique<TestScreen<shell::TqvForm>>(source, std::initializer_list<const char*>{"Price"});
     form->FormCreate();
     EXPECT_EQ(pig.FieldByName("Price").DisplayText() == "own", optimiser);
     EXPECT_TRUE(pig.FieldByName("Price").OnSetText);  // none was there: installed by both

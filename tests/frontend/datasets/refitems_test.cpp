@@ -136,8 +136,7 @@ TEST_F(RefItemsTest, ItemsGoThroughAnExchangeFolderAndComeBackUnderNewCodes) {
   bad.FieldByName("Humidity").SetAsFloat(140);
   bad.Post();
   const int before = Rows("pxwdata", "climaterec");
-  EXPECT_EQ(ImportRefItems(TRefItem::Climate, alias, {{"DEMOCLIM", "OTHER"}}),
-            std::vector<std::string>{"DEMOCLIM"});
+  EXPECT_EQ(ImportRefItems(TRefItem::Climate, alias, {{"DEMOCLIM", "OTHER"}}), std::vector<std::string>{"DEMOCLIM"});
   EXPECT_EQ(Number(TRefItem::Climate, "OTHER"), 0);
   EXPECT_EQ(Rows("pxwdata", "climaterec"), before);
   bad.Close();

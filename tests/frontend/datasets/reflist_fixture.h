@@ -9,8 +9,8 @@
 
 #include "frontend/datasets/screens.h"
 #include "platform/report/qt/output.h"
-#include "tests/platform/report/report_fixture.h"
 #include "tests/frontend/shell/mainwin_fixture.h"
+#include "tests/platform/report/report_fixture.h"
 
 namespace reflisttest {
 

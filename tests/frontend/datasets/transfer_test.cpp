@@ -69,7 +69,8 @@ TEST_F(TransferTest, ReplacingExistingItemsIsAskedOnce) {
   EXPECT_FALSE(ConfirmReplaceChecked(climates, "ClimName", list, 10));
   script.ExpectMessage(dialogs::mrYes);
   EXPECT_TRUE(ConfirmReplaceChecked(climates, "ClimName", list, 10));
-  EXPECT_EQ(script.MessageTexts(), (std::vector<std::string>(2, "You are about to replace existing data\n\rContinue anyway ?")));
+  EXPECT_EQ(script.MessageTexts(),
+            (std::vector<std::string>(2, "You are about to replace existing data\n\rContinue anyway ?")));
 }
 
 TEST_F(TransferTest, TemporaryAliasesAndCopiedStructuresKeepNumbers) {
@@ -97,7 +98,8 @@ TEST_F(TransferTest, TemporaryAliasesAndCopiedStructuresKeepNumbers) {
     CheckImportFile(folder.string(), "climaterec");
     ADD_FAILURE() << "no error";
   } catch (const rtl::Exception& e) {
-    EXPECT_EQ(std::string(e.what()), "Could not find data directory for import : file " + folder.string() + "/climaterec");
+    EXPECT_EQ(std::string(e.what()),
+              "Could not find data directory for import : file " + folder.string() + "/climaterec");
   }
   copy.Close();
   db::RemoveSessionAlias(alias);

@@ -181,7 +181,8 @@ TEST_F(TvxPagesTest, TheTwelvePagesOfTheDemoPiggeryThroughNextAndPreviousToAForm
       << (script.MessageTexts().size() > shown ? script.MessageTexts().back() : "");
 
   // What the pages stored.
-  EXPECT_EQ(Value("sales", castrate + " and Aegp = 139", "Cd100gp"), Value("sales", gilt + " and Aegp = 140", "Cd100gp"));
+  EXPECT_EQ(Value("sales", castrate + " and Aegp = 139", "Cd100gp"),
+            Value("sales", gilt + " and Aegp = 140", "Cd100gp"));
 }
 
 // Share totals: rounded halves to even before they are compared with 100.

@@ -60,7 +60,8 @@ protected:
   // A run of the demo piggery by the optimiser program.
   int64_t Run() {
     const shell::TRunResult r = window->RunTarvix();
-    EXPECT_EQ(r.outcome, shell::TRunOutcome::NewRun) << (script.MessageTexts().empty() ? "" : script.MessageTexts().back());
+    EXPECT_EQ(r.outcome, shell::TRunOutcome::NewRun)
+        << (script.MessageTexts().empty() ? "" : script.MessageTexts().back());
     return r.run;
   }
   static void SetRun(int64_t simnum, const std::vector<std::pair<std::string, db::Variant>>& values) {
@@ -75,22 +76,27 @@ TEST_F(TvxReportTest, TheReportOfARunWithEachSectionOnItsOwn) {
   const int64_t simnum = Run();
   ASSERT_GT(simnum, 0);
   // A surplus of next to nothing, and a gilt price range without an upper bound.
-  SetRun(simnum, {{"SurpCap", 0.004}, {"SurpFarrPens", 0.01}, {"ReplGilts", 5.0}, {"RGUpBnd", 1e30},
-                  {"NotNoFemales", true}});
+  SetRun(simnum,
+         {{"SurpCap", 0.004}, {"SurpFarrPens", 0.01}, {"ReplGilts", 5.0}, {"RGUpBnd", 1e30}, {"NotNoFemales", true}});
   TvxReportFacts facts{"Tester", "Tarvix 2010.6"};
   const std::string all = Normalised(PdfText(TvxReportPages(simnum, 0, facts), "tvxreport_all"));
-  for (const char* text : {"TARVIX   REPORT", "ANNUAL  PROFIT  SUMMARY", "RESOURCES", "MARKETING STRATEGY", "HERD  STRUCTURE",
-                           "PRODUCTIVITY", "STABILITY OF MARKETING  STRATEGY", "INCOME FROM SALES",
-                           "FEED CONSUMPTION AND COSTS", "OTHER COSTS", "WASTE  REPORT", "Nil", "0.01", "Unlm", "FEMALES",
-                           "Optimal sale weight", "Tarvix 2010.6", "Tester", "Client:"})
+  for (const char* text : {"TARVIX   REPORT", "ANNUAL  PROFIT  SUMMARY", "RESOURCES", "MARKETING STRATEGY",
+                           "HERD  STRUCTURE", "PRODUCTIVITY", "STABILITY OF MARKETING  STRATEGY", "INCOME FROM SALES",
+                           "FEED CONSUMPTION AND COSTS", "OTHER COSTS", "WASTE  REPORT", "Nil", "0.01", "Unlm",
+                           "FEMALES", "Optimal sale weight", "Tarvix 2010.6", "Tester", "Client:"})
     EXPECT_TRUE(Has(all, text)) << text;
-  const char* const captions[] = {"ANNUAL  PROFIT  SUMMARY", "MARKETING STRATEGY", "STABILITY OF MARKETING  STRATEGY",
-                                  "HERD  STRUCTURE", "INCOME FROM SALES", "FEED CONSUMPTION AND COSTS", "OTHER COSTS",
+  const char* const captions[] = {"ANNUAL  PROFIT  SUMMARY",
+                                  "MARKETING STRATEGY",
+                                  "STABILITY OF MARKETING  STRATEGY",
+                                  "HERD  STRUCTURE",
+                                  "INCOME FROM SALES",
+                                  "FEED CONSUMPTION AND COSTS",
+                                  "OTHER COSTS",
                                   "WASTE  REPORT"};
   for (int selector = 1; selector <= 8; ++selector) {
     SCOPED_TRACE(selector);
-    const std::string one =
-        Normalised(PdfText(TvxReportPages(simnum, selector, facts), "tvxreport_" + std::to_string(selector)));
+    const std::string one = Normalised(
+        PdfText(TvxReportPages(simnum, selector, facts), "tvxreport_" + std::to_string(selector)));
     for (int c = 0; c < 8; ++c) EXPECT_EQ(HasLine(one, captions[c]), c == selector - 1) << captions[c];
   }
   // An optimal sale weight's line holds its weight and its present price before the words.
@@ -259,7 +265,8 @@ TEST_F(TvxReportTest, TheInputReportOfEachDemoPiggery) {
     SCOPED_TRACE(c.tvnum);
     ASSERT_TRUE(dm->PiggeryTbl.Locate("TVNum", {db::Variant(c.tvnum)}));
     Set(dm->PiggeryTbl, {{"UsePermLab", std::string(c.usePermLab)}});
-    const std::string text = Normalised(PdfText(TvxInputReportPages(*dm, c.tvnum), "tvxinput_" + std::to_string(c.tvnum)));
+    const std::string text = Normalised(
+        PdfText(TvxInputReportPages(*dm, c.tvnum), "tvxinput_" + std::to_string(c.tvnum)));
     for (const char* t : {"TARVIX DATA SET REPORT", "Constraints on Fixed Resources and Marketing",
                           "Capital Cost and Depreciation", "Other Variables and Overhead Costs",
                           "Breeder Herd Management and Performance", "Breeder and Piglet Feeding and Feed Costs",
@@ -325,7 +332,10 @@ TEST_F(TvxReportTest, FeasibilityTakesItsCapitalFromTheRunAndPrintsItsCashFlow) 
   EXPECT_FALSE(totals.interest.has_value());  // no loan: no mean interest
   feas.Refresh();
   ASSERT_TRUE(feas.Locate("AssetCode", {db::Variant(std::string("Housing"))}));
-  Set(feas, {{"Equity", 50.0}, {"InterestRate", 8.0}, {"Term", int64_t(10)}, {"Repayments", int64_t(1)},
+  Set(feas, {{"Equity", 50.0},
+             {"InterestRate", 8.0},
+             {"Term", int64_t(10)},
+             {"Repayments", int64_t(1)},
              {"Loan", feas.FieldByName("Capital").AsFloat() / 2}});
   EXPECT_FALSE(SetRunCapital(simnum + 99));  // no such run: nothing written
   totals = FeasTotals();
@@ -335,8 +345,8 @@ TEST_F(TvxReportTest, FeasibilityTakesItsCapitalFromTheRunAndPrintsItsCashFlow) 
   ASSERT_TRUE(BuildFeasibilityCashFlow(simnum, flow));
   EXPECT_GT(flow.growerSales[2], flow.growerSales[1]);  // the start-up year sells for part of it
   const std::string text = Normalised(PdfText(FeasReportPages(simnum, "Tester", "DEMO"), "feasibility"));
-  for (const char* t : {"FEASIBILITY OF INVESTMENT IN PIG PRODUCTION", "TARVIX   REPORT", "DETAILS  OF  LOANS", "CASH  FLOW",
-                        "Interest  And Principal  Repayments", "Housing", "TOTALS"})
+  for (const char* t : {"FEASIBILITY OF INVESTMENT IN PIG PRODUCTION", "TARVIX   REPORT", "DETAILS  OF  LOANS",
+                        "CASH  FLOW", "Interest  And Principal  Repayments", "Housing", "TOTALS"})
     EXPECT_TRUE(Has(text, t)) << t;
 }
 

@@ -270,7 +270,8 @@ TEST_F(ExpertWindowsTest, TheSowScreensEditTheirParitysRow) {
   ASSERT_NE(precision, nullptr);
   precision->FormActivate();
   EXPECT_EQ(precision->SpinEdit1->value(), 1);
-  EXPECT_TRUE(precision->Edits["Wt_mating"]->text().startsWith("151")) << precision->Edits["Wt_mating"]->text().toStdString();
+  EXPECT_TRUE(precision->Edits["Wt_mating"]->text().startsWith("151"))
+      << precision->Edits["Wt_mating"]->text().toStdString();
   EXPECT_EQ(precision->UnitLabels["FAR_INT"]->text(), "(days)");
   EXPECT_EQ(precision->UnitLabels["WT_MATING"]->text(), "(kg)");
   precision->SpinEdit1->setValue(2);
@@ -317,8 +318,8 @@ TEST_F(ExpertWindowsTest, TheSowWizardRunsAndPrints) {
   EXPECT_TRUE(shell::MainServices().WizardResultStale(TWizard::Grower, TWizardStep::Observations));
   const std::filesystem::path dir = std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend";
   std::filesystem::create_directories(dir);
-  const auto pages =
-      expert->Form.PrintReportToPdf(expert::TReportKind::Observations, (dir / "expert_sow_observations.pdf").string());
+  const auto pages = expert->Form.PrintReportToPdf(expert::TReportKind::Observations,
+                                                   (dir / "expert_sow_observations.pdf").string());
   ASSERT_FALSE(pages.empty());
   EXPECT_NE(pages[0].footer.find("Dataset SOW"), std::string::npos) << pages[0].footer;
   EXPECT_TRUE(script.Messages().empty()) << ::testing::PrintToString(script.MessageTexts());

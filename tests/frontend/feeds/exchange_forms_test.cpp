@@ -16,14 +16,14 @@
 #include "foundation/ranges/rcdm.h"
 #include "frontend/feeds/exchange_screens.h"
 #include "frontend/feeds/modal.h"
-#include "nclink/lpnames.h"
-#include "nclink/ncdm.h"
 #include "frontend/feeds/pxdiets_forms.h"
 #include "frontend/feeds/specgen_forms.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/mainform.h"
 #include "frontend/shell/screens.h"
+#include "nclink/lpnames.h"
+#include "nclink/ncdm.h"
 #include "platform/dialogs/batch.h"
 #include "platform/process/process.h"
 #include "platform/rtl/files.h"
@@ -130,8 +130,9 @@ TEST_F(ExchangeForms, RequestsGeneratedSummarisedAndFormulated) {
   Picture(&summary, "diet_spec_summary");
 
   summary.SendBtn->click();
-  EXPECT_EQ(summary.SummaryText(), "Client:DEMO  Specification:S50  Successful formulation\r\n"
-                                   "Client:DEMO  Specification:S80  Successful formulation\r\n");
+  EXPECT_EQ(summary.SummaryText(),
+            "Client:DEMO  Specification:S50  Successful formulation\r\n"
+            "Client:DEMO  Specification:S80  Successful formulation\r\n");
   EXPECT_EQ(summary.frmPleaseWait->Message()->text(), "Formulation Complete");
   EXPECT_TRUE(summary.frmPleaseWait->isHidden());
   EXPECT_TRUE(boxes.Shown(summary.SummaryText()));
@@ -157,7 +158,9 @@ TEST_F(ExchangeForms, AnElevenCharacterCodeGeneratesWithNC) {
   Request(form.DietSpecTbl, "GROWER50KGX", "CG", 50);
   form.GenerateBtn->click();
   EXPECT_FALSE(boxes.Shown("must not exceed 10 characters"));
-  EXPECT_EQ(summary.StringGrid1->Cell(2, 1), "GROWER50KG" "X");
+  EXPECT_EQ(summary.StringGrid1->Cell(2, 1),
+            "GROWER50KG"
+            "X");
   EXPECT_EQ(summary.StringGrid1->Cell(5, 0), "DE");
 }
 

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -237,8 +237,9 @@ TEST_F(FeedForms, TheViewerOpensTheAnalysisEditorTheAnalysisGridAndTheGroupEdito
       EXPECT_TRUE(editor);
       if (!editor) return 0;
       editor->show();
-      EXPECT_EQ(editor->windowTitle().toStdString(),
-                "Ingredient Analysis (" + code + " - Stock) [Internal Analysis # " + rtl::IntToStr(rtl::Round(link)) + "]");
+      EXPECT_EQ(
+          editor->windowTitle().toStdString(),
+          "Ingredient Analysis (" + code + " - Stock) [Internal Analysis # " + rtl::IntToStr(rtl::Round(link)) + "]");
       EXPECT_FALSE(editor->findChild<QAction*>("Print1")->isEnabled());
       ExpectPrinterSetupFrom(editor->findChild<QAction*>("PrinterSetup1"));
       auto* grid = editor->findChild<ui::TStringGrid*>("AnalysisGrid");

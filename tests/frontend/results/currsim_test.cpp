@@ -86,8 +86,9 @@ TEST_F(CurrentSimulationTest, TheSimulationsTableIsFoundOnTheCurrentRunOrStaysWi
   script.ExpectMessage();
   results::findcurrentsimulation(*report);
   EXPECT_EQ(report->SimulationsTbl.FieldByName("Simnum").AsInteger(), second);
-  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"CurrSimulation : findcurrentsimulation Unable to find RUN1 simnum=" +
-                                                            std::to_string(first) + " in simulations.db"});
+  EXPECT_EQ(script.MessageTexts(),
+            std::vector<std::string>{"CurrSimulation : findcurrentsimulation Unable to find RUN1 simnum=" +
+                                     std::to_string(first) + " in simulations.db"});
 }
 
 }  // namespace

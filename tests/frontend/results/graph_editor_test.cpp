@@ -35,9 +35,10 @@ protected:
     runA = AddRun("RUNA");
     runB = AddRun("RUNB");
     runC = AddRun("RUNC");
-    MakeReportTable("gfx", {{runA, 1, 10, 1}, {runA, 2, 11, 1.5}, {runA, 3, 13, 2}, {runB, 1, 20, 3}, {runB, 2, 22, 2},
-                            {runC, 1, 30, 4}},
-                    true, "wtage");
+    MakeReportTable(
+        "gfx",
+        {{runA, 1, 10, 1}, {runA, 2, 11, 1.5}, {runA, 3, 13, 2}, {runB, 1, 20, 3}, {runB, 2, 22, 2}, {runC, 1, 30, 4}},
+        true, "wtage");
     MakeReportTable("gfz", {{runA, 1, 5, 0.5}, {runB, 1, 6, 0.6}});
     MakeReportTable("gfn", {{runA, 1, 5, 0.5}}, false);
     a = List(runA);

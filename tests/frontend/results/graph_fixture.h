@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include "database/dictionary/dictionary.h"
 #include "frontend/results/grapheditor.h"
 #include "frontend/results/graphscreens.h"
 #include "frontend/results/graphselsim.h"
@@ -14,7 +15,6 @@
 #include "platform/chart/document.h"
 #include "platform/chart/output.h"
 #include "platform/db/structure.h"
-#include "database/dictionary/dictionary.h"
 #include "tests/frontend/shell/mainwin_fixture.h"
 
 namespace graphtest {
@@ -75,11 +75,10 @@ protected:
   static void MakeReportTable(const std::string& name, const std::vector<ReportRow>& rows, bool simnumIndex = true,
                               const std::string& extra = "") {
     using namespace db;
-    FieldDefs fields{Field("simnum", FieldType::Long),    Field("rrnday", FieldType::Long),
-                           Field("recnum", FieldType::Long),    Field("raged", FieldType::Number),
-                           Field("lwt_1", FieldType::Number),   Field("lwtgn_1", FieldType::Number),
-                           Field("note", FieldType::Alpha, 10), Field("flag", FieldType::Logical),
-                           Field("memo", FieldType::Memo)};
+    FieldDefs fields{
+        Field("simnum", FieldType::Long),    Field("rrnday", FieldType::Long),  Field("recnum", FieldType::Long),
+        Field("raged", FieldType::Number),   Field("lwt_1", FieldType::Number), Field("lwtgn_1", FieldType::Number),
+        Field("note", FieldType::Alpha, 10), Field("flag", FieldType::Logical), Field("memo", FieldType::Memo)};
     if (!extra.empty()) fields.push_back(Field(extra, FieldType::Number));
     CreateTable("pxwreports", name, fields,
                 simnumIndex ? IndexDefs{Primary("simnum;rrnday;recnum")} : IndexDefs{Primary("recnum")}, true);

@@ -21,7 +21,7 @@ TEST(GridHelpers, NumericColumnsTakeTheirLargestDecimalsAndWordsLeaveAColumnAlon
   auto grid = GridOf({{"Sim", "Weight", "Name"}, {"1", "1.5", "a"}, {"2", "2", "2.25"}, {"", "3.125", "x"}});
   EXPECT_EQ(results::MaxDecimalsInColumn(*grid, 1, 1, 3), 3);
   EXPECT_EQ(results::MaxDecimalsInColumn(*grid, 1, 3, 1), 0);  // an empty range
-  EXPECT_TRUE(results::IsNumericColumn(*grid, 0, 1, 3));        // a blank cell is allowed
+  EXPECT_TRUE(results::IsNumericColumn(*grid, 0, 1, 3));       // a blank cell is allowed
   EXPECT_FALSE(results::IsNumericColumn(*grid, 2, 1, 3));
   results::ApplyConsistentDecimals(*grid, 0, 2, 1, 3);
   EXPECT_EQ(Cell(*grid, 1, 1), "1.500");
@@ -56,8 +56,10 @@ TEST(GridReport, TheCaptionTheHeadingsAndOneAlignedLinePerRow) {
     const char* cell00;
     const char* caption;
   };
-  for (const Case& c : {Case{"Growth", "Sim 1", "Growth(Sim 1)"}, {"Sim 1", "Sim 1", "Sim 1"},
-                        {"", "Sim 1", "Sim 1"}, {"Growth", "", "Growth"}}) {
+  for (const Case& c : {Case{"Growth", "Sim 1", "Growth(Sim 1)"},
+                        {"Sim 1", "Sim 1", "Sim 1"},
+                        {"", "Sim 1", "Sim 1"},
+                        {"Growth", "", "Growth"}}) {
     auto grid = GridOf({{c.cell00, "Wt"}, {"GROWER", "20.5"}});
     results::TfrmReport r;
     r.BuildReport(*grid, c.name, {});

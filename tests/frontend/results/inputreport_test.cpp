@@ -84,10 +84,11 @@ TEST_F(ResultsTest, AClimatePenShowsItsCoolingHeatingWetSkinAndTheRecordingByNam
   climate.Post();
   const report::Pages pages = results::MakeInputReport(*dm, *report);
   // Kept with the pictures for review.
-  report::WritePdf(pages, (std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend" / "recorded_climate_inputs.pdf").string());
+  report::WritePdf(
+      pages, (std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend" / "recorded_climate_inputs.pdf").string());
   const std::string text = PageTexts(pages)[0];
-  for (const char* want : {"Spray Cooling", "Floor Heating", "Wet Skin Min/Max %", "Yes  26", "No",
-                           "5.0 / 12.5", "DEMOCLIM  Generated hourly climate"})
+  for (const char* want : {"Spray Cooling", "Floor Heating", "Wet Skin Min/Max %", "Yes  26", "No", "5.0 / 12.5",
+                           "DEMOCLIM  Generated hourly climate"})
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
   // Each pen shows its own climate period: only the first pen's was changed, and each pen is left at
   // its own weight.

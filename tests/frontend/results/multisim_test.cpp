@@ -46,7 +46,9 @@ protected:
   void MakeReportTables() {
     for (const std::string& t : results::MultiSimTables()) {
       if (t == "SIMULATIONS" || t == "dataset") continue;
-      db::FieldDefs fields{{"simnum", db::FieldType::Long}, {"rrnday", db::FieldType::Long}, {"recnum", db::FieldType::Long}};
+      db::FieldDefs fields{{"simnum", db::FieldType::Long},
+                           {"rrnday", db::FieldType::Long},
+                           {"recnum", db::FieldType::Long}};
       if (t == "es")
         for (const char* f : {"raged", "lwt_1", "p2_1"}) fields.push_back({f, db::FieldType::Number});
       if (t == "g1")
@@ -224,20 +226,46 @@ TEST_F(MultiSimTest, LinesComeFromTheEsRowsTheTargetsFind) {
   };
   const Case cases[] = {
       // The second run ends at age 29: no line for it at 30 and after.
-      {"by age", "Age", "20", "35", "5", 0, {"Age days"},
+      {"by age",
+       "Age",
+       "20",
+       "35",
+       "5",
+       0,
+       {"Age days"},
        {"Ref.Sim.", "Sim. 2 (actual)", "Ref.Sim.", "Sim. 2 (actual)", "Ref.Sim.", "Ref.Sim."},
        {"20", "20", "25", "25", "30", "35"}},
       // Targets 0.25 kg apart, each at most Step / 2 from a day row 0.5 kg from the next: two fall on
       // the same row, which gives one line.
-      {"same recnum", "Weight", "6.125", "7.125", "0.25", 1, {"Liveweight kg"},
+      {"same recnum",
+       "Weight",
+       "6.125",
+       "7.125",
+       "0.25",
+       1,
+       {"Liveweight kg"},
        {"Ref.Sim.", "", "", "Sim. 2 (actual)", "", ""},
        {"6", "6.5", "7", "6", "6.5", "7"}},
       // No age or weight item: one line per run whatever the grouping.
-      {"no age item", "Age", "20", "180", "5", 0, {"Simulation Description", "Sex"},
-       {"Ref.Sim.", "Sim. 2 (actual)"}, {"ref", "short"}},
+      {"no age item",
+       "Age",
+       "20",
+       "180",
+       "5",
+       0,
+       {"Simulation Description", "Sex"},
+       {"Ref.Sim.", "Sim. 2 (actual)"},
+       {"ref", "short"}},
       // 30 kg is more than Step / 2 from every row of the short run (largest 10.5 kg).
-      {"beyond half a step", "Weight", "10", "30", "20", 0, {"Liveweight kg"},
-       {"Ref.Sim.", "Sim. 2 (actual)", "Ref.Sim."}, {"10", "10", "25.5"}},
+      {"beyond half a step",
+       "Weight",
+       "10",
+       "30",
+       "20",
+       0,
+       {"Liveweight kg"},
+       {"Ref.Sim.", "Sim. 2 (actual)", "Ref.Sim."},
+       {"10", "10", "25.5"}},
       // Step 0: one pass, at the minimum.
       {"step 0", "Age", "25", "180", "0", 0, {"Age days"}, {"Ref.Sim.", "Sim. 2 (actual)"}, {"25", "25"}},
   };
@@ -284,10 +312,10 @@ TEST_F(MultiSimTest, ReportFormatsSaveAndLoadTheChoices) {
   // Only the reference chosen: nine empty simulations, compared as "Actual".
   const std::string dataSet = dm->PorvexDataSet.FieldByName("DATASET").AsString();
   EXPECT_EQ((*rows)[5], (std::vector<std::string>{"Simulation", "1", std::to_string(a), "DEMO", dataSet, "ref", "-1",
-                                                   "", "", "", "", "", "", "", "", ""}));
+                                                  "", "", "", "", "", "", "", "", ""}));
   for (int n = 2; n <= 10; ++n)
     EXPECT_EQ((*rows)[size_t(4 + n)], (std::vector<std::string>{"Simulation", std::to_string(n), "-1", "", "", "", "0",
-                                                                 "", "", "", "", "", "", "", "", ""}));
+                                                                "", "", "", "", "", "", "", "", ""}));
   const std::string text = FileText(file);
   EXPECT_NE(text.find("\"Gain, g/d\""), std::string::npos);
   EXPECT_NE(text.find("\"The \"\"sex\"\"\""), std::string::npos);
@@ -299,8 +327,8 @@ TEST_F(MultiSimTest, ReportFormatsSaveAndLoadTheChoices) {
   };
   for (const Case c : {Case{true, a}, Case{false, b}}) {
     TfrmMultiSimReport fresh(dm.get());
-    fresh.ReturnSimBox(1)->setCurrentIndex(int(std::find(fresh.SimNumbers().begin(), fresh.SimNumbers().end(), b) -
-                                                 fresh.SimNumbers().begin()));
+    fresh.ReturnSimBox(1)->setCurrentIndex(
+        int(std::find(fresh.SimNumbers().begin(), fresh.SimNumbers().end(), b) - fresh.SimNumbers().begin()));
     fresh.cbRetrieveSimulations->setChecked(c.retrieve);
     fresh.Fonts[0].bold = true;
     ASSERT_TRUE(fresh.LoadReportFormat(file));
@@ -318,10 +346,11 @@ TEST_F(MultiSimTest, FormatFilesAreReadWithinBoundsAndOlderQuotingIsKept) {
     const char* line;
     std::vector<std::string> fields;
   };
-  const Case cases[] = {{"Item,1,Sex,Simulations,Sex,He said \"hi\"", {"Item", "1", "Sex", "Simulations", "Sex", "He said \"hi\""}},
-                        {"Item,2,,,,\"a, \"\"b\"\"\"", {"Item", "2", "", "", "", "a, \"b\""}},
-                        {"Item,3,,,,\"open", {"Item", "3", "", "", "", "\"open"}},
-                        {"a,,b,", {"a", "", "b", ""}}};
+  const Case cases[] = {
+      {"Item,1,Sex,Simulations,Sex,He said \"hi\"", {"Item", "1", "Sex", "Simulations", "Sex", "He said \"hi\""}},
+      {"Item,2,,,,\"a, \"\"b\"\"\"", {"Item", "2", "", "", "", "a, \"b\""}},
+      {"Item,3,,,,\"open", {"Item", "3", "", "", "", "\"open"}},
+      {"a,,b,", {"a", "", "b", ""}}};
   for (const Case& c : cases) {
     const auto fields = results::SplitPxrLine(c.line);
     ASSERT_TRUE(fields) << c.line;
@@ -406,18 +435,20 @@ TEST_F(MultiSimTest, TheDemoGrowerAgainstASecondGrowerRun) {
   std::vector<std::vector<std::string>> expected;
   for (int age = 20; age <= 180; age += 5)
     for (int64_t simnum : {first, second}) {
-      const auto es = rows("select rrnday, raged, lwt_1 from es where simnum = :simnum order by rrnday, recnum", simnum);
+      const auto es = rows("select rrnday, raged, lwt_1 from es where simnum = :simnum order by rrnday, recnum",
+                           simnum);
       for (const auto& r : es) {
         if (rtl::Round(std::stod(r[1])) != age) continue;
-        expected.push_back({simnum == first ? "Ref.Sim." : "Sim. 2 (actual)", r[2], byDay("g1", "lwtgn_1", simnum)[r[0]],
-                            byDay("g3", "fdcode", simnum)[r[0]],
+        expected.push_back({simnum == first ? "Ref.Sim." : "Sim. 2 (actual)", r[2],
+                            byDay("g1", "lwtgn_1", simnum)[r[0]], byDay("g3", "fdcode", simnum)[r[0]],
                             rows("select Sex from simulations where Simnum = :simnum", simnum).at(0).at(0)});
         break;
       }
     }
   ASSERT_EQ(grid.RowCount(), int(expected.size()) + 1);
   for (int r = 1; r < grid.RowCount(); ++r)
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.Cell(c, r).toStdString(), expected[size_t(r - 1)][size_t(c)]) << r << "," << c;
+    for (int c = 0; c < 5; ++c)
+      EXPECT_EQ(grid.Cell(c, r).toStdString(), expected[size_t(r - 1)][size_t(c)]) << r << "," << c;
   EXPECT_NE(expected[1][3], "");  // the diets are there
 
   // Saved, and loaded into a fresh screen with and without the simulations.

@@ -73,8 +73,10 @@ protected:
   void Open(Profit profit) {
     if (!db::TableExists("pxwdata", "g2buyer1"))
       db::CreateTable("pxwdata", "g2buyer1",
-                      {{"simnum", db::FieldType::Long}, {"prfpig_1", db::FieldType::Number},
-                       {"prfm2d_1", db::FieldType::Number}, {"prfpgd_1", db::FieldType::Number}},
+                      {{"simnum", db::FieldType::Long},
+                       {"prfpig_1", db::FieldType::Number},
+                       {"prfm2d_1", db::FieldType::Number},
+                       {"prfpgd_1", db::FieldType::Number}},
                       {}, false);
     screen = std::make_unique<TfrmOptimal>(modules);
     screen->RunsAtOnce = 1;
@@ -124,11 +126,12 @@ TEST_F(OptimalTest, CombinationsRunInOdometerOrderAndTheBestIsRunAgain) {
   Regimes({20, 50, 80});
   // GROW2 pays in the first regime, FINISH in the second; two rows tie for the best.
   Open([](const Trial& t) { return (t.diets[0] == "GROW2" ? 10.0 : 0.0) + (t.diets[1] == "FINISH" ? 5.0 : 0.0); });
-  EXPECT_EQ(screen->RegimeTitles(), (std::vector<std::string>{"1 (from 20 days)", "2 (from 50 days)", "3 (from 80 days)"}));
+  EXPECT_EQ(screen->RegimeTitles(),
+            (std::vector<std::string>{"1 (from 20 days)", "2 (from 50 days)", "3 (from 80 days)"}));
   Mark({{"GROW1", "GROW2"}, {"GROW1", "GROW2", "FINISH"}, {"FINISH"}});
   screen->BitBtn1Click();
-  const std::vector<std::vector<std::string>> order{{"GROW1", "GROW1", "FINISH"}, {"GROW2", "GROW1", "FINISH"},
-                                                    {"GROW1", "GROW2", "FINISH"}, {"GROW2", "GROW2", "FINISH"},
+  const std::vector<std::vector<std::string>> order{{"GROW1", "GROW1", "FINISH"},  {"GROW2", "GROW1", "FINISH"},
+                                                    {"GROW1", "GROW2", "FINISH"},  {"GROW2", "GROW2", "FINISH"},
                                                     {"GROW1", "FINISH", "FINISH"}, {"GROW2", "FINISH", "FINISH"}};
   ASSERT_EQ(trials.size(), 7u);
   for (size_t c = 0; c < order.size(); ++c) {
@@ -164,8 +167,13 @@ TEST_F(OptimalTest, TheSubstitutionsEdgeCases) {
       {"exactly 200", {tn(1, 10), tn(1, 20)}, [](const Trial&) { return 1.0; }, false, 200, 1, false},
       {"201 limited to 200", {tn(1, 3), tn(1, 67)}, [](const Trial&) { return 1.0; }, false, 200, 1, true},
       // Rows 2 and 3 tie for the most: the first of them stays best and is run again.
-      {"equal best profits", {{"GROW1", "GROW2", "FINISH"}, {"GROW1"}},
-       [](const Trial& t) { return t.diets[0] == "GROW1" ? 1.0 : 7.0; }, false, 3, 2, false},
+      {"equal best profits",
+       {{"GROW1", "GROW2", "FINISH"}, {"GROW1"}},
+       [](const Trial& t) { return t.diets[0] == "GROW1" ? 1.0 : 7.0; },
+       false,
+       3,
+       2,
+       false},
       // Without buyers every run scores -1000000 and the first row stays best.
       {"no buyers", {{"GROW1", "GROW2"}, {"GROW1"}}, [](const Trial&) { return 50.0; }, true, 2, 1, false},
   };
@@ -187,7 +195,8 @@ TEST_F(OptimalTest, TheSubstitutionsEdgeCases) {
     const auto texts = script.MessageTexts();
     EXPECT_EQ(texts.size(), shown + (c.limitMessage ? 1 : 0)) << c.name;
     if (c.limitMessage) {
-      EXPECT_EQ(texts.back(), "NOTE that number of diet combinations has been limited to 200 even though more were requested.");
+      EXPECT_EQ(texts.back(),
+                "NOTE that number of diet combinations has been limited to 200 even though more were requested.");
     }
     EXPECT_EQ(screen->grdResult->RowCount(), c.rows + 1) << c.name;
     EXPECT_EQ(int(trials.size()), c.rows + 1) << c.name;
@@ -251,20 +260,29 @@ TEST_F(OptimalTest, TheFeedingPeriodSearch) {
   const Case cases[] = {
       // Forward lowers the profit at once: the boundary goes back and the search moves it backward
       // to the best start, one trial past it.
-      {"forward then back", {20, 60}, [](const Trial& t) { return 1000 - std::abs(t.starts[1] - 57); },
-       {{20, 61}, {20, 59}, {20, 58}, {20, 57}, {20, 56}}, 4, {20, 56}},
+      {"forward then back",
+       {20, 60},
+       [](const Trial& t) { return 1000 - std::abs(t.starts[1] - 57); },
+       {{20, 61}, {20, 59}, {20, 58}, {20, 57}, {20, 56}},
+       4,
+       {20, 56}},
       // The second boundary reaches the third regime's start and stops there; the third then ties
       // ten times and stops.
-      {"stops at its neighbour", {20, 60, 63}, [](const Trial& t) { return t.starts[1]; },
-       {{20, 61, 63}, {20, 62, 63}, {20, 63, 63}, {20, 63, 64}, {20, 63, 65}, {20, 63, 66}, {20, 63, 67},
-        {20, 63, 68}, {20, 63, 69}, {20, 63, 70}, {20, 63, 71}, {20, 63, 72}, {20, 63, 73}, {20, 63, 72},
-        {20, 63, 71}, {20, 63, 70}, {20, 63, 69}, {20, 63, 68}, {20, 63, 67}, {20, 63, 66}, {20, 63, 65},
-        {20, 63, 64}, {20, 63, 63}},
-       24, {20, 63, 63}},
+      {"stops at its neighbour",
+       {20, 60, 63},
+       [](const Trial& t) { return t.starts[1]; },
+       {{20, 61, 63}, {20, 62, 63}, {20, 63, 63}, {20, 63, 64}, {20, 63, 65}, {20, 63, 66}, {20, 63, 67}, {20, 63, 68},
+        {20, 63, 69}, {20, 63, 70}, {20, 63, 71}, {20, 63, 72}, {20, 63, 73}, {20, 63, 72}, {20, 63, 71}, {20, 63, 70},
+        {20, 63, 69}, {20, 63, 68}, {20, 63, 67}, {20, 63, 66}, {20, 63, 65}, {20, 63, 64}, {20, 63, 63}},
+       24,
+       {20, 63, 63}},
       // A trial that makes no run ends the step and is undone, in the data set too.
-      {"a trial without a run", {20, 60},
+      {"a trial without a run",
+       {20, 60},
        [](const Trial& t) { return t.starts[1] == 58 ? -2e9 : 1000 - std::abs(t.starts[1] - 50); },
-       {{20, 61}, {20, 59}, {20, 58}}, 2, {20, 59}},
+       {{20, 61}, {20, 59}, {20, 58}},
+       2,
+       {20, 59}},
       {"one regime", {20}, [](const Trial&) { return 1.0; }, {}, -1, {20}},
   };
   for (const Case& c : cases) {

@@ -18,8 +18,11 @@ class PruneTest : public shelltest::CollectionTest {
 protected:
   void SetUp() override {
     CollectionTest::SetUp();
-    db::CreateTable("pxwreports", "g1", {{"simnum", db::FieldType::Long}, {"rrnday", db::FieldType::Long},
-                                         {"recnum", db::FieldType::Long}, {"lwt_1", db::FieldType::Number}},
+    db::CreateTable("pxwreports", "g1",
+                    {{"simnum", db::FieldType::Long},
+                     {"rrnday", db::FieldType::Long},
+                     {"recnum", db::FieldType::Long},
+                     {"lwt_1", db::FieldType::Number}},
                     {{"", "simnum;rrnday;recnum", 0}}, true);
   }
   static void Limits(int n, const char* rule) {
@@ -80,7 +83,7 @@ TEST_F(PruneTest, TheDayRuleCountsTodayAndLeavesLockedRunsButCountsThem) {
     int n;
     std::vector<double> ages;  // days ago
     std::vector<bool> locked;
-    int compared;              // runs on the comparison list (the newest ones)
+    int compared;  // runs on the comparison list (the newest ones)
     int left;
   };
   const Case cases[] = {

@@ -11,8 +11,8 @@
 #include <regex>
 #include <sstream>
 
-#include "frontend/results/screens.h"
 #include "frontend/results/reportshow.h"
+#include "frontend/results/screens.h"
 #include "frontend/results/selectreport.h"
 #include "platform/report/qt/output.h"
 #include "tests/frontend/shell/mainwin_fixture.h"

@@ -17,8 +17,9 @@ TEST(TableStyleReports, FieldNamesSplitAtTheirLastTwoUnderscores) {
     const char* field;
     results::SplitName split;
   };
-  const Case cases[] = {{"lwt_1_2", {"lwt", "1", "2"}}, {"lwt_1", {"lwt", "1", ""}}, {"cum_feed", {"feed", "", ""}},
-                        {"x_y_3", {"y", "3", ""}},      {"raged", {"raged", "", ""}}, {"p2clpn_percent_1", {"percent", "1", ""}}};
+  const Case cases[] = {{"lwt_1_2", {"lwt", "1", "2"}}, {"lwt_1", {"lwt", "1", ""}},
+                        {"cum_feed", {"feed", "", ""}}, {"x_y_3", {"y", "3", ""}},
+                        {"raged", {"raged", "", ""}},   {"p2clpn_percent_1", {"percent", "1", ""}}};
   for (const Case& c : cases) {
     const results::SplitName s = results::SplitFieldName(c.field);
     EXPECT_EQ(s.name, c.split.name) << c.field;
@@ -114,8 +115,9 @@ TEST_F(ScreensTest, TheTableStyleScreenListsTheViewsTablesAndExportsTheirRows) {
   EXPECT_EQ(script.MessageTexts().back(), "Export complete.");
   const std::string csv = FileText(file);
   std::vector<std::string> lines;
-  for (size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2) lines.push_back(csv.substr(at, end - at));
-  ASSERT_EQ(int(lines.size()), 3 + rows);  // three heading lines
+  for (size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(csv.substr(at, end - at));
+  ASSERT_EQ(int(lines.size()), 3 + rows);                        // three heading lines
   EXPECT_EQ(lines[0].rfind("raged,lwt_1,", 0), 0u) << lines[0];  // the system columns left out
   EXPECT_EQ(lines[2].rfind(",kg,", 0) == std::string::npos, true);
   EXPECT_NE(lines[2].find("kg"), std::string::npos) << lines[2];

@@ -4,8 +4,8 @@
 #include "tests/frontend/results/results_fixture.h"
 
 #include "database/reference.h"
-#include "platform/report/data.h"
 #include "platform/db/query.h"
+#include "platform/report/data.h"
 #include "platform/report/document.h"
 #include "platform/report/export.h"
 #include "platform/report/qt/render.h"
@@ -35,7 +35,6 @@ TEST_F(ResultsTest, EveryStarterReportIsStoredAndReadsWhatTheModelWrites) {
   EXPECT_GE(checked, 10);
 }
 
-
 int64_t RowsOfRun(const std::string& table, int64_t run) {
   db::Query q("pxwdata");
   q.SQL.Add("select count(*) as n from \"" + table + ".db\" where simnum = :s");
@@ -63,7 +62,8 @@ TEST_F(ResultsTest, EveryStarterReportOfOneRunAmongSeveralHasItsRowsOnce) {
     SCOPED_TRACE(r.name);
     const report::Layout layout = report::LoadLayout(r.name, std::nullopt, report::kReportStoreAlias, &catalogue);
     if (!catalogue.Fields(layout.data.table)) continue;
-    const auto run = std::find_if(runs.rbegin(), runs.rend(), [&](int64_t n) { return RowsOfRun(layout.data.table, n) > 0; });
+    const auto run = std::find_if(runs.rbegin(), runs.rend(),
+                                  [&](int64_t n) { return RowsOfRun(layout.data.table, n) > 0; });
     if (run == runs.rend()) continue;  // a buyer these runs do not have
     const int64_t rows = RowsOfRun(layout.data.table, *run);
     report::ReportRun of;

@@ -166,7 +166,8 @@ protected:
       if (t->Active()) t->CheckBrowseMode();
   }
   // A field of a data-set table's row, read by a cursor of its own.
-  static std::string Stored(const char* alias, const char* table, const char* key, db::Variant value, const char* field) {
+  static std::string Stored(const char* alias, const char* table, const char* key, db::Variant value,
+                            const char* field) {
     db::Table t(alias, table);
     t.Open();
     EXPECT_TRUE(t.Locate(key, {value})) << table;
@@ -226,7 +227,13 @@ TEST_F(GalleryTest, EveryControlTakesTypingByItsNameAndTheTablesReadItBack) {
   SavePicture(form, "gallery_lists");
   PostAll();
 
-  struct Case { const char* table; const char* key; db::Variant value; const char* field; const char* stored; };
+  struct Case {
+    const char* table;
+    const char* key;
+    db::Variant value;
+    const char* field;
+    const char* stored;
+  };
   const Case cases[] = {
       {"dataset", "DSNum", int64_t(1), "Description", "Gallery grower"},
       {"dataset", "DSNum", int64_t(1), "UseLights", "Y"},
@@ -247,7 +254,8 @@ TEST_F(GalleryTest, EveryControlTakesTypingByItsNameAndTheTablesReadItBack) {
   EXPECT_EQ(nutrients->Cell(0, 1), "LYSINE");
   EXPECT_TRUE(tables->Checked(1));
   ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
-  EXPECT_EQ(dialogs.MessageTexts()[0], "3000 is not a valid value for field 'Start age'. The allowed range is 1 to 2000");  // as captioned
+  EXPECT_EQ(dialogs.MessageTexts()[0],
+            "3000 is not a valid value for field 'Start age'. The allowed range is 1 to 2000");  // as captioned
 }
 
 TEST_F(GalleryTest, TheOptimiserFormShowsTheCurrentOptimiserDataSet) {

@@ -182,7 +182,8 @@ TEST_F(MainWindowTest, AProgramThatFailsOrIsMissingIsReportedByName) {
   };
   const Case cases[] = {
       {1, "sidra1 ended with a failure (exit code 1).", shell::TRunOutcome::Failed, "The Porvex run of GROWER failed."},
-      {-1, "sidra1 could not be started", shell::TRunOutcome::NotStarted, "The Porvex run of GROWER could not be started."},
+      {-1, "sidra1 could not be started", shell::TRunOutcome::NotStarted,
+       "The Porvex run of GROWER could not be started."},
       {0, "", shell::TRunOutcome::NoRun, "The Porvex run of GROWER ended without a new run."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.exitCode);
@@ -255,7 +256,8 @@ TEST_F(MainWindowTest, OptimiserRunsNeedEveryGroupAboveZeroAndWarnOfGroupsWithou
   }
   script.ExpectMessage();
   EXPECT_EQ(window->RunTarvix().outcome, shell::TRunOutcome::NoRun);
-  EXPECT_EQ(script.MessageTexts().back(), "Warning: There are " + std::to_string(count) + " GrowerGroups with NO deaths");
+  EXPECT_EQ(script.MessageTexts().back(),
+            "Warning: There are " + std::to_string(count) + " GrowerGroups with NO deaths");
   EXPECT_TRUE(rtl::FileExists(bin + "/tvlp.args"));
   rtl::DeleteFile(bin + "/tvlp.args");
 
@@ -273,7 +275,8 @@ TEST_F(MainWindowTest, OptimiserRunsNeedEveryGroupAboveZeroAndWarnOfGroupsWithou
 
 TEST_F(MainWindowTest, NoticesDisableTheirPrintCommands) {
   const char* grower[] = {"pxPrecisionWizardPrintLastPrecisionCheck", "pxStrategiesWizardPrintLastObservations",
-                          "pxSowPrecisionWizardPrintLastPrecisionCheck", "pxSowStrategiesWizardPrintLastRecommendations"};
+                          "pxSowPrecisionWizardPrintLastPrecisionCheck",
+                          "pxSowStrategiesWizardPrintLastRecommendations"};
   const char* optimiser[] = {"tvPrecisionWizardPrintLastPrecisionCheck", "tvStrategiesWizardPrintLastObservations",
                              "tvStrategiesWizardPrintLastRecommendations"};
   auto enableAll = [&] {
@@ -351,7 +354,8 @@ TEST_F(MainWindowTest, AModelRunOfTheDemoGrowerIsCurrentAndCompared) {
   const shell::TRunResult run = window->RunPig();
   ASSERT_EQ(run.outcome, shell::TRunOutcome::NewRun) << ::testing::PrintToString(script.MessageTexts());
   EXPECT_EQ(run.run, before + 1);
-  EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Porvex run " + std::to_string(run.run) + " of GROWER ended normally.");
+  EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+            "Porvex run " + std::to_string(run.run) + " of GROWER ended normally.");
   report->currSimulationTbl.Refresh();
   EXPECT_EQ(report->currSimulationTbl.FieldByName("SimNum").AsInteger(), run.run);
   EXPECT_EQ(report->currSimulationTbl.FieldByName("DataSet").AsString(), "GROWER");

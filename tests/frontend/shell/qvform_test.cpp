@@ -18,13 +18,18 @@ TEST_F(FormTest, CreationAppliesEachRangesRowToItsEdit) {
   AddRange("PIG.DB", "Name", "", 1, 5, "never shown");
   TestScreen<TqvForm> form(source, {"Count", "Weight", "Price", "Name", "Temp"});
   form.FormCreate();
-  struct Case { const char* field; double min, max; const char* hint; const char* format; };
+  struct Case {
+    const char* field;
+    double min, max;
+    const char* hint;
+    const char* format;
+  };
   const Case cases[] = {
       {"Count", 5, 50, "Pigs 5 to 50, not #MIN", "0"},  // the first marker of each, found in any case
       {"Weight", 0, 100, "Weight up to 100", "0.0"},    // a minimum of 0 is no bound
-      {"Price", 0, 0, "", "0.00"},                     // no maximum: no bounds, no hint, the format
-      {"Name", 0, 0, "", ""},                          // a text field is left alone
-      {"Temp", 0, 0, "", ""},                          // no ranges row
+      {"Price", 0, 0, "", "0.00"},                      // no maximum: no bounds, no hint, the format
+      {"Name", 0, 0, "", ""},                           // a text field is left alone
+      {"Temp", 0, 0, "", ""},                           // no ranges row
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
@@ -45,7 +50,12 @@ TEST_F(FormTest, ATypedValueOutsideTheBoundsIsRefusedWithTheFieldsMessageAndTheO
   AddRange("PIG.DB", "Name", "", std::nullopt, std::nullopt, "");
   TestScreen<TqvForm> form(source, {"Count", "Name"});
   form.FormCreate();
-  struct Case { const char* field; const char* typed; bool taken; const char* stored; };
+  struct Case {
+    const char* field;
+    const char* typed;
+    bool taken;
+    const char* stored;
+  };
   const Case cases[] = {
       {"Count", "60", false, "10"},
       {"Count", "x1", false, "10"},

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
-#include <QSettings>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -18,7 +18,6 @@
 #include "frontend/datasets/screens.h"
 #include "frontend/shell/contexthelp.h"
 #include "frontend/shell/data/engine_settings.h"
-#include "platform/db/engine_settings.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
@@ -29,6 +28,7 @@
 #include "frontend/shell/startforms.h"
 #include "frontend/shell/startup.h"
 #include "platform/db/aliases.h"
+#include "platform/db/engine_settings.h"
 #include "platform/dialogs/batch.h"
 #include "platform/help/help.h"
 #include "platform/rtl/files.h"
@@ -217,8 +217,10 @@ TEST_F(CollectionTest, EveryScreenOpensOnTheDemoGrowerAndSowAndModuleExitEndsCle
       TpxwMainForm& window = *start.MainForm();
       QApplication::processEvents();
       // Maximised on the small offscreen screen at first; the next start where the last one ended.
-      if (!place) EXPECT_TRUE(window.isMaximized());
-      else EXPECT_EQ(window.geometry(), *place);
+      if (!place)
+        EXPECT_TRUE(window.isMaximized());
+      else
+        EXPECT_EQ(window.geometry(), *place);
       if (!place) window.showNormal(), window.setGeometry(40, 30, 700, 500);
       // The Help menu shows its F1 item; Cleanup opens the window the start made.
       EXPECT_TRUE(window.Item("pxHelpHelp")->isVisible());

@@ -43,7 +43,9 @@ TEST(Arr2, IsRowMajorWithTheSecondIndexFastest) {
 
 TEST(Arr2, RefusesEitherIndexOutsideItsBounds) {
   Arr2<int, 3, 4> a;
-  struct Case { int i, j; };
+  struct Case {
+    int i, j;
+  };
   const Case cases[] = {{0, 1}, {4, 1}, {1, 0}, {1, 5}};
   for (const auto& c : cases) {
     EXPECT_THROW(a(c.i, c.j), rtl::ERangeError) << c.i << "," << c.j;

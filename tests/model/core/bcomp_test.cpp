@@ -111,21 +111,55 @@ TEST(Bcomp, DeathsFromLowBodyWeightAndFat) {
     std::vector<std::string> pigletRows;
   };
   const Case cases[] = {
-      {"grower light", 1, 1, 0.19, 5, {"Pig died when 100 days old because of low body weight."},
-       "WARNING - Animal died from low body weight (bcomp 237)", {}},
-      {"sow light", 1, 2, 0.19, 5, {"Sow died when 100 days old because of low body weight."},
-       "WARNING - Animal died from low body weight (bcomp 237)", {}},
-      {"piglet light", 2, 2, 0.19, 5, {"Piglet died when 100 days old because of low body weight."},
+      {"grower light",
+       1,
+       1,
+       0.19,
+       5,
+       {"Pig died when 100 days old because of low body weight."},
+       "WARNING - Animal died from low body weight (bcomp 237)",
+       {}},
+      {"sow light",
+       1,
+       2,
+       0.19,
+       5,
+       {"Sow died when 100 days old because of low body weight."},
+       "WARNING - Animal died from low body weight (bcomp 237)",
+       {}},
+      {"piglet light",
+       2,
+       2,
+       0.19,
+       5,
+       {"Piglet died when 100 days old because of low body weight."},
        "WARNING - Animal died from low body weight (bcomp 237)",
        {"12 20 3 100 0.190000 because of low body weight."}},
-      {"grower lean", 1, 1, 50, 0.245, {"Pig died when 100 days old because of low body fat reserves."},
-       "WARNING - Animal died from low body fat (bcomp 252)", {}},
-      {"piglet lean", 2, 2, 50, 0.245, {"Piglet died when 100 days old because of low body fat reserves."},
-       "WARNING - Animal died from low body fat (bcomp 252)", {"12 20 3 100 50.000000 low body fat reserves."}},
-      {"grower light and lean", 1, 1, 0.19, 0.245,
+      {"grower lean",
+       1,
+       1,
+       50,
+       0.245,
+       {"Pig died when 100 days old because of low body fat reserves."},
+       "WARNING - Animal died from low body fat (bcomp 252)",
+       {}},
+      {"piglet lean",
+       2,
+       2,
+       50,
+       0.245,
+       {"Piglet died when 100 days old because of low body fat reserves."},
+       "WARNING - Animal died from low body fat (bcomp 252)",
+       {"12 20 3 100 50.000000 low body fat reserves."}},
+      {"grower light and lean",
+       1,
+       1,
+       0.19,
+       0.245,
        {"Pig died when 100 days old because of low body weight.",
         "Pig died when 100 days old because of low body fat reserves."},
-       "WARNING - Animal died from low body weight (bcomp 237)", {}},
+       "WARNING - Animal died from low body weight (bcomp 237)",
+       {}},
       {"grower just fat enough", 1, 1, 0.2, 0.25, {}, nullptr, {}},
   };
   for (const auto& c : cases) {
@@ -162,7 +196,13 @@ TEST(Bcomp, DeathsFromLowBodyWeightAndFat) {
 TEST(Bcomp, DressingFromTheDaysWeightAndEnergyContent) {
   // The diet's energy per kg dry matter at 89 % dry matter; dress1 = dres14 - dress1Less, where
   // dres14 comes from the day's live weight.
-  struct Case { double bwt; double lwtBefore; double dekjAsFed; double deslp; double dress1Less; };
+  struct Case {
+    double bwt;
+    double lwtBefore;
+    double dekjAsFed;
+    double deslp;
+    double dress1Less;
+  };
   const Case cases[] = {
       {50, 100, 13, 0.9, 0.9},   // deslp x (14 - energy as fed)
       {50, 150, 13, 2, 2},       // deslp held at 2 (2.4 before it)
@@ -248,7 +288,10 @@ TEST(Bcomp, ANilGainCountsAsOneHundredthOfAGramForTheFeedConversion) {
 }
 
 TEST(Bcomp, BoneStrengthStopsAtOneHundredPerCent) {
-  struct Case { double bodyp; double strength; };
+  struct Case {
+    double bodyp;
+    double strength;
+  };
   const Case cases[] = {{0.5, 67}, {100.0 / 134, 100}, {0.9, 100}};
   for (const auto& c : cases) {
     auto mv = GrowerAfterBalances();

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/constants.h"
 #include "model/core/bvcalc.h"
+#include "model/core/constants.h"
 #include "model/core/modelvar.h"
 #include "tests/model/core/bvcalc_fixture.h"
 
@@ -145,11 +145,15 @@ TEST(BvcalcDensities, RequirementOfALargeBodyLossHoldsAFloor) {
 }
 
 TEST(BvcalcDensities, PigletDeDensityForFeed) {
-  struct Case { double dmip; double pmetot; double dekjmg; };
+  struct Case {
+    double dmip;
+    double pmetot;
+    double dekjmg;
+  };
   const Case cases[] = {
-      {0.005, 10, 0},                            // hardly eating
+      {0.005, 10, 0},  // hardly eating
       {0.5, 10, (10 - 5.4 * 1.0) / 0.9625 / 0.6},
-      {0.5, 1e4, 99.9},                          // a large need is held at 99.9
+      {0.5, 1e4, 99.9},  // a large need is held at 99.9
   };
   for (const auto& c : cases) {
     auto mv = Grower();

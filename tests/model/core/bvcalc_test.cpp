@@ -9,8 +9,8 @@
 #include "model/core/constants.h"
 #include "model/core/elpot.h"
 #include "model/core/metab.h"
-#include "tests/model/core/bvcalc_fixture.h"
 #include "model/core/modelvar.h"
+#include "tests/model/core/bvcalc_fixture.h"
 
 namespace sidra {
 namespace {
@@ -253,12 +253,18 @@ TEST(Bvcalc, ReproductionLimitedByTheBodyNitrogenTheSowMayLose) {
   const double tsctnr = probe->tsctnr;
   ASSERT_GT(tsctnr, 0.001);
 
-  struct Case { double repfc1; double repfc2; double mxtsctPerTsctnr; bool cut; double milkpn; };
+  struct Case {
+    double repfc1;
+    double repfc2;
+    double mxtsctPerTsctnr;
+    bool cut;
+    double milkpn;
+  };
   const Case cases[] = {
-      {1.5, 0.6, 0.9, true, 5.5},     // 1 - 0.5 x 2 = 0, raised to 0.6
+      {1.5, 0.6, 0.9, true, 5.5},  // 1 - 0.5 x 2 = 0, raised to 0.6
       {1.1, 0.8, 0.88, true, 5.5},
-      {2.0, 0.6, 1.2, false, 5.5},    // enough to cover the shortfall
-      {0.5, 0, 0.5, true, 5.5 * 0.9}, // less than the shortfall: the milk's nitrogen falls too
+      {2.0, 0.6, 1.2, false, 5.5},     // enough to cover the shortfall
+      {0.5, 0, 0.5, true, 5.5 * 0.9},  // less than the shortfall: the milk's nitrogen falls too
   };
   for (const auto& c : cases) {
     // bodnb2 = -0.01 x bodyn^1.1 is the most the sow may lose; chosen as repfc1 x tsctnr.

@@ -80,9 +80,13 @@ TEST(Climat, AirResistanceHasNoFreeConvectionAtEqualTemperatures) {
 }
 
 TEST(Climat, FloorAndPigContact) {
-  struct Case { int nfloor; double sdfac, rf, ra; double areaf, rf_after; };
-  const Case cases[] = {{5, 0.05, 2, 1, 0.0, 2},      {1, 0.033, 2, 1, 0.15, 1.5}, {1, 0.05, 2, 1, 0.2, 2},
-                        {1, 0.05, 1, 2, 0.1, 0.5},    {1, 0.01, 2, 1, 0.1, 1},     {1, 0.047, 2, 2, 0.2, 2}};
+  struct Case {
+    int nfloor;
+    double sdfac, rf, ra;
+    double areaf, rf_after;
+  };
+  const Case cases[] = {{5, 0.05, 2, 1, 0.0, 2},   {1, 0.033, 2, 1, 0.15, 1.5}, {1, 0.05, 2, 1, 0.2, 2},
+                        {1, 0.05, 1, 2, 0.1, 0.5}, {1, 0.01, 2, 1, 0.1, 1},     {1, 0.047, 2, 2, 0.2, 2}};
   for (const auto& c : cases) {
     auto mv = GrowerInPen(20);
     mv->nfloor[1] = c.nfloor;
@@ -102,7 +106,9 @@ TEST(Climat, FloorAndPigContact) {
 }
 
 TEST(Climat, ADampedSearchHalvesItsStepWhenItReverses) {
-  struct Step { double raw, change, limit; };
+  struct Step {
+    double raw, change, limit;
+  };
   const Step steps[] = {{5, 1, 1},           {-0.9, -0.45, 0.5}, {0.3, 0.3, 0.5},
                         {-0.3, -0.15, 0.25}, {-0.2, -0.2, 0.25}, {0.01, 0.01, 0.25}};
   TDampedStep d;
@@ -113,7 +119,10 @@ TEST(Climat, ADampedSearchHalvesItsStepWhenItReverses) {
 }
 
 TEST(Climat, SeasonsAndTheHemisphere) {
-  struct Case { int doy, nhshft; double p; };
+  struct Case {
+    int doy, nhshft;
+    double p;
+  };
   const Case cases[] = {{15, 0, 1.0}, {197, 0, -1.0}, {197, 182, 1.0}, {15, 182, -1.0}};
   for (const auto& c : cases) EXPECT_NEAR(SeasonPosition(c.doy, c.nhshft), c.p, 0.0005) << c.doy << " " << c.nhshft;
 
@@ -123,8 +132,14 @@ TEST(Climat, SeasonsAndTheHemisphere) {
   mv->aartmp[1][2] = 20;  // MINSUM
   mv->aartmp[1][3] = 16;  // MAXWIN
   mv->aartmp[1][4] = 6;   // MINWIN
-  const struct { int doy, nhshft; double tmax, tmin; int wdoy, season; } days[] = {
-      {15, 0, 30, 20, 15, 1}, {197, 0, 16, 6, 197, 2}, {197, 182, 30, 20, 14 + 365, 4}, {14, 0, 30, 20, 379, 4}};
+  const struct {
+    int doy, nhshft;
+    double tmax, tmin;
+    int wdoy, season;
+  } days[] = {{15, 0, 30, 20, 15, 1},
+              {197, 0, 16, 6, 197, 2},
+              {197, 182, 30, 20, 14 + 365, 4},
+              {14, 0, 30, 20, 379, 4}};
   for (const auto& d : days) {
     mv->doy = d.doy;
     mv->nhshft = d.nhshft;
@@ -157,7 +172,11 @@ TEST(Climat, SolarHoursAtTheEquinox) {
 }
 
 TEST(Climat, FloorLagsTheAir) {
-  struct Case { int nfloor; const char* mode; int hourOfFloor1; };
+  struct Case {
+    int nfloor;
+    const char* mode;
+    int hourOfFloor1;
+  };
   const Case cases[] = {{1, "D", 21}, {4, "D", 21}, {2, "D", 24}, {3, "D", 1}, {1, "C", 0}};
   for (const auto& c : cases) {
     auto mv = GrowerInPen(20);
@@ -168,7 +187,9 @@ TEST(Climat, FloorLagsTheAir) {
     mv->season = 1;
     for (int h = 1; h <= 24; ++h) mv->tnow[h] = 100 + h;
     getclimatedata(*mv, 1);
-    EXPECT_EQ(mv->fltnow[1], c.hourOfFloor1 == 0 ? 28 : c.hourOfFloor1 == 1 ? mv->tnow[1] : 100 + c.hourOfFloor1)
+    EXPECT_EQ(mv->fltnow[1], c.hourOfFloor1 == 0   ? 28
+                             : c.hourOfFloor1 == 1 ? mv->tnow[1]
+                                                   : 100 + c.hourOfFloor1)
         << c.nfloor << c.mode;
   }
 }
@@ -183,7 +204,9 @@ TEST(Climat, HumidityAboveSaturationIsCut) {
 }
 
 TEST(Climat, IntakeFactorOfTheBodyTemperature) {
-  struct Case { double bt, factor; };
+  struct Case {
+    double bt, factor;
+  };
   // Even, without a cliff: 23.5 % less a degree above 39.1 °C.
   const Case cases[] = {{38.5, 1.0}, {39.1, 1.0}, {40.1, 0.765}, {41.1, 0.53}, {43.1, 0.06}, {44, 0}};
   for (const auto& c : cases) EXPECT_NEAR(BodyTemperatureIntakeFactor(c.bt), c.factor, 0.005) << c.bt;
@@ -196,7 +219,13 @@ TEST(Climat, IntakeFactorOfTheBodyTemperature) {
 TEST(Climat, ColdHoursSpendTheColdReserve) {
   EXPECT_NEAR(BearableColdHours(100), 1.36, 0.01);
   EXPECT_NEAR(BearableColdHours(50), 60.3, 0.1);
-  struct Case { double psumit; int hours; double reserve; int hrscld; bool dead; };
+  struct Case {
+    double psumit;
+    int hours;
+    double reserve;
+    int hrscld;
+    bool dead;
+  };
   const Case cases[] = {{100, 1, 100 - 100 / BearableColdHours(100), 1, false},
                         {100, 2, 0, 2, true},
                         {50, 3, 100, 0, false}};
@@ -215,9 +244,8 @@ TEST(Climat, ColdHoursSpendTheColdReserve) {
       dead = HourEnd(*mv, h);
     }
     EXPECT_EQ(dead, c.dead) << c.psumit << " " << c.hours;
-    EXPECT_NEAR(mv->coldreserve, c.psumit == 50 ? std::min(99.9 + 3 * (BearableColdHours(50) - 24) / 100, 100.0)
-                                                : c.reserve,
-                1e-9)
+    EXPECT_NEAR(mv->coldreserve,
+                c.psumit == 50 ? std::min(99.9 + 3 * (BearableColdHours(50) - 24) / 100, 100.0) : c.reserve, 1e-9)
         << c.psumit;
     EXPECT_EQ(mv->hrscld[1], c.hrscld) << c.psumit;
     EXPECT_EQ(mv->lcthrs, c.hours) << c.psumit;
@@ -230,7 +258,11 @@ TEST(Climat, ColdHoursSpendTheColdReserve) {
 }
 
 TEST(Climat, HeatKillsAtABodyTemperatureOf43FromRunDay2) {
-  struct Case { double bt; int arnday; bool dead; };
+  struct Case {
+    double bt;
+    int arnday;
+    bool dead;
+  };
   const Case cases[] = {{43.0, 2, true}, {42.99, 2, false}, {43.5, 1, false}};
   for (const auto& c : cases) {
     auto mv = GrowerInPen(20);
@@ -277,7 +309,10 @@ TEST(Climat, RunDay1TakesTheDirectFormulasLaterDaysSearch) {
 // Below the LCT the pig needs extra heat and eats more; well above the ECT its body warms, it pants
 // and eats less, and its intake is limited by the climate; in between nothing changes.
 TEST(Climat, ColdAndHeatMoveTheDaysIntake) {
-  struct Case { double t; bool cold, hot; };
+  struct Case {
+    double t;
+    bool cold, hot;
+  };
   const Case cases[] = {{5, true, false}, {20, false, false}, {38, false, true}};
   for (const auto& c : cases) {
     auto mv = GrowerInPen(c.t);
@@ -332,8 +367,8 @@ TEST(Climat, ASearchAtItsLimitIsWarnedAndCounted) {
             0u);
   mv->heatgainhours = 3;
   ReportUnsettledSearches(*mv);
-  const std::string unsettled =
-      "heat balance: " + std::to_string(mv->unsettledhours) + " hours in which a search stopped at its iteration limit";
+  const std::string unsettled = "heat balance: " + std::to_string(mv->unsettledhours) +
+                                " hours in which a search stopped at its iteration limit";
   const std::string gained = "heat balance: 3 hours in which an animal gained heat from its pen";
   EXPECT_EQ(messages.log[messages.log.size() - 2], "INFO - " + unsettled);
   EXPECT_EQ(messages.log.back(), "INFO - " + gained);
@@ -351,7 +386,10 @@ TEST(Climat, ASowStartingToSuckleReadsTheLactatingPensRecording) {
       for (int h = 0; h < 24; ++h) r.push_back({day + d, h, t, 0.2, 60});
     return r;
   };
-  struct Case { const char* lactationClimate; bool opens; };
+  struct Case {
+    const char* lactationClimate;
+    bool opens;
+  };
   const Case cases[] = {{"LACT", true}, {"NONE", false}};
   for (const auto& c : cases) {
     auto mv = GrowerInPen(20);

@@ -39,11 +39,10 @@ size_t Commas(const std::string& s) { return size_t(std::count(s.begin(), s.end(
 
 TEST(CsvLog, FileNamesOfTheDumpSets) {
   auto mv = Record(0);
-  const char* names[] = {"Porvexlog.csv",     "Minerals.csv",    "PayleanA12.csv",       "PhytaseA12.csv",
-                         "Nitrogen.csv",      "Phosphorous.csv", "Sodium.csv",           "Potassium.csv",
-                         "Magnesium.csv",     "BodySodium.csv",  "BodyPotassium.csv",    "Porvexlog.csv",
-                         "ClimateNA12.csv",   "ForumNA12.csv",   "AAPhytase.csv",        "Sow.csv",
-                         "Limitations.csv"};
+  const char* names[] = {"Porvexlog.csv",     "Minerals.csv",   "PayleanA12.csv",  "PhytaseA12.csv", "Nitrogen.csv",
+                         "Phosphorous.csv",   "Sodium.csv",     "Potassium.csv",   "Magnesium.csv",  "BodySodium.csv",
+                         "BodyPotassium.csv", "Porvexlog.csv",  "ClimateNA12.csv", "ForumNA12.csv",  "AAPhytase.csv",
+                         "Sow.csv",           "Limitations.csv"};
   for (int set = 0; set <= 16; ++set) EXPECT_EQ(CsvLogFileName(set, *mv), names[set]) << set;
   EXPECT_EQ(CsvLogFileName(17, *mv), "Porvexlog.csv");
   EXPECT_EQ(CsvLogFileName(-1, *mv), "Porvexlog.csv");
@@ -55,12 +54,19 @@ TEST(CsvLog, FileNamesOfTheDumpSets) {
 }
 
 TEST(CsvLog, TextFormsOfTheValues) {
-  struct Fixed { double v; const char* text; };
-  const Fixed fixed[] = {{2.5, "2.500000"},       {0, "0.000000"},         {-1.25, "-1.250000"},
-                         {123.456789123, "123.456790"}, {0.1234567891, "0.123457"},
-                         {12345678.4, "12345678.000000"}, {123456789.5, "1.2345679E8"}};
+  struct Fixed {
+    double v;
+    const char* text;
+  };
+  const Fixed fixed[] = {{2.5, "2.500000"},           {0, "0.000000"},
+                         {-1.25, "-1.250000"},        {123.456789123, "123.456790"},
+                         {0.1234567891, "0.123457"},  {12345678.4, "12345678.000000"},
+                         {123456789.5, "1.2345679E8"}};
   for (const auto& f : fixed) EXPECT_EQ(CsvFixedText(f.v), f.text) << f.v;
-  struct Day { int n; const char* text; };
+  struct Day {
+    int n;
+    const char* text;
+  };
   for (const Day d : {Day{1, "1/1"}, Day{32, "1/2"}, Day{59, "28/2"}, Day{365, "31/12"}, Day{366, "1/1"}})
     EXPECT_EQ(DayMonthText(d.n), d.text) << d.n;
 
@@ -75,9 +81,13 @@ TEST(CsvLog, TextFormsOfTheValues) {
 }
 
 TEST(CsvLog, EachSetHasItsColumnsAndItsLineEnd) {
-  struct Case { int set; size_t values; bool trailing; };
-  const Case cases[] = {{0, 0, false},  {1, 31, true},  {2, 28, true},  {3, 58, false}, {4, 23, false},
-                        {5, 19, false}, {6, 19, false}, {7, 19, false}, {8, 21, false}, {9, 28, true},
+  struct Case {
+    int set;
+    size_t values;
+    bool trailing;
+  };
+  const Case cases[] = {{0, 0, false},  {1, 31, true},   {2, 28, true},   {3, 58, false}, {4, 23, false},
+                        {5, 19, false}, {6, 19, false},  {7, 19, false},  {8, 21, false}, {9, 28, true},
                         {10, 28, true}, {11, 33, false}, {12, 47, false}, {13, 11, true}, {14, 41, true},
                         {15, 20, true}, {16, 35, true}};
   for (const auto& c : cases) {

@@ -7,8 +7,8 @@ namespace {
 
 TEST(DailyFlow, EachAmountGoesToItsQuantityMagnesiumFirst) {
   TDailyFlow flow;
-  const TFlowAmounts day{.nitrogen = 1, .phosphorus = 2, .drymatter = 3, .water = 4, .sodium = 5, .potassium = 6,
-                         .magnesium = 7};
+  const TFlowAmounts
+      day{.nitrogen = 1, .phosphorus = 2, .drymatter = 3, .water = 4, .sodium = 5, .potassium = 6, .magnesium = 7};
   AddDailyFlow(flow, day);
   AddDailyFlow(flow, day);
   EXPECT_EQ(flow.q[fqNitrogen], 1);

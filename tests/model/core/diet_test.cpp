@@ -131,10 +131,10 @@ TEST(Diet, GrowerStepsByWeightAndAge) {
     int ireg, ibwt, itim;
   };
   const Case cases[] = {
-      {30, 60, false, 1, 1, 0},   // nothing reached
-      {50, 60, true, 2, 2, 0},    // the weight bound itself
-      {90, 60, true, 2, 2, 0},    // two weight bounds: one step today
-      {55, 100, true, 3, 2, 1},   // weight and age together: the age step is applied
+      {30, 60, false, 1, 1, 0},  // nothing reached
+      {50, 60, true, 2, 2, 0},   // the weight bound itself
+      {90, 60, true, 2, 2, 0},   // two weight bounds: one step today
+      {55, 100, true, 3, 2, 1},  // weight and age together: the age step is applied
       {30, 150, true, 3, 1, 1},
   };
   for (const Case& c : cases) {
@@ -200,7 +200,7 @@ TEST(Diet, ModeSettingsOfTheStep) {
     double intfc2, intfc3, intfc4, spltgn;
   };
   const Case cases[] = {
-      {"ADLIB", 0.9, 0, 0, 0}, {"MXLEAN", 1, 0.9, 0, 0}, {"REPMAX", 1, 0.9, 0, 0},
+      {"ADLIB", 0.9, 0, 0, 0},  {"MXLEAN", 1, 0.9, 0, 0}, {"REPMAX", 1, 0.9, 0, 0},
       {"XMAINT", 1, 0, 0.9, 0}, {"SPCADG", 1, 0, 0, 0.9}, {"CONST", 1, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -267,7 +267,8 @@ std::unique_ptr<TModelVar> LoadedDiet(void (*fill)(TModelVar&)) {
 
 TEST(Diet, LoadDietValuesTakesTheComposition) {
   auto mv = LoadedDiet([](TModelVar& m) {
-    const double c[23] = {0, 250, 18, 20, 2.4, 13.5, 4, 88, 0.6, 0.2, 0.3, 0, 0, 0, 0, 0.8, 0.2, 0.7, 0, 0.05, 0.02, 0, 3};
+    const double c[23] = {0, 250, 18, 20,  2.4, 13.5, 4, 88,   0.6,  0.2, 0.3, 0,
+                          0, 0,   0,  0.8, 0.2, 0.7,  0, 0.05, 0.02, 0,   3};
     for (int k = 1; k <= 22; ++k) m.comp[k][1] = c[k];
     m.amn[aaLys][1] = 0.9;
     m.avphosexists = true;
@@ -310,8 +311,8 @@ TEST(Diet, CalciumToPhosphorusRatioRules) {
     double phytasecafac, capeffic;
   };
   const Case cases[] = {
-      {0.55, 0.5, 1, 1},                          // ratio 1.1
-      {1.5, 0.5, 1 - 1.9 * 1.9 * 0.36, 0.6},      // ratio 3.0: 1 - 0.722 raised to 0.6
+      {0.55, 0.5, 1, 1},                            // ratio 1.1
+      {1.5, 0.5, 1 - 1.9 * 1.9 * 0.36, 0.6},        // ratio 3.0: 1 - 0.722 raised to 0.6
       {0.6, 0.5, 1 - 0.01 * 0.36, 1 - 0.01 * 0.2},  // ratio 1.2
   };
   for (const Case& c : cases) {
@@ -620,19 +621,19 @@ TEST(Diet, SowRunFollowsTheReproductiveCycleAndItsRegime) {
     bool changeDayRows;
   };
   const Expect expected[] = {
-      {200, 0, 0, 0, "GILT", "", false},                  // the mating day
-      {201, 1, 0, 1, "GEST1", "", false},                 // first day of the first pregnancy: no change-day rows
+      {200, 0, 0, 0, "GILT", "", false},   // the mating day
+      {201, 1, 0, 1, "GEST1", "", false},  // first day of the first pregnancy: no change-day rows
       {284, 84, 0, 1, "GEST1", "", false},
       {285, 85, 0, 1, "GEST2", "", true},
-      {315, 115, 0, 1, "GEST2", "", false},               // farrowing day
-      {316, 0, 1, 1, "LAC1", "/MILK", false},             // the litter appears, suckling
+      {315, 115, 0, 1, "GEST2", "", false},    // farrowing day
+      {316, 0, 1, 1, "LAC1", "/MILK", false},  // the litter appears, suckling
       {329, 0, 14, 1, "LAC2", "/MILK", false},
-      {336, 0, 21, 1, "LAC2", "CREEP/ADLIB", false},      // the piglets' first feed
+      {336, 0, 21, 1, "LAC2", "CREEP/ADLIB", false},  // the piglets' first feed
       {343, 0, 28, 1, "LAC3", "CREEP/ADLIB", false},
-      {344, 0, 0, 1, "DRY1", "", true},                   // weaning: the litter leaves the run
+      {344, 0, 0, 1, "DRY1", "", true},  // weaning: the litter leaves the run
       {351, 0, 0, 1, "DRY2", "", true},
-      {344 + 78, 0, 0, 1, "DRY2", "", false},             // next mating 78 days on (no weight yet)
-      {344 + 79, 1, 0, 2, "GEST1", "", true},             // parity 2 from its first pregnancy day
+      {344 + 78, 0, 0, 1, "DRY2", "", false},  // next mating 78 days on (no weight yet)
+      {344 + 79, 1, 0, 2, "GEST1", "", true},  // parity 2 from its first pregnancy day
   };
   for (const Expect& e : expected) {
     const DayRecord& r = at(e.aged);

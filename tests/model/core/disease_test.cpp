@@ -60,8 +60,8 @@ struct DiseaseRun {
 
 void ExpectNeutral(TModelVar& mv) {
   SetDiseaseFactors(mv);
-  for (double f : {mv.disactivityfac, mv.dismaintfac, mv.disintakefac, mv.dispdepfac, mv.disdigyfac,
-                   mv.disrespirationfac})
+  for (double f :
+       {mv.disactivityfac, mv.dismaintfac, mv.disintakefac, mv.dispdepfac, mv.disdigyfac, mv.disrespirationfac})
     EXPECT_DOUBLE_EQ(f, 1);
 }
 

@@ -17,9 +17,9 @@ namespace sidra {
 namespace {
 
 struct Grid {
-  std::vector<double> weightLimits;             // kg carcass, ascending
-  std::vector<double> fatLimits;                // mm, ascending; the same in every weight class
-  std::vector<std::vector<double>> prices;      // [weight class][fat class], $/kg
+  std::vector<double> weightLimits;         // kg carcass, ascending
+  std::vector<double> fatLimits;            // mm, ascending; the same in every weight class
+  std::vector<std::vector<double>> prices;  // [weight class][fat class], $/kg
 };
 
 void SetBuyer(TModelVar& mv, int b, const Grid& g) {
@@ -74,7 +74,7 @@ TEST(Econ, SaleByWeightIsDueAThirdOfADaysGainEarlyAndPassesEveryPointReached) {
   mv->salev[3] = 90;
   mv->salestep = 2;
   mv->lwtgn[1] = 750;
-  mv->dresfc[1] = 1;  // the carcass gain is the live gain times the buyer's yield factor
+  mv->dresfc[1] = 1;            // the carcass gain is the live gain times the buyer's yield factor
   EXPECT_TRUE(SaleToday(*mv));  // 79.8 >= 79.7 - 0.2475
   EXPECT_EQ(mv->salestep, 3);
 
@@ -84,7 +84,10 @@ TEST(Econ, SaleByWeightIsDueAThirdOfADaysGainEarlyAndPassesEveryPointReached) {
   EXPECT_EQ(mv->salestep, 4);
   EXPECT_FALSE(SaleToday(*mv));  // every point passed
 
-  struct Case { double carcass, gain; bool due; };
+  struct Case {
+    double carcass, gain;
+    bool due;
+  };
   const Case cases[] = {{79.7, 750, false}, {79.76, 750, true}, {79.9, 0, false}, {80, 0, true}, {79.9, -100, false}};
   for (const auto& c : cases) {
     mv->salestep = 3;
@@ -124,7 +127,10 @@ TEST(Econ, WeightClassesFatClassSharesAndCarcassValue) {
   auto mv = Grower(80, 14);
   SetBuyer(*mv, 1, kDemoLike);
   // A weight exactly on a class limit belongs to the next class; above the last, the last class.
-  struct Case { double x; int w; };
+  struct Case {
+    double x;
+    int w;
+  };
   for (const Case& c : {Case{59.9, 1}, Case{60, 2}, Case{80, 4}, Case{119.9, 6}, Case{140, 6}})
     EXPECT_EQ(WeightClassOf(*mv, 1, c.x), c.w) << c.x;
 
@@ -154,7 +160,8 @@ TEST(Econ, WeightClassesFatClassSharesAndCarcassValue) {
   EXPECT_EQ(mv->valpig[3], 0);
   EXPECT_EQ(mv->carcasevalueperpig[3], 0);
   for (int w = 1; w <= 50; ++w) EXPECT_EQ(mv->proportionofsales[3][w] > 0, w == 1) << w;
-  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"sum of percentages in buyer wt p2 matrix only add up to 0"});
+  EXPECT_EQ(script.MessageTexts(),
+            std::vector<std::string>{"sum of percentages in buyer wt p2 matrix only add up to 0"});
 }
 
 TEST(Econ, ProfitPerDayAndPerAreaKeepTheirValuesOnDayOneAndWithoutHousingTotals) {
@@ -207,7 +214,9 @@ TEST(Econ, ProfitPerDayAndPerAreaKeepTheirValuesOnDayOneAndWithoutHousingTotals)
 }
 
 TEST(PigsSold, WeightPointsSpanThreeSdAndTheirSharesAddUpToOne) {
-  struct Case { double carcass, factor, firstPoint; };
+  struct Case {
+    double carcass, factor, firstPoint;
+  };
   const Case cases[] = {{80, 1, 80 - 3 * 10.8337168}, {5, 3, 1.0}, {110, 1.5, 110 - 3 * 0.13542146 * 1.5 * 110}};
   for (const auto& c : cases) {
     auto mv = Grower(c.carcass, 12);

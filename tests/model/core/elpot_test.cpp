@@ -53,9 +53,14 @@ std::unique_ptr<TModelVar> GrowerOnDay10() {
 }
 
 TEST(Elpot, GrowerDepositionLimitedByPotentialOrEnergy) {
-  struct Case { double metot; double menbo; double pbodnb; double bodynb; };
+  struct Case {
+    double metot;
+    double menbo;
+    double pbodnb;
+    double bodynb;
+  };
   const Case cases[] = {
-      {27, 9.7883440558, 30.0357239513, 30.0357239513},  // protein potential limits
+      {27, 9.7883440558, 30.0357239513, 30.0357239513},   // protein potential limits
       {18, 10.0583907021, 29.2293279022, 18.2916333592},  // energy limits
   };
   for (const auto& c : cases) {
@@ -105,12 +110,15 @@ std::unique_ptr<TModelVar> PregnantSow(double supply) {
 }
 
 TEST(Elpot, SowConceptusFollowsTheParabolicResponse) {
-  struct Case { double supply; double conk1; };
+  struct Case {
+    double supply;
+    double conk1;
+  };
   const Case cases[] = {
-      {28, 4},           // at 0.7 x pmetot the full potential
-      {40, 4},           // above it too
-      {14, 0.75 * 4},    // at half of it three quarters
-      {0, 0.7 * 3},      // nothing: the larger of 1 % of the potential and 70 % of yesterday
+      {28, 4},         // at 0.7 x pmetot the full potential
+      {40, 4},         // above it too
+      {14, 0.75 * 4},  // at half of it three quarters
+      {0, 0.7 * 3},    // nothing: the larger of 1 % of the potential and 70 % of yesterday
   };
   for (const auto& c : cases) {
     auto mv = PregnantSow(c.supply);
@@ -181,7 +189,13 @@ TEST(Elpot, SowEnergyBalanceCountsDaysOfDeficit) {
 }
 
 TEST(Elpot, EnergyForNutrientBalanceOfAColdAnimal) {
-  struct Case { const char* what; double hpdifi; double limde; double l2; double metnb; };
+  struct Case {
+    const char* what;
+    double hpdifi;
+    double limde;
+    double l2;
+    double metnb;
+  };
   // M(L) = (L x 14 + 0) x 0.95 for an intake L.
   const Case cases[] = {
       {"warm", 0, 1.0, 1.0, 27},
@@ -241,7 +255,12 @@ TEST(Elpot, NegativeDepositionBreaksDownTissue) {
 }
 
 TEST(Elpot, MineralDepositionEfficiencies) {
-  struct Case { double availna; double maxdep; double ratio; double efic; };
+  struct Case {
+    double availna;
+    double maxdep;
+    double ratio;
+    double efic;
+  };
   const Case cases[] = {{3, 0, 0, 1}, {2, 1, 2, 0.8}, {1, 2, 0.5, 1 - 0.1 * 0.0625}, {-1, 2, 0, 1}};
   for (const auto& c : cases) {
     auto mv = GrowerOnDay10();
@@ -254,7 +273,11 @@ TEST(Elpot, MineralDepositionEfficiencies) {
 }
 
 TEST(Elpot, PhosphorusSupplyRatio) {
-  struct Case { double availp; double endogp; double ratio; };
+  struct Case {
+    double availp;
+    double endogp;
+    double ratio;
+  };
   const Case cases[] = {{6, 0.05, 6 / 8.45}, {60, 0.05, 3}, {6, -20, 3}};  // held at 3; a negative need gives 3
   for (const auto& c : cases) {
     auto mv = GrowerOnDay10();

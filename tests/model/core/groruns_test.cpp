@@ -48,7 +48,10 @@ struct Grower {
 void FeedLimited(TModelVar& mv, bool on) { mv.limflg[1] = on ? 7 : 1; }
 
 TEST(RuleRuns, ARunIsWrittenOnceItLastedItsMinimum) {
-  struct Case { int days; size_t rows; };
+  struct Case {
+    int days;
+    size_t rows;
+  };
   for (const Case c : {Case{10, 1}, Case{9, 0}, Case{25, 1}}) {
     Grower g;
     TDietRun run(2);  // feed_limit, at least 10 days
@@ -70,7 +73,10 @@ TEST(RuleRuns, ARunIsWrittenOnceItLastedItsMinimum) {
 }
 
 TEST(RuleRuns, ADietChangeClosesTheRunAndStartsAnother) {
-  struct Case { int changeDay; std::vector<std::pair<int, int>> spans; };
+  struct Case {
+    int changeDay;
+    std::vector<std::pair<int, int>> spans;
+  };
   const Case cases[] = {{13, {{1, 12}, {13, 25}}}, {8, {{8, 25}}}};
   for (const auto& c : cases) {
     Grower g;
@@ -93,7 +99,10 @@ TEST(RuleRuns, ADietChangeClosesTheRunAndStartsAnother) {
 }
 
 TEST(RuleRuns, AQuiteColdPenRunLastsThreeToNineDays) {
-  struct Case { int coldDays; std::vector<std::pair<int, int>> spans; };
+  struct Case {
+    int coldDays;
+    std::vector<std::pair<int, int>> spans;
+  };
   const Case cases[] = {{2, {}}, {3, {{1, 3}}}, {9, {{1, 9}}}, {10, {}}, {13, {{11, 13}}}};
   for (const auto& c : cases) {
     Grower g;
@@ -131,7 +140,10 @@ TEST(RuleRuns, OneDayCodesAndTheStopFlag) {
     EXPECT_EQ(*g.runs.rows[0].AnimalType, code == 169 ? "PIGLET" : "SOW");
   }
   // A run going on when the simulation stops is written that day once it lasted its minimum.
-  struct Case { int stopDay; bool written; };
+  struct Case {
+    int stopDay;
+    bool written;
+  };
   for (const Case c : {Case{12, true}, Case{8, false}}) {
     Grower g;
     TDietRun run(2);
@@ -202,7 +214,10 @@ TEST(RuleRuns, EachAnimalEvaluatesItsOwnGroupAndSomeRunsNeverHold) {
   EXPECT_FALSE(mv.GroRuns);
 
   // A sow's main animal the sow group, her litter the piglet group.
-  struct Case { int anstat, pt; TRunGroup group; };
+  struct Case {
+    int anstat, pt;
+    TRunGroup group;
+  };
   for (const Case c : {Case{0, 1, TRunGroup::Sow}, Case{2, 2, TRunGroup::Piglet}}) {
     Grower s;
     s.mv->anstat = c.anstat;
@@ -245,7 +260,8 @@ TEST(RuleRuns, TheClassAndNameOfEveryCode) {
   TGroRuns list(4);
   list.AddGroRun(5);
   EXPECT_EQ(script.MessageTexts(),
-            std::vector<std::string>{"TGroRuns.AddGroRun : Type of run being added 5 differs from type expected within object 4"});
+            std::vector<std::string>{
+                "TGroRuns.AddGroRun : Type of run being added 5 differs from type expected within object 4"});
   EXPECT_EQ(static_cast<const TGroRun&>(*list.runarray[0]).runtype, 4);
 }
 

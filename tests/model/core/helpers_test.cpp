@@ -12,7 +12,10 @@ namespace sidra {
 namespace {
 
 TEST(Helpers, DayOfYearToText) {
-  struct Case { int d; const char* text; };
+  struct Case {
+    int d;
+    const char* text;
+  };
   const Case cases[] = {{45, "14/02"}, {320, "16/11"}, {0, "0/01"}, {-10, "21/12"}, {365, "31/12"}, {1, "1/01"}};
   for (const auto& c : cases) EXPECT_EQ(DayOfYearToText(c.d), c.text) << c.d;
 }

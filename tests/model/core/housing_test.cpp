@@ -12,7 +12,14 @@
 namespace sidra {
 namespace {
 
-struct Env { const char* pencod; const char* envct; double envcv; int npigs; double penara; int numpen; };
+struct Env {
+  const char* pencod;
+  const char* envct;
+  double envcv;
+  int npigs;
+  double penara;
+  int numpen;
+};
 
 // A silent grower run on day 5 in pen 1, environment 1, of three environments: pen type "A" left at
 // 30 kg, then pen type "B" in two climate periods left at 60 and 100 kg.
@@ -52,7 +59,10 @@ double LwtForDensity(double s) { return std::pow(1 / s, 1 / 0.66); }
 const char* const kOvercrowded = "Pigs were severely overcrowded in Pen Type A";
 
 TEST(Housing, LeavingThePenTypeMovesPenAndEnvironment) {
-  struct Case { int penday; double emptyd; };
+  struct Case {
+    int penday;
+    double emptyd;
+  };
   const Case cases[] = {{21, 0}, {22, 6}};
   for (const auto& c : cases) {
     auto mv = GrowerInPens("T");
@@ -106,13 +116,16 @@ TEST(Housing, OverstockedDaysAndTheOvercrowdingMessage) {
   EXPECT_EQ(mv->osdays[1], 3);
   EXPECT_EQ(mv->pn, 2);
   ASSERT_EQ(messages.rows.size(), 1u);
-  EXPECT_EQ(messages.rows[0], std::string(kOvercrowded) +
-                                  "Stocking density was only 0.514 ; this has serious welfare implications.");
+  EXPECT_EQ(messages.rows[0],
+            std::string(kOvercrowded) + "Stocking density was only 0.514 ; this has serious welfare implications.");
   EXPECT_EQ(mv->sdfmin, 9999999.9);
 }
 
 TEST(Housing, OnlyADensityBelow0019IsReportedAtTheMove) {
-  struct Case { double sdfmin; const char* ratio; };
+  struct Case {
+    double sdfmin;
+    const char* ratio;
+  };
   const Case cases[] = {{0.019, nullptr}, {0.0185, "0.528"}};
   for (const auto& c : cases) {
     auto mv = GrowerInPens("T");
@@ -154,7 +167,11 @@ TEST(Housing, ADesignFacilitySizesThePenTypeItLeaves) {
 }
 
 TEST(Housing, AnExistingFacilityAddsABatchIntervalOfAreaOnItsFirstDay) {
-  struct Case { int arnday; int penday; double carapg; };
+  struct Case {
+    int arnday;
+    int penday;
+    double carapg;
+  };
   const Case cases[] = {{1, 1, 7}, {5, 8, 7}, {5, 9, 0}};
   for (const auto& c : cases) {
     auto mv = GrowerInPens("T");
@@ -226,7 +243,10 @@ TEST(Housing, LeavingTheLastEnvironmentFillsThePens) {
 }
 
 TEST(Housing, NothingOnRunDay0OrForASow) {
-  struct Case { int arnday; int anstat; };
+  struct Case {
+    int arnday;
+    int anstat;
+  };
   const Case cases[] = {{0, 1}, {5, 2}, {5, 0}};
   for (const auto& c : cases) {
     auto mv = GrowerInPens("T");

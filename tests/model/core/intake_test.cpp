@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "grower_fixture.h"
+#include "message_capture.h"
 #include "model/core/maint.h"
 #include "model/core/modelvar.h"
 #include "model/core/potgro.h"
-#include "grower_fixture.h"
-#include "message_capture.h"
 #include "tests/support/temp_home.h"
 
 namespace sidra {
@@ -88,7 +88,15 @@ TEST(Intake, AppetiteGivesWayToTheFeedingLevelAboveIt) {
 }
 
 TEST(Intake, MilkShare) {
-  struct Case { const char* what; int pt; double age; int aged; int weaned; int arnday; double mdmiz; };
+  struct Case {
+    const char* what;
+    int pt;
+    double age;
+    int aged;
+    int weaned;
+    int arnday;
+    double mdmiz;
+  };
   const Case cases[] = {
       {"weaned 7 days before the first loop day", 1, 0.1, 35, 7, 1, 14 / 42.0},
       {"weaned 20 days before the first loop day", 1, 0.13, 48, 20, 0, 1 / 42.0},
@@ -132,7 +140,10 @@ TEST(Intake, GroupAndSpaceFactors) {
 }
 
 TEST(Intake, GutCapacityFollowsTheDietEnergy) {
-  struct Case { double dekj; double factor; };
+  struct Case {
+    double dekj;
+    double factor;
+  };
   const Case cases[] = {{14, 1}, {12.5, 1}, {10, 0.838}};
   for (const auto& c : cases) {
     auto mv = Grower();
@@ -175,7 +186,11 @@ TEST(Intake, DayOfFarrowingOffersATenth) {
 }
 
 TEST(Intake, FixedAmountsAreEatenUpToTheMaximum) {
-  struct Case { const char* mode; double fac; double dmipof; };
+  struct Case {
+    const char* mode;
+    double fac;
+    double dmipof;
+  };
   const Case cases[] = {{"CONST", 1.2, 1.2}, {"CONST", 3, 3}, {"DECNST", 14, 1}};
   for (const auto& c : cases) {
     auto mv = Grower();
@@ -192,7 +207,11 @@ TEST(Intake, FixedAmountsAreEatenUpToTheMaximum) {
 
 TEST(Intake, IncreasingAmounts) {
   // INCRW: 2.0 kg, 0.1 kg more every 5 kg gained, stopping at 2.5; steps counted from the threshold.
-  struct Step { double lwt; double dmipof; double incval; };
+  struct Step {
+    double lwt;
+    double dmipof;
+    double incval;
+  };
   const Step byweight[] = {{30, 2.0, 30}, {34, 2.0, 30}, {37, 2.1, 35}, {39, 2.1, 35}, {40, 2.2, 40},
                            {45, 2.3, 45}, {50, 2.4, 50}, {55, 2.5, 55}, {60, 2.5, 55}, {80, 2.5, 55}};
   auto mv = Grower();
@@ -212,7 +231,11 @@ TEST(Intake, IncreasingAmounts) {
   EXPECT_EQ(mv->dmipof[1], 2.5);
 
   // INCRT counts from the day of the last step.
-  struct Day { int aged; double dmipof; double incval; };
+  struct Day {
+    int aged;
+    double dmipof;
+    double incval;
+  };
   const Day byage[] = {{100, 2.0, 100}, {107, 2.1, 107}, {111, 2.1, 107}, {112, 2.2, 112}};
   auto t = Grower();
   t->dmio[1] = "INCRT";
@@ -231,7 +254,10 @@ TEST(Intake, IncreasingAmounts) {
 }
 
 TEST(Intake, SpecifiedGain) {
-  struct Case { double lwtgn; double limgn; };
+  struct Case {
+    double lwtgn;
+    double limgn;
+  };
   const Case cases[] = {
       {800, 0.7},                       // gain on target: limgn as it was
       {600, 0.5 + 0.5 * (1 - 0.8)},     // (600 + 200) / (800 + 200) = 0.8
@@ -252,7 +278,11 @@ TEST(Intake, SpecifiedGain) {
 
   // The flags of the last regime change count only on the day of a change: the feedback goes on
   // after a first step that set the mode; a change of mode or target today sets the intake afresh.
-  struct Change { bool today; int dmiflg, ifcflg; bool setsAfresh; };
+  struct Change {
+    bool today;
+    int dmiflg, ifcflg;
+    bool setsAfresh;
+  };
   const Change changes[] = {{false, 1, 1, false}, {true, 1, 0, true}, {true, 0, 1, true}, {true, 0, 0, false}};
   for (const auto& c : changes) {
     auto mv = Grower();
@@ -284,7 +314,10 @@ TEST(Intake, SpecifiedGain) {
 }
 
 TEST(Intake, IntervalModes) {
-  struct Case { const char* mode; double dmip; };
+  struct Case {
+    const char* mode;
+    double dmip;
+  };
   const Case cases[] = {
       {"MXLEAN", ((100 * 1.2 + 2 * 0.7) / 0.7) / 13.3},
       {"REPMAX", 25 * 1.2 / 13.3},

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/modelvar.h"
-#include "model/core/pgldead.h"
 #include "grower_fixture.h"
 #include "message_capture.h"
+#include "model/core/modelvar.h"
+#include "model/core/pgldead.h"
 
 namespace sidra {
 namespace {
@@ -64,7 +64,12 @@ TEST(Maint, KnownDay) {
 }
 
 TEST(Maint, TimeAtTheFeeder) {
-  struct Case { int npigs; const char* mode; double mnfedt; double eatrt; };
+  struct Case {
+    int npigs;
+    const char* mode;
+    double mnfedt;
+    double eatrt;
+  };
   const double m = std::pow(40, 0.75) / 1000;
   const Case cases[] = {{1, "ADLIB", 21, 1.3 * m}, {10, "CONST", 30, 1.8 * m}, {15, "ADLIB", 30, 1.3 * m}};
   for (const auto& c : cases) {
@@ -79,7 +84,13 @@ TEST(Maint, TimeAtTheFeeder) {
 }
 
 TEST(Maint, FirstDays) {
-  struct Case { const char* what; int pt; int runday; int aged2; double mem; };
+  struct Case {
+    const char* what;
+    int pt;
+    int runday;
+    int aged2;
+    double mem;
+  };
   const double mem1 = 7.3455900123257285;  // 0.719 x 40^0.63
   const Case cases[] = {{"first run day", 1, 1, 0, mem1}, {"piglet's first day of age", 2, 20, 1, 0.65 * mem1}};
   for (const auto& c : cases) {
@@ -152,7 +163,15 @@ std::unique_ptr<TModelVar> AfterIntake(const char* mode, int pt = 1) {
 }
 
 TEST(Intakea, LimitCodes) {
-  struct Case { const char* what; const char* mode; bool climate; int pt; std::string low; double value; int code; };
+  struct Case {
+    const char* what;
+    const char* mode;
+    bool climate;
+    int pt;
+    std::string low;
+    double value;
+    int code;
+  };
   const Case cases[] = {
       {"the regime", "CONST", false, 1, "", 0, 7},
       {"appetite under ADLIB", "ADLIB", false, 1, "", 0, 1},
@@ -200,7 +219,12 @@ public:
 };
 
 TEST(Intakea, StarvationOnThe21stDayWithoutFeed) {
-  struct Case { const char* what; int pt; int anstat; const char* text; };
+  struct Case {
+    const char* what;
+    int pt;
+    int anstat;
+    const char* text;
+  };
   const Case cases[] = {
       {"grower", 1, 1, "STARVED with [90, 40.0]."},
       {"sow", 1, 0, "SOWSTARVED with [90, 40.0]."},

@@ -33,7 +33,8 @@ private:
 
 inline std::string StepFaultText(const std::string& step) {
   return "ERROR - Porvex has encountered an error while running the model. Error probably caused by Divsion by "
-         "zero due to possible missing nutrient data. (" + step + ")";
+         "zero due to possible missing nutrient data. (" +
+         step + ")";
 }
 
 }  // namespace sidra

@@ -104,7 +104,11 @@ TEST(Metab, MissingDigestibleEnergyComesFromGrossEnergyAndStays) {
 }
 
 TEST(Metab, FatDigestibilityIsBounded) {
-  struct Case { bool satunsat; double ratio; double adj; };
+  struct Case {
+    bool satunsat;
+    double ratio;
+    double adj;
+  };
   const Case cases[] = {{false, 5, 0.92}, {true, 0, 0.35}, {true, 2, 0.92}, {true, 1, 0.5}};
   for (const auto& c : cases) {
     auto mv = GrowerOnDay5();
@@ -178,7 +182,13 @@ TEST(Metab, MetabolisableRatioOnFarrowingDayAndItsFloor) {
 }
 
 TEST(Metab, EfficiencyOfEnergyDeposition) {
-  struct Case { const char* what; double mem; double kbalp; double kbalt; double kw1; };
+  struct Case {
+    const char* what;
+    double mem;
+    double kbalp;
+    double kbalt;
+    double kw1;
+  };
   const Case cases[] = {
       {"maintenance above all energy", 100, 4, 10, 0.7},
       {"protein only", 14, 5, 5, 0.54},
@@ -203,7 +213,11 @@ TEST(Metab, EfficiencyOfEnergyDeposition) {
 }
 
 TEST(Metab, DigestibilityOfAvailablePhosphorus) {
-  struct Case { uint8_t hormone; double r; double dig; };
+  struct Case {
+    uint8_t hormone;
+    double r;
+    double dig;
+  };
   const Case cases[] = {
       {0, 0.5, 1 - 0.057 * 0.5},
       {0, 0.7, 0.972},
@@ -223,12 +237,17 @@ TEST(Metab, DigestibilityOfAvailablePhosphorus) {
 }
 
 TEST(Metab, BodyPhosphorusOutOfRangeWarnsAndGoesOn) {
-  struct Case { double r; const char* text; };
+  struct Case {
+    double r;
+    const char* text;
+  };
   const Case cases[] = {
-      {-0.5, "pigmod error calculating digofpavailphos : bodypratio[1] is negative at -0.5 power equation will "
-             "not function"},
-      {1.2, "pigmod error calculating digofpavailphos : bodypratio[1] is larger than 1 at 1.2 power equation will "
-            "not function"},
+      {-0.5,
+       "pigmod error calculating digofpavailphos : bodypratio[1] is negative at -0.5 power equation will "
+       "not function"},
+      {1.2,
+       "pigmod error calculating digofpavailphos : bodypratio[1] is larger than 1 at 1.2 power equation will "
+       "not function"},
   };
   for (const auto& c : cases) {
     dialogs::ScriptedDialogs script;
@@ -282,12 +301,15 @@ TEST(Metab, FirstDayAfterWeaningClearsTheMilkPotential) {
 }
 
 TEST(Metab, DivisionFaultStopsTheStepAndIsReported) {
-  struct Case { const char* what; void (*spoil)(TModelVar&); };
+  struct Case {
+    const char* what;
+    void (*spoil)(TModelVar&);
+  };
   const Case cases[] = {
-      {"empty diet: zero gross energy",
-       [](TModelVar& m) { m.cpdf[1] = m.lipp[1] = m.ndfp[1] = m.dmdf[1] = 0; }},
+      {"empty diet: zero gross energy", [](TModelVar& m) { m.cpdf[1] = m.lipp[1] = m.ndfp[1] = m.dmdf[1] = 0; }},
       {"no phosphorus in the diet", [](TModelVar& m) { m.dietphos[1] = 0; }},
-      {"zero nitrogen requirement", [](TModelVar& m) {
+      {"zero nitrogen requirement",
+       [](TModelVar& m) {
          m.aged[2] = 10;
          m.nreq[1] = 0;
        }},

@@ -17,7 +17,8 @@ namespace {
 
 std::string NkbalFault(const std::string& label) {
   return "ERROR - Porvex has encountered an error while running the model. Error probably caused by Divsion by "
-         "zero due to possible missing nutrient data. (pigmod.nkbal) " + label;
+         "zero due to possible missing nutrient data. (pigmod.nkbal) " +
+         label;
 }
 
 // A lactating sow with her udder: 30 of the 40 g of milk nitrogen asked for, half the udder's.
@@ -129,7 +130,12 @@ TEST(Nkbal, AShortMineralIsCutInOneProportionForEveryProductiveUse) {
 }
 
 TEST(Nkbal, MilkFollowsTheAminoAcidCutAndIsNeverAboveItsPotential) {
-  struct Case { double milkn2; double milkk; double milkg; double nbratl; };
+  struct Case {
+    double milkn2;
+    double milkk;
+    double milkg;
+    double nbratl;
+  };
   const Case cases[] = {{30, 15, 7.5, 0.75}, {50, 20, 10, 1.25}};
   for (const auto& c : cases) {
     auto mv = LactatingSow();
@@ -216,7 +222,10 @@ TEST(Nkbal, TheLitterIsBornOnDay115OfPregnancy) {
 }
 
 TEST(Nkbal, ColdTakesNitrogenFromTheBalance) {
-  struct Case { double cf; double dnbcld; };
+  struct Case {
+    double cf;
+    double dnbcld;
+  };
   const Case cases[] = {{0, 0}, {2, 0}, {3.5, 0.5 * (14 * 2.5 + 20)}};
   for (const auto& c : cases) {
     auto mv = GrowerAfterBvcalc();
@@ -263,7 +272,12 @@ TEST(Nkbal, PigletDepositionDensitiesAreBounded) {
 }
 
 TEST(Nkbal, AZeroDivisorIsReportedWithTheLabelReached) {
-  struct Case { const char* what; void (*set)(TModelVar&); bool sow; const char* label; };
+  struct Case {
+    const char* what;
+    void (*set)(TModelVar&);
+    bool sow;
+    const char* label;
+  };
   const Case cases[] = {
       {"no digestible energy", [](TModelVar& mv) { mv.detot[1] = 0; }, false, "(nkbal.12)"},
       {"no milk potential", [](TModelVar& mv) { mv.milkn1[1] = 0; }, true, "(nkbal.8)"},

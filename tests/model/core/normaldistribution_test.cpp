@@ -35,7 +35,9 @@ TEST(NormalDistribution, ExpectedCappedValue) {
 }
 
 TEST(NormalDistribution, ExpectedCappedValueWithoutSpread) {
-  struct Case { double mean, sd, cap, expected; };
+  struct Case {
+    double mean, sd, cap, expected;
+  };
   const Case cases[] = {{10, 0, 100, 10}, {10, 0, 8, 8}, {-3, -0.3, 5, -3}};
   for (const auto& c : cases) EXPECT_EQ(ExpectedCappedNormal(c.mean, c.sd, c.cap), c.expected) << c.sd;
   EXPECT_TRUE(std::isnan(ExpectedCappedNormal(std::nan(""), 1, 5)));

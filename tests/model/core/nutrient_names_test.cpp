@@ -18,16 +18,19 @@ TEST(NutrientNames, TemplateListsOfTheProgram) {
   TNutrientTemplates lists;
   const auto& t = lists.TemplateNutrients();
   ASSERT_EQ(t.size(), 47u);
-  struct Case { int index; const char* name; };
-  const Case templ[] = {{0, "PROTEIN"}, {6, "SODIUM"}, {7, "AV ALA"}, {13, "AV ARG"}, {14, "AV VAL"},
+  struct Case {
+    int index;
+    const char* name;
+  };
+  const Case templ[] = {{0, "PROTEIN"}, {6, "SODIUM"},     {7, "AV ALA"},     {13, "AV ARG"},     {14, "AV VAL"},
                         {25, "AV NIT"}, {26, "AV VAL:DE"}, {37, "AV NIT:DE"}, {38, "PHOPHYTATE"}, {46, "UNSATFAT"}};
   for (const auto& c : templ) EXPECT_EQ(t[size_t(c.index)], c.name) << c.index;
   EXPECT_EQ(lists.LastRequiredTemplateIndex(), 46);
 
   const auto& totals = lists.TotalsNutrients();
   ASSERT_EQ(totals.size(), 41u);
-  const Case tot[] = {{0, "DE"}, {2, "DRYMATTER"}, {3, "AV ALA"}, {21, "AV NIT"}, {22, "ALA"}, {39, "MET"},
-                      {40, "PROTEIN"}};
+  const Case tot[] = {{0, "DE"},   {2, "DRYMATTER"}, {3, "AV ALA"},  {21, "AV NIT"},
+                      {22, "ALA"}, {39, "MET"},      {40, "PROTEIN"}};
   for (const auto& c : tot) EXPECT_EQ(totals[size_t(c.index)], c.name) << c.index;
 
   lists.AddTotalsNutrient("EXTRA");

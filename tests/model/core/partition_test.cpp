@@ -74,12 +74,9 @@ TEST(Partition, UrinaryNitrogenAndTheMineralBalancesOfAKnownDay) {
   // The pool's ledger of the day, closed by its remainder.
   const auto& t = mv->PhosphorusPool->Transactions();
   ASSERT_EQ(t.size(), 6u);
-  const char* texts[] = {"dietary intake",
-                         "mobilization",
-                         "undigested feed",
-                         "obligatory losses from inevitable catabolism",
-                         "productive function",
-                         "excess supply : partitioned between urine and faeces"};
+  const char* texts[] = {"dietary intake",      "mobilization",
+                         "undigested feed",     "obligatory losses from inevitable catabolism",
+                         "productive function", "excess supply : partitioned between urine and faeces"};
   const double amounts[] = {8, 0, -2, -0.45, -4, -1.55};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(t[i].description, texts[i]) << i;
@@ -99,7 +96,13 @@ TEST(Partition, AMineralWithNothingToBalance) {
   mv->endfcp = mv->endfcna = mv->endfcpot = mv->endfcmg = 0.3;
   mv->endogp[1] = mv->endogna[1] = mv->endogpot[1] = mv->endogmg[1] = -0.3;
   PartitionNutrients(*mv);
-  struct Case { const char* what; double nonoblig; double closing; double faecesTotal; double expected; };
+  struct Case {
+    const char* what;
+    double nonoblig;
+    double closing;
+    double faecesTotal;
+    double expected;
+  };
   const Case cases[] = {
       {"phosphorus", mv->nonobligplosses[1], mv->phosbalance, mv->faecptot, 0.3},
       {"sodium", mv->nonoblignalosses[1], mv->nabalance, mv->faecnatot, 0.6},
@@ -159,7 +162,12 @@ TEST(Partition, ManureFlowsAndWhatIsUtilised) {
   EXPECT_NEAR(mv->totallossnitgram, 20 + 10 + 3, 1e-12);
 
   // Offered less urine, faeces and wasted feed; urine and faeces carry no dry matter or water here.
-  struct Case { const char* what; double offered; double loss; double utilised; };
+  struct Case {
+    const char* what;
+    double offered;
+    double loss;
+    double utilised;
+  };
   const Case cases[] = {
       {"nitrogen", 60, 20 + 10 + 3, mv->utilisednitrogeng},
       {"phosphorus", 10, mv->unphos[1] + mv->faecptot + 0.6, mv->utilisedphosg},

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/modelvar.h"
 #include "grower_fixture.h"
 #include "message_capture.h"
+#include "model/core/modelvar.h"
 
 namespace sidra {
 namespace {
@@ -63,7 +63,13 @@ TEST(Potgro, GrowthHormoneRaisesPhosphorusAndMagnesiumDeposition) {
 }
 
 TEST(Potgro, StartingFatAndProteinBounds) {
-  struct Case { const char* what; int rel; double a1, a2, a3; double bfat, bprot; double wantfat, wantprot; };
+  struct Case {
+    const char* what;
+    int rel;
+    double a1, a2, a3;
+    double bfat, bprot;
+    double wantfat, wantprot;
+  };
   const Case cases[] = {
       // 20 kg pigs; curve value -0.17 - 0.25 + 0.2 + 0.005 sqrt(933) is below 0.0126 x 20.
       {"relationship 1 held at 1.26 % of the body", 1, 0.01, 0.005, 0, 0, 0, 0.252, -1},
@@ -90,7 +96,12 @@ TEST(Potgro, StartingFatAndProteinBounds) {
 }
 
 TEST(Potgro, StartingFatFromP2) {
-  struct Case { const char* what; int rel; double w, p2, pma, pmb, pmc, pmd; double want; };
+  struct Case {
+    const char* what;
+    int rel;
+    double w, p2, pma, pmb, pmc, pmd;
+    double want;
+  };
   const Case cases[] = {
       // A x^2 + B x + c = 0 with A = 1, B = 12, c = -10.
       {"relationship 1, the quadratic", 1, 50, 10, 0, 0.2, 0.0004, 1, (std::sqrt(184.0) - 12) / 2},
@@ -155,7 +166,10 @@ TEST(Potgro, ZeroBaseWarnings) {
 }
 
 TEST(Potgro, PotentialEnergyGainAtAndAboveMatureBodyEnergy) {
-  struct Case { double bodyk; double sign; };
+  struct Case {
+    double bodyk;
+    double sign;
+  };
   const Case cases[] = {{3000, 0}, {3300, -1}, {2000, 1}};
   for (const auto& c : cases) {
     auto mv = Grower();
@@ -179,7 +193,7 @@ TEST(Potgro, ArithmeticFaultIsReportedOnceAndTheDayGoesOn) {
   ASSERT_EQ(messages.log.size(), 1u);
   EXPECT_EQ(messages.log[0], StepFaultText("pigmod.potgro"));
   EXPECT_NEAR(mv->bfat[1], 1.2736038958882, 1e-12);  // written before the fault
-  EXPECT_EQ(mv->pbodnb[1], 0);                        // not reached
+  EXPECT_EQ(mv->pbodnb[1], 0);                       // not reached
   EXPECT_FALSE(mv->trmnat);
 }
 
@@ -219,10 +233,16 @@ TEST(Potgro, PayleanWeightStart) {
 }
 
 TEST(Potgro, PayleanDoseSchedule) {
-  struct Case { int ndose; int day; double dose; int doseday; int since; };
+  struct Case {
+    int ndose;
+    int day;
+    double dose;
+    int doseday;
+    int since;
+  };
   const Case cases[] = {
-      {3, 0, 5, 0, 0},   {3, 19, 5, 0, 19},  {3, 20, 7.5, 20, 0}, {3, 45, 10, 40, 5},
-      {2, 45, 7.5, 20, 25}, {1, 45, 5, 0, 45},
+      {3, 0, 5, 0, 0},    {3, 19, 5, 0, 19},    {3, 20, 7.5, 20, 0},
+      {3, 45, 10, 40, 5}, {2, 45, 7.5, 20, 25}, {1, 45, 5, 0, 45},
   };
   for (const auto& c : cases) {
     auto mv = OnPaylean();

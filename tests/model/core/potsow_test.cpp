@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/modelvar.h"
 #include "message_capture.h"
+#include "model/core/modelvar.h"
 
 namespace sidra {
 namespace {
@@ -37,7 +37,10 @@ std::unique_ptr<TModelVar> Sow() {
 const double kLitterOf10 = std::pow(10 / 8.6, 0.63);
 
 TEST(Potsow, ConceptusOnTheFirstDayOfPregnancy) {
-  struct Case { int parity; double conwt; };
+  struct Case {
+    int parity;
+    double conwt;
+  };
   const Case cases[] = {{1, 7.087605203099817e-12 * kLitterOf10}, {2, 8.859506503874772e-12 * kLitterOf10}};
   for (const auto& c : cases) {
     auto mv = Sow();
@@ -72,7 +75,11 @@ TEST(Potsow, LastDayOfPregnancy) {
 // the litter's size or weight: a newborn weighs 0.6 of its share of the conceptus and is 95 % body
 // of 12.2 % protein and 1.26 % fat.
 TEST(Potsow, ConceptusAtTermHoldsTheLitterBorn) {
-  struct Case { double born; int parity; double weightFactor; };
+  struct Case {
+    double born;
+    int parity;
+    double weightFactor;
+  };
   const Case cases[] = {{9, 1, 1.0}, {13, 2, 1.1}, {16, 3, 1.0}};
   for (const auto& c : cases) {
     auto mv = Sow();
@@ -94,7 +101,10 @@ TEST(Potsow, ConceptusAtTermHoldsTheLitterBorn) {
 }
 
 TEST(Potsow, SurvivalShareByDayOfLactation) {
-  struct Case { int l; double share; };
+  struct Case {
+    int l;
+    double share;
+  };
   const Case cases[] = {{1, 0.6}, {6, 0.6}, {7, 0.77}, {13, 0.77}, {14, 0.885}, {20, 0.885}, {21, 1.0}};
   for (const auto& c : cases) {
     auto mv = Sow();
@@ -134,7 +144,10 @@ TEST(Potsow, KnownDayOfLactation) {
 }
 
 TEST(Potsow, UdderContentsPastDay65AreKeptForTheShrinkage) {
-  struct Case { int u; double udkj, udpn; };
+  struct Case {
+    int u;
+    double udkj, udpn;
+  };
   const Case cases[] = {{65, 22.64 - 0.0809 * 65, 0.0064 + 0.000203 * 65}, {66, 17.3915, 0.019595}};
   for (const auto& c : cases) {
     auto mv = Sow();
@@ -150,7 +163,10 @@ TEST(Potsow, UdderContentsPastDay65AreKeptForTheShrinkage) {
 }
 
 TEST(Potsow, UdderShrinksForThirtyNineDaysAfterWeaning) {
-  struct Case { int v; bool shrinks; };
+  struct Case {
+    int v;
+    bool shrinks;
+  };
   const Case cases[] = {{1, true}, {39, true}, {40, false}, {41, false}};
   for (const auto& c : cases) {
     auto mv = Sow();
@@ -195,7 +211,10 @@ TEST(Potsow, FirstDayAfterWeaningKeepsTheWeaningValues) {
 }
 
 TEST(Potsow, UterusRestsFromDay30OfLactation) {
-  struct Case { int parity; double rest; };
+  struct Case {
+    int parity;
+    double rest;
+  };
   const Case cases[] = {{1, 0}, {3, 0.4}};
   for (const auto& c : cases) {
     auto mv = Sow();
@@ -248,10 +267,13 @@ TEST(Potsow, PigletCall) {
 // 40th day after weaning after the 39th.
 TEST(Potsow, MineralReleasesAreTheDaysOwn) {
   auto releases = [](const TModelVar& mv) {
-    return std::vector<double>{mv.dutna, mv.dutpot, mv.dutmg, mv.dudna, mv.dudpot,
+    return std::vector<double>{mv.dutna, mv.dutpot, mv.dutmg,   mv.dudna,    mv.dudpot,
                                mv.dudmg, mv.dudmlp, mv.dudmlna, mv.dudmlpot, mv.dudmlmg};
   };
-  struct Case { const char* name; int lday, uinday, nextPigType, nextLday, nextUinday; };
+  struct Case {
+    const char* name;
+    int lday, uinday, nextPigType, nextLday, nextUinday;
+  };
   const Case cases[] = {{"litter after the sow", 2, 0, 2, 0, 0},
                         {"sow past her uterus days", 29, 0, 1, 30, 0},
                         {"sow past her udder days", 0, 39, 1, 0, 40}};

@@ -54,7 +54,11 @@ TEST(State, AgeCountersRoundHalvesToEven) {
 }
 
 TEST(State, SowClockAroundMatingAndFarrowing) {
-  struct Case { int aged; int arnday; int pday, lday, parity; };
+  struct Case {
+    int aged;
+    int arnday;
+    int pday, lday, parity;
+  };
   const Case cases[] = {
       {200, 10, 0, 0, 2},    // the mating day itself
       {201, 10, 1, 0, 3},    // first day of pregnancy: the parity advances
@@ -273,8 +277,8 @@ TEST(State, GenotypeChangeReloadsTheFactors) {
 TEST(State, DiseaseFactorsFromTheSeveritySums) {
   auto mv = Sow(0, 0);
   SetDiseaseFactors(*mv);
-  for (double f : {mv->disactivityfac, mv->dismaintfac, mv->disintakefac, mv->dispdepfac, mv->disdigyfac,
-                   mv->disrespirationfac})
+  for (double f :
+       {mv->disactivityfac, mv->dismaintfac, mv->disintakefac, mv->dispdepfac, mv->disdigyfac, mv->disrespirationfac})
     EXPECT_DOUBLE_EQ(f, 1.0);
   mv->Services->DiseaseSeverity = [](const TModelVar&, int kind) { return kind == 5 ? 99.0 : 2.0; };
   SetDiseaseFactors(*mv);

@@ -176,16 +176,20 @@ TEST_F(AddressTableTest, CheckRequestIndicesTellsWhereToCorrect) {
   EXPECT_FALSE(table_.CheckRequestIndices(1, 19));
   const std::string tail = "\r\n Please correct in Report Setup, User Variables List. (table:Columns.db)";
   ASSERT_EQ(dialogs_.MessageTexts().size(), 2u);
-  EXPECT_EQ(dialogs_.MessageTexts()[0], "AddressTbl.CheckRequestIndices: Range error diet:one  structype=1 dim "
-                                        "array Index1 3 above upper bound of 2" + tail);
-  EXPECT_EQ(dialogs_.MessageTexts()[1], "AddressTbl.CheckRequestIndices: Range error diet:two  structype=2 dim "
-                                        "array Index2 19 above upper bound of 18" + tail);
+  EXPECT_EQ(dialogs_.MessageTexts()[0],
+            "AddressTbl.CheckRequestIndices: Range error diet:one  structype=1 dim "
+            "array Index1 3 above upper bound of 2" +
+                tail);
+  EXPECT_EQ(dialogs_.MessageTexts()[1],
+            "AddressTbl.CheckRequestIndices: Range error diet:two  structype=2 dim "
+            "array Index2 19 above upper bound of 18" +
+                tail);
 }
 
 TEST_F(AddressTableTest, AddressesElementsRowMajorUnlessTheMemberSaysOtherwise) {
-  sidra::Arr2<double, 2, 18> direct;     // catalogue order
-  sidra::Arr2<double, 3, 50> wide;       // registered 3 x 30
-  sidra::Arr2<double, 20, 61> swapped;   // registered 61 x 20, the other index first
+  sidra::Arr2<double, 2, 18> direct;    // catalogue order
+  sidra::Arr2<double, 3, 50> wide;      // registered 3 x 30
+  sidra::Arr2<double, 20, 61> swapped;  // registered 61 x 20, the other index first
   table_.Register(1, "direct", sidra::mvReal, 8, 18, 2, '2', direct.data(), "u");
   table_.Register(2, "wide", sidra::mvReal, 8, 30, 3, '2', wide.data(), "u", {50, 1});
   table_.Register(3, "swapped", sidra::mvReal, 8, 20, 61, '2', swapped.data(), "u", {1, 61});
@@ -207,8 +211,8 @@ TEST_F(AddressTableTest, ElementSizesAndTypeTexts) {
     int type, size;
     const char* text;
   };
-  const Case cases[] = {{0, 8, "Real"},    {1, 4, "Integer"}, {2, 4, "AnsiString"}, {3, 1, "Boolean"},
-                        {4, 1, "Byte"},    {5, 1, "Char"},    {6, 2, "SmallInt"}};
+  const Case cases[] = {{0, 8, "Real"}, {1, 4, "Integer"}, {2, 4, "AnsiString"}, {3, 1, "Boolean"},
+                        {4, 1, "Byte"}, {5, 1, "Char"},    {6, 2, "SmallInt"}};
   for (const auto& c : cases) {
     EXPECT_EQ(AddressTable::getmemsize(c.type), c.size) << c.type;
     EXPECT_EQ(AddressTable::DataTypeText(c.type), c.text) << c.type;

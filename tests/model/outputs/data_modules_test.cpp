@@ -75,8 +75,9 @@ TEST_F(DataModulesTest, WeightByP2RowsOfEveryDistinctBuyer) {
   mv->rrnday = 4;
   sidra::WriteG2Wtp2ForAllBuyers(*mv);
   ASSERT_EQ(Texts().size(), 1u);
-  EXPECT_EQ(Texts()[0], "NOTE: This dataset has duplicate Buyers given at Marketing window.  (A) G2W profitability "
-                        "reports will consider only first occurance of the buyer, and will therefore be be duplicated.");
+  EXPECT_EQ(Texts()[0],
+            "NOTE: This dataset has duplicate Buyers given at Marketing window.  (A) G2W profitability "
+            "reports will consider only first occurance of the buyer, and will therefore be be duplicated.");
   db::Table t("pxwreports", "g2wtp2matrix");
   t.Open();
   EXPECT_EQ(t.RecordCount(), 8);
@@ -96,8 +97,9 @@ TEST_F(DataModulesTest, WeightByP2RowsOfEveryDistinctBuyer) {
   dialogs_.ExpectMessage();
   sidra::WriteG2Wtp2ForAllBuyers(*mv);
   ASSERT_EQ(Texts().size(), 2u);
-  EXPECT_EQ(Texts()[1], "writeg2wtp2forbuyer (could not add simulation # 7   run day # 5   Buyer:1  already exists)"
-                        "   : Error : Key violation.");
+  EXPECT_EQ(Texts()[1],
+            "writeg2wtp2forbuyer (could not add simulation # 7   run day # 5   Buyer:1  already exists)"
+            "   : Error : Key violation.");
   t.Refresh();
   EXPECT_EQ(t.RecordCount(), 11);
   EXPECT_EQ(dm.g2wtp2matrixTbl.State(), db::dsBrowse);
@@ -219,9 +221,9 @@ TEST_F(DataModulesTest, TheModulesOpenTheirTablesAndCloseThemAgain) {
   EXPECT_FALSE(mini.modvartbl.Active());
 
   sidra::TReportDMFM report;
-  for (db::Dataset* d : std::initializer_list<db::Dataset*>{&report.currSimulationTbl, &report.SimulationsTbl,
-                                                           &report.ModelRunsTbl, &report.errorstbl,
-                                                           &report.sidra1FactorTbl, &report.TVRunsQry})
+  for (db::Dataset* d :
+       std::initializer_list<db::Dataset*>{&report.currSimulationTbl, &report.SimulationsTbl, &report.ModelRunsTbl,
+                                           &report.errorstbl, &report.sidra1FactorTbl, &report.TVRunsQry})
     EXPECT_TRUE(d->Active()) << d->Name;
   report.FormDestroy();
   EXPECT_FALSE(report.SimulationsTbl.Active());
@@ -231,8 +233,8 @@ TEST_F(DataModulesTest, ARunOpensOnlyTheOutputDefinitionsUntilAskedForTheRest) {
   sidra::TMiniModvarDMFM mini(sidra::TMiniModvarDMFM::Opened::OutputDefinitions);
   EXPECT_TRUE(mini.OutputTableTbl.Active());
   EXPECT_TRUE(mini.ColumnsTblnoL.Active());
-  for (db::Table* t : {&mini.modvartbl, &mini.uservarstbl, &mini.baseunitstbl, &mini.UnitsTbl, &mini.rtfieldTbl,
-                       &mini.rtTableTbl})
+  for (db::Table* t :
+       {&mini.modvartbl, &mini.uservarstbl, &mini.baseunitstbl, &mini.UnitsTbl, &mini.rtfieldTbl, &mini.rtTableTbl})
     EXPECT_FALSE(t->Active()) << t->Name;
   mini.OpenTables();
   for (db::Table* t : mini.Tables()) EXPECT_TRUE(t->Active()) << t->Name;

@@ -25,17 +25,17 @@ protected:
   ModVarsTest() {
     folder_ = home.folder("reportsetup").string();
     db::AddSessionAlias("pxwreportsetup", folder_);
-    db::CreateTable("pxwreportsetup", "modvars.db",
-                    {db::Field("Name", db::FieldType::Alpha, 20), db::Field("Description", db::FieldType::Alpha, 240),
-                     db::Field("UnitClassName", db::FieldType::Alpha, 20),
-                     db::Field("SourceUnit", db::FieldType::Alpha, 20),
-                     db::Field("DisplayLabel", db::FieldType::Alpha, 50),
-                     db::Field("DisplayFormat", db::FieldType::Alpha, 30), db::Field("ANum", db::FieldType::AutoInc),
-                     db::Field("Dimensions", db::FieldType::Alpha, 1), db::Field("Dim1", db::FieldType::Short),
-                     db::Field("Dim2", db::FieldType::Short), db::Field("FieldSize", db::FieldType::Short),
-                     db::Field("DataType", db::FieldType::Alpha, 15), db::Field("User", db::FieldType::Alpha, 3),
-                     db::Field("MemoryIndex", db::FieldType::Short), db::Field("Valid", db::FieldType::Alpha, 3)},
-                    {db::Primary("SourceUnit;Name")}, true);
+    db::CreateTable(
+        "pxwreportsetup", "modvars.db",
+        {db::Field("Name", db::FieldType::Alpha, 20), db::Field("Description", db::FieldType::Alpha, 240),
+         db::Field("UnitClassName", db::FieldType::Alpha, 20), db::Field("SourceUnit", db::FieldType::Alpha, 20),
+         db::Field("DisplayLabel", db::FieldType::Alpha, 50), db::Field("DisplayFormat", db::FieldType::Alpha, 30),
+         db::Field("ANum", db::FieldType::AutoInc), db::Field("Dimensions", db::FieldType::Alpha, 1),
+         db::Field("Dim1", db::FieldType::Short), db::Field("Dim2", db::FieldType::Short),
+         db::Field("FieldSize", db::FieldType::Short), db::Field("DataType", db::FieldType::Alpha, 15),
+         db::Field("User", db::FieldType::Alpha, 3), db::Field("MemoryIndex", db::FieldType::Short),
+         db::Field("Valid", db::FieldType::Alpha, 3)},
+        {db::Primary("SourceUnit;Name")}, true);
   }
   ~ModVarsTest() override { db::RemoveSessionAlias("pxwreportsetup"); }
 
@@ -85,12 +85,15 @@ TEST_F(ModVarsTest, ATableWithoutStampIsRewrittenWhenTheUserAgrees) {
   BuildAgreeing();
   const auto texts = dialogs_.MessageTexts();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0], "Update Porvex Model Variables Setup Table\r\n"
-                      "When you receive an updated version of the Porvex Model, the variable list on disk needs "
-                      "updating so that the correct variables are listed in setup.\r\n"
-                      " The model variables table on disk, " + folder_ + "/modvar.db, is dated \r\n"
-                      " vs the version expected by the model, sidra1, is dated 22/01/2007  07:03:44.\r\n"
-                      " Proceed ?");
+  EXPECT_EQ(texts[0],
+            "Update Porvex Model Variables Setup Table\r\n"
+            "When you receive an updated version of the Porvex Model, the variable list on disk needs "
+            "updating so that the correct variables are listed in setup.\r\n"
+            " The model variables table on disk, " +
+                folder_ +
+                "/modvar.db, is dated \r\n"
+                " vs the version expected by the model, sidra1, is dated 22/01/2007  07:03:44.\r\n"
+                " Proceed ?");
   EXPECT_EQ(dialogs_.Messages()[0].buttons, dialogs::mbYes | dialogs::mbNo);
   EXPECT_EQ(texts[1], "If you have Porvex Setup open, please close this program before proceeding");
 
@@ -135,8 +138,9 @@ TEST_F(ModVarsTest, RefusingTheRewriteEndsTheBuildAndLeavesTheTable) {
   // Every text variable is then missing from the table and keeps its registered size.
   const auto texts = dialogs_.MessageTexts();
   ASSERT_EQ(texts.size(), 1u + kTextVariables);
-  const std::string first = "AddressTbl.IncludeFileToMemoryTable Variable diet:currentdiet cannot be found in "
-                            "modvar.db  It is possible you need to rebuild the pig model";
+  const std::string first =
+      "AddressTbl.IncludeFileToMemoryTable Variable diet:currentdiet cannot be found in "
+      "modvar.db  It is possible you need to rebuild the pig model";
   EXPECT_EQ(texts[1].substr(0, first.size()), first);
   EXPECT_NE(texts[1].find("dorvel.exe.It is also possible that you are running the model with an incompatible "
                           "setup files in the pxwreportsetup alias."),
@@ -185,8 +189,9 @@ TEST_F(ModVarsTest, AMemoryIndexThatDiffersIsReportedAndTheLengthStillRead) {
   dialogs_.ExpectMessage();
   EXPECT_TRUE(Build());
   const std::string text = dialogs_.MessageTexts().back();
-  const std::string head = "AddressTbl.readstringlengthsfrommodvartable Variable diet:selectIndex from prepar 63 "
-                           "differs from modvar field memoryindex =5 It is possible you need to rebuild";
+  const std::string head =
+      "AddressTbl.readstringlengthsfrommodvartable Variable diet:selectIndex from prepar 63 "
+      "differs from modvar field memoryindex =5 It is possible you need to rebuild";
   EXPECT_EQ(text.substr(0, head.size()), head);
   const std::string tail = "\n\r3) Compile model to incorporate new prepar file \n\r";
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
@@ -206,7 +211,8 @@ TEST_F(ModVarsTest, TextLengthsAreFoundWithoutCaseAndAMissingOneIsReported) {
   dialogs_.ExpectMessage();
   EXPECT_TRUE(Build());
   EXPECT_EQ(dialogs_.MessageTexts().back().rfind("AddressTbl.IncludeFileToMemoryTable Variable diet:select cannot be "
-                                                 "found in modvar.db ", 0),
+                                                 "found in modvar.db ",
+                                                 0),
             0u)
       << dialogs_.MessageTexts().back();
 }

@@ -11,12 +11,12 @@
 
 #include "database/schema.h"
 #include "model/core/modelvar.h"
-#include "model/outputs/table_utilities.h"
 #include "model/outputs/address_table.h"
 #include "model/outputs/output_context.h"
 #include "model/outputs/output_setup.h"
 #include "model/outputs/registrations.h"
 #include "model/outputs/request_list.h"
+#include "model/outputs/table_utilities.h"
 #include "model/run/addelfield.h"
 #include "platform/db/aliases.h"
 #include "platform/db/structure.h"
@@ -34,7 +34,7 @@ inline void CreateCatalogued(const char* alias, const char* name) {
 
 struct Column {
   std::string name{};
-  std::string unit{};  // empty: the catalogue's unit of name
+  std::string unit{};    // empty: the catalogue's unit of name
   int memoryIndex = -2;  // -2: the catalogue's index of name
   int index1 = 0, index2 = 0;
   std::string kind = "Individual";  // CStandardArrayorIndivid, or ArrayorIndividual of a non-standard table
@@ -61,8 +61,8 @@ protected:
     db::AddSessionAlias("pxwreportsetup", setup_);
     db::AddSessionAlias("pxwreports", reports_);
     db::AddSessionAlias("pxwdata", reports_);
-    for (const char* t : {"modvars", "outputtable", "columns", "uservars", "baseunits", "units", "rbTable", "rbField",
-                          "rbItem"})
+    for (const char* t :
+         {"modvars", "outputtable", "columns", "uservars", "baseunits", "units", "rbTable", "rbField", "rbItem"})
       CreateCatalogued("pxwreportsetup", t);
     for (const char* t : {"factor", "pglded"}) CreateCatalogued("pxwreports", t);
     for (const char* t : {"currsimulation", "simulations", "runs", "errors", "tvruns"}) CreateCatalogued("pxwdata", t);
@@ -125,13 +125,13 @@ protected:
       cols.FieldByName("CDecimalPlaces").SetAsInteger(c.decimals);
       cols.FieldByName("CAmountInStandardUnits").SetAsFloat(c.amount);
       // A standard and a non-standard table keep a column in fields of their own.
-      static const char* const kStandard[] = {"CName", "CSourceUnit", "CMemoryIndex", "CIndex1", "CIndex2",
-                                              "CDisplayLabel", "CStandardArrayorIndivid"};
-      static const char* const kNonStandard[] = {"CNSName", "CNSSourceUnit", "CNSMemoryIndex", "NSIndex1", "NSIndex2",
-                                                 "CNSDisplayLabel", "ArrayorIndividual"};
+      static const char* const kStandard[] = {"CName",   "CSourceUnit",   "CMemoryIndex",           "CIndex1",
+                                              "CIndex2", "CDisplayLabel", "CStandardArrayorIndivid"};
+      static const char* const kNonStandard[] = {"CNSName",  "CNSSourceUnit",   "CNSMemoryIndex",   "NSIndex1",
+                                                 "NSIndex2", "CNSDisplayLabel", "ArrayorIndividual"};
       const char* const* f = o.standard ? kStandard : kNonStandard;
-      const db::Variant values[] = {c.name, unit, int64_t(memoryIndex), int64_t(c.index1), int64_t(c.index2), c.name,
-                                    c.kind};
+      const db::Variant values[] = {c.name, unit,  int64_t(memoryIndex), int64_t(c.index1), int64_t(c.index2),
+                                    c.name, c.kind};
       for (int i = 0; i < 7; ++i) cols.FieldByName(f[i]).SetValue(values[i]);
       cols.Post();
     }

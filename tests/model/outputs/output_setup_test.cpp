@@ -104,8 +104,8 @@ TEST_F(OutputSetupTest, ArrayColumnsGiveOneFieldPerElementUpToTheArrayLimit) {
 }
 
 TEST_F(OutputSetupTest, AnArrayColumnOfAnUnknownVariableAddsNothingAndSaysNothing) {
-  AddOutputTable({.name = "g1"}, {{.name = "nosuch", .unit = "diet", .memoryIndex = 5, .kind = "Array"},
-                                  {.name = "lwt", .index1 = 1}});
+  AddOutputTable({.name = "g1"},
+                 {{.name = "nosuch", .unit = "diet", .memoryIndex = 5, .kind = "Array"}, {.name = "lwt", .index1 = 1}});
   Define();
   EXPECT_EQ(FieldsOf(0), std::vector<std::string>{"lwt_1"});
   EXPECT_TRUE(Texts().empty());
@@ -122,9 +122,8 @@ TEST_F(OutputSetupTest, AStaleMemoryIndexIsRepairedByNameAfterOneWarning) {
   EXPECT_EQ(List(0).items[2].address, &mv->tmax);
   ASSERT_EQ(Texts().size(), 1u);  // once per run
   EXPECT_EQ(Texts()[0], "Model Variable Lookup System Error : Table g1" + kCrLf + "For Variable Name lwt Index=1" +
-                            kCrLf +
-                            " Unit Name Mismatch : Model lists the Source Unit for this variable as diet" + kCrLf +
-                            " where setup currently lists the source unit as bcomp" + kCrLf +
+                            kCrLf + " Unit Name Mismatch : Model lists the Source Unit for this variable as diet" +
+                            kCrLf + " where setup currently lists the source unit as bcomp" + kCrLf +
                             "The model still found the variable at index " + std::to_string(IndexOf("lwt")) + kCrLf +
                             "You can continue this run but please go to Porvex Setup and click \"Generate Updated "
                             "List for Model \" which should correct this error" +
@@ -138,20 +137,20 @@ TEST_F(OutputSetupTest, ANameMismatchInTheSameUnitIsFoundByNameAndUnit) {
   Define();
   EXPECT_EQ(FieldsOf(0), std::vector<std::string>{"tmax"});
   ASSERT_EQ(Texts().size(), 1u);
-  EXPECT_EQ(Texts()[0], "Model Variable Lookup System Error : Table g1 For Index position =" +
-                            std::to_string(IndexOf("tmin")) + kCrLf +
-                            " Variable Name Mismatch : At this index, model lists the variable name as tmin" + kCrLf +
-                            " where setup currently lists the name at this index position as  tmax" + kCrLf +
-                            "The model still found the variable tmax at index " + std::to_string(IndexOf("tmax")) +
-                            kCrLf +
-                            "You can continue this run but please go to Porvex Setup and click \"Generate Updated "
-                            "List for Model \" which should correct this error" +
-                            kCrLf);
+  EXPECT_EQ(Texts()[0],
+            "Model Variable Lookup System Error : Table g1 For Index position =" + std::to_string(IndexOf("tmin")) +
+                kCrLf + " Variable Name Mismatch : At this index, model lists the variable name as tmin" + kCrLf +
+                " where setup currently lists the name at this index position as  tmax" + kCrLf +
+                "The model still found the variable tmax at index " + std::to_string(IndexOf("tmax")) + kCrLf +
+                "You can continue this run but please go to Porvex Setup and click \"Generate Updated "
+                "List for Model \" which should correct this error" +
+                kCrLf);
 }
 
 TEST_F(OutputSetupTest, UnknownVariablesAreCountedTwiceAndMoreThanTenEndTheProgram) {
   std::vector<Column> columns;
-  for (int i = 0; i < 5; ++i) columns.push_back({.name = "gone" + std::to_string(i), .unit = "nounit", .memoryIndex = 1});
+  for (int i = 0; i < 5; ++i)
+    columns.push_back({.name = "gone" + std::to_string(i), .unit = "nounit", .memoryIndex = 1});
   AddOutputTable({.name = "g1"}, columns);
   dialogs_.ExpectMessage();
   Define();
@@ -280,7 +279,9 @@ TEST_F(OutputSetupTest, AFailedSetupSaysSoAndEndsTheProgram) {
     const char* firstText;
   };
   const Case cases[] = {
-      {"the user keeps the old modvars.db", {dialogs::mrNo, dialogs::mrOk}, "Update Porvex Model Variables Setup Table"},
+      {"the user keeps the old modvars.db",
+       {dialogs::mrNo, dialogs::mrOk},
+       "Update Porvex Model Variables Setup Table"},
       {"a table name that is not one", {dialogs::mrOk, dialogs::mrOk}, "CreateTable : the report table name a/b"},
       {"no output definitions table", {dialogs::mrOk, dialogs::mrOk}, "Table does not exist"},
   };

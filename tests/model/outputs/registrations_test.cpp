@@ -99,10 +99,14 @@ TEST_F(RegistrationsTest, FindsEveryVariableInItsUnitWithoutDuplicateNotes) {
     int index;
     const char* unit;
   };
-  const Case cases[] = {{"fedcst", 1, "diet"},           {"phytase", 1357, "diet"},
-                        {"select", 63, "diet"},          {"arnday", 74, "modcom"},
-                        {"pmilkg", 168, "modcom"},       {"climcode", 980, "housing"},
-                        {"tvgan", 983, "tarvixu"},       {"rrnday", 1160, "reportingvariables"},
+  const Case cases[] = {{"fedcst", 1, "diet"},
+                        {"phytase", 1357, "diet"},
+                        {"select", 63, "diet"},
+                        {"arnday", 74, "modcom"},
+                        {"pmilkg", 168, "modcom"},
+                        {"climcode", 980, "housing"},
+                        {"tvgan", 983, "tarvixu"},
+                        {"rrnday", 1160, "reportingvariables"},
                         {"wastersodiumcum", 1243, "reportingvariables"},
                         {"wastedsodiumcum", 1340, "reportingvariables"},
                         {"offereddrymattercum", 1225, "pigmod"}};
@@ -140,17 +144,13 @@ TEST_F(RegistrationsTest, ReadsTheRecordsElementsThroughTheCatalogue) {
       {"btempx", 2, 24, [&] { mv.btempx[2][24] = 10.5; }, real(10.5)},
       {"p2clpn_percent", 3, 12, [&] { mv.p2clpn_percent(3, 12) = 11.5; }, real(11.5)},
       {"rhnow", 0, 0, [&] { mv.rhnow[1] = 12.5; }, real(12.5)},
-      {"limflg", 2, 0, [&] { mv.limflg[2] = 7; },
-       [](const void* p) { return AddressTable::ReadInteger(p) == 7; }},
+      {"limflg", 2, 0, [&] { mv.limflg[2] = 7; }, [](const void* p) { return AddressTable::ReadInteger(p) == 7; }},
       {"fdnam", 60, 0, [&] { mv.fdnam[60] = "GROW1"; },
        [](const void* p) { return AddressTable::ReadText(p) == "GROW1"; }},
-      {"pglded", 11, 0, [&] { mv.pglded[11] = true; },
-       [](const void* p) { return AddressTable::ReadBoolean(p); }},
-      {"grorep", 20, 0, [&] { mv.grorep[20] = 200; },
-       [](const void* p) { return AddressTable::ReadByte(p) == 200; }},
+      {"pglded", 11, 0, [&] { mv.pglded[11] = true; }, [](const void* p) { return AddressTable::ReadBoolean(p); }},
+      {"grorep", 20, 0, [&] { mv.grorep[20] = 200; }, [](const void* p) { return AddressTable::ReadByte(p) == 200; }},
       {"sex", 2, 0, [&] { mv.sex[2] = 'F'; }, [](const void* p) { return AddressTable::ReadChar(p) == 'F'; }},
-      {"rrnday", 0, 0, [&] { mv.rrnday = -3; },
-       [](const void* p) { return AddressTable::ReadSmallInt(p) == -3; }},
+      {"rrnday", 0, 0, [&] { mv.rrnday = -3; }, [](const void* p) { return AddressTable::ReadSmallInt(p) == -3; }},
   };
   for (const auto& c : cases) {
     c.set();
@@ -166,8 +166,8 @@ TEST_F(RegistrationsTest, ListsTheDimensionsOfTheCatalogueNotOfTheRecord) {
     char layout;
     int dim1, dim2;
   };
-  const Case cases[] = {{"wtclwt", '2', 3, 30}, {"amn", '2', 61, 20},       {"cdmip", '2', 2, 60},
-                        {"fdnam", '1', 60, 0},  {"saturatedfat", '1', 1, 0}, {"rhnow", 'S', 0, 0},
+  const Case cases[] = {{"wtclwt", '2', 3, 30},   {"amn", '2', 61, 20},        {"cdmip", '2', 2, 60},
+                        {"fdnam", '1', 60, 0},    {"saturatedfat", '1', 1, 0}, {"rhnow", 'S', 0, 0},
                         {"usfatratio", 'S', 0, 0}};
   for (const auto& c : cases) {
     ASSERT_TRUE(table_.FindVariableByName(c.name));

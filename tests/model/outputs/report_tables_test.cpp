@@ -50,12 +50,12 @@ protected:
     l->tablename = table;
     l->basis = "days";
     const TRequestItem items[] = {Item("lwt", sidra::mvReal, &v.real, 0, 1),
-                                Item("aged", sidra::mvInteger, &v.whole, 0, 2),
-                                Item("fdcode", sidra::mvText, &v.text, 15),
-                                Item("bsaltd", sidra::mvBoolean, &v.logical),
-                                Item("grpflg", sidra::mvByte, &v.byte),
-                                Item("sc", sidra::mvChar, &v.letter),
-                                Item("aadiet", sidra::mvSmallInt, &v.small, 0, 2, 18)};
+                                  Item("aged", sidra::mvInteger, &v.whole, 0, 2),
+                                  Item("fdcode", sidra::mvText, &v.text, 15),
+                                  Item("bsaltd", sidra::mvBoolean, &v.logical),
+                                  Item("grpflg", sidra::mvByte, &v.byte),
+                                  Item("sc", sidra::mvChar, &v.letter),
+                                  Item("aadiet", sidra::mvSmallInt, &v.small, 0, 2, 18)};
     for (const auto& i : items)
       if (all || std::find(only.begin(), only.end(), i.FieldName()) != only.end()) l->items.push_back(i);
     return l;
@@ -86,10 +86,11 @@ protected:
 TEST_F(ReportTablesTest, AMissingTableIsCreatedWithThePredefinedFieldsFirstAndOneFieldPerItem) {
   auto l = List("g1");
   ASSERT_TRUE(Create(*l));
-  EXPECT_EQ(wait.shown, std::vector<std::string>{"Creating new Porvex report table g1.db due to changes in Porvex Setup..."});
+  EXPECT_EQ(wait.shown,
+            std::vector<std::string>{"Creating new Porvex report table g1.db due to changes in Porvex Setup..."});
   EXPECT_TRUE(Texts().empty());
 
-  const db::FieldDefs want{{"simnum", FieldType::Long, 0, false},   {"rrnday", FieldType::Long, 0, false},
+  const db::FieldDefs want{{"simnum", FieldType::Long, 0, false},    {"rrnday", FieldType::Long, 0, false},
                            {"recnum", FieldType::AutoInc, 0, false}, {"lwt_1", FieldType::Number, 0, false},
                            {"aged_2", FieldType::Long, 0, false},    {"fdcode", FieldType::Alpha, 15, false},
                            {"bsaltd", FieldType::Logical, 0, false}, {"grpflg", FieldType::Bytes, 1, false},
@@ -120,14 +121,29 @@ TEST_F(ReportTablesTest, AnExistingTableIsKeptRestructuredOrRecreatedByWhereItFi
   };
   const Case cases[] = {
       {"all match", {lwt, aged}, {"lwt_1", "aged_2"}, 0, 4, {"lwt_1", "aged_2"}, true},
-      {"extra fields after all requested ones stay", {lwt, aged, extra}, {"lwt_1", "aged_2"}, 0, 4,
-       {"lwt_1", "aged_2", "old"}, true},
+      {"extra fields after all requested ones stay",
+       {lwt, aged, extra},
+       {"lwt_1", "aged_2"},
+       0,
+       4,
+       {"lwt_1", "aged_2", "old"},
+       true},
       {"the first item differs", {aged, lwt}, {"lwt_1", "aged_2"}, 2, 2, {"lwt_1", "aged_2"}, false},
       {"a later item differs", {lwt, extra}, {"lwt_1", "aged_2", "fdcode"}, 1, 3, {"lwt_1", "aged_2", "fdcode"}, true},
       {"a new item at the end", {lwt}, {"lwt_1", "aged_2"}, 1, 3, {"lwt_1", "aged_2"}, true},
-      {"an alpha size change", {lwt, {"fdcode", FieldType::Alpha, 20, false}}, {"lwt_1", "fdcode"}, 1, 3,
-       {"lwt_1", "fdcode"}, true},
-      {"a type change", {lwt, {"aged_2", FieldType::Short, 0, false}}, {"lwt_1", "aged_2"}, 1, 3, {"lwt_1", "aged_2"},
+      {"an alpha size change",
+       {lwt, {"fdcode", FieldType::Alpha, 20, false}},
+       {"lwt_1", "fdcode"},
+       1,
+       3,
+       {"lwt_1", "fdcode"},
+       true},
+      {"a type change",
+       {lwt, {"aged_2", FieldType::Short, 0, false}},
+       {"lwt_1", "aged_2"},
+       1,
+       3,
+       {"lwt_1", "aged_2"},
        true},
       {"no items", {lwt}, {}, 2, 2, {}, false},
   };
@@ -223,8 +239,9 @@ TEST_F(ReportTablesTest, TableNamesThatAreNotIdentifiersAreRefused) {
     EXPECT_FALSE(Create(*l));
   }
   EXPECT_EQ(Texts().size(), 6u);
-  EXPECT_EQ(Texts()[0], "CreateTable : the report table name ../g1 is not a valid table name (letters, digits and _ "
-                        "only, at most 20), please correct it in Porvex Setup");
+  EXPECT_EQ(Texts()[0],
+            "CreateTable : the report table name ../g1 is not a valid table name (letters, digits and _ "
+            "only, at most 20), please correct it in Porvex Setup");
   EXPECT_FALSE(db::TableExists("pxwreports", "g1"));
   EXPECT_TRUE(sidra::IsReportIdentifier("g2buyer1"));
   EXPECT_TRUE(sidra::IsReportIdentifier("select"));
@@ -263,7 +280,10 @@ TEST_F(ReportTablesTest, LiveWeightIndexOfTheBreederAndDietaryRequirementTables)
       {"bm", "Lactation", {"lwt_1"}, nullptr, "sidra1 preparebase table bm omitting lwt index : ok ? "},
       {"bm", "Dayofmating", {"parity", "lwt_1"}, nullptr, nullptr},
       {"g6", "Standard", {"lwt_1"}, "simnum;lwt_1;rrnday", nullptr},
-      {"g15", "Standard", {"parity"}, nullptr,
+      {"g15",
+       "Standard",
+       {"parity"},
+       nullptr,
        "sidra1 preparebase : Dietary requirements report, table g15, requires the field lwt_1 not requested, "
        "please go to setup, select this report and ensure that lwt_1 is chosen as a field"},
       {"g1", "Standard", {"lwt_1"}, nullptr, nullptr},

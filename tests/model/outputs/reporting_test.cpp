@@ -220,9 +220,9 @@ TEST_F(ReportingTest, FeedingRegimeLabels) {
     const char* mode;
     const char* label;
   };
-  const Case cases[] = {{"ADLIB", " 1.10*ADLIB"},    {"MXLEAN", " 2.20*MXLEAN"}, {"REPMAX", " 2.20*REPMAX"},
-                        {"CONST", "RESTRICTED"},     {"DECNST", "CONSTANT_DE"},  {"XMAINT", " 3.30*XMAINT"},
-                        {"INCRW", "INCR/LWT"},       {"INCRT", "INCR/AGE"},      {"SPCADG", "SPEC._LWTGN"}};
+  const Case cases[] = {{"ADLIB", " 1.10*ADLIB"}, {"MXLEAN", " 2.20*MXLEAN"}, {"REPMAX", " 2.20*REPMAX"},
+                        {"CONST", "RESTRICTED"},  {"DECNST", "CONSTANT_DE"},  {"XMAINT", " 3.30*XMAINT"},
+                        {"INCRW", "INCR/LWT"},    {"INCRT", "INCR/AGE"},      {"SPCADG", "SPEC._LWTGN"}};
   Grower();
   mv.intfc2[1] = 1.1;
   mv.intfc3[1] = 2.2;

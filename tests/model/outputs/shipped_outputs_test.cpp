@@ -105,9 +105,9 @@ TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesG1AndTheRe
 
   std::vector<std::string> lists;
   for (const auto& l : sidra::OutputContext(*mv).RequestLists) lists.push_back(l->tablename);
-  EXPECT_EQ(lists, (std::vector<std::string>{"g2buyer1", "g2buyer2", "g2buyer3", "g13es", "es", "g2es", "b1es",
-                                             "b2es", "b3es", "essow", "espiglet", "g1", "g3", "g4", "g5", "gf", "bsow",
-                                             "g6", "g7", "gl", "g14", "g15"}));
+  EXPECT_EQ(lists, (std::vector<std::string>{"g2buyer1", "g2buyer2", "g2buyer3", "g13es", "es",  "g2es", "b1es", "b2es",
+                                             "b3es",     "essow",    "espiglet", "g1",    "g3",  "g4",   "g5",   "gf",
+                                             "bsow",     "g6",       "g7",       "gl",    "g14", "g15"}));
   for (const char* off : {"br", "bm", "bmxprc", "bmxprm", "bzero"})
     EXPECT_FALSE(db::TableExists("pxwreports", off)) << off;
 
@@ -118,12 +118,17 @@ TEST_F(ShippedOutputs, TheStandardDefinitionsMakeTheExpertSystemTablesG1AndTheRe
     const char* first;
     const char* last;
   };
-  const Shape shapes[] = {{"g2buyer1", 28, "buynam_1", "gr"},       {"g2buyer3", 28, "buynam_3", "gr"},
-                          {"g13es", 14, "rpencod", "fl"},           {"es", 60, "raged", "alwgfb"},
+  const Shape shapes[] = {{"g2buyer1", 28, "buynam_1", "gr"},
+                          {"g2buyer3", 28, "buynam_3", "gr"},
+                          {"g13es", 14, "rpencod", "fl"},
+                          {"es", 60, "raged", "alwgfb"},
                           {"g2es", 35, "buynam_1", "pcntsalesinfatclass_3_3"},
-                          {"b1es", 13, "parity", "lsizea"},         {"b2es", 13, "parity", "raged"},
-                          {"b3es", 13, "parity", "raged"},          {"essow", 62, "parity", "pdmipc_1"},
-                          {"espiglet", 60, "parity", "pdmipc_2"},   {"g1", 13, "raged", "trmnatreason"},
+                          {"b1es", 13, "parity", "lsizea"},
+                          {"b2es", 13, "parity", "raged"},
+                          {"b3es", 13, "parity", "raged"},
+                          {"essow", 62, "parity", "pdmipc_1"},
+                          {"espiglet", 60, "parity", "pdmipc_2"},
+                          {"g1", 13, "raged", "trmnatreason"},
                           {"bsow", 14, "parity", "trmnatreason"}};
   for (const auto& s : shapes) {
     const db::FieldDefs f = db::ReadFieldDefs("pxwreports", s.table);

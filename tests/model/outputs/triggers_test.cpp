@@ -191,13 +191,11 @@ TEST(Triggers, GrowerEventsFireByReportType) {
       {"lean deficit same sign", "Standard", [](TModelVar& mv, int) { mv.ddekjl = 0.3, mv.ddekly[1] = 1; }, nullptr},
       {"profitability sale", "Profitability", [](TModelVar& mv, int) { mv.bsaltd = true; }, "Sale Today"},
       {"profitability new pen", "Profitability", [](TModelVar& mv, int) { mv.newpen = true; }, nullptr},
-      {"housing new pen", "Housing", [](TModelVar& mv, int) { mv.newpen = true; },
-       "New pen and not pensfilledalready"},
-      {"housing new pen, pens filled", "Housing",
-       [](TModelVar& mv, int) { mv.newpen = true, mv.housingstage = 2; }, nullptr},
-      {"other type", "Carcass", [](TModelVar& mv, int) { mv.bsaltd = mv.newpen = mv.fstmat = true; }, nullptr},
-      {"climate list, climate off", "Climate", [](TModelVar& mv, int) { mv.bsaltd = true, mv.clmat = 'N'; },
+      {"housing new pen", "Housing", [](TModelVar& mv, int) { mv.newpen = true; }, "New pen and not pensfilledalready"},
+      {"housing new pen, pens filled", "Housing", [](TModelVar& mv, int) { mv.newpen = true, mv.housingstage = 2; },
        nullptr},
+      {"other type", "Carcass", [](TModelVar& mv, int) { mv.bsaltd = mv.newpen = mv.fstmat = true; }, nullptr},
+      {"climate list, climate off", "Climate", [](TModelVar& mv, int) { mv.bsaltd = true, mv.clmat = 'N'; }, nullptr},
       {"pre-run", "Standard", [](TModelVar& mv, int) { mv.bsaltd = true, sidra::SetPreRun(mv, true); }, nullptr},
       {"grower report in a sow run", "Standard",
        [](TModelVar& mv, int) { mv.anstat = 0, mv.creprod = 'Y', mv.bsaltd = mv.newreg = true; }, nullptr},
@@ -246,8 +244,7 @@ TEST(SowTriggers, SowAndPigletEventsFireOnTheirDays) {
       {"lactation list outside lactation", "Lactation", 1, [](TModelVar& mv, int) { mv.fstmat = true; }, nullptr},
       {"sow list on the piglets' day", "Sow", 2, [](TModelVar& mv, int) { mv.fstmat = true; }, nullptr},
       {"pregnancy list on the piglets' day", "Pregnancy", 2, [](TModelVar& mv, int) { mv.rpday = 1; }, nullptr},
-      {"grower report in a sow run", "Standard", 1, [](TModelVar& mv, int) { mv.fstmat = mv.bsaltd = true; },
-       nullptr},
+      {"grower report in a sow run", "Standard", 1, [](TModelVar& mv, int) { mv.fstmat = mv.bsaltd = true; }, nullptr},
       {"piglet's first day", "Piglet", 2, [](TModelVar& mv, int) { mv.aged[2] = 1; }, "piglet firstdayoflactation"},
       {"piglet's first dry feed", "PIGLETGROWTH", 2, [](TModelVar& mv, int) { mv.aged[2] = 14; },
        "piglet first dry feed"},
@@ -287,7 +284,8 @@ TEST(SowTriggers, FarrowingOnTheFirstDayOfLactationIsShown) {
   RunDays t;
   t.Sow().Add({"Sow", 1000, "days"});
   t.Day(3, [](TModelVar& mv, int) { mv.rpday = 115, mv.rlday = 1; });
-  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"day of farrowing and rpfirstdayoflactation are the same"});
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{"day of farrowing and rpfirstdayoflactation are the same"});
   EXPECT_EQ(t.mv.reportreason, "firstdayoflactation");
 }
 
@@ -350,9 +348,9 @@ TEST(ReportTypes, SowPigletAndGrowerClasses) {
     const char* type;
     bool sow, piglet;
   };
-  const Case cases[] = {{"Sow", true, false},          {"Pregnancy", true, false}, {"Lactation", true, false},
-                        {"Dayofmating", true, false},  {"sow", false, false},      {"pigletfeed", false, true},
-                        {"Sow piglets", false, true},  {"Standard", false, false}, {"Climate", false, false}};
+  const Case cases[] = {{"Sow", true, false},         {"Pregnancy", true, false}, {"Lactation", true, false},
+                        {"Dayofmating", true, false}, {"sow", false, false},      {"pigletfeed", false, true},
+                        {"Sow piglets", false, true}, {"Standard", false, false}, {"Climate", false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(sidra::IsSowReport(c.type), c.sow) << c.type;
     EXPECT_EQ(sidra::IsPigletReport(c.type), c.piglet) << c.type;

@@ -15,8 +15,11 @@ class AddDelField : public ::testing::Test {
 protected:
   void SetUp() override {
     db::CreateTable("pxwreports", "g1",
-                    {{"simnum", db::FieldType::Long}, {"a", db::FieldType::Number}, {"b", db::FieldType::Number},
-                     {"c", db::FieldType::Number}, {"d", db::FieldType::Alpha, 10}},
+                    {{"simnum", db::FieldType::Long},
+                     {"a", db::FieldType::Number},
+                     {"b", db::FieldType::Number},
+                     {"c", db::FieldType::Number},
+                     {"d", db::FieldType::Alpha, 10}},
                     {db::Primary("simnum")}, false);
     db::Table t("pxwreports", "g1");
     t.Open();
@@ -50,19 +53,22 @@ TEST_F(AddDelField, DeleteFieldsDropsTheOthersWhenOneNameIsBad) {
 }
 
 TEST_F(AddDelField, AddBDEFieldByTypeCode) {
-  struct Case { const char* field; int size, code; db::FieldType type; };
-  const Case cases[] = {{"s", 12, 1, db::FieldType::Alpha},  {"i2", 0, 2, db::FieldType::Short},
-                        {"i4", 0, 3, db::FieldType::Long},    {"yes", 0, 5, db::FieldType::Logical},
-                        {"f", 0, 6, db::FieldType::Number},   {"raw", 8, 12, db::FieldType::Bytes}};
+  struct Case {
+    const char* field;
+    int size, code;
+    db::FieldType type;
+  };
+  const Case cases[] = {{"s", 12, 1, db::FieldType::Alpha}, {"i2", 0, 2, db::FieldType::Short},
+                        {"i4", 0, 3, db::FieldType::Long},  {"yes", 0, 5, db::FieldType::Logical},
+                        {"f", 0, 6, db::FieldType::Number}, {"raw", 8, 12, db::FieldType::Bytes}};
   for (const auto& c : cases) EXPECT_TRUE(form.AddBDEField("g1", c.field, c.size, c.code)) << c.field;
   const auto defs = db::ReadFieldDefs("pxwreports", "g1");
   ASSERT_EQ(defs.size(), 5u + std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(defs[5 + i].name, cases[i].field);
     EXPECT_EQ(defs[5 + i].type, cases[i].type) << cases[i].field;
-    EXPECT_EQ(defs[5 + i].size, cases[i].type == db::FieldType::Alpha || cases[i].type == db::FieldType::Bytes
-                                    ? cases[i].size
-                                    : 0)
+    EXPECT_EQ(defs[5 + i].size,
+              cases[i].type == db::FieldType::Alpha || cases[i].type == db::FieldType::Bytes ? cases[i].size : 0)
         << cases[i].field;
   }
   EXPECT_TRUE(script.Messages().empty());
@@ -76,7 +82,11 @@ TEST_F(AddDelField, UnknownTypeCodeChangesNothing) {
 }
 
 TEST_F(AddDelField, NamesFromTheDefinitionsAreCheckedNotSpliced) {
-  struct Case { const char* table; const char* field; const char* message; };
+  struct Case {
+    const char* table;
+    const char* field;
+    const char* message;
+  };
   const Case cases[] = {
       {"g1", "a", "AddField Error Duplicate field name 'a'."},
       {"g1", "x\" INTEGER, \"y", "AddField Error Invalid field name 'x\" INTEGER, \"y'."},
@@ -103,8 +113,7 @@ TEST_F(AddDelField, NamesFromTheDefinitionsAreCheckedNotSpliced) {
 TEST_F(AddDelField, NothingRunsBeforeTheAliasIsSet) {
   TEngineAddDelFieldFM fresh;
   EXPECT_EQ(fresh.QueryAlias(), "???????");
-  const std::string undefined =
-      "TAddDelFieldFM.DeleteField Query alias undefined, please call SetQueryAlias first";
+  const std::string undefined = "TAddDelFieldFM.DeleteField Query alias undefined, please call SetQueryAlias first";
   script.ExpectMessage();
   script.ExpectMessage();
   EXPECT_FALSE(fresh.DeleteField("g1", "a"));

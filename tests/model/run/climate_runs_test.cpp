@@ -82,11 +82,16 @@ protected:
 };
 
 TEST_F(ClimateRuns, TheDemoDataSetsWithClimateRunToTheirEnd) {
-  struct Case { int dsnum; const char* end; bool climateLimit; };
-  const Case cases[] = {{kSummer, "terminating because growers have grown to the end of the last pen type", true},
-                        {kWinter, "terminating because growers have grown to the end of the last pen type", false},
-                        {kRecordedGrower, "terminating because growers have grown to the end of the last pen type", false},
-                        {kRecordedSow, "terminating as parity has reached upper limit", true}};
+  struct Case {
+    int dsnum;
+    const char* end;
+    bool climateLimit;
+  };
+  const Case cases[] = {
+      {kSummer, "terminating because growers have grown to the end of the last pen type", true},
+      {kWinter, "terminating because growers have grown to the end of the last pen type", false},
+      {kRecordedGrower, "terminating because growers have grown to the end of the last pen type", false},
+      {kRecordedSow, "terminating as parity has reached upper limit", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dsnum);
     answers.texts.clear();
@@ -152,7 +157,10 @@ TEST_F(ClimateRuns, ALactatingSowInHeatEatsLessAndWeansALighterLitter) {
 
 TEST_F(ClimateRuns, HeatKillsOnlyWhereTheBodyTemperatureReachesItsLimit) {
   // The tropical summer (up to 37 °C, its body above 39.5 °C on most days), and a pen at 50 °C.
-  struct Case { double t; bool dies; };
+  struct Case {
+    double t;
+    bool dies;
+  };
   const Case cases[] = {{0, false}, {50, true}};
   // Unattended, the boxes of the heat's warnings and error go on with the run.
   for (const char* box : {"gaining heat", "did not stabilize", "LOOP NOT STABLE", "died from heat"})
@@ -197,10 +205,9 @@ TEST_F(ClimateRuns, YesterdaysNearerRecordIsToldAndTheRunGoesOn) {
   }
   const Outcome o = Run(kRecordedGrower);
   EXPECT_EQ(o.end, TRunEnd::Completed);
-  const std::vector<std::string> expected{"using yesterdays value as it is closer",
-                                          "getnearesttrec time requested =00:00:00 found index=22 time=22:00:00",
-                                          "using yesterdays value as it is closer",
-                                          "getnearesttrec time requested =00:00:00 found index=23 time=23:00:00"};
+  const std::vector<std::string> expected{
+      "using yesterdays value as it is closer", "getnearesttrec time requested =00:00:00 found index=22 time=22:00:00",
+      "using yesterdays value as it is closer", "getnearesttrec time requested =00:00:00 found index=23 time=23:00:00"};
   EXPECT_EQ(answers.texts, expected);
 }
 

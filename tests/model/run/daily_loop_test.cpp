@@ -92,8 +92,9 @@ TEST_F(DailyLoop, MissingRecordingDayLeavesAtOnce) {
   EXPECT_TRUE(mv->trmnat);
   EXPECT_EQ(mv->runday, 1);
   // The end-of-loop step is skipped with the rest of the day.
-  EXPECT_EQ(script.MessageTexts(),
-            std::vector<std::string>{"Could not find date on file matching requested start date  05/03/2024 Aborting !"});
+  EXPECT_EQ(
+      script.MessageTexts(),
+      std::vector<std::string>{"Could not find date on file matching requested start date  05/03/2024 Aborting !"});
 }
 
 TEST_F(DailyLoop, EndsAfterTheLastPigTypeOfTheDay) {
@@ -161,9 +162,9 @@ TEST_F(DailyLoop, VisualFeedbackAndTrace) {
   EXPECT_TRUE(view.parityVisible);
   EXPECT_GE(view.processed, 2);
   // The pens were filled at the start: the run ends on day 1 (its message goes to the memo).
-  EXPECT_EQ(view.lines, (std::vector<std::string>{"In Simulate arnday=0", "stage arnday=0",
-                                                  "preparmain.outputreports arnday=0",
-                                                  "terminating because growers have grown to the end of the last pen type"}));
+  EXPECT_EQ(view.lines,
+            (std::vector<std::string>{"In Simulate arnday=0", "stage arnday=0", "preparmain.outputreports arnday=0",
+                                      "terminating because growers have grown to the end of the last pen type"}));
 }
 
 TEST(CheckTermination, Rules) {
@@ -178,24 +179,82 @@ TEST(CheckTermination, Rules) {
       {"growing", [](TModelVar&) {}, false, "", {}},
       {"day 1000", [](TModelVar& m) { m.runday = 1000; }, false, "", {}},
       {"day 1001", [](TModelVar& m) { m.runday = 1001; }, true, ">1000 days", {">1000 days"}},
-      {"day 1001 silent", [](TModelVar& m) { m.runday = 1001; m.SilentRun = true; }, true, ">1000 days", {}},
-      {"last parity", [](TModelVar& m) { m.creprod = 'Y'; m.parity = 4; m.nparty = 4; }, true,
-       "terminating as parity has reached upper limit", {}},
-      {"parity below", [](TModelVar& m) { m.creprod = 'Y'; m.parity = 3; m.nparty = 4; m.housingstage = 2; },
-       false, "", {}},
-      {"pens filled", [](TModelVar& m) { m.housingstage = 2; }, true,
-       "terminating because growers have grown to the end of the last pen type", {}},
-      {"past last pen", [](TModelVar& m) { m.en = 4; }, true,
-       "terminating because growers have grown to the end of the last pen type", {}},
+      {"day 1001 silent",
+       [](TModelVar& m) {
+         m.runday = 1001;
+         m.SilentRun = true;
+       },
+       true,
+       ">1000 days",
+       {}},
+      {"last parity",
+       [](TModelVar& m) {
+         m.creprod = 'Y';
+         m.parity = 4;
+         m.nparty = 4;
+       },
+       true,
+       "terminating as parity has reached upper limit",
+       {}},
+      {"parity below",
+       [](TModelVar& m) {
+         m.creprod = 'Y';
+         m.parity = 3;
+         m.nparty = 4;
+         m.housingstage = 2;
+       },
+       false,
+       "",
+       {}},
+      {"pens filled",
+       [](TModelVar& m) { m.housingstage = 2; },
+       true,
+       "terminating because growers have grown to the end of the last pen type",
+       {}},
+      {"past last pen",
+       [](TModelVar& m) { m.en = 4; },
+       true,
+       "terminating because growers have grown to the end of the last pen type",
+       {}},
       {"all died", [](TModelVar& m) { m.exist[1] = 0; }, true, "All animals have died", {"All animals have died"}},
-      {"sow died", [](TModelVar& m) { m.numshp = 2; m.exist[1] = 0; m.exist[2] = 1; m.aged[2] = 29; m.weaned[2] = 28; },
-       true, "SOWDIED - See messages file for text", {"SOWDIED - See messages file for text"}},
+      {"sow died",
+       [](TModelVar& m) {
+         m.numshp = 2;
+         m.exist[1] = 0;
+         m.exist[2] = 1;
+         m.aged[2] = 29;
+         m.weaned[2] = 28;
+       },
+       true,
+       "SOWDIED - See messages file for text",
+       {"SOWDIED - See messages file for text"}},
       {"sow died, piglets not weaned",
-       [](TModelVar& m) { m.numshp = 2; m.exist[1] = 0; m.exist[2] = 1; m.aged[2] = 28; m.weaned[2] = 28; }, false,
-       "", {}},
-      {"the last rule gives the reason", [](TModelVar& m) { m.exist[1] = 0; m.runday = 1001; }, true, ">1000 days",
+       [](TModelVar& m) {
+         m.numshp = 2;
+         m.exist[1] = 0;
+         m.exist[2] = 1;
+         m.aged[2] = 28;
+         m.weaned[2] = 28;
+       },
+       false,
+       "",
+       {}},
+      {"the last rule gives the reason",
+       [](TModelVar& m) {
+         m.exist[1] = 0;
+         m.runday = 1001;
+       },
+       true,
+       ">1000 days",
        {"All animals have died", ">1000 days"}},
-      {"stays set", [](TModelVar& m) { m.trmnat = true; m.trmnatreason = "earlier"; }, true, "earlier", {}},
+      {"stays set",
+       [](TModelVar& m) {
+         m.trmnat = true;
+         m.trmnatreason = "earlier";
+       },
+       true,
+       "earlier",
+       {}},
   };
   for (const Case& c : cases) {
     auto mv = std::make_unique<TModelVar>();

@@ -81,8 +81,9 @@ protected:
       auto grid = Rows("buyerschedule", "BuyerNum = " + number);
       ASSERT_EQ(mv->wtcl[b], grid->RecordCount());
       // A base-plus-addition schedule adds to the base price; a price-per-class one gives the price.
-      const double base =
-          buyer->FieldByName("TYPESCHED").AsString() == "PR" ? 0.0 : buyer->FieldByName("BASEPRICE").AsFloat();
+      const double base = buyer->FieldByName("TYPESCHED").AsString() == "PR"
+                              ? 0.0
+                              : buyer->FieldByName("BASEPRICE").AsFloat();
       int w = 0;
       for (grid->First(); !grid->Eof(); grid->Next()) {
         ++w;
@@ -245,11 +246,16 @@ protected:
 };
 
 TEST_F(DataSetReaderCase, ClimateSwitchAndItsOverrides) {
-  struct Case { const char* simclimat; bool on, off; char clmat; bool usetape; };
-  const Case cases[] = {{"N", false, false, 'N', false}, {"T", false, false, 'Y', true},
+  struct Case {
+    const char* simclimat;
+    bool on, off;
+    char clmat;
+    bool usetape;
+  };
+  const Case cases[] = {{"N", false, false, 'N', false},   {"T", false, false, 'Y', true},
                         {"Yes", false, false, 'Y', false}, {"N", true, false, 'Y', false},
-                        {"Y", false, true, 'N', false},  {"N", true, true, 'Y', true},
-                        {"Y", true, true, 'Y', true},    {"", false, false, ' ', false}};
+                        {"Y", false, true, 'N', false},    {"N", true, true, 'Y', true},
+                        {"Y", true, true, 'Y', true},      {"", false, false, ' ', false}};
   Select(kDemoGrower);
   for (const auto& c : cases) {
     Set(dm->PorvexDataSet, {{"SIMCLIMAT", std::string(c.simclimat)}});
@@ -287,7 +293,10 @@ TEST_F(DataSetReaderCase, RecordedClimatePensKeepTheirSeasonalValuesAndVentilato
 // A sow from the start opens the recording of the pen she starts in, lactating or not, so that the
 // daily loop finds the start date.
 TEST_F(DataSetReaderCase, RecordedClimateOfTheSowsStartingPen) {
-  struct Case { const char* status; const char* climate; };
+  struct Case {
+    const char* status;
+    const char* climate;
+  };
   const Case cases[] = {{"Lactating", "LACTPEN"}, {"Pregnant", "PREGPEN"}, {"Dry", "PREGPEN"}};
   Select(testing::kDemoRecordedSow);
   // Each breeder pen reads a copy of the recording of its own name.
@@ -319,7 +328,9 @@ TEST_F(DataSetReaderCase, RecordedClimateOfTheSowsStartingPen) {
   for (const auto& c : cases) {
     Fresh();
     mv->ClimCache.reset();
-    SetPig({{"STRTPARITY", int64_t(2)}, {"ReprodStatus", std::string(c.status)}, {"STRTSTAGE", int64_t(5)},
+    SetPig({{"STRTPARITY", int64_t(2)},
+            {"ReprodStatus", std::string(c.status)},
+            {"STRTSTAGE", int64_t(5)},
             {"STRTAGE", int64_t(400)}});
     readdatasetrow(*mv, *dm);
     readpig(*mv, *dm);
@@ -333,8 +344,16 @@ TEST_F(DataSetReaderCase, RecordedClimateOfTheSowsStartingPen) {
 }
 
 TEST_F(DataSetReaderCase, HemisphereSetsTheShiftAndTheSignOfTheLatitude) {
-  struct Case { const char* hemisphere; int64_t latitude; int nhshft; double latit; };
-  const Case cases[] = {{"N", 34, 182, 34}, {"North", -20, 182, 20}, {"S", 34, 0, -34}, {"South", -34, 0, -34},
+  struct Case {
+    const char* hemisphere;
+    int64_t latitude;
+    int nhshft;
+    double latit;
+  };
+  const Case cases[] = {{"N", 34, 182, 34},
+                        {"North", -20, 182, 20},
+                        {"S", 34, 0, -34},
+                        {"South", -34, 0, -34},
                         {"n", 10, 0, -10}};
   Select(kDemoGrower);
   for (const auto& c : cases) {
@@ -346,7 +365,9 @@ TEST_F(DataSetReaderCase, HemisphereSetsTheShiftAndTheSignOfTheLatitude) {
 }
 
 TEST_F(DataSetReaderCase, ProteinDepositionTargets) {
-  struct Case { double satisfied, bpdepos, bppcntsatisfied, gprofc; };
+  struct Case {
+    double satisfied, bpdepos, bppcntsatisfied, gprofc;
+  };
   // Full satisfaction takes the grid's top, mean + 5 sd, rather than a negative fraction.
   const Case cases[] = {{-1, 100, 50, 1.0}, {0.5, 0, 50, 1.0}, {1.0, 100, 100, 1.5}, {0, 100, 0, 0.5}};
   Select(kDemoGrower);
@@ -360,15 +381,24 @@ TEST_F(DataSetReaderCase, ProteinDepositionTargets) {
 }
 
 TEST_F(DataSetReaderCase, SalePointsBeyondTheStartOnceEach) {
-  struct Case { const char* sellby; double weight; int64_t age; double points[4]; std::vector<double> kept; };
+  struct Case {
+    const char* sellby;
+    double weight;
+    int64_t age;
+    double points[4];
+    std::vector<double> kept;
+  };
   const Case cases[] = {{"W", 130, 70, {0, 120, 120, 150}, {150}},
                         {"W", 100, 70, {0, 120, 120, 150}, {120, 150}},
                         {"A", 25, 70, {80, 60, 80, 70}, {80}},
                         {"X", 25, 70, {0, 0, 0, 0}, {}}};
   Select(kDemoGrower);
   for (const auto& c : cases) {
-    Set(dm->PorvexDataSet, {{"SELLBY", std::string(c.sellby)}, {"SALE1", c.points[0]}, {"SALE2", c.points[1]},
-                            {"SALE3", c.points[2]}, {"SALE4", c.points[3]}});
+    Set(dm->PorvexDataSet, {{"SELLBY", std::string(c.sellby)},
+                            {"SALE1", c.points[0]},
+                            {"SALE2", c.points[1]},
+                            {"SALE3", c.points[2]},
+                            {"SALE4", c.points[3]}});
     SetPig({{"STRTWEIGHT", c.weight}, {"STRTAGE", c.age}});
     readdatasetrow(*mv, *dm);
     readpig(*mv, *dm);
@@ -382,7 +412,10 @@ TEST_F(DataSetReaderCase, SalePointsBeyondTheStartOnceEach) {
 
 TEST_F(DataSetReaderCase, MatingDayAndPregnancyDayLimit) {
   struct Case {
-    int64_t parity; const char* status; int64_t stage, age; double agem;
+    int64_t parity;
+    const char* status;
+    int64_t stage, age;
+    double agem;
     int mday, d;
     const char* log;  // the one line logged, or none
     const char* row;  // the one messages row, or none
@@ -398,8 +431,12 @@ TEST_F(DataSetReaderCase, MatingDayAndPregnancyDayLimit) {
   Select(kDemoSow);
   for (const auto& c : cases) {
     Fresh();
-    SetPig({{"STRTPARITY", c.parity}, {"ReprodStatus", std::string(c.status)}, {"STRTSTAGE", c.stage},
-            {"STRTAGE", c.age}, {"AGEFIRSTM", int64_t(c.agem)}, {"ENDPARITY", int64_t(5)}});
+    SetPig({{"STRTPARITY", c.parity},
+            {"ReprodStatus", std::string(c.status)},
+            {"STRTSTAGE", c.stage},
+            {"STRTAGE", c.age},
+            {"AGEFIRSTM", int64_t(c.agem)},
+            {"ENDPARITY", int64_t(5)}});
     EXPECT_EQ(readpig(*mv, *dm), c.d) << c.status << c.stage;
     EXPECT_EQ(mv->mday[1], c.mday) << c.status << c.stage;
     EXPECT_EQ(mv->anstat, c.parity > 0 ? 0 : 1) << c.status;
@@ -410,8 +447,15 @@ TEST_F(DataSetReaderCase, MatingDayAndPregnancyDayLimit) {
 
 TEST_F(DataSetReaderCase, LastParityCutToTen) {
   const std::string cut = "parity at end of simulation reset to maximum allowed (10)";
-  struct Case { int ds; int64_t start, end; int nparty; bool reported; };
-  const Case cases[] = {{kDemoSow, 3, 12, 10, true}, {kDemoSow, 3, 9, 10, false}, {kDemoSow, 0, 3, 4, false},
+  struct Case {
+    int ds;
+    int64_t start, end;
+    int nparty;
+    bool reported;
+  };
+  const Case cases[] = {{kDemoSow, 3, 12, 10, true},
+                        {kDemoSow, 3, 9, 10, false},
+                        {kDemoSow, 0, 3, 4, false},
                         {kDemoGrower, 3, 12, 0, false}};
   for (const auto& c : cases) {
     Fresh();
@@ -478,14 +522,20 @@ TEST_F(DataSetReaderCase, SingleSetOfReproductionValues) {
 }
 
 TEST_F(DataSetReaderCase, PriceOfAGridCell) {
-  struct Case { const char* type; double price; };
+  struct Case {
+    const char* type;
+    double price;
+  };
   const Case cases[] = {{"BB", 2.1}, {"MM", 2.1}, {"MB", 2.2}, {"PR", 0.1}, {"B", 0.1}};
   for (const auto& c : cases) EXPECT_NEAR(calculateprice(*mv, c.type, 2.0, 0.1, 1.05), c.price, 1e-12) << c.type;
   EXPECT_EQ(messages.log, std::vector<std::string>{"INFO - calculateprice typesched invalid=B"});
 }
 
 TEST_F(DataSetReaderCase, FatClassLimitsMustNotFall) {
-  struct Case { int64_t fatclasses; bool refused; };
+  struct Case {
+    int64_t fatclasses;
+    bool refused;
+  };
   const Case cases[] = {{3, true}, {1, false}, {0, false}};
   Select(kDemoGrower);
   ASSERT_TRUE(dm->BuyersTbl.Locate("BuyerNum", {int64_t(1)}));
@@ -530,7 +580,10 @@ TEST_F(DataSetReaderCase, DroppedBuyersTakeNoneOfTheirValuesAlong) {
   Set(dm->AltBuyersTbl, {{"BuyerNum", int64_t(99)}, {"MARKCOST", 5.0}});
   dm->AltBuyersTbl.Next();
   Set(dm->AltBuyersTbl, {{"BuyerNum", empty}, {"MARKCOST", 6.0}, {"CARCYIELD", 1.0}, {"UP2SLA", 0.6}});
-  const struct { int64_t buyer; double cost, yield; } more[] = {{1, 8.0, 0.9}, {1, 9.0, 1.0}};
+  const struct {
+    int64_t buyer;
+    double cost, yield;
+  } more[] = {{1, 8.0, 0.9}, {1, 9.0, 1.0}};
   for (const auto& r : more) {
     dm->AltBuyersTbl.Append();
     dm->AltBuyersTbl.FieldByName("BuyerNum").SetAsInteger(r.buyer);
@@ -555,7 +608,14 @@ TEST_F(DataSetReaderCase, DroppedBuyersTakeNoneOfTheirValuesAlong) {
 }
 
 TEST_F(DataSetReaderCase, StartingPenOfAGrower) {
-  struct Case { double weight; int64_t age; const char* when; std::initializer_list<double> exits; int en; bool fatal; };
+  struct Case {
+    double weight;
+    int64_t age;
+    const char* when;
+    std::initializer_list<double> exits;
+    int en;
+    bool fatal;
+  };
   const Case cases[] = {{30, 70, "W", {25, 60, 100}, 2, false},
                         {25, 70, "W", {50, 75, 110}, 1, false},
                         {120, 70, "W", {50, 75, 110}, 3, true},
@@ -570,13 +630,16 @@ TEST_F(DataSetReaderCase, StartingPenOfAGrower) {
     readgrowerhouse(*mv, *dm);
     EXPECT_EQ(mv->en, c.en) << c.weight << " " << c.age;
     EXPECT_EQ(mv->trmnat, c.fatal) << c.weight << " " << c.age;
-    EXPECT_EQ(messages.rows,
-              std::vector<std::string>(c.fatal ? 1 : 0, "FATAL : No Grower Pen to Start Simulation"));
+    EXPECT_EQ(messages.rows, std::vector<std::string>(c.fatal ? 1 : 0, "FATAL : No Grower Pen to Start Simulation"));
   }
 }
 
 TEST_F(DataSetReaderCase, PensThatWouldDivideByZero) {
-  struct Case { int64_t pigsPerPen, batchInterval; const char* housing; bool fatal; };
+  struct Case {
+    int64_t pigsPerPen, batchInterval;
+    const char* housing;
+    bool fatal;
+  };
   const Case cases[] = {{0, 7, "T", true}, {12, 0, "Design", true}, {12, 0, "T", false}, {12, 7, "Design", false}};
   Select(kDemoGrower);
   for (const auto& c : cases) {

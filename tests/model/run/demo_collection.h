@@ -36,9 +36,7 @@ protected:
   }
 
   // The data set becomes the current one, its detail tables on its rows.
-  void Select(int dsnum) {
-    ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {int64_t(dsnum)})) << dsnum;
-  }
+  void Select(int dsnum) { ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {int64_t(dsnum)})) << dsnum; }
 
   // Sets fields of the current row of t and posts it.
   static void Set(db::Dataset& t, const std::vector<std::pair<std::string, db::Variant>>& values) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@
 #include "model/core/bvcalc.h"
 #include "model/core/modelvar.h"
 #include "model/core/run_services.h"
+#include "model/outputs/run_summary.h"
 #include "model/run/data_modules.h"
 #include "model/run/run_sequence.h"
 #include "platform/db/table.h"
-#include "model/outputs/run_summary.h"
 #include "tests/model/run/demo_run.h"
 
 namespace sidra {
@@ -48,7 +48,10 @@ protected:
 constexpr double kTol = 2e-4;
 
 TEST_F(DemoGrowerOutputs, IntakeIsTheSmallestLimitAndThatLimitIsMarked) {
-  struct Limit { int code; const char* potential; };
+  struct Limit {
+    int code;
+    const char* potential;
+  };
   const Limit limits[] = {{2, "ldmi_1"}, {3, "pdmipp_1"}, {5, "pdmips_1"}, {6, "pdmiph_1"}, {1, "pdmipg_1"}};
   for (es.First(); !es.Eof(); es.Next()) {
     const int day = int(es.FieldByName("rrnday").AsInteger());
@@ -164,7 +167,9 @@ namespace {
 using DemoGrowerFlows = testing::DemoRun;
 
 TEST_F(DemoGrowerFlows, EachElementBalancesOverTheRun) {
-  struct Body { double n, p, na, k, mg; };
+  struct Body {
+    double n, p, na, k, mg;
+  };
   std::optional<Body> start;  // the body does not change in the pre-run
   auto mv = std::make_unique<TModelVar>();
   mv->Services->DayBiology = [&](TModelVar& m) {
@@ -212,7 +217,7 @@ namespace {
 class DemoSowRations : public testing::DemoRun {
 protected:
   struct Pregnancy {
-    double eaten = 0;  // kg dry matter
+    double eaten = 0;   // kg dry matter
     int daysShort = 0;  // days she ate less than the ration less its spill
   };
 

@@ -75,8 +75,10 @@ protected:
   // asked, and its breeder pens of the codes named.
   static void HoldPens(database::Tporvexdmfmbase& base, double max, double min, bool growerPens,
                        const std::string& breederPens) {
-    const std::vector<std::pair<std::string, db::Variant>> values{
-        {"MAXSUM", max}, {"MAXWIN", max}, {"MINSUM", min}, {"MINWIN", min}};
+    const std::vector<std::pair<std::string, db::Variant>> values{{"MAXSUM", max},
+                                                                  {"MAXWIN", max},
+                                                                  {"MINSUM", min},
+                                                                  {"MINWIN", min}};
     if (growerPens)
       for (base.GHousTbl.First(); !base.GHousTbl.Eof(); base.GHousTbl.Next()) SetFields(base.GClimateTbl, values);
     for (base.BHouseTbl.First(); !base.BHouseTbl.Eof(); base.BHouseTbl.Next())

@@ -21,7 +21,8 @@
 namespace sidra {
 namespace {
 
-const std::filesystem::path kGolden = std::filesystem::path(PORVEX_SOURCE_DIR) / "tests/model/run/reference/demo_grower_dumps.txt";
+const std::filesystem::path kGolden = std::filesystem::path(PORVEX_SOURCE_DIR) /
+                                      "tests/model/run/reference/demo_grower_dumps.txt";
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
   std::ifstream in(file);

@@ -26,10 +26,13 @@ protected:
 };
 
 TEST_F(GenotypeFactors, LookedUpBySexAndTuneType) {
-  struct Case { const char* tuneType; char sex; double pbed, a1; };
+  struct Case {
+    const char* tuneType;
+    char sex;
+    double pbed, a1;
+  };
   const Case cases[] = {{"D", 'F', 1.2, 0.2}, {"S", 'F', 1.1, 0.2}, {"D", 'E', 1.1, 0.1},
-                        {"D", 'C', 1.3, 0.3}, {"D", 'M', 1.1, 0.1},
-                        {"s", 'C', 1.3, 0.3}};
+                        {"D", 'C', 1.3, 0.3}, {"D", 'M', 1.1, 0.1}, {"s", 'C', 1.3, 0.3}};
   for (const auto& c : cases) {
     ASSERT_TRUE(dm->GenotypeTbl.Locate("GenotypeNum", {int64_t(1)}));
     Set(dm->GenotypeTbl, {{"TuneType", std::string(c.tuneType)}});

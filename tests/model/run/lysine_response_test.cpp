@@ -20,8 +20,8 @@
 namespace sidra {
 namespace {
 
-const char* const kAminoAcids[] = {"AV_ALA", "AV_ASP", "AV_GLU", "AV_PRO", "AV_SER", "AV_GLY", "AV_ARG",
-                                   "AV_TYR", "AV_CYS", "AV_VAL", "AV_ILE", "AV_LEU", "AV_THR", "AV_HIS",
+const char* const kAminoAcids[] = {"AV_ALA", "AV_ASP", "AV_GLU", "AV_PRO",    "AV_SER",   "AV_GLY", "AV_ARG",
+                                   "AV_TYR", "AV_CYS", "AV_VAL", "AV_ILE",    "AV_LEU",   "AV_THR", "AV_HIS",
                                    "AV_TRP", "AV_PHE", "AV_MET", "AV_PHETYR", "AV_METCYS"};
 
 // The NRC (2012) standardized ileal digestible lysine requirement of growing pigs fed ad lib, % of
@@ -75,7 +75,9 @@ protected:
     g1.SetFilter("simnum = " + std::to_string(mv->simnum));
     g1.SetFiltered(true);
     g1.Open();
-    struct Day { double day, lwt, pdep, p2; };
+    struct Day {
+      double day, lwt, pdep, p2;
+    };
     std::vector<Day> days;
     for (g1.First(); !g1.Eof(); g1.Next())
       days.push_back({g1.FieldByName("rrnday").AsFloat(), g1.FieldByName("lwt_1").AsFloat(),

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "nclink/templates.h"
 #include "model/run/ncdiets.h"
+#include "nclink/templates.h"
 
 namespace {
 

@@ -32,8 +32,9 @@ protected:
 };
 
 TEST_F(Controller, StartupModes) {
-  const std::string notice = "About to select Dataset from Client # 1 and Dataset # 2    SELECT YOUR BREAKPOINTS NOW "
-                             "BEFORE CLICKING OK";
+  const std::string notice =
+      "About to select Dataset from Client # 1 and Dataset # 2    SELECT YOUR BREAKPOINTS NOW "
+      "BEFORE CLICKING OK";
   struct Case {
     std::vector<std::string> params;
     bool autoMode;
@@ -46,7 +47,8 @@ TEST_F(Controller, StartupModes) {
       {{"developer"}, false, {}},
       {{"developer", "1"}, false, {}},
       {{"developer", "1", "2"}, false, {notice}},
-      {{"developer", "1", "2.5"}, false,
+      {{"developer", "1", "2.5"},
+       false,
        {"About to select Dataset from Client # 1 and Dataset # 2.5    SELECT YOUR BREAKPOINTS NOW BEFORE CLICKING OK",
         "error parameter 3 received from porvex specifying dataset not an integer ! Select manually"}},
   };

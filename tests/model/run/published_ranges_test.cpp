@@ -55,7 +55,8 @@ TEST_F(PublishedRanges, Grower) {
        "gain:feed 0.373 (2.68) of gilts to 145 kg, ASAS Midwest 2014"},
       {"peak protein deposition, g/d", s->peakPdep, 130, 190,
        "Gompertz estimates for modern genotypes, Wellock et al. 2004; 183 g/d, J. Anim. Sci. Technol. 2025"},
-      {"P2 at the end, mm", s->endP2, 10, 16, "UK clean pigs 11.3 mm at 84 kg carcass, top grades to 14 mm (AHDB, 2018)"},
+      {"P2 at the end, mm", s->endP2, 10, 16,
+       "UK clean pigs 11.3 mm at 84 kg carcass, top grades to 14 mm (AHDB, 2018)"},
       {"dressing percentage at the end", dress, 74, 78,
        "75.3 % for US barrows and gilts of 125 kg (USDA Market News, LM_HG201, 3 June 2013)"},
   };
@@ -93,7 +94,8 @@ TEST_F(PublishedRanges, SowAndLitters) {
   for (size_t i = 1; i < s->matings.size(); ++i) {
     SCOPED_TRACE("mating " + std::to_string(i + 1));
     EXPECT_GT(s->matings[i].lwt, s->matings[i - 1].lwt);
-    EXPECT_NEAR(s->matings[i].p2, s->matings[i - 1].p2, 2.0) << "a sow held in the same condition from parity to parity";
+    EXPECT_NEAR(s->matings[i].p2, s->matings[i - 1].p2, 2.0)
+        << "a sow held in the same condition from parity to parity";
   }
 
   // Birth weights, from the expert system's row of each parity.

@@ -201,8 +201,11 @@ TEST_F(DietReaders, DemoSowLoadsTheGiltsAndTheBreedersSteps) {
     const char* diet;
     const char* mode;
     double amount;
-  } block[] = {{'B', 10, "CREEP", "ADLIB", 1}, {'P', 0, "GESTAT", "CONST", 2.5}, {'P', 75, "GESTAT", "CONST", 3.0},
-               {'L', 1, "LACTAT", "ADLIB", 0.93}, {'A', 1, "LACTAT", "ADLIB", 1}};
+  } block[] = {{'B', 10, "CREEP", "ADLIB", 1},
+               {'P', 0, "GESTAT", "CONST", 2.5},
+               {'P', 75, "GESTAT", "CONST", 3.0},
+               {'L', 1, "LACTAT", "ADLIB", 0.93},
+               {'A', 1, "LACTAT", "ADLIB", 1}};
   for (int parity = 1; parity <= 3; ++parity)
     for (int i = 0; i < 5; ++i) {
       const int k = 2 + (parity - 1) * 5 + i;
@@ -255,7 +258,8 @@ TEST_F(DietReaders, GrowerStartSteps) {
 TEST_F(DietReaders, DietCodesAreListedOnceGrowerFirst) {
   SetFeedFormPkg("RATIONIX");
   AddSteps("gfeed", 99, {{"W", 0, "B"}, {"W", 50, "A"}, {"W", 80, "B"}});
-  AddSteps("bfeed", 99, {{"B", 10, "C", 0, "ADLIB", 1, 1}, {"P", 0, "A", 0, "CONST", 2, 1}, {"L", 0, "D", 0, "ADLIB", 1, 1}});
+  AddSteps("bfeed", 99,
+           {{"B", 10, "C", 0, "ADLIB", 1, 1}, {"P", 0, "A", 0, "CONST", 2, 1}, {"L", 0, "D", 0, "ADLIB", 1, 1}});
   ReadGrower(99, 20, 50);
   mv->maxreg = mv->maxgro;
   readbreederfeeding(*mv, 99, 0);
@@ -300,11 +304,8 @@ TEST_F(DietReaders, BreederStartSteps) {
     int initpl, initbd;
   };
   const Case cases[] = {
-      {'P', 30, 1, 3},   // pregnant on day 30: the day-28 step
-      {'P', 0, 1, 2},
-      {'P', 100, 1, 4},
-      {'L', 5, 1, 5},
-      {'A', 0, 1, 6},    // dry: the first age step
+      {'P', 30, 1, 3},                                                    // pregnant on day 30: the day-28 step
+      {'P', 0, 1, 2},  {'P', 100, 1, 4}, {'L', 5, 1, 5}, {'A', 0, 1, 6},  // dry: the first age step
   };
   for (const Case& c : cases) {
     mv = std::make_unique<TModelVar>();
@@ -389,10 +390,10 @@ TEST_F(DietReaders, RefusedRegimes) {
 
 TEST_F(DietReaders, DietChecks) {
   // A sound diet, then the faults one by one.
-  const std::map<std::string, double> sound{{"PROTEIN", 18}, {"ND_FIBRE", 12}, {"FAT", 4}, {"DE", 15},
-                                            {"AV_NIT", 2.4}, {"PHOPHYTATE", 0.2}, {"AV_LYS", 1}, {"AV_VAL", 0.7},
-                                            {"AV_ILE", 0.6}, {"AV_LEU", 1.3}, {"AV_THR", 0.6}, {"AV_HIS", 0.4},
-                                            {"AV_TRP", 0.2}, {"AV_PHE", 0.7}, {"AV_MET", 0.3}};
+  const std::map<std::string, double> sound{{"PROTEIN", 18}, {"ND_FIBRE", 12},    {"FAT", 4},      {"DE", 15},
+                                            {"AV_NIT", 2.4}, {"PHOPHYTATE", 0.2}, {"AV_LYS", 1},   {"AV_VAL", 0.7},
+                                            {"AV_ILE", 0.6}, {"AV_LEU", 1.3},     {"AV_THR", 0.6}, {"AV_HIS", 0.4},
+                                            {"AV_TRP", 0.2}, {"AV_PHE", 0.7},     {"AV_MET", 0.3}};
   auto with = [&sound](std::map<std::string, double> changes) {
     auto v = sound;
     for (const auto& [k, x] : changes) v[k] = x;
@@ -410,7 +411,10 @@ TEST_F(DietReaders, DietChecks) {
        "R",
        {"Sum of crude protein, n.d. fibre & fat in diet X exceeds 100%."},
        false},
-      {with({{"AV_NIT", 3}}), "R", {"Availability of N in diet X exceeds 100%; please check feed data in feed module"}, false},
+      {with({{"AV_NIT", 3}}),
+       "R",
+       {"Availability of N in diet X exceeds 100%; please check feed data in feed module"},
+       false},
       {with({{"AV_NIT", 0.1}}),
        "R",
        {"N in avail. amino acids in diet X exceeds total avail. n. Please check feed data in feed formulation package"},
@@ -447,8 +451,8 @@ TEST_F(DietReaders, ZeroAminoAcidsAreWarnedAndMadeSmall) {
   AddSteps("gfeed", 99, {{"W", 0, "LOWAA", number}});
   ReadGrower(99, 30, 60);
   loadrundiets(*mv);
-  EXPECT_EQ(messages.log, std::vector<std::string>{
-                              "WARNING - Warning : the amount of amino acid AV VAL in diet LOWAA is zero."});
+  EXPECT_EQ(messages.log,
+            std::vector<std::string>{"WARNING - Warning : the amount of amino acid AV VAL in diet LOWAA is zero."});
   for (int j = 10; j <= 18; ++j) EXPECT_EQ(mv->amn[j][1], j == 15 ? 1 : 0.0001) << j;
   EXPECT_EQ(mv->amn[1][1], 0);  // only the essential ones
 }
@@ -462,8 +466,8 @@ TEST_F(DietReaders, PhosphorusSystemOfTheProgramsOwnDiets) {
   const Case cases[] = {{0, false, 0.3}, {0.1, true, 0}};
   int dsnum = 40;
   for (const Case& c : cases) {
-    const int number = AddPXDiet("P", {{"DE", 14}, {"PROTEIN", 18}, {"AV_NIT", 2.4}, {"APHOS", 0.3},
-                                       {"PHOPHYTATE", c.phytateP}});
+    const int number = AddPXDiet(
+        "P", {{"DE", 14}, {"PROTEIN", 18}, {"AV_NIT", 2.4}, {"APHOS", 0.3}, {"PHOPHYTATE", c.phytateP}});
     AddSteps("gfeed", ++dsnum, {{"W", 0, "P", number}});
     mv = std::make_unique<TModelVar>();
     mv->SilentRun = true;
@@ -575,7 +579,8 @@ TEST_F(NCDiets, ADietMissingFromNCsExport) {
   EXPECT_EQ(mv->comp[5][2], 0);
   EXPECT_EQ(mv->comp[5][3], 15);
   EXPECT_EQ(mv->comp[1][3], 400);
-  EXPECT_EQ(Errors(), std::vector<std::string>{"filvar.readncdiet : diet B is not in NC's export of the diets' nutrients"});
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>{"filvar.readncdiet : diet B is not in NC's export of the diets' nutrients"});
 }
 
 // A diet without energy never reaches the model: it is missing. A diet with energy 0 is checked, and
@@ -597,7 +602,8 @@ TEST_F(NCDiets, EnergyOfNCDiets) {
   EXPECT_EQ(mv->dtresult[2], "T");
   EXPECT_TRUE(RunAborted(*mv));
   EXPECT_EQ(messages.rows,
-            std::vector<std::string>{"Fatal : The DE content of diet ZERO is   0.0 MJ/kg. Please check feed data in feed module."});
+            std::vector<std::string>{
+                "Fatal : The DE content of diet ZERO is   0.0 MJ/kg. Please check feed data in feed module."});
 }
 
 TEST_F(DietReaders, TheRunsListOfTheProgramsDiets) {
@@ -654,14 +660,35 @@ protected:
     append("feeddata", "ingred", {{"IngredientCode", std::string("I1")}, {"DefaultAnalysisLink", 1.0}});
     append("feeddata", "ingred", {{"IngredientCode", std::string("I2")}, {"DefaultAnalysisLink", 2.0}});
     append("feeddata", "stock",
-           {{"ClientCode", std::string("DEMO")}, {"IngredientCode", std::string("I1")}, {"AnalysisLink", 11.0},
+           {{"ClientCode", std::string("DEMO")},
+            {"IngredientCode", std::string("I1")},
+            {"AnalysisLink", 11.0},
             {"StockCost", 300.0}});
-    const std::map<double, std::map<std::string, double>> analyses{
-        {1, {{"PROTEIN", 99}}},
-        {11, {{"DRYMATTER", 88}, {"PROTEIN", 20}, {"DE", 14}, {"FAT", 5}, {"UNSATFAT", 4}, {"AV NIT", 2.5}, {"PHOPHYTATE", 0.2},
-              {"APHOSNPHY", 0.1}, {"APHOS", 0.9}, {"AV LYS", 1.2}, {"AV MET", 0.4}, {"AV MET+CYS", 0.7}}},
-        {2, {{"DRYMATTER", 88}, {"PROTEIN", 10}, {"DE", 12}, {"FAT", 0}, {"AV NIT", 1.2}, {"PHOPHYTATE", 0.1}, {"APHOS", 0.5},
-             {"AV LYS", 0.5}, {"AV MET", 0.2}, {"AV MET+CYS", 0.4}}}};
+    const std::map<double, std::map<std::string, double>> analyses{{1, {{"PROTEIN", 99}}},
+                                                                   {11,
+                                                                    {{"DRYMATTER", 88},
+                                                                     {"PROTEIN", 20},
+                                                                     {"DE", 14},
+                                                                     {"FAT", 5},
+                                                                     {"UNSATFAT", 4},
+                                                                     {"AV NIT", 2.5},
+                                                                     {"PHOPHYTATE", 0.2},
+                                                                     {"APHOSNPHY", 0.1},
+                                                                     {"APHOS", 0.9},
+                                                                     {"AV LYS", 1.2},
+                                                                     {"AV MET", 0.4},
+                                                                     {"AV MET+CYS", 0.7}}},
+                                                                   {2,
+                                                                    {{"DRYMATTER", 88},
+                                                                     {"PROTEIN", 10},
+                                                                     {"DE", 12},
+                                                                     {"FAT", 0},
+                                                                     {"AV NIT", 1.2},
+                                                                     {"PHOPHYTATE", 0.1},
+                                                                     {"APHOS", 0.5},
+                                                                     {"AV LYS", 0.5},
+                                                                     {"AV MET", 0.2},
+                                                                     {"AV MET+CYS", 0.4}}}};
     for (const auto& [link, values] : analyses) {
       append("feeddata", "analysis", {{"AnalysisLink", link}, {"DryMatter", 88.0}});
       for (const auto& [code, amount] : values)
@@ -669,16 +696,23 @@ protected:
     }
     // The row another diet's costs must not be taken from comes first.
     append("feeddata", "diet",
-           {{"ClientCode", std::string("AAA")}, {"DietCode", std::string("OTHER")}, {"MixingCost", 999.0},
+           {{"ClientCode", std::string("AAA")},
+            {"DietCode", std::string("OTHER")},
+            {"MixingCost", 999.0},
             {"FreightCost", 999.0}});
     append("feeddata", "diet",
-           {{"ClientCode", std::string("DEMO")}, {"DietCode", std::string("RX1")}, {"DietName", std::string("Rx one")},
-            {"MixingCost", 10.0}, {"FreightCost", 5.0}});
+           {{"ClientCode", std::string("DEMO")},
+            {"DietCode", std::string("RX1")},
+            {"DietName", std::string("Rx one")},
+            {"MixingCost", 10.0},
+            {"FreightCost", 5.0}});
     // Version 1 (an old one, all I2) and the latest, version 2: 60 % I1, 40 % I2.
-    append("feeddata", "dietver",
-           {{"DietLink", 100.0}, {"ClientCode", std::string("DEMO")}, {"DietCode", std::string("RX1")}, {"Version", 1.0}});
-    append("feeddata", "dietver",
-           {{"DietLink", 101.0}, {"ClientCode", std::string("DEMO")}, {"DietCode", std::string("RX1")}, {"Version", 2.0}});
+    append(
+        "feeddata", "dietver",
+        {{"DietLink", 100.0}, {"ClientCode", std::string("DEMO")}, {"DietCode", std::string("RX1")}, {"Version", 1.0}});
+    append(
+        "feeddata", "dietver",
+        {{"DietLink", 101.0}, {"ClientCode", std::string("DEMO")}, {"DietCode", std::string("RX1")}, {"Version", 2.0}});
     append("feeddata", "dieting", {{"DietLink", 100.0}, {"IngredientCode", std::string("I2")}, {"Amount", 100.0}});
     append("feeddata", "dieting",
            {{"DietLink", 101.0}, {"IngredientCode", std::string("I1")}, {"Amount", 60.0}, {"SavedCost", 300.0}});
@@ -844,7 +878,8 @@ TEST_F(RationixDiets, DietAnalysis) {
     nutrient.Open();
     for (nutrient.First(); !nutrient.Eof(); nutrient.Next()) {
       nutrient.Edit();
-      nutrient.FieldByName("NutrientSortCode").SetAsString(nutrient.FieldByName("NutrientCode").AsString() == "DE" ? "0" : "5");
+      nutrient.FieldByName("NutrientSortCode")
+          .SetAsString(nutrient.FieldByName("NutrientCode").AsString() == "DE" ? "0" : "5");
       nutrient.Post();
     }
     {

@@ -30,9 +30,8 @@ inline bool Number(const std::string& text, double& value) {
 
 // Numbers within max(absolute, relative x |wanted|); `where` and the column's name (names[c], or
 // its number) go with a failure.
-inline void ExpectSameCells(const std::vector<std::string>& got, const std::vector<std::string>& want,
-                            double absolute, double relative, const std::string& where,
-                            const std::vector<std::string>& names = {}) {
+inline void ExpectSameCells(const std::vector<std::string>& got, const std::vector<std::string>& want, double absolute,
+                            double relative, const std::string& where, const std::vector<std::string>& names = {}) {
   ASSERT_EQ(got.size(), want.size()) << where;
   for (size_t c = 0; c < want.size(); ++c) {
     const std::string column = c < names.size() ? names[c] : "column " + std::to_string(c);

@@ -56,16 +56,16 @@ const FaultCase kCases[] = {
      },
      "FATAL : the data set GROWER has no pig description", "has no pig description", TRunEnd::Aborted, 1},
     {"a grower pen of 0 pigs", 1,
-     [](database::Tporvexdmfmbase& dm) { SetField(dm.GHousTbl, "PIGSPERPEN", int64_t{0}); },
-     "has 0 pigs per pen", "has 0 pigs per pen", TRunEnd::Aborted, 1},
+     [](database::Tporvexdmfmbase& dm) { SetField(dm.GHousTbl, "PIGSPERPEN", int64_t{0}); }, "has 0 pigs per pen",
+     "has 0 pigs per pen", TRunEnd::Aborted, 1},
     {"an unknown feeding mode", 1,
      [](database::Tporvexdmfmbase& dm) { SetField(dm.GrowerFeeding, "INTOPT", std::string("NONE")); },
      "MODE OF FEEDING (NONE) INVALID : RUN ABORTED.", nullptr, TRunEnd::Faulted, 1},
     // Values outside their physical sense or their kind's range, and numbers that are none.
     {"a start age beyond 32 bits", 1,
      [](database::Tporvexdmfmbase& dm) { RawUpdate(dm.PigTbl, "UPDATE pig SET STRTAGE = 2147483648"); },
-     "FATAL : Invalid input in the data set: STRTAGE of pig.DB cannot be read: ", "STRTAGE of pig.DB",
-     TRunEnd::Aborted, 1},
+     "FATAL : Invalid input in the data set: STRTAGE of pig.DB cannot be read: ", "STRTAGE of pig.DB", TRunEnd::Aborted,
+     1},
     {"an infinite start weight", 1,
      [](database::Tporvexdmfmbase& dm) { RawUpdate(dm.PigTbl, "UPDATE pig SET STRTWEIGHT = 9e999"); },
      "FATAL : Invalid input in the data set: STRTWEIGHT of pig.DB is not a finite number", "STRTWEIGHT",
@@ -73,16 +73,13 @@ const FaultCase kCases[] = {
     {"a start weight of 0", 1, [](database::Tporvexdmfmbase& dm) { SetField(dm.PigTbl, "STRTWEIGHT", 0.0); },
      "FATAL : Invalid input in the data set: STRTWEIGHT of pig.DB (0) must be above 0", "must be above 0",
      TRunEnd::Aborted, 1},
-    {"a feed waste of -50 %", 1,
-     [](database::Tporvexdmfmbase& dm) { SetField(dm.GrowerFeeding, "FEEDWASTE", -50.0); },
+    {"a feed waste of -50 %", 1, [](database::Tporvexdmfmbase& dm) { SetField(dm.GrowerFeeding, "FEEDWASTE", -50.0); },
      "FATAL : Invalid input in the data set: FEEDWASTE of gfeed (-50) must be between 0 and 100 %", "FEEDWASTE",
      TRunEnd::Aborted, 1},
     {"a weaning age of 0", 2, [](database::Tporvexdmfmbase& dm) { SetField(dm.PigTbl, "AGEWEAN", int64_t{0}); },
-     "FATAL : Invalid input in the data set: AGEWEAN of pig.DB (0) must be above 0", "AGEWEAN", TRunEnd::Aborted,
-     1},
+     "FATAL : Invalid input in the data set: AGEWEAN of pig.DB (0) must be above 0", "AGEWEAN", TRunEnd::Aborted, 1},
     {"no start date", 1, [](database::Tporvexdmfmbase& dm) { SetField(dm.PorvexDataSet, "STARTDATE", db::Null); },
-     "FATAL : Invalid input in the data set: STARTDATE of dataset.DB has no date", "has no date", TRunEnd::Aborted,
-     1},
+     "FATAL : Invalid input in the data set: STARTDATE of dataset.DB has no date", "has no date", TRunEnd::Aborted, 1},
     {"no P2 to body fat file", 1,
      [](database::Tporvexdmfmbase&) {
        std::filesystem::remove(std::filesystem::path(db::AliasPath("pxwsystem")) / "P2BFAT.DAT");
@@ -97,9 +94,10 @@ const FaultCase kCases[] = {
     {"a feeding step of no diet", 1,
      [](database::Tporvexdmfmbase& dm) { RawUpdate(dm.PigTbl, "UPDATE gfeed SET PXDietNum = NULL, DIETCODE = ''"); },
      "feeding step 1 of gfeed names no diet", "names no diet", TRunEnd::Aborted, 1},
-    {"a batch interval of 0", 1, [](database::Tporvexdmfmbase& dm) { SetField(dm.PorvexDataSet, "BATCHINT", int64_t{0}); },
-     "a batch interval or a number of pigs per pen of 0. (housing)", "a batch interval or a number of pigs per pen of 0",
-     TRunEnd::Aborted, 1},
+    {"a batch interval of 0", 1,
+     [](database::Tporvexdmfmbase& dm) { SetField(dm.PorvexDataSet, "BATCHINT", int64_t{0}); },
+     "a batch interval or a number of pigs per pen of 0. (housing)",
+     "a batch interval or a number of pigs per pen of 0", TRunEnd::Aborted, 1},
     {"a sow pen of 0 pigs", 2, [](database::Tporvexdmfmbase& dm) { SetField(dm.BHouseTbl, "PIGSPERPEN", int64_t{0}); },
      "has 0 pigs per pen", "has 0 pigs per pen", TRunEnd::Aborted, 1},
     {"no sow reproduction rows", 2,
@@ -112,31 +110,34 @@ const FaultCase kCases[] = {
      "SELLBY of dataset.DB (Z) must be A", "SELLBY of dataset.DB (Z)", TRunEnd::Aborted, 1},
     {"a carcass yield of 0", 1, [](database::Tporvexdmfmbase& dm) { SetField(dm.AltBuyersTbl, "CARCYIELD", 0.0); },
      "CARCYIELD of alternativebuyers", "CARCYIELD of alternativebuyers", TRunEnd::Aborted, 1},
-    {"a live mortality of 150 %", 2, [](database::Tporvexdmfmbase& dm) { SetField(dm.SowReprodTbl, "MORTLIVE", 150.0); },
-     "MORTLIVE of sowreprod", "MORTLIVE of sowreprod", TRunEnd::Aborted, 1},
+    {"a live mortality of 150 %", 2,
+     [](database::Tporvexdmfmbase& dm) { SetField(dm.SowReprodTbl, "MORTLIVE", 150.0); }, "MORTLIVE of sowreprod",
+     "MORTLIVE of sowreprod", TRunEnd::Aborted, 1},
     // Readings of a climate recording no pig house has.
     {"a recorded wind of -10", 5,
-     [](database::Tporvexdmfmbase& dm) { RawUpdate(dm.ClimateRecTbl, "UPDATE climaterec SET Wind = -10 WHERE Id = 100"); },
+     [](database::Tporvexdmfmbase& dm) {
+       RawUpdate(dm.ClimateRecTbl, "UPDATE climaterec SET Wind = -10 WHERE Id = 100");
+     },
      "Wind of climaterec.db (-10) must be between 0 and 100 m/s", "Wind of climaterec", TRunEnd::Aborted, 1},
     {"a recorded temperature of 1e6", 5,
      [](database::Tporvexdmfmbase& dm) {
        RawUpdate(dm.ClimateRecTbl, "UPDATE climaterec SET Temperature = 1e6 WHERE Id = 100");
      },
-     "Temperature of climaterec.db (1000000) must be between -50", "Temperature of climaterec",
-     TRunEnd::Aborted, 1},
+     "Temperature of climaterec.db (1000000) must be between -50", "Temperature of climaterec", TRunEnd::Aborted, 1},
     {"a recorded temperature of -300", 5,
      [](database::Tporvexdmfmbase& dm) {
        RawUpdate(dm.ClimateRecTbl, "UPDATE climaterec SET Temperature = -300 WHERE Id = 100");
      },
-     "Temperature of climaterec.db (-300) must be between -50", "Temperature of climaterec",
-     TRunEnd::Aborted, 1},
+     "Temperature of climaterec.db (-300) must be between -50", "Temperature of climaterec", TRunEnd::Aborted, 1},
     {"no recorded temperature", 5,
      [](database::Tporvexdmfmbase& dm) {
        RawUpdate(dm.ClimateRecTbl, "UPDATE climaterec SET Temperature = NULL WHERE Id = 100");
      },
      "Temperature of climaterec.db has no value", "Temperature of climaterec", TRunEnd::Aborted, 1},
     {"a recorded humidity of 500", 5,
-     [](database::Tporvexdmfmbase& dm) { RawUpdate(dm.ClimateRecTbl, "UPDATE climaterec SET Humidity = 500 WHERE Id = 100"); },
+     [](database::Tporvexdmfmbase& dm) {
+       RawUpdate(dm.ClimateRecTbl, "UPDATE climaterec SET Humidity = 500 WHERE Id = 100");
+     },
      "Humidity of climaterec.db (500) must be between 0 and 100 %", "Humidity of climaterec", TRunEnd::Aborted, 1},
     {"30 days missing from a recording", 5,
      [](database::Tporvexdmfmbase& dm) {
@@ -149,8 +150,8 @@ const FaultCase kCases[] = {
      "parity at end of simulation reset to maximum allowed (10)", TRunEnd::Aborted, 1},
     // A warning the run goes on after.
     {"a diet fed ad lib at a factor of 0", 1,
-     [](database::Tporvexdmfmbase& dm) { SetField(dm.GrowerFeeding, "Amount", 0.0); },
-     "", "with an adlib factor of 0", TRunEnd::Completed, 0},
+     [](database::Tporvexdmfmbase& dm) { SetField(dm.GrowerFeeding, "Amount", 0.0); }, "", "with an adlib factor of 0",
+     TRunEnd::Completed, 0},
 };
 
 class RunEnds : public testing::DemoRun, public ::testing::WithParamInterface<FaultCase> {};
@@ -163,8 +164,7 @@ TEST_P(RunEnds, OfAFaultyDataSet) {
   // A run leaves the front end's tables (the feeding tables among them) closed until asked for.
   controller.DataModules().Base().OpenTables();
   c.edit(controller.DataModules().Base());
-  if (c.end == TRunEnd::Completed)
-    controller.ModelVar().Services->DayBiology = [](TModelVar& m) { AbortRun(m); };
+  if (c.end == TRunEnd::Completed) controller.ModelVar().Services->DayBiology = [](TModelVar& m) { AbortRun(m); };
   TRunSwitches switches;
   switches.LogToFile = false;
   ASSERT_TRUE(controller.RunModel(nullptr, switches));

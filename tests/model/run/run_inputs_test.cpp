@@ -20,14 +20,35 @@ protected:
 
 TEST_F(RunInputs, DiseaseHistoryComesWithItsDiseasesAndTreatments) {
   Select(testing::kDemoGrower);
-  AddHistory({{"HistNr", 1.0}, {"Mode", "Acute"}, {"DiseaseNum", int64_t(1)}, {"Severity", 4.0}, {"AgeorWeightInfect", "Age"},
-              {"InfectAt", 70.0}, {"Treat", true}, {"TreatNum", int64_t(1)}, {"AgeOrWeightTreat", "Weight"},
-              {"TreatAt", 50.0}, {"TreatBenefit", 1.5}});
-  AddHistory({{"HistNr", 2.0}, {"Mode", "Chronic"}, {"DiseaseNum", int64_t(9)}, {"Severity", 2.0}, {"AgeorWeightInfect", "Weight"},
-              {"InfectAt", 60.0}, {"TreatNum", int64_t(0)}});
-  AddHistory({{"HistNr", 3.0}, {"Mode", "Chronic"}, {"DiseaseNum", int64_t(1)}, {"Severity", 1.0}, {"AgeorWeightInfect", "Age"},
-              {"InfectAt", 80.0}, {"Treat", false}, {"TreatNum", int64_t(1)}, {"AgeOrWeightTreat", "Age"},
-              {"TreatAt", 90.0}, {"TreatBenefit", 1.0}});
+  AddHistory({{"HistNr", 1.0},
+              {"Mode", "Acute"},
+              {"DiseaseNum", int64_t(1)},
+              {"Severity", 4.0},
+              {"AgeorWeightInfect", "Age"},
+              {"InfectAt", 70.0},
+              {"Treat", true},
+              {"TreatNum", int64_t(1)},
+              {"AgeOrWeightTreat", "Weight"},
+              {"TreatAt", 50.0},
+              {"TreatBenefit", 1.5}});
+  AddHistory({{"HistNr", 2.0},
+              {"Mode", "Chronic"},
+              {"DiseaseNum", int64_t(9)},
+              {"Severity", 2.0},
+              {"AgeorWeightInfect", "Weight"},
+              {"InfectAt", 60.0},
+              {"TreatNum", int64_t(0)}});
+  AddHistory({{"HistNr", 3.0},
+              {"Mode", "Chronic"},
+              {"DiseaseNum", int64_t(1)},
+              {"Severity", 1.0},
+              {"AgeorWeightInfect", "Age"},
+              {"InfectAt", 80.0},
+              {"Treat", false},
+              {"TreatNum", int64_t(1)},
+              {"AgeOrWeightTreat", "Age"},
+              {"TreatAt", 90.0},
+              {"TreatBenefit", 1.0}});
 
   const auto rows = ReadDiseaseHistory(*dm);
   ASSERT_EQ(rows.size(), 3u);

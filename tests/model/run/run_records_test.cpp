@@ -95,11 +95,11 @@ TEST_F(RunRecords, InputsDietsAndSummary) {
     const char* field;
     const char* value;
   };
-  const Text texts[] = {{"Sex", "C"},         {"Buyer1", "Abattoir One"}, {"Buyer2", "Abattoir Two"},
-                        {"Buyer3", ""},       {"Housing", "T"},           {"Reprod", "N"},
-                        {"Allp6p", "A"},      {"SimClimat", "N"},         {"Diet1", "GROWER"},
-                        {"Diet2", "FINISHER"}, {"Diet3", "STARTER"},      {"Diet4", ""},
-                        {"Diet20", ""},       {"ClientCode", "ALPHA"}};
+  const Text texts[] = {{"Sex", "C"},          {"Buyer1", "Abattoir One"}, {"Buyer2", "Abattoir Two"},
+                        {"Buyer3", ""},        {"Housing", "T"},           {"Reprod", "N"},
+                        {"Allp6p", "A"},       {"SimClimat", "N"},         {"Diet1", "GROWER"},
+                        {"Diet2", "FINISHER"}, {"Diet3", "STARTER"},       {"Diet4", ""},
+                        {"Diet20", ""},        {"ClientCode", "ALPHA"}};
   for (const Text& x : texts) EXPECT_EQ(sims.FieldByName(x.field).AsString(), x.value) << x.field;
   EXPECT_DOUBLE_EQ(sims.FieldByName("MCPPS1").AsFloat(), 1.5);
   EXPECT_DOUBLE_EQ(sims.FieldByName("MCPPS2").AsFloat(), 2.25);
@@ -116,9 +116,10 @@ TEST_F(RunRecords, InputsDietsAndSummary) {
   EXPECT_EQ(cur.FieldByName("CltNum").AsInteger(), 2);
   // The run's own client (CltNum 2), not the current one.
   EXPECT_EQ(cur.FieldByName("ClientCode").AsString(), "BETA");
-  for (const char* f : {"DSNum", "DataSet", "Description", "Sex", "Buyer1", "Buyer2", "MCPPS2", "IPVal", "PigVC",
-                        "ILwt1", "Housing", "Age_mating", "Age_weaning", "Reprod", "Allp6p", "SimClimat", "Diet1",
-                        "Diet2", "Diet3", "Diet4", "LastRunStamp", "LastEditedStamp"})
+  for (const char* f :
+       {"DSNum", "DataSet", "Description", "Sex",        "Buyer1",       "Buyer2",         "MCPPS2", "IPVal",
+        "PigVC", "ILwt1",   "Housing",     "Age_mating", "Age_weaning",  "Reprod",         "Allp6p", "SimClimat",
+        "Diet1", "Diet2",   "Diet3",       "Diet4",      "LastRunStamp", "LastEditedStamp"})
     EXPECT_EQ(cur.FieldByName(f).AsString(), sims.FieldByName(f).AsString()) << f;
 }
 

@@ -25,7 +25,7 @@ TEST(StartupMode, FromTheCommandLine) {
     bool autoMode;
     bool dataSetParams;
     std::vector<std::string> messages;  // shown by selectdataset when the parameters name a data set
-    std::string posFile = "";            // the position file the parameters name
+    std::string posFile = "";           // the position file the parameters name
   };
   const Case cases[] = {
       {{}, true, false, {}},
@@ -55,15 +55,16 @@ TEST(StartupMode, FromTheCommandLine) {
 }
 
 TEST(StartupMode, DataSetParamsNotice) {
-  EXPECT_EQ(DataSetParamsNotice({"x", "3", "17"}),
-            "About to select Dataset from Client # 3 and Dataset # 17    SELECT YOUR BREAKPOINTS NOW BEFORE CLICKING OK");
+  EXPECT_EQ(
+      DataSetParamsNotice({"x", "3", "17"}),
+      "About to select Dataset from Client # 3 and Dataset # 17    SELECT YOUR BREAKPOINTS NOW BEFORE CLICKING OK");
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope(script);
   script.ExpectMessage();
   selectdataset({"x"});
-  EXPECT_EQ(script.MessageTexts(),
-            std::vector<std::string>{
-                "error no valid parameters received from porvex specifying dataset! Select manually"});
+  EXPECT_EQ(
+      script.MessageTexts(),
+      std::vector<std::string>{"error no valid parameters received from porvex specifying dataset! Select manually"});
 }
 
 TEST(StartupTexts, HeadingAndOptions) {
@@ -100,7 +101,8 @@ protected:
   void SetParam(const std::string& data) {
     db::Table param("feeddata", "param.db");
     param.Open();
-    param.AppendRecord({db::Variant(std::string("CLIENT")), db::Variant(data), db::Variant(std::string("last used client"))});
+    param.AppendRecord(
+        {db::Variant(std::string("CLIENT")), db::Variant(data), db::Variant(std::string("last used client"))});
   }
   std::string ParamData() {
     db::Table param("feeddata", "param.db");
@@ -108,9 +110,7 @@ protected:
     EXPECT_EQ(param.RecordCount(), 1);
     return param.FieldByName("ParameterData").AsString();
   }
-  void WritePosFile(const std::string& text) {
-    std::ofstream(collection.Folder("pxwdata") / "porvex.pos") << text;
-  }
+  void WritePosFile(const std::string& text) { std::ofstream(collection.Folder("pxwdata") / "porvex.pos") << text; }
 
   TestCollection collection;
   db::Table clients{"feeddata", "client.db"};
@@ -154,8 +154,8 @@ TEST_F(StartupTables, PositionFile) {
     const char* content;  // nullptr: no file
     const char* dataSet;
   };
-  const Case cases[] = {{nullptr, "GROW"}, {"2", "SOW"}, {"3\r\nignored\r\n", "THIRD"}, {" 2 ", "SOW"},
-                        {"99", "GROW"},    {"-1", "GROW"}, {"", "GROW"}};
+  const Case cases[] = {{nullptr, "GROW"}, {"2", "SOW"}, {"3\r\nignored\r\n", "THIRD"}, {" 2 ", "SOW"}, {"99", "GROW"},
+                        {"-1", "GROW"},    {"", "GROW"}};
   for (const Case& c : cases) {
     std::filesystem::remove(collection.Folder("pxwdata") / "porvex.pos");
     if (c.content != nullptr) WritePosFile(c.content);

@@ -33,22 +33,25 @@ std::string Number(double v) {
 // The run's data set, pig sex, buyers and transfer rows in the shape the database's TransferRun reads.
 std::string RunEntry(int64_t simnum) {
   db::Query run("pxwdata");
-  run.SQL.Add("select DataSet, Description, Sex, Buyer1, Buyer2, Buyer3, MCPPS1, MCPPS2, MCPPS3 from simulations "
-              "where Simnum = :s");
+  run.SQL.Add(
+      "select DataSet, Description, Sex, Buyer1, Buyer2, Buyer3, MCPPS1, MCPPS2, MCPPS3 from simulations "
+      "where Simnum = :s");
   run.ParamByName("s").SetAsInteger(simnum);
   run.Open();
   std::ostringstream out;
   out << "{\"" << run.FieldByName("DataSet").AsString() << "\", \"" << run.FieldByName("Description").AsString()
       << "\", \"" << run.FieldByName("Sex").AsString() << "\", {";
-  for (int b = 1; b <= 3; ++b) out << (b > 1 ? ", " : "") << '"' << run.FieldByName("Buyer" + std::to_string(b)).AsString() << '"';
+  for (int b = 1; b <= 3; ++b)
+    out << (b > 1 ? ", " : "") << '"' << run.FieldByName("Buyer" + std::to_string(b)).AsString() << '"';
   out << "}, {";
-  for (int b = 1; b <= 3; ++b) out << (b > 1 ? ", " : "") << Number(run.FieldByName("MCPPS" + std::to_string(b)).AsFloat());
+  for (int b = 1; b <= 3; ++b)
+    out << (b > 1 ? ", " : "") << Number(run.FieldByName("MCPPS" + std::to_string(b)).AsFloat());
   out << "},\n {\n";
   db::Table t("pxwdata", "tarvixtrf");
   t.Open();
   const auto value = [&](const char* f) { return Number(t.FieldByName(f).AsFloat()); };
-  const char* const flows[] = {"AvDailyN", "AvDailyP", "AvDailyDM", "AvDailyWater", "AvDailySodium", "AvDailyPotassium",
-                               "AvDailyMg"};
+  const char* const flows[] = {"AvDailyN",      "AvDailyP",         "AvDailyDM", "AvDailyWater",
+                               "AvDailySodium", "AvDailyPotassium", "AvDailyMg"};
   for (t.First(); !t.Eof(); t.Next()) {
     if (t.FieldByName("Simnum").AsInteger() != simnum) continue;
     out << "  {" << value("Aged") << ", " << value("Lwt") << ", " << value("Dresswt1") << ", {" << value("Carcprice1")

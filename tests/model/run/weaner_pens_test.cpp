@@ -10,9 +10,15 @@ namespace {
 using WeanerPens = testing::DemoCollection;
 
 TEST_F(WeanerPens, ExitOfTheLastWeanerPen) {
-  struct Case { int ds; const char* mark; const char* when; double at; };
+  struct Case {
+    int ds;
+    const char* mark;
+    const char* when;
+    double at;
+  };
   // The demo grower's first pen (left at 50 kg) is its last weaner pen; the sow's data set has none.
-  const Case cases[] = {{testing::kDemoGrower, "Y", "W", 50}, {testing::kDemoGrower, "N", "A", 0},
+  const Case cases[] = {{testing::kDemoGrower, "Y", "W", 50},
+                        {testing::kDemoGrower, "N", "A", 0},
                         {testing::kDemoSow, "", "A", 0}};
   for (const auto& c : cases) {
     Select(c.ds);

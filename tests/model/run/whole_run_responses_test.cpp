@@ -49,7 +49,9 @@ struct Outcome {
   int lactationDays = 0;
   double lactationEaten = 0;
   double LactationIntake() const { return lactationDays > 0 ? lactationEaten / lactationDays : 0; }
-  struct Lactation { double p2Start, p2End; };
+  struct Lactation {
+    double p2Start, p2End;
+  };
   std::vector<Lactation> lactations;
   int latePregnantDays = 0, latePregnantShort = 0;
   double birthWeight = 0;
@@ -189,8 +191,8 @@ TEST_F(WholeRunResponses, SexGenotypeFeedingLevelAndDietEnergy) {
       {"entire males' P2 at the end less gilts', mm", male.endP2 - gilt.endP2, -5, -0.05, "leaner (Bahelka 2015)"},
       {"gain at 80 % of ad lib", Change(restricted.whole.Gain(), gilt.whole.Gain()), -0.20, -0.10,
        "about 0.78 % less gain for each 1 % less feed (Vanschoubroek 1967)"},
-      {"feed conversion at 80 % of ad lib", Change(restricted.whole.Conversion(), gilt.whole.Conversion()), -0.15,
-       0.03, "slightly better (Vanschoubroek 1967)"},
+      {"feed conversion at 80 % of ad lib", Change(restricted.whole.Conversion(), gilt.whole.Conversion()), -0.15, 0.03,
+       "slightly better (Vanschoubroek 1967)"},
       {"gain of a genotype of 25 % more protein potential", Change(lean.whole.Gain(), gilt.whole.Gain()), 0.05, 0.30,
        "faster: lean tissue holds more water than fat"},
       {"P2 at the end of that genotype less the gilt's, mm", lean.endP2 - gilt.endP2, -6, -1, "much leaner"},
@@ -202,16 +204,16 @@ TEST_F(WholeRunResponses, SexGenotypeFeedingLevelAndDietEnergy) {
 
 TEST_F(WholeRunResponses, SowRationLactationAndLitterSize) {
   const Outcome demo = DemoRun(kSow);
-  const Outcome fed =
-      Changed(kSow, "UPDATE bfeed SET Amount = Amount * 1.2 WHERE DSNUM = 2 AND DIETCODE = 'GESTAT'");
+  const Outcome fed = Changed(kSow, "UPDATE bfeed SET Amount = Amount * 1.2 WHERE DSNUM = 2 AND DIETCODE = 'GESTAT'");
   Exec("UPDATE pig SET ENDPARITY = 1 WHERE DSNum = 2");
   const Outcome small = Changed(kSow, "UPDATE sowreprod SET LITTERSIZE = 10 WHERE DSNum = 2");
   const Outcome large = Changed(kSow, "UPDATE sowreprod SET LITTERSIZE = 16 WHERE DSNum = 2");
   for (const Outcome* o : {&demo, &fed, &small, &large}) ASSERT_TRUE(o->completed);
 
   ASSERT_GT(fed.latePregnantDays, 100);
-  EXPECT_EQ(fed.latePregnantShort, 0) << "of " << fed.latePregnantDays
-                                      << " days of the third pregnancy, given 20 % more than the demo's ration (NRC 2012)";
+  EXPECT_EQ(fed.latePregnantShort, 0)
+      << "of " << fed.latePregnantDays
+      << " days of the third pregnancy, given 20 % more than the demo's ration (NRC 2012)";
   ASSERT_EQ(demo.lactations.size(), 3u);
   for (const auto& l : demo.lactations)
     ExpectInside({"P2 lost in a lactation, mm", l.p2Start - l.p2End, 1.5, 4.0,

@@ -50,11 +50,11 @@ TEST_F(TvlpProgram, CommandLine) {
     int runs;  // runs written
   };
   const Case cases[] = {
-      {{}, 2, 0},                       // no parameter: refuses to run
-      {{"xyz"}, 2, 0},                  // another first word
-      {{"PORVEX", "1", "1"}, 0, 1},     // batch mode, any case
-      {{"porvex", "1", "9"}, 1, 0},     // a piggery not found optimises nothing in its place
-      {{"porvex", "one", "1"}, 1, 0},   // nor a client number that does not parse
+      {{}, 2, 0},                      // no parameter: refuses to run
+      {{"xyz"}, 2, 0},                 // another first word
+      {{"PORVEX", "1", "1"}, 0, 1},    // batch mode, any case
+      {{"porvex", "1", "9"}, 1, 0},    // a piggery not found optimises nothing in its place
+      {{"porvex", "one", "1"}, 1, 0},  // nor a client number that does not parse
       {{"Porvex", "1", "1"}, 0, 1},
   };
   for (const Case& c : cases) {

@@ -138,9 +138,7 @@ TEST_P(GeneratedLps, EndAsGlpkEndsThemAndMeetEveryRow) {
 TEST_P(GeneratedLps, PiggeryProgrammesEqualGlpkAndMeetEveryRow) {
   // Long chains of equalities with RHS 0 (degenerate from the start), of the optimiser's sizes.
   std::filesystem::path folder = testsupport::MakeTempFolder("piggery-lp");
-  const struct {
-    int groups, periods;
-  } sizes[] = {{4, 6}, {30, 10}};
+  const struct { int groups, periods; } sizes[] = {{4, 6}, {30, 10}};
   for (const auto& size : sizes) {
     const std::string path =
         (folder / ("piggery" + std::to_string(size.groups) + "x" + std::to_string(size.periods) + ".mps")).string();

@@ -23,17 +23,17 @@ struct LpCase {
 };
 
 const LpCase kNetlib[] = {
-    {"afiro", 'O', -464.75314286}, {"adlittle", 'O', 225494.96316}, {"blend", 'O', -30.812149846},
-    {"sc50a", 'O', -64.575077059}, {"sc50b", 'O', -70.0},           {"kb2", 'O', -1749.9001299},
-    {"share2b", 'O', -415.73224074}, {"brandy", 'O', 1518.5098965},    {"recipe", 'O', -266.616},
-    {"degen2", 'O', -1435.178},      {"boeing1", 'O', -335.21356751},  {"e226", 'O', -18.751929066},
-    {"israel", 'O', -896644.82186},  {"scagr7", 'O', -2331389.8243},   {"sc105", 'O', -52.202061212},
+    {"afiro", 'O', -464.75314286},    {"adlittle", 'O', 225494.96316}, {"blend", 'O', -30.812149846},
+    {"sc50a", 'O', -64.575077059},    {"sc50b", 'O', -70.0},           {"kb2", 'O', -1749.9001299},
+    {"share2b", 'O', -415.73224074},  {"brandy", 'O', 1518.5098965},   {"recipe", 'O', -266.616},
+    {"degen2", 'O', -1435.178},       {"boeing1", 'O', -335.21356751}, {"e226", 'O', -18.751929066},
+    {"israel", 'O', -896644.82186},   {"scagr7", 'O', -2331389.8243},  {"sc105", 'O', -52.202061212},
     {"stocfor1", 'O', -41131.976219}, {"lotfi", 'O', -25.264706062},   {"scagr25", 'O', -14753433.061},
 };
 
 const LpCase kHand[] = {
-    {"infeasible", 'I', kNone},    {"unbounded", 'U', kNone}, {"beale", 'O', -1.25},
-    {"negative_rhs", 'O', 2.5},    {"empty_row", 'O', 1.0},   {"empty_row_rhs", 'I', kNone},
+    {"infeasible", 'I', kNone},      {"unbounded", 'U', kNone}, {"beale", 'O', -1.25},
+    {"negative_rhs", 'O', 2.5},      {"empty_row", 'O', 1.0},   {"empty_row_rhs", 'I', kNone},
     {"degenerate_feed", 'O', kNone},
 };
 
@@ -90,8 +90,7 @@ const Scaling kScalings[] = {
     {"rows x 1e6", [](size_t) { return 1e6; }, One},
     {"every third row x 1e6", [](size_t i) { return i % 3 == 0 ? 1e6 : 1.0; }, One},
     {"rows alternately x 1e6 and x 1e-6", [](size_t i) { return i % 2 == 0 ? 1e6 : 1e-6; }, One},
-    {"columns x 10^k, k in -6..6", One,
-     [](size_t j) { return std::pow(10.0, static_cast<double>(j % 13) - 6); }},
+    {"columns x 10^k, k in -6..6", One, [](size_t j) { return std::pow(10.0, static_cast<double>(j % 13) - 6); }},
 };
 
 // A scaled copy gives the unscaled minimum and meets the original's rows: no wrong optimum, no
@@ -105,8 +104,8 @@ TEST(LpFilesScaled, ScaledCopiesGiveTheUnscaledMinimum) {
       lp::TLPMatrix matrix;
       lptest::LoadMatrix(form, matrix);
       lp::Magicformulate(matrix);
-      ASSERT_EQ(matrix.Status, lp::TLPStatus::Optimal) << c.file << ", " << s.name << ": "
-                                                       << lp::StatusText(matrix.Status);
+      ASSERT_EQ(matrix.Status, lp::TLPStatus::Optimal)
+          << c.file << ", " << s.name << ": " << lp::StatusText(matrix.Status);
       const double ours = lptest::Minimum(form, matrix) - problem.objectiveConstant;
       EXPECT_LE(Relative(ours, c.minimum), 1e-6) << c.file << ", " << s.name << ": " << ours;
       // Rows and bounds are met on the original's scale (x = columnFactor * x').

@@ -231,9 +231,7 @@ std::vector<double> ColumnValues(const SolverForm& form, const lp::TLPMatrix& ma
   return x;
 }
 
-double Minimum(const SolverForm& form, const lp::TLPMatrix& matrix) {
-  return form.offset - lp::ObjectiveValue(matrix);
-}
+double Minimum(const SolverForm& form, const lp::TLPMatrix& matrix) { return form.offset - lp::ObjectiveValue(matrix); }
 
 MpsProblem Scaled(MpsProblem problem, double (*rowFactor)(size_t), double (*columnFactor)(size_t)) {
   for (size_t i = 0; i < problem.rows.size(); ++i) {

@@ -53,7 +53,7 @@ MpsProblem ReadMps(const std::string& path);
 // The problem as the solver takes it.
 struct SolverForm {
   struct Row {
-    char type;  // 'L', 'G', 'E'
+    char type;                                    // 'L', 'G', 'E'
     std::vector<std::pair<int, double>> entries;  // (structural column 0-based, value)
     double rhs;
     double slackUpper = kInf;  // a ranged row's range
@@ -63,11 +63,11 @@ struct SolverForm {
     double sign;  // +1 or -1
   };
   std::vector<Row> rows;
-  std::vector<double> cost;                // maximised
-  std::vector<double> upper;               // per structural column, kInf when none
-  std::vector<double> shift;               // per MPS column
-  std::vector<std::vector<Part>> parts;    // per MPS column: x = shift + sum sign * structural
-  double offset = 0;                       // minimum = offset - (solver's maximum)
+  std::vector<double> cost;              // maximised
+  std::vector<double> upper;             // per structural column, kInf when none
+  std::vector<double> shift;             // per MPS column
+  std::vector<std::vector<Part>> parts;  // per MPS column: x = shift + sum sign * structural
+  double offset = 0;                     // minimum = offset - (solver's maximum)
 };
 
 SolverForm ToSolverForm(const MpsProblem& problem);

@@ -38,8 +38,17 @@ std::string PiggeryLikeMps(int groups, int periods, unsigned seed) {
     double profit;
     std::vector<std::pair<const char*, double>> entries;
   } herd[] = {
-      {"SOWS", -120, {{"MAXHERD", 1}, {"MINHERD", 1}, {"LABOUR", 16}, {"CULL", -0.45}, {"DRYSH", 0.8},
-                      {"LACSH", 0.2}, {"GILTS", 0.5}, {"BOARS", 0.05}, {"CAPITAL", 300}}},
+      {"SOWS",
+       -120,
+       {{"MAXHERD", 1},
+        {"MINHERD", 1},
+        {"LABOUR", 16},
+        {"CULL", -0.45},
+        {"DRYSH", 0.8},
+        {"LACSH", 0.2},
+        {"GILTS", 0.5},
+        {"BOARS", 0.05},
+        {"CAPITAL", 300}}},
       {"CULLS", 180, {{"CULL", 1}}},
       {"DRY", -30, {{"DRYSH", -1}, {"CAPITAL", 500}}},
       {"LAC", -60, {{"LACSH", -1}, {"CAPITAL", 1500}}},

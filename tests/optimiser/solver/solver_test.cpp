@@ -87,9 +87,13 @@ TEST(TLPMatrix, RoundsToSixSignificantFigures) {
   struct Case {
     double in, out;
   };
-  const Case cases[] = {{1234567, 1234570},     {0.1234567, 0.123457}, {-98765.4321, -98765.4},
-                        {9.9999996, 10},        {0.000123456789, 0.000123457},
-                        {123456, 123456},       {0, 0}};
+  const Case cases[] = {{1234567, 1234570},
+                        {0.1234567, 0.123457},
+                        {-98765.4321, -98765.4},
+                        {9.9999996, 10},
+                        {0.000123456789, 0.000123457},
+                        {123456, 123456},
+                        {0, 0}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(lp::RoundSixFigures(c.in), c.out) << c.in;
 
   // Rows -1..nrows of every column, right-hand sides included; the bound rows keep the infinity.

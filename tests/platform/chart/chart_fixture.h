@@ -25,8 +25,8 @@ struct DayRow {
   double age, lwt, gain;
   bool hasLwt = true;
 };
-inline const DayRow kDays[] = {{7, 1, 70, 25.0, 0.60},  {7, 2, 71, 25.6, 0.62}, {7, 3, 69, 26.3, 0.70},
-                               {7, 4, 72, 27.0, 0.71},  {8, 1, 70, 24.0, 0.50}, {8, 2, 71, 0, 0.55, false},
+inline const DayRow kDays[] = {{7, 1, 70, 25.0, 0.60}, {7, 2, 71, 25.6, 0.62}, {7, 3, 69, 26.3, 0.70},
+                               {7, 4, 72, 27.0, 0.71}, {8, 1, 70, 24.0, 0.50}, {8, 2, 71, 0, 0.55, false},
                                {8, 3, 72, 25.1, 0.58}};
 
 class ChartTest : public testsupport::HomeTest {
@@ -46,8 +46,8 @@ protected:
     db::Table t("pxwreports", "g1.db");
     t.Open();
     for (const DayRow& r : kDays)
-      t.AppendRecord({int64_t(r.simnum), int64_t(r.day), r.age, r.hasLwt ? db::Variant(r.lwt) : db::Null, r.gain,
-                      db::Null});
+      t.AppendRecord(
+          {int64_t(r.simnum), int64_t(r.day), r.age, r.hasLwt ? db::Variant(r.lwt) : db::Null, r.gain, db::Null});
   }
 
   // tvruns-like: one row per run with three result fields.

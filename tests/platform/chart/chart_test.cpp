@@ -67,9 +67,14 @@ TEST(ChartOps, StyleTextsAndFieldLists) {
     const char* style;
     std::optional<SeriesKind> kind;
   };
-  const Case cases[] = {{"Line", SeriesKind::Line}, {"area", SeriesKind::Area}, {"Bar", SeriesKind::Bar},
-                        {"Point", SeriesKind::Point}, {"HorizBar", SeriesKind::HorizBar},
-                        {"Pie", SeriesKind::Point},   {"Gantt", std::nullopt}, {"", std::nullopt}};
+  const Case cases[] = {{"Line", SeriesKind::Line},
+                        {"area", SeriesKind::Area},
+                        {"Bar", SeriesKind::Bar},
+                        {"Point", SeriesKind::Point},
+                        {"HorizBar", SeriesKind::HorizBar},
+                        {"Pie", SeriesKind::Point},
+                        {"Gantt", std::nullopt},
+                        {"", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(KindFromStyle(c.style), c.kind) << c.style;
   for (SeriesKind k : {SeriesKind::Line, SeriesKind::Area, SeriesKind::Point, SeriesKind::Bar, SeriesKind::HorizBar})
     EXPECT_EQ(KindFromStyle(GalleryName(k)), k);
@@ -133,9 +138,10 @@ TEST(Looks, GreyBarsTakeEightFillsAndAWhiteBackground) {
     s.kind = SeriesKind::Bar;
     c.series.push_back(s);
   }
-  const FillStyle fills[] = {FillStyle::BackwardDiagonal, FillStyle::ForwardDiagonal, FillStyle::Cross,
-                             FillStyle::DiagonalCross,    FillStyle::Horizontal,      FillStyle::Vertical,
-                             FillStyle::Clear,            FillStyle::Solid,           FillStyle::BackwardDiagonal};
+  const FillStyle fills[] = {
+      FillStyle::BackwardDiagonal, FillStyle::ForwardDiagonal, FillStyle::Cross, FillStyle::DiagonalCross,
+      FillStyle::Horizontal,       FillStyle::Vertical,        FillStyle::Clear, FillStyle::Solid,
+      FillStyle::BackwardDiagonal};
   for (int i = 0; i < 9; ++i) {
     SetGreyBarStyle(c, i, i + 1);
     EXPECT_EQ(c.series[size_t(i)].fill, fills[i]) << i + 1;

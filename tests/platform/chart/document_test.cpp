@@ -122,7 +122,11 @@ TEST(Document, DocumentsThatAreNotOursOrAreDamagedAreRefusedWithAMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {"an old binary chart stream", std::string("\x00\x0b" "CHARTSTREAM\x01\x02\xff", 16), "not a Porvex chart document"},
+      {"an old binary chart stream",
+       std::string("\x00\x0b"
+                   "CHARTSTREAM\x01\x02\xff",
+                   16),
+       "not a Porvex chart document"},
       {"another program's JSON", R"({"format":"other","version":1})", "not a Porvex chart document"},
       {"a truncated document", good.substr(0, good.size() / 2), "damaged or cut short"},
       {"an oversized document", "{" + std::string(kMaxChartBytes, ' ') + "}", "more than the 1048576"},

@@ -183,8 +183,8 @@ TEST_F(ViewTest, HooksChooseMarksAndPointersPerPoint) {
 TEST_F(ViewTest, BarModesPlaceEachBar) {
   struct Case {
     MultiBar mode;
-    double top;                  // the value axis' maximum
-    double centre0, centre1;     // the two runs' first bars, by value
+    double top;               // the value axis' maximum
+    double centre0, centre1;  // the two runs' first bars, by value
     bool sideBySide;
   };
   const double share = 1200.0 / 2100 * 100;
@@ -259,7 +259,8 @@ int Tint(const QImage& image) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       QRgb p = image.pixel(x, y);
-      most = std::max({most, std::abs(qRed(p) - qGreen(p)), std::abs(qGreen(p) - qBlue(p)), std::abs(qRed(p) - qBlue(p))});
+      most = std::max(
+          {most, std::abs(qRed(p) - qGreen(p)), std::abs(qGreen(p) - qBlue(p)), std::abs(qRed(p) - qBlue(p))});
     }
   return most;
 }

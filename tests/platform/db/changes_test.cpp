@@ -49,7 +49,9 @@ protected:
     if (!other_) sqlite3_open((std::filesystem::path(data) / detail::kDatabaseFile).c_str(), &other_);
     return other_;
   }
-  void OtherSql(const std::string& sql) { ASSERT_EQ(sqlite3_exec(Other(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+  void OtherSql(const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(Other(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
   static int Code(const std::function<void()>& f) {
     try {
       f();

@@ -26,7 +26,15 @@ protected:
                 false);
     Table t("pxwdata", "sales");
     t.Open();
-    struct R { int gr; const char* code; const char* sex; int parity; double lw, dw; const char* day; double pc; };
+    struct R {
+      int gr;
+      const char* code;
+      const char* sex;
+      int parity;
+      double lw, dw;
+      const char* day;
+      double pc;
+    };
     const R rows[] = {{1, "alpha", "Female", 6, 100, 75, "01/01/2026", 0},
                       {1, "Beta", "Male", 2, -1.0, 70, "02/01/2026", 40},
                       {2, "gamma", "Female", 6, 110, -1.0, "03/01/2026", 60},
@@ -91,7 +99,12 @@ TEST_F(ViewTest, OrderByIndexNameOrFieldList) {
 TEST_F(ViewTest, LocateWithAndWithoutCaseAndPartialKeys) {
   Table t("pxwdata", "sales");
   t.Open();
-  struct Case { const char* fields; std::vector<Variant> values; unsigned options; const char* found; };
+  struct Case {
+    const char* fields;
+    std::vector<Variant> values;
+    unsigned options;
+    const char* found;
+  };
   const Case cases[] = {
       {"Code", {"Beta"}, 0, "Beta"},
       {"Code", {"beta"}, 0, nullptr},
@@ -156,7 +169,11 @@ TEST_F(ViewTest, RangesOnLeadingKeyFieldsAndCancel) {
 TEST_F(ViewTest, EachFilterFormAndRecordCount) {
   Table t("pxwdata", "sales");
   t.Open();
-  struct Case { const char* filter; unsigned options; V codes; };
+  struct Case {
+    const char* filter;
+    unsigned options;
+    V codes;
+  };
   const std::vector<Case> cases = {
       {"[Parity] = 6", 0, {"alpha", "gamma", "O'Hara"}},
       {"Parity='6'", 0, {"alpha", "gamma", "O'Hara"}},
@@ -207,11 +224,13 @@ TEST_F(ViewTest, RecordFilterCallbackAndPostedRowsLeavingTheView) {
 }
 
 TEST_F(ViewTest, MasterDetailOnTwoFieldsFollowsTheMasterAndLinksNewRows) {
-  CreateTable("pxwdata", "ghouse.db", {Field("DSNum", FT::Long), Field("HNum", FT::AutoInc), Field("PENTYPCODE", FT::Alpha, 5)},
+  CreateTable("pxwdata", "ghouse.db",
+              {Field("DSNum", FT::Long), Field("HNum", FT::AutoInc), Field("PENTYPCODE", FT::Alpha, 5)},
               {Primary("DSNum;HNum")}, false);
-  CreateTable("pxwdata", "gclimate.db",
-              {Field("DSNum", FT::Long), Field("HNum", FT::Long), Field("CLIMATEREC", FT::Number), Field("CNum", FT::AutoInc)},
-              {Primary("DSNum;HNum;CLIMATEREC")}, false);
+  CreateTable(
+      "pxwdata", "gclimate.db",
+      {Field("DSNum", FT::Long), Field("HNum", FT::Long), Field("CLIMATEREC", FT::Number), Field("CNum", FT::AutoInc)},
+      {Primary("DSNum;HNum;CLIMATEREC")}, false);
   Table pens("pxwdata", "ghouse.db");
   pens.Open();
   pens.AppendRecord({int64_t(7), Null, "WEAN"});
@@ -326,12 +345,14 @@ TEST_F(ViewTest, LinksSourcesAndDatasetsDetachWhicheverGoesFirst) {
 }
 
 TEST_F(ViewTest, CalculatedAndLookupFields) {
-  CreateTable("pxwdata", "buyer.db", {Field("BuyerNum", FT::AutoInc), Field("BUYCODE", FT::Alpha, 30)}, {Primary("BUYCODE")}, false);
+  CreateTable("pxwdata", "buyer.db", {Field("BuyerNum", FT::AutoInc), Field("BUYCODE", FT::Alpha, 30)},
+              {Primary("BUYCODE")}, false);
   Table buyers("pxwdata", "buyer.db");
   buyers.Open();
   buyers.AppendRecord({Null, "ACME"});
   buyers.AppendRecord({Null, "BIGPIG"});
-  CreateTable("pxwdata", "alternativebuyers.db", {Field("AltBuyerNum", FT::AutoInc), Field("BuyerNum", FT::Long)}, {}, false);
+  CreateTable("pxwdata", "alternativebuyers.db", {Field("AltBuyerNum", FT::AutoInc), Field("BuyerNum", FT::Long)}, {},
+              false);
   Table alt("pxwdata", "alternativebuyers.db");
   alt.AddLookupField("AltByerLookup", FT::Alpha, 30, "BuyerNum", &buyers, "BuyerNum", "BUYCODE");
   alt.AddCalcField("Twice", FT::Long);
@@ -372,7 +393,11 @@ TEST_F(ViewTest, MinMaxRefusesOutOfRangeValuesKeepingTheOldOne) {
   parity.MinValue = 1;
   parity.MaxValue = 12;
   t.Edit();
-  struct Case { Field* f; std::function<void()> set; double kept; };
+  struct Case {
+    Field* f;
+    std::function<void()> set;
+    double kept;
+  };
   const Case cases[] = {{&lw, [&] { lw.SetAsFloat(151); }, 100},
                         {&lw, [&] { lw.SetAsString("0.4"); }, 100},
                         {&parity, [&] { parity.SetAsInteger(13); }, 6},
@@ -449,7 +474,8 @@ TEST_F(ViewTest, EventOrderOfInsertPostAndEditCancel) {
   t.Insert();
   EXPECT_FALSE(t.Modified());
   t.Post();
-  EXPECT_EQ(log, (V{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll", "BeforePost", "AfterPost"}));
+  EXPECT_EQ(
+      log, (V{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll", "BeforePost", "AfterPost"}));
   EXPECT_EQ(t.FieldByName("GrNum").AsInteger(), 4);
   log.clear();
   t.Edit();

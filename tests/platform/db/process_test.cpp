@@ -60,7 +60,8 @@ class ProcessTest : public DbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
-    CreateTable("pxwdata", "simulations.db", {Field("Simnum", FT::AutoInc), Field("v", FT::Long)}, {Primary("Simnum")}, false);
+    CreateTable("pxwdata", "simulations.db", {Field("Simnum", FT::AutoInc), Field("v", FT::Long)}, {Primary("Simnum")},
+                false);
   }
 };
 

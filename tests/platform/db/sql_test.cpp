@@ -19,7 +19,8 @@ protected:
     for (const auto& l : lines) q.SQL.Add(l);
     q.ExecSQL();
   }
-  void Fill(const std::string& table, const std::vector<std::vector<Variant>>& rows, const std::string& alias = "pxwdata") {
+  void Fill(const std::string& table, const std::vector<std::vector<Variant>>& rows,
+            const std::string& alias = "pxwdata") {
     Table t(alias, table);
     t.Open();
     BatchScope batch(alias);
@@ -108,8 +109,10 @@ TEST_F(SqlTest, LiveQueryDeletesThroughToTheTable) {
 }
 
 TEST_F(SqlTest, TarvixGroupSharesAndFeasibilitySums) {
-  CreateTable("pxwdata", "grower.DB", {Field("TVNum", FT::Long), Field("GRNum", FT::AutoInc), Field("GrowerPC", FT::Number)}, {}, false);
-  Fill("grower", {{int64_t(1), Null, 33.3}, {int64_t(1), Null, 33.3}, {int64_t(1), Null, 33.3}, {int64_t(2), Null, 50.0}});
+  CreateTable("pxwdata", "grower.DB",
+              {Field("TVNum", FT::Long), Field("GRNum", FT::AutoInc), Field("GrowerPC", FT::Number)}, {}, false);
+  Fill("grower",
+       {{int64_t(1), Null, 33.3}, {int64_t(1), Null, 33.3}, {int64_t(1), Null, 33.3}, {int64_t(2), Null, 50.0}});
   Query q("pxwdata");
   q.SQL.Add("Select sum(GrowerPC) as PCSum");
   q.SQL.Add("from grower where (tvnum = :tvnum)");
@@ -137,8 +140,10 @@ TEST_F(SqlTest, TarvixGroupSharesAndFeasibilitySums) {
   piggery.Next();
   EXPECT_DOUBLE_EQ(sum.FieldByName("PCSum").AsFloat(), 50.0);
 
-  CreateTable("pxwdata", "feas", {Field("AssetCode", FT::Alpha, 20), Field("Capital", FT::Money), Field("Equity", FT::Number),
-                                  Field("InterestRate", FT::Number), Field("Term", FT::Short)}, {}, false);
+  CreateTable("pxwdata", "feas",
+              {Field("AssetCode", FT::Alpha, 20), Field("Capital", FT::Money), Field("Equity", FT::Number),
+               Field("InterestRate", FT::Number), Field("Term", FT::Short)},
+              {}, false);
   Fill("feas", {{"Pigs", 100000.0, 50.0, 10.0, int64_t(10)}, {"Housing", 300000.0, 0.0, 5.0, int64_t(20)}});
   Query f("pxwdata");
   f.SQL.Add("select sum(capital) as Acapital, ");
@@ -158,23 +163,30 @@ TEST_F(SqlTest, TarvixGroupSharesAndFeasibilitySums) {
 }
 
 TEST_F(SqlTest, TarvixMarketingStrategyJoinWithGroupBy) {
-  CreateTable("pxwdata", "rgrower", {Field("simnum", FT::Long), Field("grnum", FT::Long), Field("code", FT::Alpha, 10), Field("sex", FT::Alpha, 10)}, {}, false);
-  CreateTable("pxwdata", "rbuyers", {Field("grnum", FT::Long), Field("buynum", FT::Long), Field("buyer", FT::Alpha, 30)}, {}, false);
-  CreateTable("pxwdata", "rsalestobuyer",
-              {Field("grnum", FT::Long), Field("buynum", FT::Long), Field("saleweight", FT::Number), Field("insold", FT::Number),
-               Field("SMSPresentNetPrice", FT::Number), Field("SMSMinStabPrice", FT::Number), Field("SMSMaxStabPrice", FT::Number),
-               Field("IWeightSold", FT::Number), Field("IGrossPricePerPig", FT::Number), Field("IAnnual", FT::Number),
-               Field("IPerSow", FT::Number)}, {}, false);
+  CreateTable(
+      "pxwdata", "rgrower",
+      {Field("simnum", FT::Long), Field("grnum", FT::Long), Field("code", FT::Alpha, 10), Field("sex", FT::Alpha, 10)},
+      {}, false);
+  CreateTable("pxwdata", "rbuyers",
+              {Field("grnum", FT::Long), Field("buynum", FT::Long), Field("buyer", FT::Alpha, 30)}, {}, false);
+  CreateTable(
+      "pxwdata", "rsalestobuyer",
+      {Field("grnum", FT::Long), Field("buynum", FT::Long), Field("saleweight", FT::Number),
+       Field("insold", FT::Number), Field("SMSPresentNetPrice", FT::Number), Field("SMSMinStabPrice", FT::Number),
+       Field("SMSMaxStabPrice", FT::Number), Field("IWeightSold", FT::Number), Field("IGrossPricePerPig", FT::Number),
+       Field("IAnnual", FT::Number), Field("IPerSow", FT::Number)},
+      {}, false);
   Fill("rgrower", {{int64_t(5), int64_t(1), "G1", "Male"}, {int64_t(6), int64_t(2), "G2", "Female"}});
   Fill("rbuyers", {{int64_t(1), int64_t(10), "ACME"}});
   Fill("rsalestobuyer", {{int64_t(1), int64_t(10), 80.0, 100.0, 2.5, 2.0, 3.0, 8000.0, 200.0, 20000.0, 150.0},
                          {int64_t(1), int64_t(10), 90.0, 0.0, 2.6, 2.1, 3.1, 0.0, 0.0, 0.0, 0.0}});
   Query q("pxwdata");
-  for (const char* l : {"select gr.code, b.buyer , gr.sex, s.saleweight, s.insold,", "s.SMSPresentNetPrice, s.SMSMinStabPrice,",
-                        "s.SMSMaxStabPrice", "from rgrower gr, rbuyers b, rsalestobuyer s", "where (gr.simnum = :simnum) and",
-                        "(s.insold > :halfpig) and (b.grnum = gr.grnum) and  ", "(s.grnum = gr.grnum) and (s.buynum = b.buynum)", "",
-                        "Group by gr.code, b.buyer, gr.sex, s.saleweight, s.insold,",
-                        "s.SMSPresentNetPrice, s.SMSMinStabPrice, s.SMSMaxStabPrice"})
+  for (const char* l :
+       {"select gr.code, b.buyer , gr.sex, s.saleweight, s.insold,", "s.SMSPresentNetPrice, s.SMSMinStabPrice,",
+        "s.SMSMaxStabPrice", "from rgrower gr, rbuyers b, rsalestobuyer s", "where (gr.simnum = :simnum) and",
+        "(s.insold > :halfpig) and (b.grnum = gr.grnum) and  ", "(s.grnum = gr.grnum) and (s.buynum = b.buynum)", "",
+        "Group by gr.code, b.buyer, gr.sex, s.saleweight, s.insold,",
+        "s.SMSPresentNetPrice, s.SMSMinStabPrice, s.SMSMaxStabPrice"})
     q.SQL.Add(l);
   q.ParamByName("simnum").SetAsInteger(5);
   q.ParamByName("HalfPig").SetAsFloat(0);
@@ -185,9 +197,11 @@ TEST_F(SqlTest, TarvixMarketingStrategyJoinWithGroupBy) {
   EXPECT_EQ(q.FieldByName("code").DataType(), FT::Alpha);
 
   Query inc("pxwdata");
-  for (const char* l : {"select  s.saleweight, gr.code, s.insold,", "s.IWeightSold, s.IGrossPricePerPig,", "s.IAnnual, s.IPerSow ",
-                        "from rgrower gr, rsalestobuyer s ", "where (gr.simnum = :simnum) and", "(s.insold > :halfpig) and (gr.grnum = s.grnum)  ",
-                        "Group by gr.code, s.saleweight , s.insold,", "s.IWeightSold, s.IGrossPricePerPig,", "s.IAnnual, s.IPerSow"})
+  for (const char* l :
+       {"select  s.saleweight, gr.code, s.insold,", "s.IWeightSold, s.IGrossPricePerPig,", "s.IAnnual, s.IPerSow ",
+        "from rgrower gr, rsalestobuyer s ", "where (gr.simnum = :simnum) and",
+        "(s.insold > :halfpig) and (gr.grnum = s.grnum)  ", "Group by gr.code, s.saleweight , s.insold,",
+        "s.IWeightSold, s.IGrossPricePerPig,", "s.IAnnual, s.IPerSow"})
     inc.SQL.Add(l);
   inc.ParamByName("simnum").SetAsInteger(5);
   inc.ParamByName("halfpig").SetAsFloat(0);
@@ -197,9 +211,13 @@ TEST_F(SqlTest, TarvixMarketingStrategyJoinWithGroupBy) {
 }
 
 TEST_F(SqlTest, GraphComparisonAndReportListQueries) {
-  CreateTable("pxwdata", "simulations", {Field("SimNum", FT::AutoInc), Field("Dataset", FT::Alpha, 10), Field("LastRunStamp", FT::Timestamp)}, {}, false);
+  CreateTable("pxwdata", "simulations",
+              {Field("SimNum", FT::AutoInc), Field("Dataset", FT::Alpha, 10), Field("LastRunStamp", FT::Timestamp)}, {},
+              false);
   Fill("simulations", {{Null, "D1", 45000.0}, {Null, "D2", 46000.0}});
-  CreateTable("pxwdata", "compare", {Field("SimNum", FT::Long), Field("CompareNum", FT::AutoInc), Field("NewSimFlag", FT::Logical)}, {}, false);
+  CreateTable("pxwdata", "compare",
+              {Field("SimNum", FT::Long), Field("CompareNum", FT::AutoInc), Field("NewSimFlag", FT::Logical)}, {},
+              false);
   Fill("compare", {{int64_t(2), Null, int64_t(1)}, {int64_t(1), Null, int64_t(0)}});
   Query q("pxwdata");
   q.SQL.Add("Select SimNum,Dataset, LastRunStamp from simulations order by LastRunStamp desc");
@@ -215,11 +233,17 @@ TEST_F(SqlTest, GraphComparisonAndReportListQueries) {
   EXPECT_EQ(o.FieldByName("OutOfDate").AsInteger(), 1);
 
   std::string setup = AddFolder("pxwreportsetup");
-  CreateTable("pxwreportsetup", "rbItem.db", {Field("ItemId", FT::AutoInc), Field("FolderId", FT::Long), Field("Name", FT::Alpha, 60)}, {}, false);
-  Fill("rbitem", {{Null, int64_t(1), "G1 BUYER 1"}, {Null, int64_t(1), "G1 BUYER 2"}, {Null, int64_t(1), "G1 buyer 3"}, {Null, int64_t(0), "X"}},
+  CreateTable("pxwreportsetup", "rbItem.db",
+              {Field("ItemId", FT::AutoInc), Field("FolderId", FT::Long), Field("Name", FT::Alpha, 60)}, {}, false);
+  Fill("rbitem",
+       {{Null, int64_t(1), "G1 BUYER 1"},
+        {Null, int64_t(1), "G1 BUYER 2"},
+        {Null, int64_t(1), "G1 buyer 3"},
+        {Null, int64_t(0), "X"}},
        "pxwreportsetup");
   Query r("pxwreportsetup");
-  r.SQL.Add("select name from rbitem where (folderid >= 1) and not (Name like '%BUYER 3%') and not (Name like '%BUYER 2%') Order by Name");
+  r.SQL.Add(
+      "select name from rbitem where (folderid >= 1) and not (Name like '%BUYER 3%') and not (Name like '%BUYER 2%') Order by Name");
   r.Open();
   EXPECT_EQ(r.RecordCount(), 2);  // LIKE compares with case, as the original's did
 }
@@ -231,7 +255,8 @@ TEST_F(SqlTest, CrossAliasNamesAndDeleteWithSubquery) {
   CreateTable("pxwdata", "rgrower.db", {Field("simnum", FT::Long), Field("grnum", FT::AutoInc)}, {}, false);
   Fill("rgrower", {{int64_t(1)}, {int64_t(2)}, {int64_t(3)}, {int64_t(4)}});
   Query q("pxwdata");
-  q.SQL.Add("select g.simnum from rgrower.db g, \":pxwreports:tvruns.db\" t where g.simnum = t.simnum order by g.simnum");
+  q.SQL.Add(
+      "select g.simnum from rgrower.db g, \":pxwreports:tvruns.db\" t where g.simnum = t.simnum order by g.simnum");
   q.Open();
   EXPECT_EQ(q.RecordCount(), 2);
   Exec({"Delete from RGROWER.db where simnum not in ( select simnum from \":PXWREPORTS:tvruns.db\" )"});
@@ -252,13 +277,18 @@ TEST_F(SqlTest, CrossAliasNamesAndDeleteWithSubquery) {
 }
 
 TEST_F(SqlTest, AlterAddAndDropWithEachTypeWordKeepRowsAndDefinitions) {
-  CreateTable("pxwdata", "pig.DB", {Field("DSNum", FT::Long), Field("Old", FT::Alpha, 5)}, {Primary("DSNum"), Secondary("ByOld", "Old")}, false);
+  CreateTable("pxwdata", "pig.DB", {Field("DSNum", FT::Long), Field("Old", FT::Alpha, 5)},
+              {Primary("DSNum"), Secondary("ByOld", "Old")}, false);
   Fill("pig", {{int64_t(1), "a"}, {int64_t(2), "b"}});
-  struct Case { const char* type; FT kind; int size; };
-  const Case cases[] = {{"CHARACTER(12)", FT::Alpha, 12}, {"VarChar(3)", FT::Alpha, 3}, {"SMALLINT", FT::Short, 0},
-                        {"INTEGER", FT::Long, 0}, {"INT", FT::Long, 0}, {"BOOLEAN", FT::Logical, 0}, {"FLOAT", FT::Number, 0},
-                        {"FLOAT(10,2)", FT::Number, 0}, {"Numeric", FT::Number, 0}, {"BYTES(4)", FT::Bytes, 4},
-                        {"AUTOINC", FT::AutoInc, 0}};
+  struct Case {
+    const char* type;
+    FT kind;
+    int size;
+  };
+  const Case cases[] = {{"CHARACTER(12)", FT::Alpha, 12}, {"VarChar(3)", FT::Alpha, 3},   {"SMALLINT", FT::Short, 0},
+                        {"INTEGER", FT::Long, 0},         {"INT", FT::Long, 0},           {"BOOLEAN", FT::Logical, 0},
+                        {"FLOAT", FT::Number, 0},         {"FLOAT(10,2)", FT::Number, 0}, {"Numeric", FT::Number, 0},
+                        {"BYTES(4)", FT::Bytes, 4},       {"AUTOINC", FT::AutoInc, 0}};
   int n = 0;
   for (const auto& c : cases) {
     std::string name = "F" + std::to_string(n++);
@@ -281,7 +311,8 @@ TEST_F(SqlTest, AlterAddAndDropWithEachTypeWordKeepRowsAndDefinitions) {
   EXPECT_EQ(ReadIndexDefs("pxwdata", "PIG").size(), 1u);
   EXPECT_THROW(Exec({"ALTER TABLE pig Drop Nothere"}), rtl::EDatabaseError);
   EXPECT_THROW(Exec({"ALTER TABLE nothere Add x INT"}), rtl::EDatabaseError);
-  Exec({"CREATE TABLE \"new.db\" (\"Field above ~=DOS dsacct\" CHAR(8), \"select\" INTEGER, \"Date\" DATE, PRIMARY KEY (\"select\"))"});
+  Exec(
+      {"CREATE TABLE \"new.db\" (\"Field above ~=DOS dsacct\" CHAR(8), \"select\" INTEGER, \"Date\" DATE, PRIMARY KEY (\"select\"))"});
   FieldDefs defs = ReadFieldDefs("pxwdata", "new");
   ASSERT_EQ(defs.size(), 3u);
   EXPECT_EQ(defs[0].name, "Field above ~=DOS dsacct");

@@ -11,8 +11,9 @@ using namespace db;
 using FT = FieldType;
 
 TEST_F(DbTest, RestructureKeepsRowsAndConvertsRetypedFields) {
-  CreateTable("pxwdata", "g1.db", {Field("simnum", FT::Long), Field("rrnday", FT::Long), Field("recnum", FT::AutoInc),
-                                   Field("lwt_1", FT::Alpha, 20), Field("name", FT::Alpha, 10), Field("gone", FT::Number)},
+  CreateTable("pxwdata", "g1.db",
+              {Field("simnum", FT::Long), Field("rrnday", FT::Long), Field("recnum", FT::AutoInc),
+               Field("lwt_1", FT::Alpha, 20), Field("name", FT::Alpha, 10), Field("gone", FT::Number)},
               {Primary("simnum;rrnday;recnum"), Secondary("bygone", "gone")}, false);
   Table t("pxwdata", "g1");
   t.Open();
@@ -23,8 +24,8 @@ TEST_F(DbTest, RestructureKeepsRowsAndConvertsRetypedFields) {
   t.AppendRecord({int64_t(1), int64_t(3), Null, "7", "k", 3.0});
   t.Close();
   Restructure("pxwdata", "G1.DB",
-              {Field("simnum", FT::Long), Field("rrnday", FT::Long), Field("recnum", FT::AutoInc), Field("lwt_1", FT::Number),
-               Field("name", FT::Alpha, 4), Field("added", FT::Short)},
+              {Field("simnum", FT::Long), Field("rrnday", FT::Long), Field("recnum", FT::AutoInc),
+               Field("lwt_1", FT::Number), Field("name", FT::Alpha, 4), Field("added", FT::Short)},
               {Primary("simnum;rrnday;recnum")});
   t.Open();
   ASSERT_EQ(t.RecordCount(), 2);
@@ -42,7 +43,8 @@ TEST_F(DbTest, RestructureKeepsRowsAndConvertsRetypedFields) {
 }
 
 TEST_F(DbTest, CopyTablesToAnotherFolderWithRowsAndDefinitions) {
-  CreateTable("pxwdata", "buyer.DB", {Field("BuyerNum", FT::AutoInc), Field("BUYCODE", FT::Alpha, 30)}, {Primary("BUYCODE")}, false);
+  CreateTable("pxwdata", "buyer.DB", {Field("BuyerNum", FT::AutoInc), Field("BUYCODE", FT::Alpha, 30)},
+              {Primary("BUYCODE")}, false);
   CreateTable("pxwdata", "climlist.db", {Field("ClimName", FT::Alpha, 10)}, {}, false);
   {
     Table t("pxwdata", "buyer");
@@ -81,10 +83,17 @@ TEST_F(DbTest, EmptyDeleteFileDateAndMissingTables) {
   EXPECT_TRUE(t.IsEmpty());
   t.DeleteTable();
   EXPECT_FALSE(t.Exists());
-  struct Case { std::function<void()> op; };
-  const Case cases[] = {{[] { EmptyTable("pxwdata", "factor"); }}, {[] { DeleteTable("pxwdata", "factor"); }},
-                        {[] { ReadFieldDefs("pxwdata", "factor"); }}, {[] { TableFileDate("pxwdata", "factor"); }},
-                        {[] { Table x("pxwdata", "factor"); x.Open(); }}};
+  struct Case {
+    std::function<void()> op;
+  };
+  const Case cases[] = {{[] { EmptyTable("pxwdata", "factor"); }},
+                        {[] { DeleteTable("pxwdata", "factor"); }},
+                        {[] { ReadFieldDefs("pxwdata", "factor"); }},
+                        {[] { TableFileDate("pxwdata", "factor"); }},
+                        {[] {
+                          Table x("pxwdata", "factor");
+                          x.Open();
+                        }}};
   for (const auto& c : cases) {
     try {
       c.op();
@@ -117,8 +126,10 @@ TEST_F(DbTest, BatchScopeGroupsPostsAndRollsBackOnException) {
 }
 
 TEST_F(DbTest, MemTableCopiesAStructureAndHoldsRows) {
-  CreateTable("pxwdata", "dataset", {Field("CltNum", FT::Long), Field("DATASET", FT::Alpha, 10), Field("DSNum", FT::AutoInc),
-                                     Field("Notes", FT::Memo), Field("Stamp", FT::Timestamp)}, {}, false);
+  CreateTable("pxwdata", "dataset",
+              {Field("CltNum", FT::Long), Field("DATASET", FT::Alpha, 10), Field("DSNum", FT::AutoInc),
+               Field("Notes", FT::Memo), Field("Stamp", FT::Timestamp)},
+              {}, false);
   Table src("pxwdata", "dataset");
   src.Open();
   src.AppendRecord({int64_t(3), "DS1", Null, "memo", 46000.25});
@@ -143,8 +154,10 @@ TEST_F(DbTest, MemTableCopiesAStructureAndHoldsRows) {
 }
 
 TEST_F(DbTest, AppendAllCopiesTheRowsInViewByFieldName) {
-  CreateTable("pxwdata", "g6", {Field("simnum", FT::Long), Field("recnum", FT::AutoInc), Field("lwt_1", FT::Number)}, {}, false);
-  CreateTable("pxwdata", "g6copy", {Field("recnum", FT::AutoInc), Field("LWT_1", FT::Number), Field("simnum", FT::Long)}, {}, false);
+  CreateTable("pxwdata", "g6", {Field("simnum", FT::Long), Field("recnum", FT::AutoInc), Field("lwt_1", FT::Number)},
+              {}, false);
+  CreateTable("pxwdata", "g6copy",
+              {Field("recnum", FT::AutoInc), Field("LWT_1", FT::Number), Field("simnum", FT::Long)}, {}, false);
   Table src("pxwdata", "g6");
   src.Open();
   for (int i = 1; i <= 4; ++i) src.AppendRecord({int64_t(i % 2), Null, i * 1.5});

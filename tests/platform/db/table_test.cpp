@@ -13,10 +13,19 @@ using FT = FieldType;
 namespace {
 
 FieldDefs DataSetFields() {
-  return {Field("CltNum", FT::Long), Field("DATASET", FT::Alpha, 10, true), Field("DSNum", FT::AutoInc),
-          Field("Description", FT::Alpha, 80), Field("LastRunStamp", FT::Timestamp), Field("STARTDATE", FT::Date),
-          Field("OUTFRQ", FT::Number), Field("MAXARRAY", FT::Short), Field("Lock", FT::Logical),
-          Field("Cost", FT::Money), Field("Notes", FT::Memo), Field("Picture", FT::Blob), Field("Raw", FT::Bytes, 4)};
+  return {Field("CltNum", FT::Long),
+          Field("DATASET", FT::Alpha, 10, true),
+          Field("DSNum", FT::AutoInc),
+          Field("Description", FT::Alpha, 80),
+          Field("LastRunStamp", FT::Timestamp),
+          Field("STARTDATE", FT::Date),
+          Field("OUTFRQ", FT::Number),
+          Field("MAXARRAY", FT::Short),
+          Field("Lock", FT::Logical),
+          Field("Cost", FT::Money),
+          Field("Notes", FT::Memo),
+          Field("Picture", FT::Blob),
+          Field("Raw", FT::Bytes, 4)};
 }
 
 IndexDefs DataSetIndexes() {
@@ -133,7 +142,6 @@ TEST_F(DbTest, KeyViolationLeavesTheRecordInInsertState) {
   EXPECT_EQ(t.FieldByName("CltNum").AsInteger(), 2);
 }
 
-
 TEST_F(DbTest, AutoIncrementNumbersAreNeverReused) {
   CreateTable("pxwdata", "simulations.db", {Field("Simnum", FT::AutoInc), Field("DSNum", FT::Long)},
               {Primary("Simnum")}, false);
@@ -159,7 +167,8 @@ TEST_F(DbTest, AutoIncrementNumbersAreNeverReused) {
 
 TEST_F(DbTest, WholeNumbersOutsideTheirKindAreRangeErrorsAndChangeNothing) {
   CreateTable("pxwdata", "kinds",
-              {Field("S", FT::Short), Field("L", FT::Long), Field("W", FT::Word), Field("N", FT::Number), Field("T", FT::Alpha, 30)},
+              {Field("S", FT::Short), Field("L", FT::Long), Field("W", FT::Word), Field("N", FT::Number),
+               Field("T", FT::Alpha, 30)},
               {}, false);
   Table t("pxwdata", "kinds");
   t.Open();
@@ -171,13 +180,17 @@ TEST_F(DbTest, WholeNumbersOutsideTheirKindAreRangeErrorsAndChangeNothing) {
     const char* message;
   };
   const Case cases[] = {
-      {"S", [](Field& f) { f.SetAsInteger(40000); }, "40000 is not a valid value for field 'S'. The allowed range is -32768 to 32767"},
-      {"L", [](Field& f) { f.SetAsInteger(int64_t(1) << 40); }, "1099511627776 is not a valid value for field 'L'. The allowed range is -2147483648 to 2147483647"},
+      {"S", [](Field& f) { f.SetAsInteger(40000); },
+       "40000 is not a valid value for field 'S'. The allowed range is -32768 to 32767"},
+      {"L", [](Field& f) { f.SetAsInteger(int64_t(1) << 40); },
+       "1099511627776 is not a valid value for field 'L'. The allowed range is -2147483648 to 2147483647"},
       {"L", [](Field& f) { f.SetAsFloat(1099511627776.0); }, nullptr},
-      {"L", [](Field& f) { f.SetAsString("2147483648"); }, "2147483648 is not a valid value for field 'L'. The allowed range is -2147483648 to 2147483647"},
+      {"L", [](Field& f) { f.SetAsString("2147483648"); },
+       "2147483648 is not a valid value for field 'L'. The allowed range is -2147483648 to 2147483647"},
       {"L", [](Field& f) { f.SetAsString("99999999999999999999"); }, nullptr},
       {"L", [](Field& f) { f.SetValue(9.9e18); }, nullptr},
-      {"W", [](Field& f) { f.SetAsInteger(-1); }, "-1 is not a valid value for field 'W'. The allowed range is 0 to 65535"},
+      {"W", [](Field& f) { f.SetAsInteger(-1); },
+       "-1 is not a valid value for field 'W'. The allowed range is 0 to 65535"},
   };
   for (const auto& c : cases) {
     Field& f = t.FieldByName(c.field);

@@ -55,12 +55,16 @@ public:
     int c = 0;
     if (order == Order::Primary) c = three(a.grp, b.grp);
     if (order == Order::ByCode) {
-      if (a.code.has_value() != b.code.has_value()) c = a.code.has_value() ? 1 : -1;
-      else if (a.code) c = three(Fold(*a.code), Fold(*b.code));
+      if (a.code.has_value() != b.code.has_value())
+        c = a.code.has_value() ? 1 : -1;
+      else if (a.code)
+        c = three(Fold(*a.code), Fold(*b.code));
     }
     if (order == Order::ByVal) {
-      if (a.val.has_value() != b.val.has_value()) c = a.val.has_value() ? 1 : -1;
-      else if (a.val) c = three(*a.val, *b.val);
+      if (a.val.has_value() != b.val.has_value())
+        c = a.val.has_value() ? 1 : -1;
+      else if (a.val)
+        c = three(*a.val, *b.val);
       c = -c;
     }
     return c ? c : three(a.id, b.id);
@@ -120,10 +124,11 @@ protected:
   void SetUp() override {
     DbTest::SetUp();
     detail::SetViewBlockRows(4);
-    CreateTable("pxwdata", "t",
-                {Field("id", FT::AutoInc), Field("grp", FT::Long), Field("code", FT::Alpha, 8), Field("val", FT::Number)},
-                {Primary("grp;id"), Secondary("ByCode", "code", ixCaseInsensitive), Secondary("ByVal", "val", ixDescending)},
-                false);
+    CreateTable(
+        "pxwdata", "t",
+        {Field("id", FT::AutoInc), Field("grp", FT::Long), Field("code", FT::Alpha, 8), Field("val", FT::Number)},
+        {Primary("grp;id"), Secondary("ByCode", "code", ixCaseInsensitive), Secondary("ByVal", "val", ixDescending)},
+        false);
   }
   void TearDown() override { detail::SetViewBlockRows(64); }
 
@@ -203,9 +208,12 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
         int expect = 0;
         if (!((d > 0 && m.eof) || (d < 0 && m.bof))) {
           int target = m.pos + d;
-          if (target >= n) expect = n - 1 - m.pos, m.eof = true, m.bof = n == 0, m.Goto(n - 1);
-          else if (target < 0) expect = -m.pos, m.bof = true, m.eof = n == 0, m.Goto(0);
-          else expect = d, m.bof = m.eof = false, m.Goto(target);
+          if (target >= n)
+            expect = n - 1 - m.pos, m.eof = true, m.bof = n == 0, m.Goto(n - 1);
+          else if (target < 0)
+            expect = -m.pos, m.bof = true, m.eof = n == 0, m.Goto(0);
+          else
+            expect = d, m.bof = m.eof = false, m.Goto(target);
         }
         EXPECT_EQ(moved, expect);
         break;
@@ -226,8 +234,10 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
         for (int i = 0; i < n && expect < 0; ++i) {
           const auto& c = view[size_t(i)].code;
           bool ok;
-          if (!opts) ok = w.empty() ? !c : c && *c == w;
-          else if (!c) ok = w.empty();
+          if (!opts)
+            ok = w.empty() ? !c : c && *c == w;
+          else if (!c)
+            ok = w.empty();
           else {
             std::string h = (opts & loPartialKey) ? c->substr(0, std::min(c->size(), w.size())) : *c;
             ok = (opts & loCaseInsensitive) ? Fold(h) == Fold(w) : h == w;
@@ -243,11 +253,15 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
         int64_t g = 1 + Pick(5);
         auto v = Val();
         int kind = Pick(3);
-        bool found = kind == 0 ? t.Locate("grp", {g}) : kind == 1 ? t.Locate("val", {Opt(v)}) : t.Locate("grp;code", {g, Variant("ab")});
+        bool found = kind == 0   ? t.Locate("grp", {g})
+                     : kind == 1 ? t.Locate("val", {Opt(v)})
+                                 : t.Locate("grp;code", {g, Variant("ab")});
         int expect = -1;
         for (int i = 0; i < n && expect < 0; ++i) {
           const auto& r = view[size_t(i)];
-          bool ok = kind == 0 ? r.grp == g : kind == 1 ? r.val == v : r.grp == g && r.code == std::optional<std::string>("ab");
+          bool ok = kind == 0   ? r.grp == g
+                    : kind == 1 ? r.val == v
+                                : r.grp == g && r.code == std::optional<std::string>("ab");
           if (ok) expect = i;
         }
         EXPECT_EQ(found, expect >= 0);
@@ -270,7 +284,9 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
       case 8: {
         // FindKey and FindNearest on the current order's first field.
         RefRow probe{0, 1 + Pick(5), Code(), Val()};
-        Variant key = m.order == Order::Primary ? Variant(probe.grp) : m.order == Order::ByCode ? Opt(probe.code) : Opt(probe.val);
+        Variant key = m.order == Order::Primary  ? Variant(probe.grp)
+                      : m.order == Order::ByCode ? Opt(probe.code)
+                                                 : Opt(probe.val);
         int lb = 0;
         auto keyCmp = [&](const RefRow& r) {
           RefRow a = r, b = probe;
@@ -311,8 +327,10 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
       case 11:
       case 12: {
         RefRow r{0, 1 + Pick(4), Code(), Val()};
-        if (op == 11) t.Append();
-        else t.Insert();
+        if (op == 11)
+          t.Append();
+        else
+          t.Insert();
         Write(t, r);
         t.Post();
         r.id = LastAutoIncValue("pxwdata", "t");  // the current row is another when the new one left the view

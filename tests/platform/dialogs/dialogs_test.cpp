@@ -125,9 +125,16 @@ TEST(BatchDialogs, TakesIgnoreWhereOfferedAbortOnErrorsElseTheFirstButtonAndLogs
     ModalResult answer;
   };
   const Case cases[] = {
-      {mbOK, mrOk},         {mbYes | mbNo, mrYes},     {mbYesNoCancel, mrYes}, {mbCancel, mrCancel},
-      {mbOKCancel, mrOk},   {mbAbort | mbIgnore, mrIgnore}, {mbAbort, mrAbort}, {mbNo | mbAll, mrNo},
-      {mbAbort | mbRetry | mbIgnore, mrIgnore}, {0, mrOk},
+      {mbOK, mrOk},
+      {mbYes | mbNo, mrYes},
+      {mbYesNoCancel, mrYes},
+      {mbCancel, mrCancel},
+      {mbOKCancel, mrOk},
+      {mbAbort | mbIgnore, mrIgnore},
+      {mbAbort, mrAbort},
+      {mbNo | mbAll, mrNo},
+      {mbAbort | mbRetry | mbIgnore, mrIgnore},
+      {0, mrOk},
   };
   std::vector<std::string> lines;
   BatchDialogs b([&](const std::string& line) { lines.push_back(line); });

@@ -111,10 +111,12 @@ TEST_F(ProcessTest, WaitingKeepsCallingBackUntilTheProgramEnds) {
   ASSERT_TRUE(child.Started());
   int calls = 0;
   // The helper cannot end before the first call creates its go file.
-  auto r = child.WaitForExit([&] {
-    if (++calls == 1) std::ofstream(go) << "go";
-    return true;
-  }, 1);
+  auto r = child.WaitForExit(
+      [&] {
+        if (++calls == 1) std::ofstream(go) << "go";
+        return true;
+      },
+      1);
   EXPECT_TRUE(r.started);
   EXPECT_EQ(r.exitCode, 7);
   EXPECT_GE(calls, 1);

@@ -77,9 +77,9 @@ TEST_F(RegistryTest, AMissingKeyIsOnlyMadeWhenAskedTo) {
 }
 
 TEST_F(RegistryTest, AnyTextReadsBackAsWritten) {
-  const std::string values[] = {"",         " 5.0 ",       "5.0\t",      "two\nlines",     "\r\n",
-                                "\"quoted\"", "\"",        "C:\\",       "a=b;c",          "[Porvex]",
-                                "\\n",      std::string("nul\0end", 7), "\x7f", "ünïcode"};
+  const std::string values[] = {"",     " 5.0 ",  "5.0\t", "two\nlines", "\r\n", "\"quoted\"",
+                                "\"",   "C:\\",   "a=b;c", "[Porvex]",   "\\n",  std::string("nul\0end", 7),
+                                "\x7f", "ünïcode"};
   TRegistry reg;
   ASSERT_TRUE(reg.OpenKey("Porvex", true));
   for (std::size_t i = 0; i < std::size(values); ++i) reg.WriteString("v" + std::to_string(i), values[i]);

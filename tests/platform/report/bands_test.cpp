@@ -39,7 +39,8 @@ class BandStreamTest : public reporttest::ReportTest {};
 TEST_F(BandStreamTest, TheLayoutsOwnDataIsTheNamedTableForTheParameter) {
   reporttest::MakeG1(3);
   Layout l = reporttest::DailyLayout();
-  EXPECT_EQ(Printed(l, RunOf(7)), (std::vector<std::string>{"detail:1|20.50|A", "detail:2|21.00|B", "detail:3|21.50|B"}));
+  EXPECT_EQ(Printed(l, RunOf(7)),
+            (std::vector<std::string>{"detail:1|20.50|A", "detail:2|21.00|B", "detail:3|21.50|B"}));
   EXPECT_EQ(Printed(l, RunOf(8)), (std::vector<std::string>{"detail:1|99.00|Z"}));
   l.data.order[0].descending = true;
   EXPECT_EQ(Printed(l, RunOf(7)).front(), "detail:3|21.50|B");
@@ -53,9 +54,14 @@ TEST_F(BandStreamTest, NamesUnknownToTheCatalogueAreRefusedBeforeAnythingRuns) {
   };
   const Case cases[] = {
       {[](Layout& l) { l.data.table = "nosuch"; }, "names the table \"nosuch\", which is not in the catalogue"},
-      {[](Layout& l) { l.FindBand("detail")->elements[1].field = "weight"; }, "The table \"g1\" has no field \"weight\""},
-      {[](Layout& l) { l.FindBand("detail")->elements[1].field = "g2.lwt"; }, "names the table \"g2\", which the report's data does not read"},
-      {[](Layout& l) { l.data.joins.push_back({"nosuch", false, {{"rrnday", "=", "nosuch.rrnday"}}}); }, "\"nosuch\", which is not in the catalogue"},
+      {[](Layout& l) { l.FindBand("detail")->elements[1].field = "weight"; },
+       "The table \"g1\" has no field \"weight\""},
+      {[](Layout& l) { l.FindBand("detail")->elements[1].field = "g2.lwt"; },
+       "names the table \"g2\", which the report's data does not read"},
+      {[](Layout& l) {
+         l.data.joins.push_back({"nosuch", false, {{"rrnday", "=", "nosuch.rrnday"}}});
+       },
+       "\"nosuch\", which is not in the catalogue"},
       {[](Layout& l) { l.data.order[0].field = "day"; }, "has no field \"day\""},
   };
   AliasCatalogue catalogue("pxwdata");
@@ -83,8 +89,10 @@ TEST_F(BandStreamTest, NamesUnknownToTheCatalogueAreRefusedBeforeAnythingRuns) {
 
 TEST_F(BandStreamTest, AJoinedTableIsReadWithItsOwnFieldNames) {
   reporttest::MakeG1(2);
-  db::CreateTable("pxwdata", "g2", {db::Field("simnum", db::FieldType::Long), db::Field("rrnday", db::FieldType::Long),
-                                    db::Field("lwt", db::FieldType::Number)}, {}, true);
+  db::CreateTable("pxwdata", "g2",
+                  {db::Field("simnum", db::FieldType::Long), db::Field("rrnday", db::FieldType::Long),
+                   db::Field("lwt", db::FieldType::Number)},
+                  {}, true);
   db::Table g2("pxwdata", "g2");
   g2.Open();
   g2.AppendRecord({int64_t(7), int64_t(2), 55.0});
@@ -99,8 +107,8 @@ TEST_F(BandStreamTest, EachJoinOperandIsReadInItsOwnTable) {
   // would join g1 to itself and repeat every day once per stored run.
   reporttest::MakeG1(3);
   reporttest::MakeReportStore();
-  db::CreateTable("pxwdata", "simulations", {db::Field("Simnum", db::FieldType::Long), db::Field("DataSet", db::FieldType::Alpha, 20)},
-                  {}, true);
+  db::CreateTable("pxwdata", "simulations",
+                  {db::Field("Simnum", db::FieldType::Long), db::Field("DataSet", db::FieldType::Alpha, 20)}, {}, true);
   db::Table sims("pxwdata", "simulations");
   sims.Open();
   for (int64_t n : {5, 6, 7, 8}) sims.AppendRecord({n, "run " + std::to_string(n)});
@@ -117,9 +125,11 @@ TEST_F(BandStreamTest, EachJoinOperandIsReadInItsOwnTable) {
     const char* fault;
   };
   const Case cases[] = {
-      {{"simnum", "=", "DataSetNum"}, "The join of the table \"simulations\" names the field \"DataSetNum\", which \"simulations\" does not have."},
+      {{"simnum", "=", "DataSetNum"},
+       "The join of the table \"simulations\" names the field \"DataSetNum\", which \"simulations\" does not have."},
       {{"number", "=", "Simnum"}, "names the field \"number\", which \"g1\" does not have."},
-      {{"simulations.Simnum", "=", "Simnum"}, "names the field \"simulations.Simnum\" of a table that side of the join does not read."},
+      {{"simulations.Simnum", "=", "Simnum"},
+       "names the field \"simulations.Simnum\" of a table that side of the join does not read."},
   };
   AliasCatalogue catalogue("pxwdata");
   for (const Case& c : cases) {
@@ -144,8 +154,9 @@ TEST_F(BandStreamTest, EachJoinOperandIsReadInItsOwnTable) {
   l.data.joins.back().on[0] = {"Simnum", "=", "simnum"};
   const std::vector<std::string> faults = CheckJoins(l, catalogue);
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_EQ(faults[0], "The join of the table \"g2\" names the field \"Simnum\", which both \"g1\" and \"simulations\" have; "
-                       "name it with its table (\"simulations.Simnum\").");
+  EXPECT_EQ(faults[0],
+            "The join of the table \"g2\" names the field \"Simnum\", which both \"g1\" and \"simulations\" have; "
+            "name it with its table (\"simulations.Simnum\").");
 }
 
 TEST_F(BandStreamTest, GroupsOpenAndCloseOnTheirFieldInnermostFirst) {
@@ -154,16 +165,19 @@ TEST_F(BandStreamTest, GroupsOpenAndCloseOnTheirFieldInnermostFirst) {
   l.bands.clear();
   l.bands.push_back(MakeBand(BandKind::Title, "title", 5, {Text(ElementKind::SystemValue, 0, 50, "Report: ")}));
   l.bands.back().elements[0].system = SystemKind::ReportName;
-  l.bands.push_back(MakeBand(BandKind::GroupHeader, "simHead", 5, {Text(ElementKind::DataText, 0, 10, "simnum")}, "simnum"));
+  l.bands.push_back(
+      MakeBand(BandKind::GroupHeader, "simHead", 5, {Text(ElementKind::DataText, 0, 10, "simnum")}, "simnum"));
   l.bands.push_back(MakeBand(BandKind::GroupHeader, "penHead", 5, {Text(ElementKind::DataText, 0, 10, "pen")}, "pen"));
   l.bands.push_back(MakeBand(BandKind::Detail, "d", 5, {Text(ElementKind::DataText, 0, 10, "rrnday")}));
   // A footer shows the last row of its group.
-  l.bands.push_back(MakeBand(BandKind::GroupFooter, "penFoot", 5, {Text(ElementKind::DataText, 0, 10, "rrnday")}, "pen"));
-  l.bands.push_back(MakeBand(BandKind::GroupFooter, "simFoot", 5, {Text(ElementKind::DataText, 0, 10, "rrnday")}, "simnum"));
+  l.bands.push_back(
+      MakeBand(BandKind::GroupFooter, "penFoot", 5, {Text(ElementKind::DataText, 0, 10, "rrnday")}, "pen"));
+  l.bands.push_back(
+      MakeBand(BandKind::GroupFooter, "simFoot", 5, {Text(ElementKind::DataText, 0, 10, "rrnday")}, "simnum"));
   l.bands.push_back(MakeBand(BandKind::Summary, "summary", 5, {Text(ElementKind::Label, 0, 10, "End")}));
-  EXPECT_EQ(Printed(l, RunOf(7)),
-            (std::vector<std::string>{"title:Report: G1 Daily growth", "simHead:7", "penHead:A", "d:1", "d:2", "penFoot:2",
-                                      "penHead:B", "d:3", "d:4", "penFoot:4", "simFoot:4", "summary:End"}));
+  EXPECT_EQ(Printed(l, RunOf(7)), (std::vector<std::string>{"title:Report: G1 Daily growth", "simHead:7", "penHead:A",
+                                                            "d:1", "d:2", "penFoot:2", "penHead:B", "d:3", "d:4",
+                                                            "penFoot:4", "simFoot:4", "summary:End"}));
   EXPECT_EQ(Printed(l, RunOf(99)), (std::vector<std::string>{"title:Report: G1 Daily growth", "summary:End"}));
 }
 
@@ -198,12 +212,14 @@ TEST_F(BandStreamTest, BandsAndSectionsShowHideAndChangeAtRunTime) {
     if (e.element.name == "pen") e.text = "pen " + e.text;
   };
   l.FindBand("ppHeaderBand1")->visible = false;
-  EXPECT_EQ(Printed(l, run), (std::vector<std::string>{"detail:1|20.50|pen A", "detail:3|21.50|pen B", "buyersTitle:Buyers",
-                                                       "buyer:99", "closingLine:B", "total:Total"}));
+  EXPECT_EQ(Printed(l, run),
+            (std::vector<std::string>{"detail:1|20.50|pen A", "detail:3|21.50|pen B", "buyersTitle:Buyers", "buyer:99",
+                                      "closingLine:B", "total:Total"}));
   l.SetVisible("buyers", false);
   l.SetVisible("detail", false);
   l.AttachBand(MakeBand(BandKind::Detail, "attached", 5, {Text(ElementKind::DataText, 0, 10, "rrnday")}));
-  EXPECT_EQ(Printed(l, run), (std::vector<std::string>{"attached:1", "attached:2", "attached:3", "closingLine:B", "total:Total"}));
+  EXPECT_EQ(Printed(l, run),
+            (std::vector<std::string>{"attached:1", "attached:2", "attached:3", "closingLine:B", "total:Total"}));
 }
 
 TEST_F(BandStreamTest, TheCallersDataIsUsedAsItIsAndLeftOnItsRow) {

@@ -143,8 +143,10 @@ TEST(ValueText, DatesAndPagesReadAsFormatted) {
     const char* format;
     const char* text;
   };
-  const Case cases[] = {{"dd/mm/yyyy hh:nn", "05/03/2026 14:07"}, {"d mmm yy", "5 Mar 26"},
-                        {"dddd d mmmm yyyy", "Thursday 5 March 2026"}, {"h:nn:ss am/pm", "2:07:09 pm"},
+  const Case cases[] = {{"dd/mm/yyyy hh:nn", "05/03/2026 14:07"},
+                        {"d mmm yy", "5 Mar 26"},
+                        {"dddd d mmmm yyyy", "Thursday 5 March 2026"},
+                        {"h:nn:ss am/pm", "2:07:09 pm"},
                         {"'Run' yyyy", "Run 2026"}};
   for (const Case& c : cases) EXPECT_EQ(FormatDateTimeText(c.format, t), c.text) << c.format;
   EXPECT_EQ(PageValueText(SystemKind::PageOfPages, 2, 3), "2 of 3");

@@ -107,8 +107,10 @@ TEST_F(ExportTest, LayoutsAreKeptInTheReportStoreByNameAndFolder) {
   };
   db::Table t("pxwreportsetup", "rbItem");
   t.Open();
-  t.AppendRecord({db::Null, int64_t(1), std::string("Broken"), int64_t(3), int64_t(1), db::Null, db::Null, std::string("{x")});
-  t.AppendRecord({db::Null, int64_t(-1), std::string("Recycled"), int64_t(3), int64_t(1), db::Null, db::Null, std::string("{}")});
+  t.AppendRecord(
+      {db::Null, int64_t(1), std::string("Broken"), int64_t(3), int64_t(1), db::Null, db::Null, std::string("{x")});
+  t.AppendRecord(
+      {db::Null, int64_t(-1), std::string("Recycled"), int64_t(3), int64_t(1), db::Null, db::Null, std::string("{}")});
   const Case cases[] = {{"Broken", "The report \"Broken\" cannot be used. The layout document is not valid JSON"},
                         {"Recycled", "The report \"Recycled\" is not in the report store."},
                         {"g1 daily growth", "is not in the report store"}};
@@ -148,7 +150,8 @@ TEST_F(ExportTest, ArchivedPagesReadBackAndAFaultyArchiveIsRefused) {
   EXPECT_EQ(PagesToJson(back), PagesToJson(pages));
   EXPECT_EQ(back.pages[1].items[2].data, image.data);
 
-  rtl::SaveFileText(File("bad.rpa"), R"({"format": "porvex-report-archive", "version": 1, "pages": [{"items": [{"kind": "blink"}]}]})");
+  rtl::SaveFileText(File("bad.rpa"),
+                    R"({"format": "porvex-report-archive", "version": 1, "pages": [{"items": [{"kind": "blink"}]}]})");
   const std::pair<std::string, const char*> cases[] = {
       {File("missing.rpa"), "cannot be read"},
       {File("bad.rpa"), "pages[0].items[0].kind is \"blink\""},

@@ -46,8 +46,10 @@ inline report::Element Text(report::ElementKind kind, double x, double width, co
   e.x = x;
   e.width = width;
   e.height = 5;
-  if (kind == report::ElementKind::DataText) e.field = textOrField;
-  else e.text = textOrField;
+  if (kind == report::ElementKind::DataText)
+    e.field = textOrField;
+  else
+    e.text = textOrField;
   return e;
 }
 
@@ -86,9 +88,9 @@ inline report::Layout DailyLayout() {
   report::Element lwt = Text(ElementKind::DataText, 40, 40, "lwt", "lwt");
   lwt.format = "0.00";
   lwt.align = report::HAlign::Right;
-  l.bands.push_back(MakeBand(BandKind::Detail, "detail", 10,
-                             {Text(ElementKind::DataText, 0, 30, "rrnday", "day"), lwt,
-                              Text(ElementKind::DataText, 90, 20, "pen", "pen")}));
+  l.bands.push_back(MakeBand(
+      BandKind::Detail, "detail", 10,
+      {Text(ElementKind::DataText, 0, 30, "rrnday", "day"), lwt, Text(ElementKind::DataText, 90, 20, "pen", "pen")}));
   report::Element page = Text(ElementKind::SystemValue, 100, 60, "Page ");
   page.system = report::SystemKind::PageOfPages;
   page.align = report::HAlign::Right;

@@ -23,10 +23,12 @@ int ThisYear() { return Ymd(Date()).y; }
 }  // namespace
 
 TEST(DateTime, EncodeDateCountsDaysFrom30Dec1899) {
-  struct Case { int y, m, d; double days; };
-  const Case cases[] = {{1899, 12, 30, 0},     {1900, 1, 1, 2},         {2000, 1, 1, 36526},
-                        {2026, 12, 31, 46387}, {1, 1, 1, -693593},      {9999, 12, 31, 2958465},
-                        {2024, 2, 29, 45351}};
+  struct Case {
+    int y, m, d;
+    double days;
+  };
+  const Case cases[] = {{1899, 12, 30, 0},  {1900, 1, 1, 2},         {2000, 1, 1, 36526}, {2026, 12, 31, 46387},
+                        {1, 1, 1, -693593}, {9999, 12, 31, 2958465}, {2024, 2, 29, 45351}};
   for (auto& c : cases) {
     EXPECT_EQ(EncodeDate(c.y, c.m, c.d), c.days) << c.y << "-" << c.m << "-" << c.d;
     YMD back = Ymd(c.days);
@@ -35,8 +37,8 @@ TEST(DateTime, EncodeDateCountsDaysFrom30Dec1899) {
 }
 
 TEST(DateTime, DatesAndTimesThatDoNotExistRaiseConvertError) {
-  const YMD dates[] = {{2026, 2, 29}, {2024, 2, 30}, {2026, 4, 31}, {2026, 13, 1}, {2026, 0, 1}, {0, 1, 1},
-                       {1900, 2, 29}};
+  const YMD dates[] = {{2026, 2, 29}, {2024, 2, 30}, {2026, 4, 31}, {2026, 13, 1},
+                       {2026, 0, 1},  {0, 1, 1},     {1900, 2, 29}};
   for (auto& c : dates) {
     EXPECT_THROW(EncodeDate(c.y, c.m, c.d), EConvertError) << c.y << "-" << c.m << "-" << c.d;
     TDateTime out;
@@ -66,7 +68,12 @@ TEST(DateTime, TimeIsTheFractionOfTheDay) {
 }
 
 TEST(DateTime, TextsFollowTheFixedSettings) {
-  struct Case { TDateTime d; const char* date; const char* time; const char* both; };
+  struct Case {
+    TDateTime d;
+    const char* date;
+    const char* time;
+    const char* both;
+  };
   const Case cases[] = {
       {EncodeDate(2026, 12, 31), "31/12/2026", "00:00:00", "31/12/2026"},
       {EncodeDate(2026, 1, 5) + EncodeTime(9, 5, 7, 0), "05/01/2026", "09:05:07", "05/01/2026 09:05:07"},
@@ -81,13 +88,15 @@ TEST(DateTime, TextsFollowTheFixedSettings) {
 }
 
 TEST(DateTime, IncMonthClampsTheDayAndKeepsTheTime) {
-  struct Case { YMD from; int months; YMD to; };
+  struct Case {
+    YMD from;
+    int months;
+    YMD to;
+  };
   const Case cases[] = {
-      {{2026, 1, 31}, 1, {2026, 2, 28}},   {{2024, 1, 31}, 1, {2024, 2, 29}},
-      {{2026, 12, 15}, 1, {2027, 1, 15}},  {{2027, 1, 31}, -2, {2026, 11, 30}},
-      {{2026, 3, 31}, -1, {2026, 2, 28}},  {{2026, 5, 10}, 12, {2027, 5, 10}},
-      {{2026, 5, 10}, -17, {2024, 12, 10}}, {{2026, 5, 10}, 0, {2026, 5, 10}},
-      {{2024, 2, 29}, 12, {2025, 2, 28}},
+      {{2026, 1, 31}, 1, {2026, 2, 28}},    {{2024, 1, 31}, 1, {2024, 2, 29}},  {{2026, 12, 15}, 1, {2027, 1, 15}},
+      {{2027, 1, 31}, -2, {2026, 11, 30}},  {{2026, 3, 31}, -1, {2026, 2, 28}}, {{2026, 5, 10}, 12, {2027, 5, 10}},
+      {{2026, 5, 10}, -17, {2024, 12, 10}}, {{2026, 5, 10}, 0, {2026, 5, 10}},  {{2024, 2, 29}, 12, {2025, 2, 28}},
   };
   TDateTime time = EncodeTime(6, 30, 0, 0);
   for (auto& c : cases) {
@@ -106,13 +115,18 @@ TEST(DateTime, DayOfWeekStartsOnSunday) {
 }
 
 TEST(DateTime, StrToDateReadsDayMonthYear) {
-  struct Case { const char* text; YMD date; };
-  const Case cases[] = {{"31/12/2026", {2026, 12, 31}}, {"1/3/2001", {2001, 3, 1}},
-                        {" 5/01/2026 ", {2026, 1, 5}},  {"29/2/2024", {2024, 2, 29}},
+  struct Case {
+    const char* text;
+    YMD date;
+  };
+  const Case cases[] = {{"31/12/2026", {2026, 12, 31}},
+                        {"1/3/2001", {2001, 3, 1}},
+                        {" 5/01/2026 ", {2026, 1, 5}},
+                        {"29/2/2024", {2024, 2, 29}},
                         {"15/03/0099", {99, 3, 15}}};
   for (auto& c : cases) EXPECT_EQ(StrToDate(c.text), EncodeDate(c.date.y, c.date.m, c.date.d)) << c.text;
-  for (const char* bad : {"31/02/2026", "abc", "", "2026-12-31", "31/12", "31/12/2026x", "31.12.2026",
-                          "31/12/2026 10:00", "/12/2026"}) {
+  for (const char* bad :
+       {"31/02/2026", "abc", "", "2026-12-31", "31/12", "31/12/2026x", "31.12.2026", "31/12/2026 10:00", "/12/2026"}) {
     TDateTime out;
     EXPECT_FALSE(TryStrToDate(bad, out)) << bad;
     EXPECT_THROW(StrToDate(bad), EConvertError) << bad;
@@ -127,7 +141,10 @@ TEST(DateTime, StrToDateReadsDayMonthYear) {
 TEST(DateTime, TwoDigitYearsFallInTheFiftyYearWindow) {
   // The hundred years from fifty years before this one: 50 back is the first, 51 back wraps to the future.
   int year = ThisYear();
-  struct Case { int yy; int expected; };
+  struct Case {
+    int yy;
+    int expected;
+  };
   const Case cases[] = {{year % 100, year}, {(year - 50) % 100, year - 50}, {(year - 51) % 100, year + 49}};
   for (auto& c : cases) {
     std::string text = "01/06/" + std::string(c.yy < 10 ? "0" : "") + std::to_string(c.yy);
@@ -145,7 +162,10 @@ TEST(DateTime, StrToDateTimeReadsDateThenTimeOrTimeAlone) {
 }
 
 TEST(DateTime, IsoTextRoundTrips) {
-  struct Case { TDateTime d; const char* iso; };
+  struct Case {
+    TDateTime d;
+    const char* iso;
+  };
   const Case cases[] = {{EncodeDate(2026, 12, 31), "2026-12-31"},
                         {EncodeDate(2026, 12, 31) + EncodeTime(13, 5, 0, 0), "2026-12-31T13:05:00.000"},
                         {EncodeDate(1899, 12, 30) + EncodeTime(0, 0, 0, 7), "1899-12-30T00:00:00.007"}};

@@ -13,6 +13,4 @@ TEST(Exceptions, DatabaseErrorCarriesEngineCode) {
   }
 }
 
-TEST(Exceptions, AbortIsSilentKind) {
-  EXPECT_THROW(rtl::Abort(), rtl::EAbort);
-}
+TEST(Exceptions, AbortIsSilentKind) { EXPECT_THROW(rtl::Abort(), rtl::EAbort); }

@@ -73,7 +73,13 @@ TEST_F(Files, DeleteRenameAndFolders) {
 }
 
 TEST(FileNames, PartsOfAPath) {
-  struct Case { const char* path; const char* dir; const char* name; const char* ext; const char* changed; };
+  struct Case {
+    const char* path;
+    const char* dir;
+    const char* name;
+    const char* ext;
+    const char* changed;
+  };
   const Case cases[] = {{"/data/pxw/Dataset.DB", "/data/pxw/", "Dataset.DB", ".DB", "/data/pxw/Dataset.csv"},
                         {"table.db", "", "table.db", ".db", "table.csv"},
                         {"/a.b/file", "/a.b/", "file", "", "/a.b/file.csv"},
@@ -91,10 +97,14 @@ TEST(FileNames, PartsOfAPath) {
 }
 
 TEST(FileNames, MasksIgnoreCase) {
-  struct Case { const char* name; const char* mask; bool match; };
-  const Case cases[] = {{"SIMULATIONS.DB", "*.db", true}, {"a.dbf", "*.db", false}, {"a.db", "?.DB", true},
-                        {"ab.db", "?.db", false},          {"README", "*.*", true},  {"x.db", "*", true},
-                        {"gclimate.db", "g*.d?", true},     {"climate.db", "g*", false}};
+  struct Case {
+    const char* name;
+    const char* mask;
+    bool match;
+  };
+  const Case cases[] = {{"SIMULATIONS.DB", "*.db", true}, {"a.dbf", "*.db", false},   {"a.db", "?.DB", true},
+                        {"ab.db", "?.db", false},         {"README", "*.*", true},    {"x.db", "*", true},
+                        {"gclimate.db", "g*.d?", true},   {"climate.db", "g*", false}};
   for (auto& c : cases) EXPECT_EQ(MatchesMask(c.name, c.mask), c.match) << c.name << " " << c.mask;
 }
 

@@ -101,7 +101,11 @@ TEST_F(IniFile, SectionsKeysAndErasing) {
 TEST_F(IniFile, RefusesEntriesThatWouldWriteOtherEntries) {
   SaveFileText(path, "[A]\r\nx=1\r\n");
   TIniFile ini(path);
-  struct Case { const char* section; const char* key; const char* value; };
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
   const Case cases[] = {{"A", "x=y", "1"}, {"A", "x", "1\r\n[B]"}, {"A]\n[B", "x", "1"}, {"A", "k\n", "1"}};
   for (auto& c : cases) EXPECT_THROW(ini.WriteString(c.section, c.key, c.value), EInOutError) << c.key;
   EXPECT_EQ(LoadFileText(path), "[A]\r\nx=1\r\n");

@@ -17,7 +17,10 @@ const double inf = std::numeric_limits<double>::infinity();
 }
 
 TEST(NumText, FloatToStrIsGeneralWith15Digits) {
-  struct Case { double v; const char* text; };
+  struct Case {
+    double v;
+    const char* text;
+  };
   const Case cases[] = {
       {0, "0"},
       {0.1, "0.1"},
@@ -47,7 +50,12 @@ TEST(NumText, FloatToStrIsGeneralWith15Digits) {
 
 TEST(NumText, FloatToStrFKinds) {
   using F = TFloatFormat;
-  struct Case { double v; F f; int precision, digits; const char* text; };
+  struct Case {
+    double v;
+    F f;
+    int precision, digits;
+    const char* text;
+  };
   const Case cases[] = {
       {1234.5, F::Fixed, 15, 2, "1234.50"},
       {2.5, F::Fixed, 15, 0, "3"},  // half away from zero, unlike Round
@@ -70,7 +78,11 @@ TEST(NumText, FloatToStrFKinds) {
 }
 
 TEST(NumText, FormatFloatFormatsOfTheSystem) {
-  struct Case { const char* format; double v; const char* text; };
+  struct Case {
+    const char* format;
+    double v;
+    const char* text;
+  };
   const Case cases[] = {
       // A negative value in a section of its own takes that section's text, even when it rounds to zero.
       {"0.00;-0.00", -0.004, "-0.00"},
@@ -113,7 +125,11 @@ TEST(NumText, FormatFloatFormatsOfTheSystem) {
 }
 
 TEST(NumText, FormatFloatSectionsExponentsAndText) {
-  struct Case { const char* format; double v; const char* text; };
+  struct Case {
+    const char* format;
+    double v;
+    const char* text;
+  };
   const Case cases[] = {
       {"#,##0.00;(#,##0.00)", -1234, "(1,234.00)"},
       {"#,##0.00;;Zero", 0, "Zero"},
@@ -163,7 +179,10 @@ TEST(NumText, FormatAsTheSystemUsesIt) {
 }
 
 TEST(NumText, FormatRefusesMissingOrWrongArguments) {
-  struct Case { const char* format; const char* message; };
+  struct Case {
+    const char* format;
+    const char* message;
+  };
   auto run = [](const char* format) -> std::string {
     try {
       if (std::string(format) == "%s %s") return Format(format, "a");
@@ -182,9 +201,12 @@ TEST(NumText, FormatRefusesMissingOrWrongArguments) {
 }
 
 TEST(NumText, StrToIntAndItsForms) {
-  struct Case { const char* text; std::int32_t value; };
-  const Case good[] = {{"12", 12},   {" 12", 12},   {"+7", 7},       {"-2147483648", INT32_MIN},
-                       {"2147483647", INT32_MAX}, {"$FF", 255},  {"0x10", 16}, {"-$10", -16}, {"$FFFFFFFF", -1}};
+  struct Case {
+    const char* text;
+    std::int32_t value;
+  };
+  const Case good[] = {{"12", 12},   {" 12", 12},  {"+7", 7},     {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX},
+                       {"$FF", 255}, {"0x10", 16}, {"-$10", -16}, {"$FFFFFFFF", -1}};
   for (auto& c : good) {
     EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
     std::int32_t v = 0;
@@ -208,7 +230,10 @@ TEST(NumText, StrToIntAndItsForms) {
 TEST(NumText, StrToFloatAndItsForms) {
   // The class library's conversion takes an exponent with either letter, so "1e5" reads as 100000.
   // The Tools unit's IsStrFloat still refuses "1e5": its character test admits only an upper-case E.
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   const Case good[] = {{"1.5", 1.5}, {" -2.25 ", -2.25}, {"1E5", 1e5}, {"1e5", 1e5}, {"1E-3", 0.001},
                        {".5", 0.5},  {"5.", 5},          {"+3", 3},    {"0", 0},     {"1.25e+2", 125}};
   for (auto& c : good) {
@@ -232,9 +257,19 @@ TEST(NumText, StrToFloatAndItsForms) {
 }
 
 TEST(NumText, RoundIsBankersTruncIntFrac) {
-  struct Case { double v; std::int64_t round, trunc; };
-  const Case cases[] = {{2.5, 2, 2},   {3.5, 4, 3},  {-2.5, -2, -2}, {-3.5, -4, -3}, {0.5, 0, 0},
-                        {1.5, 2, 1},   {2.6, 3, 2},  {-2.7, -3, -2}, {0.49999999999999994, 0, 0},
+  struct Case {
+    double v;
+    std::int64_t round, trunc;
+  };
+  const Case cases[] = {{2.5, 2, 2},
+                        {3.5, 4, 3},
+                        {-2.5, -2, -2},
+                        {-3.5, -4, -3},
+                        {0.5, 0, 0},
+                        {1.5, 2, 1},
+                        {2.6, 3, 2},
+                        {-2.7, -3, -2},
+                        {0.49999999999999994, 0, 0},
                         {1e15 + 0.5, 1000000000000000, 1000000000000000}};
   for (auto& c : cases) {
     EXPECT_EQ(Round(c.v), c.round) << c.v;
@@ -256,13 +291,37 @@ TEST(NumText, RoundToDecimalsIsWhatTheFormattedTextReadsBackAs) {
   };
   auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   // Halves in decimal and in binary, values just either side of them, signs, zeros, tiny and large.
-  const double edges[] = {0.0,     -0.0,   2.675,   2.5,      0.5,        -0.5,      12.345,  1.0 / 3,
-                          0.005,   0.015,  -0.004,  -0.0049,  1e-300,     -1e-300,   1.4999,  123456.785,
-                          4.5e15,  1e17,   1e20,    -1e20,    0x1p52,     0x1p53,    9.995,   99.995,
-                          1e-5,    0.125,  0.375,   1.0005,   2.0000000000000004};
+  const double edges[] = {0.0,
+                          -0.0,
+                          2.675,
+                          2.5,
+                          0.5,
+                          -0.5,
+                          12.345,
+                          1.0 / 3,
+                          0.005,
+                          0.015,
+                          -0.004,
+                          -0.0049,
+                          1e-300,
+                          -1e-300,
+                          1.4999,
+                          123456.785,
+                          4.5e15,
+                          1e17,
+                          1e20,
+                          -1e20,
+                          0x1p52,
+                          0x1p53,
+                          9.995,
+                          99.995,
+                          1e-5,
+                          0.125,
+                          0.375,
+                          1.0005,
+                          2.0000000000000004};
   for (double v : edges)
-    for (int d = 0; d <= 13; ++d)
-      EXPECT_TRUE(same(RoundToDecimals(v, d), viaText(v, d))) << v << " with " << d;
+    for (int d = 0; d <= 13; ++d) EXPECT_TRUE(same(RoundToDecimals(v, d), viaText(v, d))) << v << " with " << d;
   std::mt19937_64 random(20240518);
   std::uniform_real_distribution<double> exponent(-8, 16), mantissa(-1, 1);
   for (int i = 0; i < 200000; ++i) {

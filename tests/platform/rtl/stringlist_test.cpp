@@ -70,8 +70,13 @@ TEST(StringList, IndexOfIgnoresCaseUnlessCaseSensitive) {
 }
 
 TEST(StringList, SortedListsApplyTheDuplicatesRule) {
-  struct Case { TDuplicates rule; int count; bool raises; };
-  const Case cases[] = {{TDuplicates::Ignore, 3, false}, {TDuplicates::Accept, 4, false},
+  struct Case {
+    TDuplicates rule;
+    int count;
+    bool raises;
+  };
+  const Case cases[] = {{TDuplicates::Ignore, 3, false},
+                        {TDuplicates::Accept, 4, false},
                         {TDuplicates::Error, 3, true}};
   for (auto& c : cases) {
     TStringList list;
@@ -136,14 +141,20 @@ TEST(StringList, NamesAndValues) {
 }
 
 TEST(StringList, CommaTextQuotesWhatWouldSplit) {
-  struct Get { std::vector<std::string> strings; const char* text; };
+  struct Get {
+    std::vector<std::string> strings;
+    const char* text;
+  };
   const Get gets[] = {{{"a", "b c", "d,e", "f\"g", ""}, "a,\"b c\",\"d,e\",\"f\"\"g\","},
                       {{""}, "\"\""},
                       {{}, ""},
                       {{"x", "y"}, "x,y"}};
   for (auto& g : gets) EXPECT_EQ(ListOf(g.strings).CommaText(), g.text) << g.text;
 
-  struct Set { const char* text; std::vector<std::string> strings; };
+  struct Set {
+    const char* text;
+    std::vector<std::string> strings;
+  };
   const Set sets[] = {{"a,b c", {"a", "b", "c"}},
                       {"a,,b", {"a", "", "b"}},
                       {"\"b c\",\"d,e\"", {"b c", "d,e"}},
@@ -165,7 +176,10 @@ TEST(StringList, CommaTextQuotesWhatWouldSplit) {
 }
 
 TEST(StringList, TextSplitsAtAnyLineEnd) {
-  struct Case { const char* text; std::vector<std::string> strings; };
+  struct Case {
+    const char* text;
+    std::vector<std::string> strings;
+  };
   const Case cases[] = {{"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
                         {"a\n", {"a"}},
                         {"\n", {""}},

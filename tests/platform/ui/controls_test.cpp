@@ -22,7 +22,12 @@ TEST_F(UiTest, AnEditShowsTheDisplayTextAndWritesTypedTextThroughTheField) {
   EXPECT_EQ(edit.text(), "20.00");  // the field's display format
   EXPECT_FALSE(edit.isReadOnly());
 
-  struct Case { const char* typed; bool taken; const char* stored; const char* shown; };
+  struct Case {
+    const char* typed;
+    bool taken;
+    const char* stored;
+    const char* shown;
+  };
   const Case cases[] = {
       {"60", false, "20", "60"},  // refused by the field's bounds: the text stays to be corrected
       {"abc", false, "20", "abc"},
@@ -61,7 +66,10 @@ TEST_F(UiTest, EscapePutsTheFieldsTextBackAndANewRecordIsShown) {
 }
 
 TEST_F(UiTest, ReadOnlyEditsFieldsAndDatasetsTakeNoTyping) {
-  struct Case { const char* what; bool editReadOnly, fieldReadOnly; };
+  struct Case {
+    const char* what;
+    bool editReadOnly, fieldReadOnly;
+  };
   for (const Case& c : {Case{"edit", true, false}, Case{"field", false, true}}) {
     SCOPED_TRACE(c.what);
     pig.FieldByName("Name").ReadOnly = c.fieldReadOnly;
@@ -151,7 +159,9 @@ TEST_F(UiTest, ARefusedChoiceShowsTheErrorAndTheFieldsValueAgain) {
 }
 
 TEST_F(UiTest, ALookupComboListsTheRowsInColumnsAndStoresTheChosenKey) {
-  struct Case { const char* bound; };
+  struct Case {
+    const char* bound;
+  };
   for (const char* bound : {"GenotypeNum", "GenCode"}) {  // the key field itself, or the look-up field
     SCOPED_TRACE(bound);
     TDBLookupCombo combo;

@@ -15,7 +15,8 @@ class GridTest : public DbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
-    CreateTable("pxwdata", "dataset", {Field("DSNum", FT::AutoInc), Field("DATASET", FT::Alpha, 10), Field("Description", FT::Alpha, 80)},
+    CreateTable("pxwdata", "dataset",
+                {Field("DSNum", FT::AutoInc), Field("DATASET", FT::Alpha, 10), Field("Description", FT::Alpha, 80)},
                 {Primary("DSNum")}, false);
     t.Open();
     for (const char* name : {"GROWER", "SOW", "WEANER"}) t.AppendRecord({Null, name, std::string(name) + " demo"});

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -57,7 +57,13 @@ TEST_F(GridEditTest, TitlesBreakAtTildesAndColumnsTakeTheirWidths) {
 }
 
 TEST_F(GridEditTest, CellsAreWrittenThroughTheirFieldsAndReadOnlyColumnsRefuse) {
-  struct Case { const char* field; QVariant value; bool editable; const char* stored; bool error; };
+  struct Case {
+    const char* field;
+    QVariant value;
+    bool editable;
+    const char* stored;
+    bool error;
+  };
   const Case cases[] = {
       {"Weight", "42", true, "42", false},
       {"Weight", "60", true, "42", true},  // the field's bounds; the record keeps the user's edit
@@ -192,8 +198,7 @@ TEST_F(GridEditTest, MultiSelectKeepsBookmarksAndHonoursTheVeto) {
     accept = !(selecting && pig.FieldByName("Name").AsString() == "Bea");
   };
   auto toggle = [&](int row) {
-    grid.selectionModel()->select(grid.model()->index(row, 0),
-                                  QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    grid.selectionModel()->select(grid.model()->index(row, 0), QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
   };
   toggle(0);
   toggle(1);  // refused

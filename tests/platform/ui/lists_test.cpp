@@ -32,7 +32,10 @@ TEST(DualList, MovesArriveInReverseOrderAndTheNextEntryIsSelected) {
   EXPECT_EQ(dlg.SrcList->selectedItems()[0]->text(), "C");
   EXPECT_TRUE(dlg.ExcludeBtn->isEnabled());
 
-  struct Case { int selected; const char* then; };
+  struct Case {
+    int selected;
+    const char* then;
+  };
   // Nothing selected: the first entry; a position past the end: the last.
   dlg.DstList->clearSelection();
   dlg.ExcludeBtn->click();

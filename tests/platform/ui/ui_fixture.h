@@ -14,9 +14,10 @@ protected:
     DbTest::SetUp();
     using db::Field;
     using FT = db::FieldType;
-    db::CreateTable("pxwdata", "genotype",
-                    {Field("GenotypeNum", FT::AutoInc), Field("GenCode", FT::Alpha, 10), Field("Descrip", FT::Alpha, 30)},
-                    {db::Primary("GenotypeNum")}, false);
+    db::CreateTable(
+        "pxwdata", "genotype",
+        {Field("GenotypeNum", FT::AutoInc), Field("GenCode", FT::Alpha, 10), Field("Descrip", FT::Alpha, 30)},
+        {db::Primary("GenotypeNum")}, false);
     db::CreateTable("pxwdata", "pig",
                     {Field("PigNum", FT::AutoInc), Field("Name", FT::Alpha, 10), Field("Weight", FT::Number),
                      Field("Count", FT::Short), Field("PigSex", FT::Alpha, 10), Field("Reproduce", FT::Alpha, 3),

@@ -114,7 +114,7 @@ TEST_F(ClearingTest, TheUtilityDropsEveryReportTableButFactorAndAsksOncePerArchi
   dialogs.ExpectMessage();  // the check
   EXPECT_TRUE(utility.excl());
   EXPECT_EQ(dialogs.MessageTexts().back(), "ok : able to obtain exclusive access to all output tables");
-  dialogs.ExpectMessage();              // the result
+  dialogs.ExpectMessage();                // the result
   dialogs.ExpectMessage(dialogs::mrYes);  // one.raf
   dialogs.ExpectMessage(dialogs::mrNo);   // two.RAF
   EXPECT_TRUE(utility.DeleteAll(true));
@@ -137,8 +137,8 @@ TEST_F(ClearingTest, TheCommandLineEmptiesOnlyTheTablesSetupEmpties) {
     const char* table;
     bool emptied;
   };
-  const Case cases[] = {{"pxwdata", "simulations.db", true}, {"PXWREPORTS", "g1", true},
-                        {"pxwdata", "dataset.db", false},     {"pxwsystem", "pxsetup.db", false},
+  const Case cases[] = {{"pxwdata", "simulations.db", true},     {"PXWREPORTS", "g1", true},
+                        {"pxwdata", "dataset.db", false},        {"pxwsystem", "pxsetup.db", false},
                         {"pxwdata", "../pxdata/dataset", false}, {"pxwreportsetup", "modvars", false},
                         {"pxwdata", "tvruns.db", true}};
   for (const auto& c : cases) {

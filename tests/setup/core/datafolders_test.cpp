@@ -25,7 +25,8 @@ std::set<std::string> Snapshot(const fs::path& top) {
     std::string line = e.path().string();
     if (name.rfind("porvex.sqlite-", 0) == 0) continue;
     if (e.is_regular_file() && name != "porvex.sqlite")
-      line += " " + std::to_string(e.file_size()) + " " + std::to_string(e.last_write_time().time_since_epoch().count());
+      line += " " + std::to_string(e.file_size()) + " " +
+              std::to_string(e.last_write_time().time_since_epoch().count());
     out.insert(line);
   }
   return out;
@@ -36,8 +37,10 @@ TEST(DataFolders, ParentFolder) {
     const char* in;
     const char* out;
   };
-  const Case cases[] = {{"/px/A/user/pxdata/", "/px/A/user/pxdata"}, {"/px/A/user/pxdata", "/px/A/user"},
-                        {"pxdata", "pxdata"}, {"/px", ""}};
+  const Case cases[] = {{"/px/A/user/pxdata/", "/px/A/user/pxdata"},
+                        {"/px/A/user/pxdata", "/px/A/user"},
+                        {"pxdata", "pxdata"},
+                        {"/px", ""}};
   for (const auto& c : cases) {
     std::string s = c.in;
     ParentFolder(s);
@@ -70,8 +73,8 @@ TEST_F(DataFoldersTest, BothCollectionsAreFoundAndTheWalkTouchesNothing) {
   EXPECT_EQ(top.Folders(), (std::vector<std::string>{(px / "A").string(), (px / "B").string()}));
   TFoundFolders data;
   FindDataFolders("dataset.db", "user/pxdata", px.string(), data);
-  EXPECT_EQ(data.Folders(),
-            (std::vector<std::string>{(px / "A" / "user" / "pxdata").string(), (px / "B" / "user" / "pxdata").string()}));
+  EXPECT_EQ(data.Folders(), (std::vector<std::string>{(px / "A" / "user" / "pxdata").string(),
+                                                      (px / "B" / "user" / "pxdata").string()}));
   TFoundFolders setupFolders;
   FindDataFolders("pxnutrnt", "USER/SETUP", (px / "B").string(), setupFolders);
   EXPECT_EQ(setupFolders.Folders(), (std::vector<std::string>{(px / "B" / "user" / "setup").string()}));

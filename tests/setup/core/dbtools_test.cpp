@@ -18,7 +18,8 @@ TEST(DbTools, StateNamesAndFilterText) {
     int state;
     const char* name;
   };
-  const Case cases[] = {{0, "dsinactive"}, {2, "dsedit"}, {3, "dsinsert"}, {12, "dsopening"}, {13, "kept"}, {-1, "kept"}};
+  const Case cases[] = {{0, "dsinactive"}, {2, "dsedit"}, {3, "dsinsert"},
+                        {12, "dsopening"}, {13, "kept"},  {-1, "kept"}};
   for (const auto& c : cases) {
     std::string text = "kept";
     DataSetStateName(c.state, text);
@@ -70,9 +71,9 @@ TEST(DbTools, AReportTableMayNotBeNamedAsOneOfTheSuitesTables) {
     const char* name;
     bool allowed;
   };
-  const Case cases[] = {{"g1", true},        {"new1", true},     {"factor.db", true}, {"client", false},
-                        {"CLIENT.DB", false}, {"simulations", false}, {"dataset", false}, {"modvars", false},
-                        {"", false}};
+  const Case cases[] = {{"g1", true},       {"new1", true},       {"factor.db", true},
+                        {"client", false},  {"CLIENT.DB", false}, {"simulations", false},
+                        {"dataset", false}, {"modvars", false},   {"", false}};
   for (const auto& c : cases) EXPECT_EQ(IsReportTableName(c.name), c.allowed) << c.name;
 }
 

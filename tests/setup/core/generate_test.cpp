@@ -73,7 +73,8 @@ TEST_F(GenerateTest, UnitsFollowTheClassAndTheTablesUnitsOfOutput) {
   }
   dialogs.ExpectMessage();  // the units of output "Sideways"
   EXPECT_TRUE(Generate());
-  EXPECT_NE(Shown().find("generatelist.generatevarlist outputtabletblUnitsofOutput invalid at Sideways"), std::string::npos);
+  EXPECT_NE(Shown().find("generatelist.generatevarlist outputtabletblUnitsofOutput invalid at Sideways"),
+            std::string::npos);
   n = 0;
   for (const auto& c : cases) {
     db::Table out("pxwreportsetup", "outputtable.db");
@@ -135,8 +136,7 @@ TEST(SetupDecimals, UserUnitsShiftTheDecimalsByTheAmountsMagnitude) {
     int decimals;
   };
   const Case cases[] = {{0.001, 5}, {1000, 0}, {1001, 0}, {20000, 2}, {2.2046, 2}, {0.5, 3}};
-  for (const auto& c : cases)
-    EXPECT_EQ(ranges::AutoDecimalPlaces(2, c.amount), std::max(0, c.decimals)) << c.amount;
+  for (const auto& c : cases) EXPECT_EQ(ranges::AutoDecimalPlaces(2, c.amount), std::max(0, c.decimals)) << c.amount;
   EXPECT_EQ(ranges::AutoDecimalPlaces(3, 1001), 0);
 }
 

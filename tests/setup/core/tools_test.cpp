@@ -18,8 +18,8 @@ TEST(SetupTools, AlphaNumOnlyAndPadRight) {
     const char* in;
     const char* out;
   };
-  const Case names[] = {{"pig-growth_2", "piggrowth2"}, {"-", ""}, {"ab-", "ab"}, {"", ""}, {"New Table 1", "NewTable1"},
-                        {"é1", "1"}};
+  const Case names[] = {{"pig-growth_2", "piggrowth2"}, {"-", ""},  {"ab-", "ab"}, {"", ""},
+                        {"New Table 1", "NewTable1"},   {"é1", "1"}};
   for (const auto& c : names) EXPECT_EQ(AlphaNumOnly(c.in), c.out) << c.in;
   struct Pad {
     const char* in;

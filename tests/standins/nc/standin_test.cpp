@@ -44,8 +44,8 @@ private:
 };
 
 TEST_F(StandIn, NutrientNamesExport) {
-  ASSERT_EQ(Run("smedit", {"\t<COMMAND>", "\tXEXP", "\t<OK>", "\t<SPACE>", "\t<DOWN>", "\t<DOWN>", File("N.TRF"), "\t<OK>",
-                           "\t $end", "\t <OK>"}),
+  ASSERT_EQ(Run("smedit", {"\t<COMMAND>", "\tXEXP", "\t<OK>", "\t<SPACE>", "\t<DOWN>", "\t<DOWN>", File("N.TRF"),
+                           "\t<OK>", "\t $end", "\t <OK>"}),
             0)
       << err.str();
   const auto lines = ReadLines(File("N.TRF"));
@@ -58,14 +58,44 @@ TEST_F(StandIn, TemplatesDeletedDuplicatedAddedAndImported) {
   WriteLines(File("T.TRF"), {"\"SGLMIX\",", "5,\" \",", "\"NT\",", "\"EXP\",", "\"d\",", "\"t\",", "2,0,1,",
                              "\"PORVEX\",", "\"PORVEX NUTRIENTS\",", "3,", "\"d\",", "\"d\",", "\" \",", "0,", "3",
                              "1,\"[VOLUME]\",", "1,\"PROTEIN\",", "1,\"DE\","});
-  const std::vector<std::string> import{"<label> ximport", "<on_error>", "XIMP", "<ok>", "*", "<ok>", File("T.TRF"),
-                                        "<ok>", "<ok>", "<space>", "<down>", "<space>", "<ok>", "$END"};
+  const std::vector<std::string> import{
+      "<label> ximport", "<on_error>", "XIMP",    "<ok>", "*",   "<ok>", File("T.TRF"), "<ok>", "<ok>",
+      "<space>",         "<down>",     "<space>", "<ok>", "$END"};
   // PORVEX is not there to delete; NONPORVEX is, so it is duplicated; then the import.
-  std::vector<std::string> macro{"<cancel>", "<command>", "", "<on_error> delerror", "NT", "<ok>", "EDEL", "<ok>",
-                                 "PORVEX", "<ok>", "<ok>", "<space>", "<exit>", "<goto> dup", "<label> delerror",
-                                 "<wait> 1", "<cancel>", "<label> dup", "<on_error> duperror", "EDUP", "<ok>",
-                                 "NONPORVEX", "<ok>", "PORVEX", "<exit>", "<goto> ximport", "<label> duperror",
-                                 "<cancel>", "EADD", "<ok>", "NONPORVEX", "<ok>", "<exit>", "<goto> dup"};
+  std::vector<std::string> macro{"<cancel>",
+                                 "<command>",
+                                 "",
+                                 "<on_error> delerror",
+                                 "NT",
+                                 "<ok>",
+                                 "EDEL",
+                                 "<ok>",
+                                 "PORVEX",
+                                 "<ok>",
+                                 "<ok>",
+                                 "<space>",
+                                 "<exit>",
+                                 "<goto> dup",
+                                 "<label> delerror",
+                                 "<wait> 1",
+                                 "<cancel>",
+                                 "<label> dup",
+                                 "<on_error> duperror",
+                                 "EDUP",
+                                 "<ok>",
+                                 "NONPORVEX",
+                                 "<ok>",
+                                 "PORVEX",
+                                 "<exit>",
+                                 "<goto> ximport",
+                                 "<label> duperror",
+                                 "<cancel>",
+                                 "EADD",
+                                 "<ok>",
+                                 "NONPORVEX",
+                                 "<ok>",
+                                 "<exit>",
+                                 "<goto> dup"};
   macro.insert(macro.end(), import.begin(), import.end());
   ASSERT_EQ(Run("sglmix", macro), 0) << err.str();
   Plant plant(folders.ncPlant);
@@ -110,11 +140,13 @@ TEST_F(StandIn, NCErrorsWithoutATrapAndMacrosNotUnderstood) {
     int exitCode;
   };
   const Case cases[] = {
-      {"expimp", {"<COMMAND>", "FM", "<OK>", "EAME", "<OK>", "NOSUCH", "<OK>", "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>",
-                  "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>", "PORVEX", "<EXIT>"},
+      {"expimp",
+       {"<COMMAND>", "FM",     "<OK>",   "EAME",   "<OK>",   "NOSUCH", "<OK>",   "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>",
+        "<DOWN>",    "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>", "<DOWN>", "PORVEX", "<EXIT>"},
        1},
       {"sglmix", {"<command>", "NT", "<ok>", "EDEL", "<ok>", "NOSUCH", "<ok>"}, 1},
-      {"expimp", {"<COMMAND>", "FM", "<OK>", "XEXP", "<OK>", "A-B", "<OK>", "/no/profile.pro", "<OK>", "/tmp/x", "<OK>"},
+      {"expimp",
+       {"<COMMAND>", "FM", "<OK>", "XEXP", "<OK>", "A-B", "<OK>", "/no/profile.pro", "<OK>", "/tmp/x", "<OK>"},
        1},
       {"smedit", {"<COMMAND>", "FORMAT C:"}, 2},
       {"smedit", {"<COMMAND>", "XEXP", "<OK>", "<EXIT>"}, 2},

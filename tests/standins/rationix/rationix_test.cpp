@@ -104,9 +104,11 @@ void FormulateGrow1AsGrow1X(dialogs::ScriptedDialogs& script, const std::filesys
       viewer->show();  // as its modal showing does
       feeds::TDietView& v = viewer->View();
       EXPECT_FALSE(v.StatusFailed());
-      EXPECT_TRUE(viewer->windowTitle().startsWith("Rationix  DIET VIEWER - Successful Formulation (Least-cost As-Fed) [DEMO:GROW1]"))
+      EXPECT_TRUE(viewer->windowTitle().startsWith(
+          "Rationix  DIET VIEWER - Successful Formulation (Least-cost As-Fed) [DEMO:GROW1]"))
           << viewer->windowTitle().toStdString();
-      EXPECT_TRUE(viewer->findChild<QLabel*>("statusdietcost")->text().contains("Formulation Method: Least-cost As-Fed"));
+      EXPECT_TRUE(
+          viewer->findChild<QLabel*>("statusdietcost")->text().contains("Formulation Method: Least-cost As-Fed"));
       auto* inc = viewer->findChild<ui::TStringGrid*>("IngredientsIncludedGrid");
       double sum = 0;
       for (int r = 1; r < inc->rowCount(); ++r) sum += Number(inc->Cell(ColOf(inc, "Amount"), r));

@@ -35,9 +35,9 @@ namespace fs = std::filesystem;
 using dbsettings::TfrmBDESettings;
 
 const char* const kWarning = "WARNING.  The database engine settings are not at the recommended settings for PORVEX";
-const char* const kEdits[7] = {"edtSharedMemSize", "edtMinBufferSize", "edtMaxBufferSize", "edtMemSize",
+const char* const kEdits[7] = {"edtSharedMemSize", "edtMinBufferSize",  "edtMaxBufferSize", "edtMemSize",
                                "edtLowMem",        "edtMaxFileHandles", "edtNetDir"};
-const char* const kNames[7] = {"SharedMemSize", "MinBufSize", "MaxBufSize", "MemSize",
+const char* const kNames[7] = {"SharedMemSize",          "MinBufSize",     "MaxBufSize", "MemSize",
                                "Low Memory Usage Limit", "MaxFileHandles", "NET DIR"};
 
 // The seven values as stored; nullopt: not stored at all.
@@ -47,11 +47,12 @@ const Stored kRecommended = {"8192", "128", "2048", "16", "32", "48", ""};
 void Store(const Stored& values) {
   for (int i = 0; i < 7; ++i)
     if (values[i]) {
-      if (i < 6) db::WriteBDESystemSetting(kNames[i], *values[i]);
-      else db::WriteBDEParadoxSetting(kNames[i], *values[i]);
+      if (i < 6)
+        db::WriteBDESystemSetting(kNames[i], *values[i]);
+      else
+        db::WriteBDEParadoxSetting(kNames[i], *values[i]);
     }
 }
-
 
 class SettingsFormTest : public testsupport::HomeTest {
 protected:
@@ -209,10 +210,9 @@ TEST_F(SettingsFormTest, TheValuesSavedAreThoseTheEngineAppliesToTheNextFolderIt
   Store(kRecommended);
   Show();
   const auto netDir = home.folder("netdir").string();
-  const std::map<std::string, std::string> typed = {{"edtSharedMemSize", "16384"}, {"edtMinBufferSize", "512"},
-                                                    {"edtMaxBufferSize", "4096"},  {"edtMemSize", "8"},
-                                                    {"edtLowMem", "64"},           {"edtMaxFileHandles", "100"},
-                                                    {"edtNetDir", netDir}};
+  const std::map<std::string, std::string> typed = {
+      {"edtSharedMemSize", "16384"}, {"edtMinBufferSize", "512"},  {"edtMaxBufferSize", "4096"}, {"edtMemSize", "8"},
+      {"edtLowMem", "64"},           {"edtMaxFileHandles", "100"}, {"edtNetDir", netDir}};
   for (const auto& [edit, text] : typed) Edit(edit.c_str())->setText(QString::fromStdString(text));
   Click("btnOK");
   ASSERT_TRUE(script.Messages().empty());
@@ -245,7 +245,8 @@ TEST_F(SettingsFormTest, StoredTextTheEngineCannotUseMeansItsDefaultOrItsBound) 
       {"nothing stored", Stored{}, db::EngineSettings{}},
       {"not numbers, a missing folder", {"lots", "x", "", "1e3", "-", "many", "/no/such/folder"}, db::EngineSettings{}},
       {"below the bounds", {"0", "1", "-5", "-1", "0", "1", ""}, db::EngineSettings{2048, 32, 128, 0, 8, 5, ""}},
-      {"above the bounds", {"99999999", "999999", "99999999", "9999", "999999", "999999", ""},
+      {"above the bounds",
+       {"99999999", "999999", "99999999", "9999", "999999", "999999", ""},
        db::EngineSettings{1048576, 65536, 1048576, 205, 65536, 4096, ""}},
   };
   for (const auto& c : cases) {

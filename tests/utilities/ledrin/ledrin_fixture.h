@@ -14,13 +14,13 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
+#include "database/dictionary/dictionary.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/process/process.h"
 #include "platform/report/document.h"
 #include "platform/report/store.h"
 #include "setup/core/generate.h"
 #include "setup/core/minimodvardm.h"
-#include "database/dictionary/dictionary.h"
 #include "tests/support/temp_home.h"
 #include "utilities/ledrin/designer.h"
 #include "utilities/ledrin/designer_data.h"

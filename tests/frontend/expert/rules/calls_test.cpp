@@ -200,8 +200,10 @@ TEST_F(CallsTest, TopGradesAddTheFirstClassesOfABuyer) {
 TEST(Remedies, ColdRemediesBestFirstAndHeatRemediesScoredByFloorAndHeat) {
   expert::TItemList cold;
   expert::AddColdRemedies(cold, "STRAW", 1, 20, 50);
-  const std::vector<std::pair<std::string, double>> wanted{
-      {"increase dietary DE", 1.85}, {"reduce wind", 1.65}, {"change floor type", 1.0}, {"increase pigs/pen", 0.2}};
+  const std::vector<std::pair<std::string, double>> wanted{{"increase dietary DE", 1.85},
+                                                           {"reduce wind", 1.65},
+                                                           {"change floor type", 1.0},
+                                                           {"increase pigs/pen", 0.2}};
   ASSERT_EQ(cold.size(), wanted.size());
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     EXPECT_EQ(cold[i].Text, wanted[i].first);
@@ -228,7 +230,7 @@ TEST(Remedies, ColdRemediesBestFirstAndHeatRemediesScoredByFloorAndHeat) {
       if (r.Text == text) return r.Value;
     return -1.0;
   };
-  EXPECT_EQ(score("reduce dietary fibre"), 10000);  // NDF of exactly 0.2
+  EXPECT_EQ(score("reduce dietary fibre"), 10000);             // NDF of exactly 0.2
   EXPECT_EQ(score("formulate diet to current specs"), 10000);  // 0.5 x 6.25 >= 0.18 x 2.0
 }
 

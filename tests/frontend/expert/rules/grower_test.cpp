@@ -117,7 +117,7 @@ TEST_F(GrowerTest, PrecisionRuleElevenIsSilentAfterRuleTen) {
   EXPECT_EQ(grower->Comparison.JudgeP2, expert::kLow);
   EXPECT_EQ(grower->Comparison.JudgeFCR, expert::kLow);
   EXPECT_EQ(CountContaining("grow faster than yours with less back fat and better feed conversion"), 2);  // 10, 23
-  EXPECT_FALSE(ShownContaining("grow at least as fast as yours"));  // 11
+  EXPECT_FALSE(ShownContaining("grow at least as fast as yours"));                                        // 11
   EXPECT_TRUE(ShownContaining("The screens above explain the differences"));
 }
 
@@ -128,7 +128,8 @@ TEST_F(GrowerTest, StockingFindingsNeedDaysAtTheLimitAndDivideSafely) {
   es->g13Tbl.First();
   Set(es->g13Tbl, {{"rsdfac", db::Variant(0.9)}, {"rosdays", db::Variant(int64_t{0})}});
   es->g13Tbl.Next();
-  Set(es->g13Tbl, {{"rsdfac", db::Variant(0.9)}, {"rosdays", db::Variant(int64_t{5})}, {"rpenday", db::Variant(int64_t{0})}});
+  Set(es->g13Tbl,
+      {{"rsdfac", db::Variant(0.9)}, {"rosdays", db::Variant(int64_t{5})}, {"rpenday", db::Variant(int64_t{0})}});
   const std::string first = [&] {
     es->g13Tbl.First();
     return es->g13Tbl.FieldByName("rpencod").AsString();
@@ -251,7 +252,8 @@ TEST_F(GrowerTest, AHotPenGetsHeatFindingsAndItsRemediesInOrder) {
   runs.FieldByName("Row2").SetAsInteger(first.Row2);
   runs.Post();
   for (es->g13Tbl.First(); !es->g13Tbl.Eof(); es->g13Tbl.Next())
-    if (es->g13Tbl.FieldByName("rpencod").AsString() != first.Pen) Set(es->g13Tbl, {{"sc", db::Variant(std::string("y"))}});
+    if (es->g13Tbl.FieldByName("rpencod").AsString() != first.Pen)
+      Set(es->g13Tbl, {{"sc", db::Variant(std::string("y"))}});
   es->RunsTbl.Refresh();
 
   display.shown.clear();

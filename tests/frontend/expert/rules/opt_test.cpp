@@ -33,16 +33,18 @@ TEST_F(TvxTest, DemoObservationsReportThePlanAndItsBindingResources) {
       << ::testing::PrintToString(script.MessageTexts());
   // The summary's figures are the run's, with every sale option of the plan.
   const std::string summary = display.TextOf("OBS01100A");
-  for (const std::string& part : {Money(r.TotNetRev), ranges::AddThousandsSeparators(expert::RoundedText(r.TotNetRevPer100Capital, 2)),
-                                  Money(r.TotNetRevPerSow)})
+  for (const std::string& part :
+       {Money(r.TotNetRev), ranges::AddThousandsSeparators(expert::RoundedText(r.TotNetRevPer100Capital, 2)),
+        Money(r.TotNetRevPerSow)})
     EXPECT_NE(summary.find(part), std::string::npos) << part << "\n" << summary;
   db::Query sales("pxwdata");
   sales.SQL.Add("select * from MarketStrategyES where Simnum = " + std::to_string(r.Simnum));
   sales.Open();
   int options = 0;
   for (; !sales.Eof(); sales.Next(), ++options) {
-    const std::string line = "• " + sales.FieldByName("Group").AsString() + " to " + sales.FieldByName("Buyer").AsString() +
-                             " (" + sales.FieldByName("Sex").AsString() + "): carcass weight " +
+    const std::string line = "• " + sales.FieldByName("Group").AsString() + " to " +
+                             sales.FieldByName("Buyer").AsString() + " (" + sales.FieldByName("Sex").AsString() +
+                             "): carcass weight " +
                              ranges::ValueText("kg1", sales.FieldByName("SaleWeight").AsFloat()) + ", " +
                              tools::FloatToStr0DP(sales.FieldByName("INSold").AsFloat()) + " pigs a year at " +
                              Money(sales.FieldByName("SMSPresentNetPrice").AsFloat());
@@ -114,7 +116,8 @@ TEST_F(TvxTest, DemoPrecisionAgainstTheShippedAnswers) {
   EXPECT_NE(table.find(Money(r.TotNetRev)), std::string::npos) << table;
   EXPECT_NE(table.find(ranges::ValueText("$0", r.ITotal)), std::string::npos) << table;
   std::size_t correct = 0;
-  for (std::size_t at = table.find("\tcorrect"); at != std::string::npos; at = table.find("\tcorrect", at + 1)) ++correct;
+  for (std::size_t at = table.find("\tcorrect"); at != std::string::npos; at = table.find("\tcorrect", at + 1))
+    ++correct;
   EXPECT_EQ(correct, 10u) << table;
 
   Answer({{"TotNetRevObs", 520000.0}, {"TotOtherCObs", 330000.0}});
@@ -139,8 +142,11 @@ TEST(TvxFacts, JudgementsRoundingAndFacilityWords) {
   const struct {
     double difference, tolerance;
     std::uint8_t judgement;
-  } judged[] = {{2000, 1000, expert::kTvxHigh}, {2000, 2000, expert::kTvxCorrect}, {-2000.5, 2000, expert::kTvxLow},
-                {20.4, 10, expert::kTvxHigh},   {0.5, 0, expert::kTvxHigh}};
+  } judged[] = {{2000, 1000, expert::kTvxHigh},
+                {2000, 2000, expert::kTvxCorrect},
+                {-2000.5, 2000, expert::kTvxLow},
+                {20.4, 10, expert::kTvxHigh},
+                {0.5, 0, expert::kTvxHigh}};
   for (const auto& c : judged) EXPECT_EQ(expert::JudgeTvx(c.difference, c.tolerance), c.judgement) << c.difference;
   // Males sold: the prediction rounded, a half to the even neighbour, less the observed.
   const struct {
@@ -176,7 +182,9 @@ TEST(TvxFacts, ResourceUseAgainstTheLeastProportion) {
   const struct {
     double cap, surpCap, perm, surpPerm, weaner;
     bool underused;
-  } cases[] = {{75, 25, 10, 0, 100, true}, {80, 20, 10, 0, 100, false}, {0, 0, 0, 0, 0, false},
+  } cases[] = {{75, 25, 10, 0, 100, true},
+               {80, 20, 10, 0, 100, false},
+               {0, 0, 0, 0, 0, false},
                {100, 0, 7, 3, 100, true}};
   for (const auto& c : cases) {
     expert::TTvxRun r;
@@ -208,8 +216,10 @@ TEST_F(TvxTest, FacilityTypeIsExactAndAnUnknownOneIsSaid) {
   // Neither existing nor new: the farrowing pens' screen is the new design's, its value per day
   // not a number because the pens are never occupied.
   EXPECT_FALSE(display.Showed("OBS13300"));
-  EXPECT_NE(display.TextOf("OBS13400").find("worth about $  -  a year"), std::string::npos) << display.TextOf("OBS13400");
-  EXPECT_NE(script.MessageTexts().front().find("tarvixexpert field not TypeOfFacility recognized =e"), std::string::npos);
+  EXPECT_NE(display.TextOf("OBS13400").find("worth about $  -  a year"), std::string::npos)
+      << display.TextOf("OBS13400");
+  EXPECT_NE(script.MessageTexts().front().find("tarvixexpert field not TypeOfFacility recognized =e"),
+            std::string::npos);
 }
 
 TEST_F(TvxTest, NegativeNetRevenueAgainstTheOverheads) {
@@ -275,13 +285,22 @@ TEST_F(TvxTest, ConstraintAnswersAndTheReferenceProportion) {
   } cases[] = {{{TPress::Yes, TPress::Yes, TPress::No}, {"chosen", "chosen", "unchanged", "", "", ""}, 0.7},
                {{TPress::Yes, TPress::Prev}, {"chosen", "unchanged", "", "", "", ""}, 0.8},
                {{TPress::Yes, TPress::Yes, TPress::Yes, TPress::Yes, TPress::Yes, TPress::Yes, TPress::No},
-                {"chosen", "chosen", "chosen", "chosen", "chosen", "chosen"}, 0.4}};
+                {"chosen", "chosen", "chosen", "chosen", "chosen", "chosen"},
+                0.4}};
   for (const auto& c : cases) {
     // Proportions 0.9 capital, 0.8 sows, 0.7 stalls, 0.6 pens, 0.5 weaner floor, 0.4 grower floor.
-    AddRun({{"Cap", V(90.0)}, {"SurpCap", V(10.0)}, {"BrdSows", V(int64_t{80})}, {"SurpBrdSows", V(20.0)},
-            {"SurpDrySowStalls", V(100.0 * 3 / 7)}, {"FarrPens", V(60.0)}, {"SurpFarrPens", V(40.0)},
-            {"WeanerFloorArea", V(50.0)}, {"SurpWeanerFloorArea", V(50.0)}, {"OtherFloorArea", V(40.0)},
-            {"SurpOtherFloorArea", V(60.0)}, {"PermLabour", V(0.0)}});
+    AddRun({{"Cap", V(90.0)},
+            {"SurpCap", V(10.0)},
+            {"BrdSows", V(int64_t{80})},
+            {"SurpBrdSows", V(20.0)},
+            {"SurpDrySowStalls", V(100.0 * 3 / 7)},
+            {"FarrPens", V(60.0)},
+            {"SurpFarrPens", V(40.0)},
+            {"WeanerFloorArea", V(50.0)},
+            {"SurpWeanerFloorArea", V(50.0)},
+            {"OtherFloorArea", V(40.0)},
+            {"SurpOtherFloorArea", V(60.0)},
+            {"PermLabour", V(0.0)}});
     display.Clear();
     display.script = c.presses;
     kb->RunTvxRecommendations();
@@ -350,14 +369,27 @@ TEST_F(TvxTest, PrecisionJudgementsAndTheirScreens) {
     std::vector<std::string> shown, notShown;
     const char* line;
   } cases[] = {
-      {{{"TotNetRev", V(52000.0)}}, {{"TotNetRevObs", V(50000.0)}, {"TotNetRevTol", V(1000.0)}}, {}, {"OBS10000"},
+      {{{"TotNetRev", V(52000.0)}},
+       {{"TotNetRevObs", V(50000.0)}, {"TotNetRevTol", V(1000.0)}},
+       {},
+       {"OBS10000"},
        "Total net revenue\t  50000.00\t52,000.00 \t   2000.00\t   1000.00\thigh"},
-      {{{"TotNetRev", V(52000.0)}}, {{"TotNetRevObs", V(50000.0)}, {"TotNetRevTol", V(2000.0)}}, {"OBS10000"}, {}, nullptr},
-      {{{"ITotMSold", V(1020.4)}}, {{"SoldMaleObs", V(int64_t{1000})}, {"SoldMaleTol", V(int64_t{10})}}, {}, {"OBS10000"},
+      {{{"TotNetRev", V(52000.0)}},
+       {{"TotNetRevObs", V(50000.0)}, {"TotNetRevTol", V(2000.0)}},
+       {"OBS10000"},
+       {},
+       nullptr},
+      {{{"ITotMSold", V(1020.4)}},
+       {{"SoldMaleObs", V(int64_t{1000})}, {"SoldMaleTol", V(int64_t{10})}},
+       {},
+       {"OBS10000"},
        "Male growers sold\t      1000\t      1020\t        20\t        10\thigh"},
       // Sows and boars low: the boars' screen needs the sows correct.
-      {{{"BrdBoars", V(3.0)}}, {{"OnHandSowObs", V(int64_t{110})}, {"OnHandBoarObs", V(int64_t{5})}}, {"OBS00900"},
-       {"OBS01300"}, nullptr},
+      {{{"BrdBoars", V(3.0)}},
+       {{"OnHandSowObs", V(int64_t{110})}, {"OnHandBoarObs", V(int64_t{5})}},
+       {"OBS00900"},
+       {"OBS01300"},
+       nullptr},
       // No grower floor at all: its spare share counts as over 5 %.
       {{{"OtherFloorArea", V(0.0)}}, {}, {"OBS01500", "OBS10000"}, {"OBS01400"}, nullptr},
   };

@@ -13,8 +13,8 @@
 #include "database/reference_screens.h"
 #include "foundation/ranges/rcdm.h"
 #include "frontend/expert/rules/growerscreens.h"
-#include "frontend/expert/rules/sowscreens.h"
 #include "frontend/expert/rules/optscreens.h"
+#include "frontend/expert/rules/sowscreens.h"
 #include "tests/frontend/shell/data/fixture.h"
 
 namespace experttest {
@@ -45,8 +45,10 @@ protected:
     std::vector<expert::TArg> args;
     std::istringstream in(p.params);
     for (std::string name; in >> name;)
-      if (name[0] == '@') args.emplace_back(name.substr(1) == "Change" ? std::string("12.5") : "T" + name.substr(1));
-      else args.emplace_back(100.0);
+      if (name[0] == '@')
+        args.emplace_back(name.substr(1) == "Change" ? std::string("12.5") : "T" + name.substr(1));
+      else
+        args.emplace_back(100.0);
     return args;
   }
   // The text one screen shows filled with its sample values.
@@ -193,12 +195,18 @@ protected:
     expert::TValues v;
     std::istringstream in(kinds);
     for (std::string k; in >> k;) {
-      if (k == "int") v.push_back(expert::TValue::Whole(7));
-      else if (k == "real") v.push_back(expert::TValue::Real(12.5));
-      else if (k == "text") v.push_back(expert::TValue::Text("TEXT"));
-      else if (k == "list") v.push_back(expert::TValue::Text("1, 2, 3"));
-      else if (k.front() == '[') v.push_back(expert::TValue::Label(k.substr(1, k.size() - 2)));
-      else v.push_back(expert::TValue::Text(expert::UnitText(k, 100)));
+      if (k == "int")
+        v.push_back(expert::TValue::Whole(7));
+      else if (k == "real")
+        v.push_back(expert::TValue::Real(12.5));
+      else if (k == "text")
+        v.push_back(expert::TValue::Text("TEXT"));
+      else if (k == "list")
+        v.push_back(expert::TValue::Text("1, 2, 3"));
+      else if (k.front() == '[')
+        v.push_back(expert::TValue::Label(k.substr(1, k.size() - 2)));
+      else
+        v.push_back(expert::TValue::Text(expert::UnitText(k, 100)));
     }
     return v;
   }
@@ -226,8 +234,10 @@ protected:
           for (const auto& p : all)
             if (p.table == s.table && p.code.size() == s.code.size() && p.code.back() == suffix &&
                 p.code.substr(3, number.size()) == number) {
-              if (first) calls.GetScreen(p.code);
-              else calls.AppendScreen(p.code);
+              if (first)
+                calls.GetScreen(p.code);
+              else
+                calls.AppendScreen(p.code);
               calls.PutValues(Sample(p.values));
               first = false;
             }

@@ -18,8 +18,8 @@ protected:
     es->OpenSowESTables();
     sow = std::make_unique<expert::TSowExpert>(
         *calls,
-        expert::TSowTables{report->currSimulationTbl, es->RunsTbl, es->custTbl, es->essowtbl, es->b1estbl,
-                           es->b2esTbl, es->b3estbl, es->espiglettbl, es->FactorTbl, es->pgldedtbl, es->AsksSowTbl,
+        expert::TSowTables{report->currSimulationTbl, es->RunsTbl, es->custTbl, es->essowtbl, es->b1estbl, es->b2esTbl,
+                           es->b3estbl, es->espiglettbl, es->FactorTbl, es->pgldedtbl, es->AsksSowTbl,
                            es->lastprofsowtbl},
         record);
   }
@@ -39,7 +39,8 @@ protected:
     db::Table bfeed("pxwdata", "bfeed");
     bfeed.Open();
     for (bfeed.First(); !bfeed.Eof(); bfeed.Next())
-      if (bfeed.FieldByName("DSNUM").AsInteger() == shelltest::kDemoSow && bfeed.FieldByName("Ageorwgt").AsString() == "L")
+      if (bfeed.FieldByName("DSNUM").AsInteger() == shelltest::kDemoSow &&
+          bfeed.FieldByName("Ageorwgt").AsString() == "L")
         Set(bfeed, {{"INTOPT", db::Variant(std::string("CONST"))}, {"Amount", db::Variant(kg)}});
   }
   static std::string Line(const expert::TRun& r, bool limit = false) {
@@ -238,7 +239,8 @@ TEST_F(SowTest, RecommendationAnswers) {
   auto setUp = [&] {
     sow->Fired = {"OBS01800"};
     sow->SowDietFacts = {};
-    for (const auto& r : {SowRun(99, 2, 10, 20, "GESTAT"), SowRun(99, 2, 30, 40, "GESTAT"), SowRun(99, 2, 50, 60, "GEST2")})
+    for (const auto& r :
+         {SowRun(99, 2, 10, 20, "GESTAT"), SowRun(99, 2, 30, 40, "GESTAT"), SowRun(99, 2, 50, 60, "GEST2")})
       sow->SowDietFacts[2].Add(r, r.Parity, r.Day1, r.Day2);
     WeaningWeights({150, 150});
     sow->LowWeaningWtEntries.clear();
@@ -249,8 +251,8 @@ TEST_F(SowTest, RecommendationAnswers) {
     std::size_t asked, requests;
     bool skip;
   } cases[] = {
-      {{expert::TPress::No, expert::TPress::No}, 2, 0, false},     // a (parity, diet) pair is asked once
-      {{expert::TPress::Yes, expert::TPress::No}, 2, 1, true},     // adopted: a diet requested, later groups skipped
+      {{expert::TPress::No, expert::TPress::No}, 2, 0, false},        // a (parity, diet) pair is asked once
+      {{expert::TPress::Yes, expert::TPress::No}, 2, 1, true},        // adopted: a diet requested, later groups skipped
       {{expert::TPress::Prev, expert::TPress::Cancel}, 2, 0, false},  // back and cancel adopt nothing
   };
   for (const Case& c : cases) {
@@ -296,8 +298,9 @@ TEST_F(SowTest, PigletDeathCausesAndTheHistory) {
   sow->SowDietFacts = {};
   script.ExpectMessage();
   sow->RunSowRecommendationRules();
-  EXPECT_EQ(script.MessageTexts().back(),
-            "Please note : Not showing evaluation of improvement in reproductive performance as only one record on file");
+  EXPECT_EQ(
+      script.MessageTexts().back(),
+      "Please note : Not showing evaluation of improvement in reproductive performance as only one record on file");
   EXPECT_TRUE(ShownContaining("Piglets that died of starvation\nParity  1, aged  3 days."));
   EXPECT_TRUE(ShownContaining("Piglets that died with too little body fat\nParity  1, aged  3 days."));
   EXPECT_FALSE(ShownContaining("Piglets that died of a low body weight\nParity"));  // capitals do not match
@@ -379,7 +382,8 @@ TEST_F(SowTest, StillbirthFactorOfAnSRun) {
     sow->Perf = {};
     for (int p = 1; p <= 3; ++p) {
       expert::SetObsPred(sow->Perf.TotalBornCheck[std::size_t(p)], 12, 12, 0.5);
-      expert::SetObsPred(sow->Perf.BornAliveCheck[std::size_t(p)], sow->Asks.Parity[std::size_t(p)].Ls_alive, 11.4, 0.2);
+      expert::SetObsPred(sow->Perf.BornAliveCheck[std::size_t(p)], sow->Asks.Parity[std::size_t(p)].Ls_alive, 11.4,
+                         0.2);
     }
     calls->Tables().SelectESScreenTbl("esb0.db");
     calls->ScreenSet = expert::kPrecisionSet;

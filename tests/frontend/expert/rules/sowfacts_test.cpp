@@ -21,9 +21,8 @@ TEST(SowFacts, ComparisonsAreJudgedAgainstTheTolerance) {
     std::uint8_t judgement;
     const char* text;
   } cases[] = {
-      {160, 150, 5, 10, kLow, "low"},       // the farm's sow is heavier than the model's
-      {160, 170, 5, -10, kHigh, "high"},
-      {160, 157, 5, 3, kCorrect, "correct"},
+      {160, 150, 5, 10, kLow, "low"},  // the farm's sow is heavier than the model's
+      {160, 170, 5, -10, kHigh, "high"},     {160, 157, 5, 3, kCorrect, "correct"},
       {160, 155, 5, 5, kCorrect, "correct"},  // the tolerance itself is still correct
       {12, 12, 0, 0, kCorrect, "correct"},
   };
@@ -142,10 +141,9 @@ TEST(SowFacts, SumsMeansAndUniformityOverTheRunsParities) {
     double fraction, sum, mean;
     bool uniform;
   } cases[] = {
-      {{0, 100, 104, 96}, 0.05, 300, 100, true},
-      {{0, 100, 110, 90}, 0.05, 300, 100, false},
-      {{0, 0, 0, 0}, 0.05, 0, 0, true},   // nothing to differ from
-      {{0, 5, -5, 0}, 0.05, 0, 0, false},  // a mean of 0 with values that differ
+      {{0, 100, 104, 96}, 0.05, 300, 100, true}, {{0, 100, 110, 90}, 0.05, 300, 100, false},
+      {{0, 0, 0, 0}, 0.05, 0, 0, true},      // nothing to differ from
+      {{0, 5, -5, 0}, 0.05, 0, 0, false},    // a mean of 0 with values that differ
       {{0, 1, 1, 1, 50}, 0.05, 3, 1, true},  // parity 4 is not in the run
   };
   for (const Case& c : cases) {
@@ -259,8 +257,8 @@ TEST_F(SowRunTest, TheDemoSowsFactsByParity) {
     EXPECT_LE(r.BornAlive, r.BornTotal);
     EXPECT_LE(r.Weaned, r.BornAlive);
     EXPECT_GT(r.WeaningWeight, r.BirthWeight);
-    EXPECT_GT(r.PregnancyWtChange, 0);   // she gains in pregnancy
-    EXPECT_LT(r.LactationWtChange, 0);   // and loses in lactation
+    EXPECT_GT(r.PregnancyWtChange, 0);  // she gains in pregnancy
+    EXPECT_LT(r.LactationWtChange, 0);  // and loses in lactation
     EXPECT_GT(r.PigletCreepIntake, 0);
     if (p < 3) {
       EXPECT_LT(r.WtAfterWeaning, run.parity[std::size_t(p + 1)].MatingWeight);  // regains before mating

@@ -26,11 +26,13 @@ protected:
   void SetUp() override {
     database::CreateCollection((home.path() / "collection").string());
     // A nutrient whose unit shows ten times what is stored.
-    CreateFeedTable("units")->AppendRecord({std::string("X10"), std::string("PROPORTION"), std::string("Tenfold"), 10.0});
-    CreateFeedTable("nutsubcl")->AppendRecord(
-        {std::string("TENFOLD"), std::string("Tenfold"), std::string("PROPORTION"), std::string("X10")});
-    CreateFeedTable("nutrient")->AppendRecord(
-        {std::string("99"), std::string("ZINC"), std::string("Zinc"), std::string("TENFOLD"), std::string("PROPORTION")});
+    CreateFeedTable("units")->AppendRecord(
+        {std::string("X10"), std::string("PROPORTION"), std::string("Tenfold"), 10.0});
+    CreateFeedTable("nutsubcl")
+        ->AppendRecord({std::string("TENFOLD"), std::string("Tenfold"), std::string("PROPORTION"), std::string("X10")});
+    CreateFeedTable("nutrient")
+        ->AppendRecord({std::string("99"), std::string("ZINC"), std::string("Zinc"), std::string("TENFOLD"),
+                        std::string("PROPORTION")});
   }
   void TearDown() override { EXPECT_TRUE(script.Failures().empty()); }
 
@@ -105,7 +107,7 @@ TEST_F(Analyses, TypedAmountsAreStoredInTheirUnitAndOnlyChangedOnesAreWritten) {
   EXPECT_TRUE(a.Rows[size_t(RowOf(a, "ZINC"))].Amount.empty());  // locked
   a.Locked = false;
   a.CellTyped(RowOf(a, "ZINC"), "12.5");  // a nutrient without an amount, ratio 10
-  a.CellTyped(RowOf(a, "FAT"), "0");       // removes its row
+  a.CellTyped(RowOf(a, "FAT"), "0");      // removes its row
   a.ApplyRow(RowOf(a, "ZINC"));
   const auto stored = Stored();
   EXPECT_DOUBLE_EQ(stored.at("ZINC"), 1.25);
@@ -172,13 +174,33 @@ TEST_F(Analyses, AllThroughTheReferenceRescalesEveryAmountInItsUnit) {
     const char* message;
   };
   const Case cases[] = {
-      {"protein doubled", {{"PROTEIN", 20}, {"FAT", 4}, {"ZINC", 0.5}}, "PROTEIN", "40", "all",
-       {{"PROTEIN", 40}, {"FAT", 8}, {"ZINC", 1}}, nullptr},
-      {"through a unit of ratio 10", {{"PROTEIN", 20}, {"ZINC", 0.5}}, "ZINC", "10", "ALL",
-       {{"PROTEIN", 40}, {"ZINC", 1}}, nullptr},
-      {"another answer writes nothing", {{"PROTEIN", 20}, {"FAT", 4}}, "PROTEIN", "40", "FAT",
-       {{"PROTEIN", 20}, {"FAT", 4}}, nullptr},
-      {"a reference without an amount", {{"FAT", 4}}, "PROTEIN", "40", "ALL", {{"FAT", 4}},
+      {"protein doubled",
+       {{"PROTEIN", 20}, {"FAT", 4}, {"ZINC", 0.5}},
+       "PROTEIN",
+       "40",
+       "all",
+       {{"PROTEIN", 40}, {"FAT", 8}, {"ZINC", 1}},
+       nullptr},
+      {"through a unit of ratio 10",
+       {{"PROTEIN", 20}, {"ZINC", 0.5}},
+       "ZINC",
+       "10",
+       "ALL",
+       {{"PROTEIN", 40}, {"ZINC", 1}},
+       nullptr},
+      {"another answer writes nothing",
+       {{"PROTEIN", 20}, {"FAT", 4}},
+       "PROTEIN",
+       "40",
+       "FAT",
+       {{"PROTEIN", 20}, {"FAT", 4}},
+       nullptr},
+      {"a reference without an amount",
+       {{"FAT", 4}},
+       "PROTEIN",
+       "40",
+       "ALL",
+       {{"FAT", 4}},
        "The reference nutrient PROTEIN has no amount in this analysis, so the other nutrients cannot be scaled "
        "through it."},
   };

@@ -67,12 +67,14 @@ TEST_F(DietViewer, AFormulationIsShownWithItsBoundsMet) {
   const TViewGrid& inc = Grid(vgIncluded);
   for (int r = 1; r < inc.RowCount(); ++r) shown += Number(inc.Get(inc.ColOf("Amount"), r));
   EXPECT_NEAR(shown, 100, 0.05);
-  EXPECT_EQ(view.Caption().rfind("Rationix  DIET VIEWER - Successful Formulation (Least-cost As-Fed) [DEMO:GROW1]", 0), 0u)
+  EXPECT_EQ(view.Caption().rfind("Rationix  DIET VIEWER - Successful Formulation (Least-cost As-Fed) [DEMO:GROW1]", 0),
+            0u)
       << view.Caption();
   EXPECT_NE(view.Caption().find(" $/t (As Fed)"), std::string::npos) << view.Caption();
   EXPECT_EQ(view.StatusLine().rfind("Cost: ", 0), 0u);
-  EXPECT_NE(view.StatusLine().find("   Weight: 1.000  t   Formulation Method: Least-cost As-Fed   Cost Source: CURRENT"),
-            std::string::npos)
+  EXPECT_NE(
+      view.StatusLine().find("   Weight: 1.000  t   Formulation Method: Least-cost As-Fed   Cost Source: CURRENT"),
+      std::string::npos)
       << view.StatusLine();
   // Every nutrient bound without a ratio is met as shown.
   const TViewGrid& nut = Grid(vgNutrients);
@@ -123,13 +125,11 @@ TEST_F(DietViewer, TheCursorStepsOverReadOnlyColumnsAndClicksOnThemGoBack) {
     const char* to;
   };
   const Case steps[] = {
-      {vgIncluded, "Maximum", 1, "Ratio To"},       // over Low Cost and Low Amount
-      {vgIncluded, "Ratio To", -1, "Maximum"},
-      {vgIncluded, "Minimum", -1, "Ratio Max"},     // over column 0 to the last
-      {vgIncluded, "Ratio Max", 1, "Minimum"},
-      {vgExcluded, "Ratio Units", 1, "Current Cost"},  // over Oppor.
-      {vgNutrients, "Minimum", 1, "Maximum"},       // over Amount
-      {vgNutrients, "Ratio To", 1, "Minimum"},      // the ratio bounds of a row without a ratio
+      {vgIncluded, "Maximum", 1, "Ratio To"},  // over Low Cost and Low Amount
+      {vgIncluded, "Ratio To", -1, "Maximum"}, {vgIncluded, "Minimum", -1, "Ratio Max"},  // over column 0 to the last
+      {vgIncluded, "Ratio Max", 1, "Minimum"}, {vgExcluded, "Ratio Units", 1, "Current Cost"},  // over Oppor.
+      {vgNutrients, "Minimum", 1, "Maximum"},                                                   // over Amount
+      {vgNutrients, "Ratio To", 1, "Minimum"},  // the ratio bounds of a row without a ratio
   };
   for (const Case& c : steps) {
     SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.direction));

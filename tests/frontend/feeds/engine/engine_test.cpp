@@ -40,8 +40,8 @@ TMemoryLists ThreeByThree() {
 
 TDietSpecification ThreeByThreeSpec(char method) {
   return Spec(method,
-              {Nut("DE", 14.5, method == 'N' ? 15.0 : kNoMaximum), Nut("PROTEIN", 16, 19), Nut("AV LYS", 0.04, kNoMaximum, "DE"),
-               Ing("FAT", 0, 4), IngGroup("GRAIN", 50)},
+              {Nut("DE", 14.5, method == 'N' ? 15.0 : kNoMaximum), Nut("PROTEIN", 16, 19),
+               Nut("AV LYS", 0.04, kNoMaximum, "DE"), Ing("FAT", 0, 4), IngGroup("GRAIN", 50)},
               method == 'N' ? "DE" : "");
 }
 
@@ -111,12 +111,20 @@ TEST_F(Engine, EveryMethodFormulatesToGlpksOptimumAndMeetsItsBounds) {
       EXPECT_GE(a.at("PROTEIN"), 16 - 1e-6);
       EXPECT_LE(a.at("PROTEIN"), 19 + 1e-6);
       EXPECT_GE(a.at("AV LYS") / a.at("DE"), 0.04 - 1e-6);
-      if (method == 'N') { EXPECT_LE(a.at("DE"), 15 + 1e-6); }
+      if (method == 'N') {
+        EXPECT_LE(a.at("DE"), 15 + 1e-6);
+      }
     }
     for (const TResultIngredient& i : result->Included) {
-      if (i.IngredientCode == "SBM") { EXPECT_LE(i.Fraction, 0.3 + 1e-9); }
-      if (i.IngredientCode == "FAT") { EXPECT_LE(i.Fraction, 0.04 + 1e-9); }
-      if (i.IngredientCode == "CORN") { EXPECT_GE(i.Fraction, 0.5 - 1e-9); }
+      if (i.IngredientCode == "SBM") {
+        EXPECT_LE(i.Fraction, 0.3 + 1e-9);
+      }
+      if (i.IngredientCode == "FAT") {
+        EXPECT_LE(i.Fraction, 0.04 + 1e-9);
+      }
+      if (i.IngredientCode == "CORN") {
+        EXPECT_GE(i.Fraction, 0.5 - 1e-9);
+      }
     }
     ReleaseFormulationResult(result);
   }
@@ -160,12 +168,16 @@ TEST_F(Engine, AmountRangesAreSharesWhateverTheMixWeight) {
     ASSERT_EQ(FormulateDietSpecInMemoryWithResult(spec, result, &lists), rfFormulated);
     EXPECT_NEAR(result->MixWeight, mix, 1e-9);
     for (const TResultIngredient& i : result->Included) {
-      if (mix == 1) increase[i.IngredientCode] = i.IncreaseAmount;
-      else EXPECT_NEAR(i.IncreaseAmount, increase.at(i.IngredientCode), 1e-9) << i.IngredientCode;
+      if (mix == 1)
+        increase[i.IngredientCode] = i.IncreaseAmount;
+      else
+        EXPECT_NEAR(i.IncreaseAmount, increase.at(i.IngredientCode), 1e-9) << i.IngredientCode;
     }
     for (const TExcludedIngredient& e : result->Excluded) {
-      if (mix == 1) inclusion[e.IngredientCode] = e.InclusionAmount;
-      else EXPECT_NEAR(e.InclusionAmount, inclusion.at(e.IngredientCode), 1e-9) << e.IngredientCode;
+      if (mix == 1)
+        inclusion[e.IngredientCode] = e.InclusionAmount;
+      else
+        EXPECT_NEAR(e.InclusionAmount, inclusion.at(e.IngredientCode), 1e-9) << e.IngredientCode;
     }
     ReleaseFormulationResult(result);
   }
@@ -247,10 +259,10 @@ TEST(EntrySenses, RowsOfEachKindOfBound) {
     const char* senses;
   };
   const Case cases[] = {
-      {ekNutrient, 0, 5e37, ""},     {ekNutrient, 14, 14, "E"},      {ekNutrient, 14, 5e37, "G"},
-      {ekNutrient, 0, 20, "L"},      {ekNutrient, 1, 2, "GL"},       {ekNutrientGroup, 1, 5e36, "G"},
-      {ekIngredient, 0, 0, ""},      {ekIngredient, 0, 100, ""},     {ekIngredient, 5, 100, "G"},
-      {ekIngredient, 0, 99.9, "L"},  {ekIngredientGroup, 0, 0, "E"}, {ekIngredientGroup, 10, 150, "G"},
+      {ekNutrient, 0, 5e37, ""},    {ekNutrient, 14, 14, "E"},      {ekNutrient, 14, 5e37, "G"},
+      {ekNutrient, 0, 20, "L"},     {ekNutrient, 1, 2, "GL"},       {ekNutrientGroup, 1, 5e36, "G"},
+      {ekIngredient, 0, 0, ""},     {ekIngredient, 0, 100, ""},     {ekIngredient, 5, 100, "G"},
+      {ekIngredient, 0, 99.9, "L"}, {ekIngredientGroup, 0, 0, "E"}, {ekIngredientGroup, 10, 150, "G"},
   };
   for (const Case& c : cases) {
     TSpecBufferEntry e;
@@ -281,22 +293,21 @@ TEST_F(Engine, MethodNLeavesEveryAmountRangeAt0) {
 }
 
 TEST_F(Engine, LoadersKeepTheirRules) {
-  TMemoryLists lists = feedtest::MakeLists(
-      {"DE", "PROTEIN"},
-      {{"A", 'A', 0, 100, 88, {{"DE", 13}}}, {"S0", 'S', 0, 100, 88, {{"DE", 13}}},
-       {"A0", 'A', 0, 100, 88, {{"DE", 13}}}, {"N1", 'N', 10, 100, 88, {{"DE", 13}}}});
+  TMemoryLists lists = feedtest::MakeLists({"DE", "PROTEIN"}, {{"A", 'A', 0, 100, 88, {{"DE", 13}}},
+                                                               {"S0", 'S', 0, 100, 88, {{"DE", 13}}},
+                                                               {"A0", 'A', 0, 100, 88, {{"DE", 13}}},
+                                                               {"N1", 'N', 10, 100, 88, {{"DE", 13}}}});
   TFormulationWorkspacePtr ws;
   InitialiseForFormulations(ws, &lists);
-  LoadFormulationInputs(Spec('W', {Ing("A", 0, 50, "A0"), Ing("A0", 0, 50), Nut("PROTEIN", 0.1, kNoMaximum, "A"),
-                                   Ing("OTHER", 5)}),
-                        *ws);
+  LoadFormulationInputs(
+      Spec('W', {Ing("A", 0, 50, "A0"), Ing("A0", 0, 50), Nut("PROTEIN", 0.1, kNoMaximum, "A"), Ing("OTHER", 5)}), *ws);
   const auto& e = ws->SpecBuffer.Entries;
   ASSERT_EQ(e.size(), 4u);
   EXPECT_EQ(e[0].Code, "PROTEIN");
   EXPECT_EQ(e[0].RatioCode, "");  // names an ingredient: a plain limit
   EXPECT_EQ(e[1].Maximum, 0.5);   // an ingredient ratio of 50 % is a fraction
   EXPECT_EQ(e[1].RatioCode, "A0");
-  EXPECT_EQ(e[2].Maximum, 50);    // a plain maximum stays a percentage
+  EXPECT_EQ(e[2].Maximum, 50);  // a plain maximum stays a percentage
   const auto& slots = ws->ClientTable.Slots;
   const struct {
     size_t slot;
@@ -350,7 +361,7 @@ TEST_F(Engine, CostRangesAreWidenedByAHalfCentAndAnExcludedIngredientGetsItsOppo
   const TResultIngredient& cheap = result->Included[0];
   EXPECT_EQ(cheap.Fraction, 1);
   EXPECT_NEAR(cheap.HighCost, 200.005, 1e-9);  // up to the dearer one's cost
-  EXPECT_LT(cheap.LowCost, -1e300);           // no lower limit
+  EXPECT_LT(cheap.LowCost, -1e300);            // no lower limit
   EXPECT_EQ(cheap.DecreaseAmount, -1);
   ASSERT_EQ(result->Excluded.size(), 1u);
   EXPECT_NEAR(result->Excluded[0].OpportunityCost, 100, 1e-9);  // the price it would come in at
@@ -361,14 +372,13 @@ TEST_F(Engine, CostRangesAreWidenedByAHalfCentAndAnExcludedIngredientGetsItsOppo
 TEST_F(Engine, BindingNutrientRowsGiveSignedMarginalsAndGroupRowsTheirGroupsCode) {
   // Protein at least 18 binds (positive), fibre at most 4 binds (negative); the ingredient group row
   // carries its own code, and the ingredient's marginal comes from its own row.
-  TMemoryLists lists = feedtest::MakeLists(
-      {"PROTEIN", "FIBRE"},
-      {{"BASE", 'A', 0, 100, 88, {{"PROTEIN", 10}, {"FIBRE", 5}}},
-       {"PROT", 'A', 0, 400, 88, {{"PROTEIN", 40}, {"FIBRE", 1}}},
-       {"HULLS", 'A', 0, 20, 88, {{"PROTEIN", 5}, {"FIBRE", 30}}}},
-      {}, {{"MIX", {"BASE", "PROT"}}});
-  const TDietSpecification spec =
-      Spec('W', {Nut("PROTEIN", 18), Nut("FIBRE", 0, 4), Ing("PROT", 20), IngGroup("MIX", 50)});
+  TMemoryLists lists = feedtest::MakeLists({"PROTEIN", "FIBRE"},
+                                           {{"BASE", 'A', 0, 100, 88, {{"PROTEIN", 10}, {"FIBRE", 5}}},
+                                            {"PROT", 'A', 0, 400, 88, {{"PROTEIN", 40}, {"FIBRE", 1}}},
+                                            {"HULLS", 'A', 0, 20, 88, {{"PROTEIN", 5}, {"FIBRE", 30}}}},
+                                           {}, {{"MIX", {"BASE", "PROT"}}});
+  const TDietSpecification spec = Spec('W',
+                                       {Nut("PROTEIN", 18), Nut("FIBRE", 0, 4), Ing("PROT", 20), IngGroup("MIX", 50)});
   auto ws = feedtest::PreparedMatrix(spec, lists);
   const TRowNameTable& names = *ws->RowNames;
   EXPECT_EQ(names.back().Name, "MIX");
@@ -383,14 +393,19 @@ TEST_F(Engine, BindingNutrientRowsGiveSignedMarginalsAndGroupRowsTheirGroupsCode
   EXPECT_GT(marginals["PROTEIN"], 0);
   EXPECT_LT(marginals["FIBRE"], 0);
   for (const TResultIngredient& i : result->Included)
-    if (i.IngredientCode == "BASE") { EXPECT_EQ(i.MarginalCost, 0); }  // no row of its own
+    if (i.IngredientCode == "BASE") {
+      EXPECT_EQ(i.MarginalCost, 0);
+    }  // no row of its own
 }
 
 TEST_F(Engine, ConversionSnapsAWholeShareDecreaseAndLeavesOthers) {
   struct Case {
     double amount, decrease, expected;
   };
-  const Case cases[] = {{0.3, -0.2999999, -0.3}, {0.3, -0.2999, -0.2999}, {0.3, -0.1, -0.1}, {0.3, 0.3000000001, 0.3000000001}};
+  const Case cases[] = {{0.3, -0.2999999, -0.3},
+                        {0.3, -0.2999, -0.2999},
+                        {0.3, -0.1, -0.1},
+                        {0.3, 0.3000000001, 0.3000000001}};
   for (const Case& c : cases) {
     TExtractedResult x;
     x.Status = 0;

@@ -34,8 +34,11 @@ protected:
                            std::string("ALWAYS"), 25.0, 25.0, 0.0});
     result.ClientCode = "C1";
     result.MixWeight = 1000;
-    result.Included = {{"", "SMALL", 0.0376, 150}, {"", "BULK", 0.8, 100}, {"", "GRP", 0.9, 0, 0, 0, 0, 0, true},
-                       {"", "TINY", 0.0123, 900},  {"", "MID", 0.1501, 200}};
+    result.Included = {{"", "SMALL", 0.0376, 150},
+                       {"", "BULK", 0.8, 100},
+                       {"", "GRP", 0.9, 0, 0, 0, 0, 0, true},
+                       {"", "TINY", 0.0123, 900},
+                       {"", "MID", 0.1501, 200}};
     result.Excluded = {{"", "AAA"}, {"", "ZZZ"}};
   }
   void TearDown() override { EXPECT_TRUE(script.Failures().empty()); }

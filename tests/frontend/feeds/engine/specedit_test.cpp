@@ -42,10 +42,12 @@ protected:
   }
   // Calcium and the nutrient group shown in a unit ten times the stored one.
   static void GramsPerKilogram() {
-    CreateFeedTable("units")->AppendRecord({std::string("g/kg"), std::string("PROPORTION"), std::string("grams"), 10.0});
-    CreateFeedTable("nutsubcl")->AppendRecord(
-        {std::string("TENTHS"), std::string("Tenths"), std::string("PROPORTION"), std::string("g/kg")});
-    for (auto [table, key, code] : {std::tuple{"nutrient", "NutrientCode", "CALCIUM"}, {"nutgroup", "NutGroupCode", "AV SAA"}}) {
+    CreateFeedTable("units")->AppendRecord(
+        {std::string("g/kg"), std::string("PROPORTION"), std::string("grams"), 10.0});
+    CreateFeedTable("nutsubcl")
+        ->AppendRecord({std::string("TENTHS"), std::string("Tenths"), std::string("PROPORTION"), std::string("g/kg")});
+    for (auto [table, key, code] :
+         {std::tuple{"nutrient", "NutrientCode", "CALCIUM"}, {"nutgroup", "NutGroupCode", "AV SAA"}}) {
       auto t = CreateFeedTable(table);
       ASSERT_TRUE(t->Locate(key, {std::string(code)})) << code;
       t->Edit();
@@ -101,9 +103,9 @@ TEST_F(SpecEditor, AVersionLoadsIntoTheGridsAndBuildsBackTheSame) {
   ASSERT_EQ(built->Constraints.size(), stored->Constraints.size());
   // In the grids' row order, each kind together.
   for (const TDietSpecConstraint& b : built->Constraints) {
-    auto found = std::find_if(stored->Constraints.begin(), stored->Constraints.end(), [&b](const TDietSpecConstraint& s) {
-      return s.Code == b.Code && s.ConstraintKind == b.ConstraintKind;
-    });
+    auto found = std::find_if(
+        stored->Constraints.begin(), stored->Constraints.end(),
+        [&b](const TDietSpecConstraint& s) { return s.Code == b.Code && s.ConstraintKind == b.ConstraintKind; });
     ASSERT_NE(found, stored->Constraints.end()) << b.Code;
     const TDietSpecConstraint& s = *found;
     EXPECT_NEAR(b.Minimum, s.Minimum, 1e-12 * (1 + s.Minimum)) << b.Code;
@@ -118,7 +120,9 @@ TEST_F(SpecEditor, BoundsAreShownInTheirUnitAndStoredInTheStandardOne) {
   TDietSpecification spec;
   spec.ClientCode = "DEMO";
   spec.DietSpecCode = "TENTHS";
-  spec.Constraints = {{"CALCIUM", 0, 1.25, 5e37, ""}, {"AV SAA", 1, 0, 2.5, ""}, {"WHEAT", 2, 0, 40, ""},
+  spec.Constraints = {{"CALCIUM", 0, 1.25, 5e37, ""},
+                      {"AV SAA", 1, 0, 2.5, ""},
+                      {"WHEAT", 2, 0, 40, ""},
                       {"NOSUCH", 0, 1, 2, ""}};
   TDietSpecEditor e;
   e.DSInitFromMemory(spec, false, lists);
@@ -338,8 +342,8 @@ TEST_F(ClientCopy, ANewClientGetsAVersionOfEverythingAndItsOwnAnalyses) {
   EXPECT_EQ(report.DietsCopied, 1);
   EXPECT_EQ(VersionsOf("dsver", "NEWCLIENT"), specs);
   EXPECT_EQ(VersionsOf("dietver", "NEWCLIENT"), 1);
-  EXPECT_EQ(script.MessageTexts().back(), "Client DEMO copied to NEWCLIENT: " + std::to_string(specs) +
-                                              " diet specifications and 1 saved diets.");
+  EXPECT_EQ(script.MessageTexts().back(),
+            "Client DEMO copied to NEWCLIENT: " + std::to_string(specs) + " diet specifications and 1 saved diets.");
   TIngredientStockRec source, copy;
   LoadIngredientStockRec("DEMO", "WHEAT", "StockCost", source);
   LoadIngredientStockRec("NEWCLIENT", "WHEAT", "StockCost", copy);
@@ -360,7 +364,8 @@ TEST_F(ClientCopy, ACopyOntoItselfIsConfirmedAndAddsAVersionOfEach) {
   const int specVersions = VersionsOf("dsver", "DEMO"), stock = VersionsOf("stock", "DEMO");
   script.ExpectMessage(dialogs::mrCancel);
   EXPECT_FALSE(CopyFeedClient("DEMO", "DEMO", lists).Copied);
-  EXPECT_EQ(script.MessageTexts().back(), "Client found. Are you sure (ingredient prices \r\nand supply will be replaced)?");
+  EXPECT_EQ(script.MessageTexts().back(),
+            "Client found. Are you sure (ingredient prices \r\nand supply will be replaced)?");
   script.ExpectMessage(dialogs::mrYes);
   script.ExpectMessage();
   EXPECT_TRUE(CopyFeedClient("DEMO", "DEMO", lists).Copied);
@@ -377,8 +382,8 @@ TEST_F(ClientCopy, WhatCannotBeCopiedIsNamedAndTheCopyGoesOn) {
     CreateFeedTable("diet")->AppendRecord({std::string("DEMO"), std::string("D0")});
   }
   script.ExpectMessage(dialogs::mrCancel);  // the missing nutrient
-  script.ExpectMessage();  // the diet without a version
-  script.ExpectMessage();  // the summary
+  script.ExpectMessage();                   // the diet without a version
+  script.ExpectMessage();                   // the summary
   const TClientCopyReport report = CopyFeedClient("DEMO", "C2", lists);
   EXPECT_EQ(report.SpecsNotCopied, std::vector<std::string>{"GROW2"});
   EXPECT_EQ(report.DietsNotCopied, std::vector<std::string>{"D0"});

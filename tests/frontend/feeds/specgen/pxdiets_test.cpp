@@ -2,8 +2,8 @@
 // imported (one row per diet, NC's values unconverted), a second import asking to replace, and the
 // dumps that must not be stored.
 
-#include "nclink/ncdm.h"
 #include "frontend/feeds/specgen/pxdiets.h"
+#include "nclink/ncdm.h"
 #include "platform/rtl/datetime.h"
 #include "tests/frontend/feeds/specgen/specgen_fixture.h"
 
@@ -60,9 +60,9 @@ TEST_F(PXDiets, DumpsThatAreNotStored) {
   const std::string head = "/nc/plant\r\nDEMO PLANT\r\n";
   auto diet = [](const std::string& code, const std::string& date, bool withDE) {
     std::string d = "1,\"" + code + "\",\"d\",100,120,20,1,\"G\",\"E\",\"FM\",\"" + date + "\",5\r\n";
-    for (const char* n : {"PROTEIN", "NDFIBRE", "AVNIT", "DE", "FAT", "DRYMATTER", "PHOS", "SODIUM", "AVALA", "AVASP",
-                          "AVGLU", "AVPRO", "AVSER", "AVGLY", "AVARG", "AVPHETYR", "AVMETCYS", "AVVAL", "AVILE",
-                          "AVLEU", "AVTHR", "AVHIS", "AVLYS", "AVTRP", "AVPHE", "AVMET"})
+    for (const char* n : {"PROTEIN", "NDFIBRE", "AVNIT", "DE",    "FAT",   "DRYMATTER", "PHOS",     "SODIUM",   "AVALA",
+                          "AVASP",   "AVGLU",   "AVPRO", "AVSER", "AVGLY", "AVARG",     "AVPHETYR", "AVMETCYS", "AVVAL",
+                          "AVILE",   "AVLEU",   "AVTHR", "AVHIS", "AVLYS", "AVTRP",     "AVPHE",    "AVMET"})
       if (withDE || std::string(n) != "DE") d += std::string("2,1,1.5,\"") + n + "\",\r\n";
     return d;
   };

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
-#include "nclink/ncdm.h"
 #include "frontend/feeds/specgen/specgen.h"
 #include "frontend/shell/data/dietspdm.h"
+#include "nclink/ncdm.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/batch.h"
 #include "platform/process/process.h"

@@ -30,8 +30,12 @@ TRowAt RowAt(const std::string& table, const char* de, const char* lys, double w
     const double w = t.FieldByName("lwt_1").AsFloat();
     if (w >= weight && (!found || w < best.lwt)) {
       found = true;
-      best = {w, t.FieldByName("raged").AsFloat(), t.FieldByName(de).AsFloat(), t.FieldByName(lys).AsFloat(),
-              t.FieldByName("phosreqindiet_1").AsFloat(), t.FieldByName("phytase_1").AsFloat()};
+      best = {w,
+              t.FieldByName("raged").AsFloat(),
+              t.FieldByName(de).AsFloat(),
+              t.FieldByName(lys).AsFloat(),
+              t.FieldByName("phosreqindiet_1").AsFloat(),
+              t.FieldByName("phytase_1").AsFloat()};
     }
   }
   EXPECT_TRUE(found) << table << " " << weight;
@@ -62,9 +66,10 @@ TEST_F(SpecGen, TheSharesInTheLevelTexts) {
   g14.Edit();
   g14.FieldByName("bppcntsatisfied").SetAsFloat(89.6);
   g14.Post();
-  db::CreateTable("pxwdata", "BMXPRC.db",
-                  {{"simnum", db::FieldType::Long}, {"lwt_1", db::FieldType::Number}, {"sprofc", db::FieldType::Number}},
-                  {}, false);
+  db::CreateTable(
+      "pxwdata", "BMXPRC.db",
+      {{"simnum", db::FieldType::Long}, {"lwt_1", db::FieldType::Number}, {"sprofc", db::FieldType::Number}}, {},
+      false);
   db::Table rb("pxwdata", "BMXPRC.db");
   rb.Open();
   rb.AppendRecord({int64_t{1}, 150.0, 0.25});
@@ -195,18 +200,20 @@ TEST_F(SpecGen, SendAndFormulateWithTheFormulationProgram) {
   Request("S80", "GROW1", "MG", 80);
   Request("NOBASE", "NEWBASE", "CG", 60);
   ASSERT_TRUE(gen->NamesValid());  // the missing base is made on request
-  EXPECT_TRUE(dialogs.Shown("Would you like the Diet Specification: NEWBASE in Client DEMO to be automatically created?"));
+  EXPECT_TRUE(
+      dialogs.Shown("Would you like the Diet Specification: NEWBASE in Client DEMO to be automatically created?"));
   gen->GenerateSpecs();
   std::vector<std::string> waits;
   gen->PleaseWait = [&](const std::string& m) { waits.push_back(m); };
   gen->PleaseWaitDone = [&] { waits.push_back("(hidden)"); };
   std::string summary = gen->Send(true);
-  EXPECT_EQ(waits, (std::vector<std::string>{"Formulating diet S50 for Client DEMO", "Formulating diet S80 for Client DEMO",
-                                             "Formulating diet NOBASE for Client DEMO", "Formulation Complete",
-                                             "(hidden)"}));
-  EXPECT_EQ(summary, "Client:DEMO  Specification:S50  Successful formulation\r\n"
-                     "Client:DEMO  Specification:S80  Successful formulation\r\n"
-                     "Client:DEMO  Specification:NOBASE  Successful formulation\r\n");
+  EXPECT_EQ(waits,
+            (std::vector<std::string>{"Formulating diet S50 for Client DEMO", "Formulating diet S80 for Client DEMO",
+                                      "Formulating diet NOBASE for Client DEMO", "Formulation Complete", "(hidden)"}));
+  EXPECT_EQ(summary,
+            "Client:DEMO  Specification:S50  Successful formulation\r\n"
+            "Client:DEMO  Specification:S80  Successful formulation\r\n"
+            "Client:DEMO  Specification:NOBASE  Successful formulation\r\n");
   EXPECT_FALSE(gen->FormulationFailed());
   for (const char* code : {"S50", "S80", "NOBASE"}) {
     EXPECT_NE(feeds::LatestDietSpecVersion("DEMO", code).link, 0) << code;
@@ -259,9 +266,10 @@ TEST_F(SpecGen, SendToNC) {
   Request("HIGH", "GROW1", "CG", 500);
   ASSERT_TRUE(gen->NamesValid());
   gen->GenerateSpecs();
-  EXPECT_EQ(gen->Send(true), "Specification:HIGH  not generated (no requirements found): skipped\r\n"
-                             "Specification:S50  LP made in NC  and formula made\r\n"
-                             "Specification:S80  LP made in NC  and formula made\r\n");
+  EXPECT_EQ(gen->Send(true),
+            "Specification:HIGH  not generated (no requirements found): skipped\r\n"
+            "Specification:S50  LP made in NC  and formula made\r\n"
+            "Specification:S80  LP made in NC  and formula made\r\n");
   EXPECT_TRUE(nc::FindFormulaProductName(*ncdm, "S80"));
 
   // The grower fed the new formula throughout runs, its diet from NC.

@@ -109,8 +109,13 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
       {"the demo grower is clean", kDemoGrower, [] {}, 0, [] { return std::vector<std::string>{}; }},
       {"the demo sow is clean", kDemoSow, [] {}, 0, [] { return std::vector<std::string>{}; }},
       {"last pen left by age at the start age", kDemoGrower,
-       [] { Change("gclimate", "(DSNum = 1) and (HNum = 3)", {{"ExitEnvWhen", S("A")}, {"ChangeEnvAt", N(70)}}); }, 2,
-       [] { return std::vector{Key("Startingagemustbelessthanageatendoflastpen", {"70", "days"})}; }},
+       [] {
+         Change("gclimate", "(DSNum = 1) and (HNum = 3)", {{"ExitEnvWhen", S("A")}, {"ChangeEnvAt", N(70)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Startingagemustbelessthanageatendoflastpen", {"70", "days"})};
+       }},
       {"transfer: weaner pen left at the start age", kDemoGrower,
        [] {
          Change("dataset", kGrower, {{"TransferDataToTarvix", S("Y")}});
@@ -123,69 +128,125 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
          Change("dataset", kGrower, {{"TransferDataToTarvix", S("Y")}});
          Change("gclimate", "(DSNum = 1) and (HNum = 1)", {{"ExitEnvWhen", S("A")}, {"ChangeEnvAt", N(70.4)}});
        },
-       2, [] { return std::vector{Key("AsoutputtoTarvixisrequestedagemustequalageatweaningplus1", {"25", "days"})}; }},
+       2,
+       [] {
+         return std::vector{Key("AsoutputtoTarvixisrequestedagemustequalageatweaningplus1", {"25", "days"})};
+       }},
       {"transfer with no weaner pen: exit age 0", kDemoGrower,
        [] {
          Change("dataset", kGrower, {{"TransferDataToTarvix", S("Y")}});
          Change("pig", kGrower, {{"AGEWEAN", I(69)}});
          Change("ghouse", kGrower, {{"LastWeanerPen", S("N")}});
        },
-       2, [] { return std::vector{Key("Startingagemustlessthanageatendofweanerperiod", {"0", "days"})}; }},
+       2,
+       [] {
+         return std::vector{Key("Startingagemustlessthanageatendofweanerperiod", {"0", "days"})};
+       }},
       {"transfer: weaner pen left by weight below the start weight", kDemoGrower,
        [] {
          Change("dataset", kGrower, {{"TransferDataToTarvix", S("Y")}});
          Change("pig", kGrower, {{"AGEWEAN", I(69)}});
          Change("gclimate", "(DSNum = 1) and (HNum = 1)", {{"ChangeEnvAt", N(20)}});
        },
-       2, [] { return std::vector{Key("Startingweightmustbelessthanweightatendofweanerperiod", {"20", "kg"})}; }},
+       2,
+       [] {
+         return std::vector{Key("Startingweightmustbelessthanweightatendofweanerperiod", {"20", "kg"})};
+       }},
       {"last pen left by weight at the start weight", kDemoGrower,
-       [] { Change("gclimate", "(DSNum = 1) and (HNum = 3)", {{"ChangeEnvAt", N(25)}}); }, 2,
-       [] { return std::vector{Key("Startingweightmustbelessthanweightatendoflastpen", {"25", "kg"})}; }},
+       [] {
+         Change("gclimate", "(DSNum = 1) and (HNum = 3)", {{"ChangeEnvAt", N(25)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Startingweightmustbelessthanweightatendoflastpen", {"25", "kg"})};
+       }},
       {"a sale weight above the last pen's exit weight: a warning", kDemoGrower,
        [] {
          Change("dataset", kGrower, {{"SELLBY", S("W")}, {"SALE3", N(105)}});
          Change("gclimate", "(DSNum = 1) and (HNum = 3)", {{"ExitEnvWhen", S("W")}, {"ChangeEnvAt", N(100)}});
        },
-       1, [] { return std::vector{Key("Saleweightaboveweightatendoflastpen", {"105", "kg", "100", "kg"})}; }},
-      {"a sale basis outside its list", kDemoGrower, [] { Change("dataset", kGrower, {{"SELLBY", S("Z")}}); }, 2,
+       1,
        [] {
-         return std::vector{Key("Valuethemodelcannotuse", {"SELLBY", "dataset.DB", "Z", "A (by age) or W (by weight)",
-                                                           "Simulation Options"})};
+         return std::vector{Key("Saleweightaboveweightatendoflastpen", {"105", "kg", "100", "kg"})};
+       }},
+      {"a sale basis outside its list", kDemoGrower,
+       [] {
+         Change("dataset", kGrower, {{"SELLBY", S("Z")}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse",
+                                {"SELLBY", "dataset.DB", "Z", "A (by age) or W (by weight)", "Simulation Options"})};
        }},
       {"a grid buyer with no fat classes", kDemoGrower,
-       [] { Change("buyer", "BuyerNum = 1", {{"FATCLASSES", I(0)}}); }, 2,
-       [] { return std::vector{Key("Valuethemodelcannotuse", {"FATCLASSES", "buyer.DB", "0", "1 to 12", "Buyers List"})}; }},
-      {"a pricing code outside its list", kDemoGrower, [] { Change("buyer", "BuyerNum = 1", {{"TYPESCHED", S("XX")}}); },
+       [] {
+         Change("buyer", "BuyerNum = 1", {{"FATCLASSES", I(0)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse", {"FATCLASSES", "buyer.DB", "0", "1 to 12", "Buyers List"})};
+       }},
+      {"a pricing code outside its list", kDemoGrower,
+       [] {
+         Change("buyer", "BuyerNum = 1", {{"TYPESCHED", S("XX")}});
+       },
        2,
        [] {
          return std::vector{
              Key("Valuethemodelcannotuse", {"TYPESCHED", "buyer.DB", "XX", "BB, MM, MB or PR", "Buyers List"})};
        }},
-      {"a mortality above 100 %", kDemoSow, [] { Change("sowreprod", "(DSNum = 2) and (PARITY = 1)", {{"MORTLIVE", N(150)}}); },
+      {"a mortality above 100 %", kDemoSow,
+       [] {
+         Change("sowreprod", "(DSNum = 2) and (PARITY = 1)", {{"MORTLIVE", N(150)}});
+       },
        2,
        [] {
          return std::vector{Key("Valuethemodelcannotuse",
                                 {"MORTLIVE", "sowreprod.DB", "150", "0 to 100 %", "Breeder Herd Information"})};
        }},
-      {"fat above half the weight", kDemoGrower, [] { Change("pig", kGrower, {{"KGorP2", S("K")}, {"StartFat", N(13)}}); },
+      {"fat above half the weight", kDemoGrower,
+       [] {
+         Change("pig", kGrower, {{"KGorP2", S("K")}, {"StartFat", N(13)}});
+       },
        2, [] { return std::vector{Key("bodyfattoolargeinrelationtoliveweight")}; }},
-      {"fat in mm P2 is not checked", kDemoGrower, [] { Change("pig", kGrower, {{"KGorP2", S("P")}, {"StartFat", N(13)}}); },
+      {"fat in mm P2 is not checked", kDemoGrower,
+       [] {
+         Change("pig", kGrower, {{"KGorP2", S("P")}, {"StartFat", N(13)}});
+       },
        0, [] { return std::vector<std::string>{}; }},
       {"change of genotype ending at its start", kDemoGrower,
-       [] { Change("pig", kGrower, {{"CHGENANS", S("Y")}, {"CHGenotypeNum", I(2)}, {"CHGENDAYS", I(100)}, {"CHGENEND", I(100)}}); },
+       [] {
+         Change("pig", kGrower,
+                {{"CHGENANS", S("Y")}, {"CHGenotypeNum", I(2)}, {"CHGENDAYS", I(100)}, {"CHGENEND", I(100)}});
+       },
        2, [] { return std::vector{Key("Startingagemustlessthanageatendforchangegenotypevariable")}; }},
       {"pST ending before it starts", kDemoGrower,
-       [] { Change("pig", kGrower, {{"GrowthHormone", S("Y")}, {"GHStart", N(50)}, {"GHFinish", N(40)}}); }, 2,
-       [] { return std::vector{Key("StartingagemustlessthanageatendforPSTtreatment")}; }},
-      {"missing genotype: the plain line once", kDemoGrower, [] { Change("pig", kGrower, {{"GenotypeNum", I(999)}}); }, 2,
-       [] { return std::vector<std::string>{"Genotype does not exist! Select a Genotype on Pig Descriptions Screen."}; }},
-      {"missing change genotype", kDemoGrower,
-       [] { Change("pig", kGrower, {{"CHGENANS", S("Y")}, {"CHGenotypeNum", I(999)}, {"CHGENDAYS", I(100)}, {"CHGENEND", I(200)}}); },
+       [] {
+         Change("pig", kGrower, {{"GrowthHormone", S("Y")}, {"GHStart", N(50)}, {"GHFinish", N(40)}});
+       },
+       2, [] { return std::vector{Key("StartingagemustlessthanageatendforPSTtreatment")}; }},
+      {"missing genotype: the plain line once", kDemoGrower,
+       [] {
+         Change("pig", kGrower, {{"GenotypeNum", I(999)}});
+       },
        2,
        [] {
-         return std::vector<std::string>{"Genotype does not exist! Select a CHANGE Genotype on Pig Descriptions Screen."};
+         return std::vector<std::string>{"Genotype does not exist! Select a Genotype on Pig Descriptions Screen."};
        }},
-      {"missing parent genotype", kDemoGrower, [] { Change("genotype", "GenotypeNum = 1", {{"ParentGenotypeNum", I(999)}}); },
+      {"missing change genotype", kDemoGrower,
+       [] {
+         Change("pig", kGrower,
+                {{"CHGENANS", S("Y")}, {"CHGenotypeNum", I(999)}, {"CHGENDAYS", I(100)}, {"CHGENEND", I(200)}});
+       },
+       2,
+       [] {
+         return std::vector<std::string>{
+             "Genotype does not exist! Select a CHANGE Genotype on Pig Descriptions Screen."};
+       }},
+      {"missing parent genotype", kDemoGrower,
+       [] {
+         Change("genotype", "GenotypeNum = 1", {{"ParentGenotypeNum", I(999)}});
+       },
        2, [] { return std::vector{Key("ParentGenotypedoesnotexist")}; }},
       {"missing buyer, once per row", kDemoGrower,
        [] {
@@ -193,12 +254,23 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
          t.Open();
          for (int i = 0; i < 2; ++i) t.AppendRecord({I(1), db::Null, I(900 + i)});
        },
-       2, [] { return std::vector{Key("Buyerdoesnotexist"), Key("Buyerdoesnotexist")}; }},
-      {"output frequency unit unknown", kDemoGrower, [] { Change("dataset", kGrower, {{"OutputFreqUnits", S("X")}}); }, 1,
-       [] { return std::vector{Key("missingoutputfrqunit")}; }},
+       2,
+       [] {
+         return std::vector{Key("Buyerdoesnotexist"), Key("Buyerdoesnotexist")};
+       }},
+      {"output frequency unit unknown", kDemoGrower,
+       [] {
+         Change("dataset", kGrower, {{"OutputFreqUnits", S("X")}});
+       },
+       1, [] { return std::vector{Key("missingoutputfrqunit")}; }},
       {"two unknown intake options", kDemoGrower,
-       [] { Change("gfeed", "(DSNUM = 1) and (DietNr <= 2)", {{"INTOPT", S("fast")}}); }, 1,
-       [] { return std::vector{Key("IntakeOptionMissing", {"FAST"}), Key("IntakeOptionMissing", {"FAST"})}; }},
+       [] {
+         Change("gfeed", "(DSNUM = 1) and (DietNr <= 2)", {{"INTOPT", S("fast")}});
+       },
+       1,
+       [] {
+         return std::vector{Key("IntakeOptionMissing", {"FAST"}), Key("IntakeOptionMissing", {"FAST"})};
+       }},
       {"no grower feeding", kDemoGrower, [] { Remove("gfeed", "DSNUM = 1"); }, 1,
        [] { return std::vector{Key("Nogrowerfeedingregimesfound")}; }},
       {"no grower pens", kDemoGrower,
@@ -210,14 +282,17 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
       {"a pen without climate", kDemoGrower, [] { Remove("gclimate", "(DSNum = 1) and (HNum = 2)"); }, 2,
        [] { return std::vector{Key("NoClimaticEnvFound", {"GRO2"})}; }},
       {"unknown change criterion", kDemoGrower,
-       [] { Change("gclimate", "(DSNum = 1) and (HNum = 1)", {{"ExitEnvWhen", S("X")}}); }, 1,
-       [] { return std::vector{Key("InvalidChangeEnvAt")}; }},
+       [] {
+         Change("gclimate", "(DSNum = 1) and (HNum = 1)", {{"ExitEnvWhen", S("X")}});
+       },
+       1, [] { return std::vector{Key("InvalidChangeEnvAt")}; }},
       {"climate simulated: spray, floor option and material fixed, wet skin refused", kDemoGrower,
        [] {
          Change("dataset", kGrower, {{"SIMCLIMAT", S("Y")}});
          Change("gclimate", kGrower, {{"SprayCool", S("N")}, {"FloorTempOption", S("D")}, {"FloorMaterial", S("C")}});
-         Change("gclimate", "(DSNum = 1) and (HNum = 2)",
-                {{"SprayCool", S("x")}, {"FloorTempOption", S("N")}, {"FloorMaterial", S("Q")}, {"WETSKINMAX", N(0.01)}});
+         Change(
+             "gclimate", "(DSNum = 1) and (HNum = 2)",
+             {{"SprayCool", S("x")}, {"FloorTempOption", S("N")}, {"FloorMaterial", S("Q")}, {"WETSKINMAX", N(0.01)}});
        },
        3,
        [] {
@@ -248,12 +323,18 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
        },
        0, [] { return std::vector<std::string>{}; }},
       {"a mated sow younger than her first mating", kDemoSow,
-       [] { Change("pig", kSow, {{"STRTPARITY", I(1)}, {"STRTAGE", I(200)}}); }, 2,
-       [] { return std::vector{Key("Agetoolowforreproductivestatus")}; }},
-      {"end parity below the start parity", kDemoSow, [] { Change("pig", kSow, {{"STRTPARITY", I(3)}, {"STRTAGE", I(400)}, {"ENDPARITY", I(2)}}); },
+       [] {
+         Change("pig", kSow, {{"STRTPARITY", I(1)}, {"STRTAGE", I(200)}});
+       },
+       2, [] { return std::vector{Key("Agetoolowforreproductivestatus")}; }},
+      {"end parity below the start parity", kDemoSow,
+       [] {
+         Change("pig", kSow, {{"STRTPARITY", I(3)}, {"STRTAGE", I(400)}, {"ENDPARITY", I(2)}});
+       },
        2, [] { return std::vector{Key("Parityatendofrunislessthanstartingparity")}; }},
-      {"a gilt without the first parity's feeding", kDemoSow, [] { Remove("bfeed", "(DSNUM = 2) and (Parity = 1) and (DietNr = 2)"); },
-       2, [] { return std::vector{Key("Missingorincompletefeedingregimeforsowsstartingparity")}; }},
+      {"a gilt without the first parity's feeding", kDemoSow,
+       [] { Remove("bfeed", "(DSNUM = 2) and (Parity = 1) and (DietNr = 2)"); }, 2,
+       [] { return std::vector{Key("Missingorincompletefeedingregimeforsowsstartingparity")}; }},
       {"a mated sow's unknown feeding stage", kDemoSow,
        [] {
          MakeMatedSow();
@@ -261,8 +342,10 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
        },
        1, [] { return std::vector{Key("InvalidBreederFeedingRegime", {"X"})}; }},
       {"an unmated gilt's feeding stages are not checked", kDemoSow,
-       [] { Change("bfeed", "(DSNUM = 2) and (Parity = 2) and (DietNr = 1)", {{"Ageorwgt", S("x")}}); }, 0,
-       [] { return std::vector<std::string>{}; }},
+       [] {
+         Change("bfeed", "(DSNUM = 2) and (Parity = 2) and (DietNr = 1)", {{"Ageorwgt", S("x")}});
+       },
+       0, [] { return std::vector<std::string>{}; }},
       {"a mated sow without breeder feeding", kDemoSow,
        [] {
          MakeMatedSow();
@@ -287,7 +370,10 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
        },
        2, [] { return std::vector{Key("Climatefilenotselected", {"PregS"})}; }},
       {"feed formulation diets missing for the client", kDemoGrower,
-       [] { Change("pxsetup", "", {{"FeedFormPkg", S("RN")}}, "pxwsystem"); }, 2,
+       [] {
+         Change("pxsetup", "", {{"FeedFormPkg", S("RN")}}, "pxwsystem");
+       },
+       2,
        [] {
          return std::vector{Key("RationixDietsmissingheader", {"GROW1"}), Key("RationixDietsmissingheader", {"GROW2"}),
                             Key("RationixDietsmissingheader", {"FINISH"})};

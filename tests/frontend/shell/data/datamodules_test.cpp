@@ -134,8 +134,8 @@ TEST_F(ModuleTest, OptimiserAssetsAndLoanTypes) {
     const char* type;
     int id;
   };
-  for (const Case& c : {Case{"Int. Only", 2}, Case{"Amortised", 0}, Case{"Princ. and Int.", 1}, Case{"PRINC. & INT.", 1},
-                        Case{"", 0}}) {
+  for (const Case& c : {Case{"Int. Only", 2}, Case{"Amortised", 0}, Case{"Princ. and Int.", 1},
+                        Case{"PRINC. & INT.", 1}, Case{"", 0}}) {
     tvr.FeasTbl.Edit();
     tvr.FeasTbl.FieldByName("LoanType").SetAsString(c.type);
     tvr.FeasTbl.Post();

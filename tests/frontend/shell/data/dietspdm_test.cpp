@@ -15,8 +15,12 @@ TEST(RequestSpecCode, FitsTheBaseBeforeTheRoundedWeight) {
     double weight;
     const char* code;
   } cases[] = {
-      {"GROWER-A", 62.4, "GROWER-A62"}, {"GROWER DIET", 62, "GROWERDI62"}, {"  AB  ", 5, "  AB  5"},
-      {"GROWER-A", 102.5, "GROWERA102"}, {"GROWER-A", 103.5, "GROWERA104"}, {"ABCDEFGHIJKL", 0.4, "ABCDEFGHI0"},
+      {"GROWER-A", 62.4, "GROWER-A62"},
+      {"GROWER DIET", 62, "GROWERDI62"},
+      {"  AB  ", 5, "  AB  5"},
+      {"GROWER-A", 102.5, "GROWERA102"},
+      {"GROWER-A", 103.5, "GROWERA104"},
+      {"ABCDEFGHIJKL", 0.4, "ABCDEFGHI0"},
       {"", 1.5, "2"},
   };
   for (const Case& c : cases) EXPECT_EQ(shell::MakeRequestSpecCode(c.base, 10, c.weight), c.code) << c.base << c.weight;
@@ -28,8 +32,9 @@ TEST(LevelReportTable, GivesTypeReportAndTable) {
     const char* type;
     const char* report;
     const char* table;
-  } cases[] = {{"MG", "G", "15", "G15.db"}, {"LG", "G", "L", "GL.db"},  {"CG", "G", "6", "G6.db"},
-               {"MP", "B", "12", "BP.db"},  {"RZ", "B", "18", "BZERO.db"}, {"mg", "", "", ".db"}, {"", "", "", ".db"}};
+  } cases[] = {{"MG", "G", "15", "G15.db"}, {"LG", "G", "L", "GL.db"},     {"CG", "G", "6", "G6.db"},
+               {"MP", "B", "12", "BP.db"},  {"RZ", "B", "18", "BZERO.db"}, {"mg", "", "", ".db"},
+               {"", "", "", ".db"}};
   for (const Case& c : cases) {
     std::string type = "x", report = "x", table;
     shell::LevelReportTable(c.level, type, report, table);

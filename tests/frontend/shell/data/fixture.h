@@ -49,6 +49,7 @@ protected:
 class ModuleTest : public CollectionTest {
 public:
   std::string reportTable;
+
 protected:
   void SetUp() override {
     CollectionTest::SetUp();

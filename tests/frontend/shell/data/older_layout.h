@@ -16,8 +16,7 @@ namespace shelltest {
 
 // The table without the columns the upgrades add (rows kept); extra columns added when given.
 inline void OlderLayout(const std::string& alias, const std::string& table,
-                        const std::vector<shell::ColumnAddition>& added,
-                        const db::FieldDefs& extra = {}) {
+                        const std::vector<shell::ColumnAddition>& added, const db::FieldDefs& extra = {}) {
   db::FieldDefs fields = db::ReadFieldDefs(alias, table);
   std::erase_if(fields, [&](const db::FieldDef& f) {
     for (const auto& a : added)
@@ -47,7 +46,7 @@ inline void MakeOlderLayout() {
   for (const auto& t : feed)
     OlderLayout("feeddata", t, FeedTableColumns(),
                 database::SameName(t, "DTREPSET") ? db::FieldDefs{db::Field("ReportName", db::FieldType::Alpha, 20)}
-                                                 : db::FieldDefs{});
+                                                  : db::FieldDefs{});
   OlderLayout("pxwdata", "graph", {}, {db::Field("test", db::FieldType::Number)});
 }
 

@@ -42,11 +42,11 @@ void AddClient(const std::string& code) {
 TEST_F(CollectionTest, CreationRestoresTheRememberedClientAndDataSet) {
   struct Case {
     const char* name;
-    std::string param;     // CLIENT row ("" none)
-    std::string posFile;   // content; "-" no file
-    std::string client;    // current client after creation
-    int64_t dsnum;         // current data set
-    int messages;          // the added-row notice
+    std::string param;    // CLIENT row ("" none)
+    std::string posFile;  // content; "-" no file
+    std::string client;   // current client after creation
+    int64_t dsnum;        // current data set
+    int messages;         // the added-row notice
     std::string paramAfter;
   };
   AddClient("AAA");  // sorts first

@@ -28,8 +28,8 @@ TEST(DataSetHelpers, DressedWeight) {
     char sex;
     double yield, lw, dressed;
   };
-  const Case cases[] = {{'E', 1, 100, 78.8}, {'F', 1, 200, 166}, {'E', 1, 0, 0}, {'E', 1, 200, 162},
-                        {'C', 0.5, 100, 40.4}, {'F', 1, 0.001, 0}};
+  const Case cases[] = {{'E', 1, 100, 78.8}, {'F', 1, 200, 166},    {'E', 1, 0, 0},
+                        {'E', 1, 200, 162},  {'C', 0.5, 100, 40.4}, {'F', 1, 0.001, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.sex) + " " + std::to_string(c.lw));
     EXPECT_NEAR(CalcDressed(c.sex, c.yield, c.lw), c.dressed, 1e-9);
@@ -142,8 +142,10 @@ TEST_F(RulesTest, SaleRangesFollowThePensAndAreWrittenToTheRangesTable) {
     }
     double max = 0, min = 0;
     SetSaleRangeChecks(*dm, max, min);
-    if (c.min >= 0) EXPECT_NEAR(max, c.max, 1e-9);
-    else EXPECT_LT(max, min);
+    if (c.min >= 0)
+      EXPECT_NEAR(max, c.max, 1e-9);
+    else
+      EXPECT_LT(max, min);
   }
 }
 
@@ -172,7 +174,8 @@ TEST_F(RulesTest, StartWeightAndAgeKeptWithinThePens) {
     Set(dm->PorvexDataSet, {{"TransferDataToTarvix", S(c.transfer)}});
     Set(dm->PigTbl, {{"AGEWEAN", I(c.ageWean)}});
     dm->PigTbl.Edit();
-    for (const char* f : {"STRTAGE", "STRTWEIGHT"}) dm->PigTbl.FieldByName(f).MinValue = dm->PigTbl.FieldByName(f).MaxValue = 0;
+    for (const char* f : {"STRTAGE", "STRTWEIGHT"})
+      dm->PigTbl.FieldByName(f).MinValue = dm->PigTbl.FieldByName(f).MaxValue = 0;
     dm->PigTbl.FieldByName("STRTAGE").SetAsInteger(c.startAge);
     dm->PigTbl.FieldByName("STRTWEIGHT").SetAsFloat(c.startWeight);
     SetPigStartWeightRange(*dm);

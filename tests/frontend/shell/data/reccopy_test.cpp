@@ -1,9 +1,9 @@
 // Record copies: field by field across kinds, auto-increment numbers never copied, bounds kept, and
 // whole data sets copied to another client in one transaction.
 
-#include "frontend/shell/data/keyviolation.h"
 #include "frontend/shell/data/reccopy.h"
 #include "foundation/ranges/rcdm.h"
+#include "frontend/shell/data/keyviolation.h"
 #include "platform/db/names.h"
 #include "platform/rtl/datetime.h"
 #include "tests/frontend/shell/data/fixture.h"
@@ -25,7 +25,8 @@ TEST(RecordCopy, FieldsOfDifferingKindsTravelThroughTheirText) {
   from.Open();
   to.Open();
   const rtl::TDateTime day = rtl::EncodeDate(2024, 7, 1);
-  for (int i = 0; i < 3; ++i) from.AppendRecord({int64_t(42), std::string("12.5"), day, 1.5, std::string("abc"), db::Null, 7.0});
+  for (int i = 0; i < 3; ++i)
+    from.AppendRecord({int64_t(42), std::string("12.5"), day, 1.5, std::string("abc"), db::Null, 7.0});
   from.Last();
   to.Append();
   to.FieldByName("Word").SetAsFloat(9);
@@ -42,7 +43,8 @@ TEST(RecordCopy, FieldsOfDifferingKindsTravelThroughTheirText) {
 
 TEST(RecordCopy, ListedNamesAndNamesInsideThemAreNotCopied) {
   db::MemTable t;
-  t.SetStructure({db::Field("Set", FT::Alpha, 5), db::Field("DataSet", FT::Alpha, 5), db::Field("Other", FT::Alpha, 5)});
+  t.SetStructure(
+      {db::Field("Set", FT::Alpha, 5), db::Field("DataSet", FT::Alpha, 5), db::Field("Other", FT::Alpha, 5)});
   t.Open();
   t.AppendRecord({std::string("s"), std::string("d"), std::string("o")});
   ASSERT_TRUE(DuplicateRecordWithValues(t, {"DataSet"}, {db::Variant(std::string("new"))}, 0));
@@ -133,7 +135,8 @@ TEST_F(CopyTest, DataSetCopiedToAnotherClientWithEveryRowAndItsPensClimates) {
   ASSERT_EQ(copies.RecordCount(), 1);
   EXPECT_EQ(copies.FieldByName("DATASET").AsString(), code);
   const int64_t copy = copies.FieldByName("DSNum").AsInteger();
-  for (const char* t : {"pig", "gfeed", "bfeed", "alternativebuyers", "sowreprod", "diseasehistory", "ghouse", "bhouse"})
+  for (const char* t :
+       {"pig", "gfeed", "bfeed", "alternativebuyers", "sowreprod", "diseasehistory", "ghouse", "bhouse"})
     EXPECT_EQ(rows(t, copy), rows(t, kDemoGrower)) << t;
   EXPECT_EQ(rows("ghouse", copy), 3);
   // Each new pen has a new number and its own periods: 3, 1, 1.

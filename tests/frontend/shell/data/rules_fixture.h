@@ -11,9 +11,7 @@ namespace shelltest {
 
 class RulesTest : public ModuleTest {
 protected:
-  void GoToDataSet(int64_t dsnum) {
-    ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(dsnum)}));
-  }
+  void GoToDataSet(int64_t dsnum) { ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(dsnum)})); }
 
   // The stored standard bounds of a ranges row.
   struct Bounds {

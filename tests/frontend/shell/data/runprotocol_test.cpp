@@ -174,7 +174,8 @@ TEST_F(CompareTest, ASecondEntryOfARunIsAKeyViolationWithItsMessage) {
   script.ExpectMessage();
   EXPECT_THROW(graph->TmpCompareTbl.Post(), rtl::EAbort);
   graph->TmpCompareTbl.Cancel();
-  ASSERT_EQ(script.MessageTexts(), (std::vector<std::string>{"You've already had this simulation in your list !\nAction cancelled !"}));
+  ASSERT_EQ(script.MessageTexts(),
+            (std::vector<std::string>{"You've already had this simulation in your list !\nAction cancelled !"}));
   EXPECT_TRUE(script.Messages()[0].beepBefore);
   EXPECT_EQ(Listed(), std::vector<int64_t>{3});
 }
@@ -194,7 +195,8 @@ TEST_F(CompareTest, AnEntryLeavesEveryGraph) {
     graph->Graph1Tbl.Append();
     graph->Graph1Tbl.FieldByName("Description").SetAsString("g");
     for (std::size_t i = 0; i < 10; ++i)
-      graph->Graph1Tbl.FieldByName("CompareNum" + std::to_string(i + 1)).SetAsInteger(i < c.before.size() ? c.before[i] : 0);
+      graph->Graph1Tbl.FieldByName("CompareNum" + std::to_string(i + 1))
+          .SetAsInteger(i < c.before.size() ? c.before[i] : 0);
     graph->Graph1Tbl.Post();
     const auto stamp = db::TableChangeStamp("pxwdata", "graph.DB");
     graph->RemoveCompareFromGraphs(c.removed);
@@ -241,7 +243,8 @@ TEST_F(CompareTest, NothingToPlotWithoutOptimiserRuns) {
   script.ExpectMessage();
   EXPECT_FALSE(graph->TvxCompareHasRows());
   EXPECT_EQ(script.MessageTexts(),
-            std::vector<std::string>{"Nothing to plot ! Please, choose simulations to plot first !\n(Click Select Simulations in menu)"});
+            std::vector<std::string>{
+                "Nothing to plot ! Please, choose simulations to plot first !\n(Click Select Simulations in menu)"});
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include "frontend/shell/data/cleanup.h"
 #include "frontend/shell/data/engine_settings.h"
-#include "platform/db/engine_settings.h"
 #include "frontend/shell/data/help.h"
 #include "frontend/shell/data/logger.h"
 #include "frontend/shell/data/saveall.h"
+#include "platform/db/engine_settings.h"
 #include "platform/db/structure.h"
 #include "platform/registry/registry.h"
 #include "platform/rtl/files.h"
@@ -118,8 +118,8 @@ TEST_F(ModuleTest, CleanupFindsOrphansAndAsksBeforeDeleting) {
     outputs.First();
     const std::string table = outputs.FieldByName("OutputTableName").AsString();
     ASSERT_FALSE(table.empty());
-    db::CreateTable("pxwreports", table, {db::Field("simnum", db::FieldType::Long), db::Field("x", db::FieldType::Number)},
-                    {}, true);
+    db::CreateTable("pxwreports", table,
+                    {db::Field("simnum", db::FieldType::Long), db::Field("x", db::FieldType::Number)}, {}, true);
     db::Table rows("pxwreports", table);
     rows.Open();
     rows.AppendRecord({int64_t(3), 1.0});
@@ -133,7 +133,7 @@ TEST_F(ModuleTest, CleanupFindsOrphansAndAsksBeforeDeleting) {
     int runsLeft, comparisonsLeft, reportRowsLeft;
   };
   const Case cases[] = {
-      {"no, yes", dialogs::mrNo, dialogs::mrYes, {1, 1, 0, 1}, 4, 2, 2},  // only the comparison of the missing run 9
+      {"no, yes", dialogs::mrNo, dialogs::mrYes, {1, 1, 0, 1}, 4, 2, 2},    // only the comparison of the missing run 9
       {"yes, yes", dialogs::mrYes, dialogs::mrYes, {1, 1, 1, 1}, 3, 1, 1},  // run 4 gone, and with it its comparison
       {"consistent", dialogs::mrNone, dialogs::mrNone, {0, 0, 0, 0}, 3, 1, 1},
   };
@@ -152,7 +152,8 @@ TEST_F(ModuleTest, CleanupFindsOrphansAndAsksBeforeDeleting) {
     EXPECT_EQ(Rows("pxwdata", "compare"), c.comparisonsLeft);
     EXPECT_EQ(Rows("pxwreports", reportTable), c.reportRowsLeft);
     EXPECT_EQ(script.MessageTexts().back(), "Investigation Finished");
-    EXPECT_EQ(script.Messages().size() - before, size_t((c.first != dialogs::mrNone) + (c.second != dialogs::mrNone) + 1));
+    EXPECT_EQ(script.Messages().size() - before,
+              size_t((c.first != dialogs::mrNone) + (c.second != dialogs::mrNone) + 1));
   }
   EXPECT_TRUE(script.Failures().empty());
 }

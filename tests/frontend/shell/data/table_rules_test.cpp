@@ -154,8 +154,11 @@ TEST_F(RulesTest, ValuesOfTheDataSetShownByTheirBasis) {
     bool pounds, conversionOff;
     const char* sale1;
   };
-  const Case cases[] = {{"A", true, false, "100"}, {"W", false, false, "100.0"}, {"W", true, false, "220.5"},
-                        {"W", true, true, "100"},  {"", false, false, ""}};
+  const Case cases[] = {{"A", true, false, "100"},
+                        {"W", false, false, "100.0"},
+                        {"W", true, false, "220.5"},
+                        {"W", true, true, "100"},
+                        {"", false, false, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.sellBy) + (c.pounds ? " lb" : "") + (c.conversionOff ? " off" : ""));
     if (c.pounds) ShowClassIn("kg1", "lb", 2.20462262185);
@@ -346,7 +349,7 @@ TEST_F(RulesTest, APenCodeIsUniqueWithinItsDataSet) {
     const char* typed;
     bool refused;
   };
-  const Case cases[] = {{kDemoGrower, "GRO2", "GRO1", true}, {kDemoGrower, "GRO2", "GRO2", false},
+  const Case cases[] = {{kDemoGrower, "GRO2", "GRO1", true},  {kDemoGrower, "GRO2", "GRO2", false},
                         {kDemoGrower, "GRO2", "GILT", false}, {kDemoSow, "GILT", "FIN", false},
                         {kDemoGrower, "", "FIN", true},       {kDemoGrower, "", "NEW", false}};
   for (const auto& c : cases) {
@@ -418,7 +421,8 @@ TEST_F(RulesTest, AClimatePostIsAnEditOfTheDataSetAndMayMoveTheSaleBounds) {
     ASSERT_TRUE(dm->GHousTbl.Locate("PENTYPCODE", {S(c.pen)}));
     dm->GClimateTbl.SetRecNo(c.period);
     Set(dm->GClimateTbl, {{"RADHEAT", 1.0 + c.period}});
-    EXPECT_NEAR(std::get<double>(Stored("dataset", "DSNum", {I(kDemoGrower)}, "LastEditedStamp")), rtl::Now(), 5.0 / 86400);
+    EXPECT_NEAR(std::get<double>(Stored("dataset", "DSNum", {I(kDemoGrower)}, "LastEditedStamp")), rtl::Now(),
+                5.0 / 86400);
     const Bounds b = StoredBounds("DATASET.DB", "SALEWEIGHT");
     EXPECT_EQ(b.max != -5, c.boundsMove);
     // The screens' pen and period stay where they were.
@@ -436,15 +440,27 @@ TEST_F(RulesTest, PigAndBuyerPostsMoveTheSaleBounds) {
   };
   const double lw = 110, d = 0.083 * lw + 72.5;
   const Case cases[] = {
-      {"pig", [&] { Set(dm->PigTbl, {{"PigSex", S("E")}}); }, lw * std::min(0.083 * lw + 70.5, 81.0) * 0.93 / 100},
+      {"pig",
+       [&] {
+         Set(dm->PigTbl, {{"PigSex", S("E")}});
+       },
+       lw * std::min(0.083 * lw + 70.5, 81.0) * 0.93 / 100},
       {"buyer",
        [&] {
          Set(dm->PigTbl, {{"PigSex", S("F")}});
          Set(dm->BuyersTbl, {{"CARCYIELD", 0.9}});
        },
        lw * d * 0.9 / 100},
-      {"alternative buyer", [&] { Set(dm->AltBuyersTbl, {{"CARCYIELD", 0.5}}); }, lw * d * 0.45 / 100},
-      {"no yield: factor 1", [&] { Set(dm->AltBuyersTbl, {{"CARCYIELD", 0.0}}); }, lw * d / 100},
+      {"alternative buyer",
+       [&] {
+         Set(dm->AltBuyersTbl, {{"CARCYIELD", 0.5}});
+       },
+       lw * d * 0.45 / 100},
+      {"no yield: factor 1",
+       [&] {
+         Set(dm->AltBuyersTbl, {{"CARCYIELD", 0.0}});
+       },
+       lw * d / 100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -465,15 +481,15 @@ TEST_F(RulesTest, IntakeOptionResetsAmountsOutsideItsBounds) {
       {"INCRW", 20, 0.05, 0, 0.5, 0, 0.01},  // every option's field below its range goes to the minimum
       {"INCRW", 1, 1, 2, 2, 0.1, 0.1},       // inside: kept
       {"XMAINT", 0.5, 1, 0, 1, 0, 0},        // XMAINT does not bound ADDKG
-      {"ADLIB", 2, 0.1, 0, 0, 0, 0},
-      {"incrt", 20, 0.05, 0, 1, 0, 0.01},    // the option is read upper-cased
-      {"NOSUCH", 20, 20, 0, 0, 0, 0},        // no ranges rows: nothing changes
+      {"ADLIB", 2, 0.1, 0, 0, 0, 0},        {"incrt", 20, 0.05, 0, 1, 0, 0.01},  // the option is read upper-cased
+      {"NOSUCH", 20, 20, 0, 0, 0, 0},                                            // no ranges rows: nothing changes
   };
   db::Table& regimes = dm->GrowerFeeding;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.amount));
     regimes.Edit();
-    for (const char* f : {"Amount", "Every", "ADDKG"}) regimes.FieldByName(f).MinValue = regimes.FieldByName(f).MaxValue = 0;
+    for (const char* f : {"Amount", "Every", "ADDKG"})
+      regimes.FieldByName(f).MinValue = regimes.FieldByName(f).MaxValue = 0;
     regimes.FieldByName("Amount").SetAsFloat(c.amount);
     regimes.FieldByName("Every").SetAsFloat(c.every);
     regimes.FieldByName("ADDKG").SetAsFloat(c.addKg);
@@ -495,8 +511,10 @@ TEST_F(RulesTest, IntakeOptionLabelsAndBounds) {
     const char* every;
     double amountMax;
   };
-  const Case cases[] = {{"MXLEAN", "recalc", "", "days", "every", 1.5}, {"INCRW", "kg/d", "+", "kg", "every", 12},
-                        {"SPCADG", "g/d", "", "", "", 1500},          {"DECNST", "MJ/d", "", "", "", 120}};
+  const Case cases[] = {{"MXLEAN", "recalc", "", "days", "every", 1.5},
+                        {"INCRW", "kg/d", "+", "kg", "every", 12},
+                        {"SPCADG", "g/d", "", "", "", 1500},
+                        {"DECNST", "MJ/d", "", "", "", 120}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.option);
     Set(regimes, {{"INTOPT", S(c.option)}});
@@ -561,8 +579,10 @@ TEST_F(RulesTest, SchedulePricesByTheBuyersType) {
     dm->BuyersChedTbl.First();  // the 60 kg row: ADD3 -0.75
     Set(dm->BuyersChedTbl, {{"MULTI3", 1.1}});
     db::Field& calc = dm->BuyersChedTbl.FieldByName("Calc3");
-    if (std::isnan(c.calc3)) EXPECT_TRUE(calc.IsNull());
-    else EXPECT_NEAR(calc.AsFloat(), c.calc3, 1e-9);
+    if (std::isnan(c.calc3))
+      EXPECT_TRUE(calc.IsNull());
+    else
+      EXPECT_NEAR(calc.AsFloat(), c.calc3, 1e-9);
   }
   EXPECT_EQ(dm->BuyersTbl.FieldByName("UnitForBasePrice").AsString(), "c/kg");
 }
@@ -576,7 +596,8 @@ TEST_F(RulesTest, CalculatedFieldsOfPensGenotypesAndTheOptimiser) {
 
   std::vector<int64_t> linked;
   for (dm->GenotypeTbl.First(); !dm->GenotypeTbl.Eof(); dm->GenotypeTbl.Next())
-    if (dm->GenotypeTbl.FieldByName("isLinkedToDs").AsBoolean()) linked.push_back(dm->GenotypeTbl.FieldByName("GenotypeNum").AsInteger());
+    if (dm->GenotypeTbl.FieldByName("isLinkedToDs").AsBoolean())
+      linked.push_back(dm->GenotypeTbl.FieldByName("GenotypeNum").AsInteger());
   EXPECT_EQ(linked, std::vector<int64_t>{1});
 
   db::Table& piggery = dm->PiggeryTbl;
@@ -617,7 +638,7 @@ TEST_F(RulesTest, TheOptimisersExpertAnswersAreAlwaysOneRowInEdit) {
   }
   dm = std::make_unique<shell::TPORVEXDMFM>();
   EXPECT_EQ(dm->TarvixExpertTbl.State(), db::dsInsert);  // none yet: one inserted
-  dm.reset();                                             // and posted when the module goes
+  dm.reset();                                            // and posted when the module goes
   EXPECT_EQ(Rows("pxwdata", "TarvixExpert"), 1);
   dm = std::make_unique<shell::TPORVEXDMFM>();
   EXPECT_EQ(dm->TarvixExpertTbl.State(), db::dsEdit);

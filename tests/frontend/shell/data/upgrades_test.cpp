@@ -52,7 +52,8 @@ protected:
 TEST_F(OlderDataTest, TheStartAddsEveryColumnKeepsTheRowsAndASecondStartChangesNothing) {
   const int clients = Rows("feeddata", "client"), pigs = Rows("pxwdata", "pig"), sales = Rows("pxwdata", "sales");
   Start();
-  for (const auto& [alias, list] : {std::pair{"pxwdata", &DataTableColumns()}, std::pair{"feeddata", &FeedTableColumns()}})
+  for (const auto& [alias, list] :
+       {std::pair{"pxwdata", &DataTableColumns()}, std::pair{"feeddata", &FeedTableColumns()}})
     for (const auto& a : *list) {
       bool found = false;
       for (const auto& f : db::ReadFieldDefs(alias, a.table)) found |= database::SameName(f.name, a.column);
@@ -96,7 +97,8 @@ TEST_F(OlderDataTest, AMissingTableLeavesTheOtherStepsToRun) {
 
 TEST_F(CollectionTest, TheDataSetTableMustOpenAndBeOfTheNewerLayout) {
   // Every column the upgrades add is a column of the catalogue, of the kind the upgrade gives it.
-  for (const auto& [alias, list] : {std::pair{"pxwdata", &DataTableColumns()}, std::pair{"feeddata", &FeedTableColumns()}})
+  for (const auto& [alias, list] :
+       {std::pair{"pxwdata", &DataTableColumns()}, std::pair{"feeddata", &FeedTableColumns()}})
     for (const auto& a : *list) {
       const database::TableDef* t = database::FindTable(alias, a.table);
       ASSERT_NE(t, nullptr) << a.table;
@@ -123,7 +125,10 @@ TEST_F(CollectionTest, SatisfactionFilledFromTheProteinDeposition) {
     db::Variant satisfied;
     double depos, expected;
   };
-  const Case cases[] = {{-1.0, 100, 0.5}, {db::Null, 110, 0.8413447460685429}, {0.7, 100, 0.7}, {-1.0, 90, 0.15865525393145707}};
+  const Case cases[] = {{-1.0, 100, 0.5},
+                        {db::Null, 110, 0.8413447460685429},
+                        {0.7, 100, 0.7},
+                        {-1.0, 90, 0.15865525393145707}};
   db::Table ds("pxwdata", "dataset.db");
   ds.Open();
   int n = 0;

@@ -1,8 +1,8 @@
 // The front end's small routines: deleting a list's record, clearing tables, the field filter, key
 // tests, number and text helpers, the nutrient name lists.
 
-#include "frontend/shell/data/nutnames.h"
 #include "frontend/shell/data/utils.h"
+#include "frontend/shell/data/nutnames.h"
 #include "tests/frontend/shell/data/fixture.h"
 
 namespace shelltest {
@@ -144,7 +144,8 @@ TEST(NutrientNames, ListsAndClasses) {
     EXPECT_EQ(AminoAcidRatioIndex(r.name), r.index) << r.name;
     EXPECT_EQ(IsAminoAcidRatio(r.name), r.index > 0) << r.name;
   }
-  for (const char* n : {"APHOS", "SODIUM", "MAGNESIUM", "POTASSIUM", "PHYTASE"}) EXPECT_TRUE(IsMineralOrPhytase(n)) << n;
+  for (const char* n : {"APHOS", "SODIUM", "MAGNESIUM", "POTASSIUM", "PHYTASE"})
+    EXPECT_TRUE(IsMineralOrPhytase(n)) << n;
   for (const char* n : {"CALCIUM", "phytase", "PHOS"}) EXPECT_FALSE(IsMineralOrPhytase(n)) << n;
 }
 

@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,9 @@ TEST_F(ProgressForm, DeveloperRunFromTheButton) {
   EXPECT_TRUE(Control<QCheckBox>(form, "cbLog")->isChecked());
   EXPECT_TRUE(Control<QCheckBox>(form, "cbVisualFeedback")->isChecked());
   EXPECT_FALSE(Control<QCheckBox>(form, "cbSilent")->isChecked());
-  EXPECT_EQ(grid->model()->rowCount(), 9);  // the demo client's growers and sows, without and with climate, the sick grower and the optimiser's two
+  EXPECT_EQ(
+      grid->model()->rowCount(),
+      9);  // the demo client's growers and sows, without and with climate, the sick grower and the optimiser's two
   form.show();
   QApplication::processEvents();
   EXPECT_FALSE(form.Controller().HasRun());  // developer mode waits for the button
@@ -198,8 +200,8 @@ TEST_F(ProgressForm, DeveloperParametersPositionTheGrids) {
     int64_t dataSet;
   };
   const Case cases[] = {
-      {{"developer", "1", "2"}, 1, 2},   {{"developer", "1", "5"}, 1, 5}, {{"developer", "1", "99"}, 1, 1},
-      {{"developer", "7", "2"}, 1, 1},   {{"developer", "1", "x"}, 1, 1},
+      {{"developer", "1", "2"}, 1, 2}, {{"developer", "1", "5"}, 1, 5}, {{"developer", "1", "99"}, 1, 1},
+      {{"developer", "7", "2"}, 1, 1}, {{"developer", "1", "x"}, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.params[1] + "/" + c.params[2]);
@@ -212,8 +214,9 @@ TEST_F(ProgressForm, DeveloperParametersPositionTheGrids) {
     // The grids show the rows the tables stand on.
     EXPECT_EQ(clients->currentIndex().row(), base.ClientTbl.RecNo() - 1);
     EXPECT_EQ(dataSets->currentIndex().row(), base.PorvexDataSet.RecNo() - 1);
-    EXPECT_EQ(dataSets->model()->data(dataSets->model()->index(dataSets->currentIndex().row(), 0)).toString().toStdString(),
-              base.PorvexDataSet.FieldByName("DATASET").AsString());
+    EXPECT_EQ(
+        dataSets->model()->data(dataSets->model()->index(dataSets->currentIndex().row(), 0)).toString().toStdString(),
+        base.PorvexDataSet.FieldByName("DATASET").AsString());
   }
 }
 

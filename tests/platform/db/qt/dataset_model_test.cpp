@@ -18,7 +18,8 @@ class ModelTest : public DbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
-    CreateTable("pxwdata", "schedule", {Field("SchedNum", FT::AutoInc), Field("Name", FT::Alpha, 20)}, {Primary("SchedNum")}, false);
+    CreateTable("pxwdata", "schedule", {Field("SchedNum", FT::AutoInc), Field("Name", FT::Alpha, 20)},
+                {Primary("SchedNum")}, false);
     CreateTable("pxwdata", "buyer",
                 {Field("BuyerNum", FT::AutoInc), Field("BUYCODE", FT::Alpha, 10), Field("Yield", FT::Number),
                  Field("SchedNum", FT::Long)},

@@ -48,12 +48,9 @@ TEST(QtDialogs, TheClickedButtonIsTheAnswer) {
     int shown;
   };
   const Case cases[] = {
-      {mbYes | mbNo, "Yes", mrYes, 2},
-      {mbYes | mbNo, "No", mrNo, 2},
-      {mbYesNoCancel, "Cancel", mrCancel, 3},
-      {mbAbort | mbIgnore, "Ignore", mrIgnore, 2},
-      {mbYes | mbNo | mbAll, "All", mrAll, 3},
-      {mbOK, "OK", mrOk, 1},
+      {mbYes | mbNo, "Yes", mrYes, 2},         {mbYes | mbNo, "No", mrNo, 2},
+      {mbYesNoCancel, "Cancel", mrCancel, 3},  {mbAbort | mbIgnore, "Ignore", mrIgnore, 2},
+      {mbYes | mbNo | mbAll, "All", mrAll, 3}, {mbOK, "OK", mrOk, 1},
   };
   QtDialogs d;
   for (const auto& c : cases) {

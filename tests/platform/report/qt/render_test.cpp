@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -128,10 +128,14 @@ TEST_F(RenderTest, PageHeadersPrintOnThePagesTheirRuleNames) {
     std::vector<bool> header;  // per page
   };
   const Case cases[] = {
-      {PageRule::Every, 25, {true, true, true}},    {PageRule::FirstOnly, 25, {true, false, false}},
-      {PageRule::LastOnly, 25, {false, false, true}}, {PageRule::NotFirst, 25, {false, true, true}},
-      {PageRule::NotLast, 25, {true, true, false}},  {PageRule::FirstOnly, 5, {true}},
-      {PageRule::LastOnly, 5, {true}},               {PageRule::NotLast, 5, {false}},
+      {PageRule::Every, 25, {true, true, true}},
+      {PageRule::FirstOnly, 25, {true, false, false}},
+      {PageRule::LastOnly, 25, {false, false, true}},
+      {PageRule::NotFirst, 25, {false, true, true}},
+      {PageRule::NotLast, 25, {true, true, false}},
+      {PageRule::FirstOnly, 5, {true}},
+      {PageRule::LastOnly, 5, {true}},
+      {PageRule::NotLast, 5, {false}},
   };
   for (const Case& c : cases) {
     static PageRule rule;
@@ -250,8 +254,8 @@ TEST_F(RenderTest, EveryKindOfElementDrawsInItsPlace) {
   };
   auto black = [](QColor c) { return c.lightness() < 100; };
   auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 100; };
-  EXPECT_GT(count(0, 20, 80, 30, black), 50);   // the rich text's glyphs
-  EXPECT_GT(count(1, 41, 59, 44, blue), 20);    // blue label text inside its frame
+  EXPECT_GT(count(0, 20, 80, 30, black), 50);    // the rich text's glyphs
+  EXPECT_GT(count(1, 41, 59, 44, blue), 20);     // blue label text inside its frame
   EXPECT_GT(count(0, 14, 100, 16, black), 100);  // the double line
 }
 
@@ -287,7 +291,8 @@ TEST_F(RenderTest, ThePreviewPagesAndZoomsByItsControlsAndKeys) {
     const char* button;
     const char* page;
   };
-  const Step steps[] = {{"NextBtn", "2"}, {"LastPBtn", "3"}, {"NextBtn", "3"}, {"PrevBtn", "2"}, {"FPageBtn", "1"}, {"PrevBtn", "1"}};
+  const Step steps[] = {{"NextBtn", "2"}, {"LastPBtn", "3"}, {"NextBtn", "3"},
+                        {"PrevBtn", "2"}, {"FPageBtn", "1"}, {"PrevBtn", "1"}};
   for (const Step& s : steps) {
     screen.findChild<QAbstractButton*>(s.button)->click();
     EXPECT_EQ(page->text(), s.page) << s.button;
