@@ -1,5 +1,5 @@
 // The demonstration client's formulation programmes, the solver and GLPK side by side: each timed
-// from the programme in memory (the engine's matrix after its six-figure rounding; GLPK's problem
+// from the programme in memory (the engine's matrix as entered; GLPK's problem
 // object made from it) to the optimum. And one whole demonstration formulation through the engine's
 // entry with its look-up lists loaded (lists, matrix, solve, ranging, extraction and result).
 #include <benchmark/benchmark.h>
