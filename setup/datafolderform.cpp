@@ -232,8 +232,10 @@ void TSetupfm::FillChooser(TFolderCombo* chooser, const std::string& table, cons
                            const std::string& top, const std::string& alias) {
   FoundFolders.Clear();
   FindDataFolders(table, subpath, top, FoundFolders);
-  chooser->SetEntries(FoundFolders.Folders());
   const std::string current = AliasFolderOrEmpty(alias);
+  // A server collection's local folders hold no tables for the walk to find.
+  if (CollectionOnServer() && !current.empty() && rtl::DirectoryExists(current)) FoundFolders.Add(current);
+  chooser->SetEntries(FoundFolders.Folders());
   for (int i = 0; i < chooser->count(); ++i)
     if (rtl::SameText(chooser->itemText(i).toStdString(), current)) {
       const QSignalBlocker block(chooser);
@@ -245,6 +247,8 @@ void TSetupfm::FillChooser(TFolderCombo* chooser, const std::string& table, cons
 void TSetupfm::RefreshFolderLists() {
   FoundFolders.Clear();
   FindTopLevelDataFolders("dataset.db", StartFolder(), FoundFolders);
+  const std::string currentTop = ParentOf(ParentOf(CurrentDataFolder()));
+  if (CollectionOnServer() && !currentTop.empty() && rtl::DirectoryExists(currentTop)) FoundFolders.Add(currentTop);
   TopLevelDataFolderCmb->SetEntries(FoundFolders.Folders());
   const std::string top = TopLevelDataFolderCmb->Text();
   if (!top.empty() && rtl::DirectoryExists(top)) {

@@ -1,5 +1,6 @@
 // The data-folder screen: the collections found, the aliases pointed at the one chosen, locked mode.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,9 +156,21 @@ TEST_F(DataFolderFormTest, ApplyPutsTheCollectionOnTheServerAndBackKeepingItsFol
     EXPECT_EQ(db::AliasPath(alias), folders.Of(alias)) << alias;
   }
   Picture(Screen(), "datafolders-server");
-  // A local folder of a server collection holds no tables and is taken.
-  const auto local = home.folder("local").string();
-  EXPECT_TRUE(setup::IsValidDataFolder(local, false));
+  // A local folder of a server collection holds no tables and is taken, and listed.
+  const auto local = (home.path() / "office" / "user" / "pxdata").string();
+  fs::create_directories(local);
+  auto* data = Find<setup::TFolderCombo>("AliasCmb");
+  data->SetText(local);
+  data->Edited = true;
+  Screen().AliasCmbExit();
+  EXPECT_TRUE(dialogs.Failures().empty());
+  EXPECT_EQ(db::AliasPath("pxwdata"), local);
+  EXPECT_EQ(db::AliasPath("pxwreports"), local);
+  EXPECT_EQ(db::AliasParam("pxwdata", "DRIVER"), "POSTGRESQL");
+  EXPECT_EQ(data->Text(), local);
+  const auto entries = Items(data);
+  EXPECT_NE(std::find(entries.begin(), entries.end(), local), entries.end());
+  setup::SetAliasPaths({{"pxwdata", folders.pxwdata}, {"pxwreports", folders.pxwdata}});
 
   driver->setCurrentText("STANDARD");
   Find<QPushButton>("ApplyServerBtn")->click();
@@ -167,6 +180,7 @@ TEST_F(DataFolderFormTest, ApplyPutsTheCollectionOnTheServerAndBackKeepingItsFol
     EXPECT_EQ(db::AliasPath(alias), folders.Of(alias)) << alias;
   }
   EXPECT_FALSE(setup::IsValidDataFolder(local, false));
+  EXPECT_TRUE(dialogs.Failures().empty());
   EXPECT_TRUE(context->ModVarDM->pxSetupTbl.Active()) << "the program's tables are open again";
 }
 
