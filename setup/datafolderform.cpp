@@ -104,7 +104,7 @@ TSetupfm::TSetupfm(TSetupContext& context, QWidget* parent) : QWidget(parent), c
   ServerNameEd = Named(new QLineEdit(folders), "ServerNameEd");
   ServerNameEd->setToolTip(
       "The database server's connection string, e.g. host=/run/postgresql port=5432 dbname=porvex.\n"
-      "No password: libpq reads it from ~/.pgpass.");
+      "No password: it goes in ~/.pgpass.");
   ApplyServerBtn = Named(new QPushButton("Apply", folders), "ApplyServerBtn");
   line("Database driver:", DriverCmb, nullptr);
   line("Server name:", ServerNameEd, ApplyServerBtn);
