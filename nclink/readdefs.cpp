@@ -42,7 +42,7 @@ void Skip(TNCTextReader& in, int lines) {
 int PlantNameLine() {
   std::string folder;
   try {
-    folder = tools::AliasDirectory("pxwsetup");
+    folder = tools::AliasFolder("pxwsetup");
   } catch (const rtl::Exception&) {
     return 0;
   }

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "foundation/aliases/aliases.h"
 #include "foundation/tools/tools.h"
+#include "platform/db/aliases.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/strutils.h"
@@ -97,6 +99,15 @@ TSetupfm::TSetupfm(TSetupContext& context, QWidget* parent) : QWidget(parent), c
   line("Current user setup directory:", SetupCmb, SetupEd);
   line("Current common setup directory:", SharedEd, SharedEdBtn);
   line("Report setup directory:", ReportSetupEd, ReportSetupEdBtn);
+  DriverCmb = Named(new QComboBox(folders), "DriverCmb");
+  DriverCmb->addItems({tools::kStandardDriver, tools::kServerDriver});
+  ServerNameEd = Named(new QLineEdit(folders), "ServerNameEd");
+  ServerNameEd->setToolTip(
+      "The database server's connection string, e.g. host=/run/postgresql port=5432 dbname=porvex.\n"
+      "No password: it goes in ~/.pgpass.");
+  ApplyServerBtn = Named(new QPushButton("Apply", folders), "ApplyServerBtn");
+  line("Database driver:", DriverCmb, nullptr);
+  line("Server name:", ServerNameEd, ApplyServerBtn);
 
   auto* options = new QGroupBox("Options", this);
   auto* ol = new QGridLayout(options);
@@ -188,6 +199,8 @@ TSetupfm::TSetupfm(TSetupContext& context, QWidget* parent) : QWidget(parent), c
   connect(HerdChk, &QCheckBox::clicked, this, [this] { HerdClick(); });
   connect(AutoGraphChk, &QCheckBox::clicked, this, [this] { GraphRules(); });
   connect(ColorGraphOnScreenChk, &QCheckBox::clicked, this, [this] { GraphRules(); });
+  connect(DriverCmb, &QComboBox::currentIndexChanged, this, [this](int) { DriverCmbChange(); });
+  connect(ApplyServerBtn, &QPushButton::clicked, this, [this] { ApplyServerBtnClick(); });
   connect(cmbFeedFormulationPackage, &QComboBox::activated, this, [this](int) { cmbFeedFormulationPackageCloseUp(); });
 
   // FormCreate
@@ -197,7 +210,8 @@ TSetupfm::TSetupfm(TSetupContext& context, QWidget* parent) : QWidget(parent), c
   TopLevelDataFolderCmb->SetText(StartFolder());
   if (LockedMode)
     for (QWidget* w : std::initializer_list<QWidget*>{TopLevelDataFolderCmb, AliasCmb, SetupCmb, RNCmb, UserDirEd,
-                                                      SetupEd, dirEditRN, SharedEdBtn, ReportSetupEdBtn})
+                                                      SetupEd, dirEditRN, SharedEdBtn, ReportSetupEdBtn, DriverCmb,
+                                                      ServerNameEd, ApplyServerBtn})
       w->setEnabled(false);
   GraphRules();
   try {
@@ -205,6 +219,7 @@ TSetupfm::TSetupfm(TSetupContext& context, QWidget* parent) : QWidget(parent), c
   } catch (const std::exception& e) {
     ui::ShowException(e);
   }
+  ShowServer();
   Initialising = false;
   const bool rationix = ctx_.ModVarDM->pxSetupTbl.Active() && ctx_.ModVarDM->FeedFormPkg() == "rationix";
   RNCmb->setEnabled(rationix && !LockedMode);
@@ -217,8 +232,10 @@ void TSetupfm::FillChooser(TFolderCombo* chooser, const std::string& table, cons
                            const std::string& top, const std::string& alias) {
   FoundFolders.Clear();
   FindDataFolders(table, subpath, top, FoundFolders);
-  chooser->SetEntries(FoundFolders.Folders());
   const std::string current = AliasFolderOrEmpty(alias);
+  // A server collection's local folders hold no tables for the walk to find.
+  if (CollectionOnServer() && !current.empty() && rtl::DirectoryExists(current)) FoundFolders.Add(current);
+  chooser->SetEntries(FoundFolders.Folders());
   for (int i = 0; i < chooser->count(); ++i)
     if (rtl::SameText(chooser->itemText(i).toStdString(), current)) {
       const QSignalBlocker block(chooser);
@@ -230,6 +247,8 @@ void TSetupfm::FillChooser(TFolderCombo* chooser, const std::string& table, cons
 void TSetupfm::RefreshFolderLists() {
   FoundFolders.Clear();
   FindTopLevelDataFolders("dataset.db", StartFolder(), FoundFolders);
+  const std::string currentTop = ParentOf(ParentOf(CurrentDataFolder()));
+  if (CollectionOnServer() && !currentTop.empty() && rtl::DirectoryExists(currentTop)) FoundFolders.Add(currentTop);
   TopLevelDataFolderCmb->SetEntries(FoundFolders.Folders());
   const std::string top = TopLevelDataFolderCmb->Text();
   if (!top.empty() && rtl::DirectoryExists(top)) {
@@ -434,6 +453,49 @@ void TSetupfm::GraphRules() {
   };
   rule(AutoGraphChk, AutoForwardSeriesChk);
   rule(ColorGraphOnScreenChk, ColorGraphPrintOutChk);
+}
+
+void TSetupfm::ShowServer() {
+  std::string driver = tools::kStandardDriver, server;
+  try {
+    if (db::AliasExists("pxwdata")) {
+      driver = rtl::UpperCase(db::AliasParam("pxwdata", "DRIVER"));
+      server = db::AliasParam("pxwdata", "SERVER NAME");
+    }
+  } catch (const std::exception& e) {
+    ui::ShowException(e);
+  }
+  const QSignalBlocker block(DriverCmb);
+  int at = DriverCmb->findText(Q(driver));
+  if (at < 0) {
+    DriverCmb->addItem(Q(driver));  // another driver, shown as it stands
+    at = DriverCmb->count() - 1;
+  }
+  DriverCmb->setCurrentIndex(at);
+  ServerNameEd->setText(Q(server));
+  DriverCmbChange();
+}
+
+void TSetupfm::DriverCmbChange() {
+  ServerNameEd->setEnabled(!LockedMode &&
+                           tools::EqualNoCase(DriverCmb->currentText().toStdString(), tools::kServerDriver));
+}
+
+void TSetupfm::ApplyServerBtnClick() {
+  if (LockedMode) return;
+  const std::string driver = DriverCmb->currentText().toStdString();
+  const std::string server = ServerNameEd->text().toStdString();
+  const std::string problem = tools::AliasServerProblem(driver, server, "Server name");
+  if (!problem.empty()) {
+    dialogs::MessageDlg(problem, dialogs::mtError, dialogs::mbOK);
+    ServerNameEd->setFocus();
+    return;
+  }
+  PostOptions();
+  ui::ShowingErrors([&] { SetAliasServer(driver, server); });
+  Session().ReopenTables();
+  ui::ShowingErrors([&] { RefreshFolderLists(); });
+  ShowServer();
 }
 
 void TSetupfm::cmbFeedFormulationPackageCloseUp() {

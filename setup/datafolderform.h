@@ -1,7 +1,9 @@
 #pragma once
 // TSetupfm, "Setup - Data Directory and Options": finds the data collections on disk, points the
 // aliases at the folders chosen, and edits the suite's settings row (pxsetup.db). Started with
-// "porvex" it is locked: the folders are shown and cannot be changed.
+// "porvex" it is locked: the folders are shown and cannot be changed. The collection's database driver
+// (STANDARD, tables in the folders; POSTGRESQL, tables on the server the server name names, the folders
+// keeping its files) is shown from pxwdata and written to all its aliases by Apply.
 
 #include <functional>
 
@@ -47,6 +49,9 @@ public:
   QPushButton* SharedEdBtn;
   QLineEdit* ReportSetupEd;
   QPushButton* ReportSetupEdBtn;
+  QComboBox* DriverCmb;
+  QLineEdit* ServerNameEd;
+  QPushButton* ApplyServerBtn;
   TFolderCombo* RNCmb;
   QPushButton* dirEditRN;
   ui::TDBComboBox* cmbFeedFormulationPackage;
@@ -71,6 +76,8 @@ public:
   void SelectEntryContaining(TFolderCombo* chooser, const std::string& subfolder);
   void TakeStandardSubfolder(QLineEdit* edit, const std::string& subfolder);
   void EnableAllControls(bool on);
+  // Shows pxwdata's driver and server name.
+  void ShowServer();
   std::string CurrentDataFolder();
 
   // Event handlers.
@@ -90,6 +97,10 @@ public:
   void HerdClick();
   void cmbFeedFormulationPackageCloseUp();
   void GraphRules();
+  void DriverCmbChange();
+  // Writes the driver and server name to the collection's aliases; a server name with a password, or
+  // none for the server driver, is refused in an error box naming the field.
+  void ApplyServerBtnClick();
   // Deactivated or closed: a changed settings row is posted.
   void PostOptions();
 

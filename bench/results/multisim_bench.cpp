@@ -35,7 +35,7 @@ struct Collection {
     ranges::initunit();
     database::WritePosFile(database::PosFilePath(), 1);
     for (int i = 0; i < 10; ++i)
-      process::RunAndWait(shell::SuiteProgramPath("sidra1"), {"porvex"}, tools::AliasDirectory("pxwdata"));
+      process::RunAndWait(shell::SuiteProgramPath("sidra1"), {"porvex"}, tools::AliasFolder("pxwdata"));
     dm = std::make_unique<shell::TPORVEXDMFM>();
   }
   ~Collection() {

@@ -67,7 +67,7 @@ double Together(int64_t dsnum, int n) {
   std::vector<int64_t> copies;
   for (int i = 0; i < n; ++i) copies.push_back(results::MakeWorkingCopy(dsnum, "~BENCH" + std::to_string(i)));
   const std::string program = shell::SuiteProgramPath(shell::kModelProgram);
-  const std::string folder = tools::AliasDirectory("pxwdata");
+  const std::string folder = tools::AliasFolder("pxwdata");
   std::vector<process::Child> children;
   std::vector<std::string> positions;
   for (int64_t copy : copies) {

@@ -317,7 +317,7 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   const int64_t client = main.PorvexDataSet.FieldByName("CltNum").AsInteger();
   const bool pxDiets = shell::FeedFormPkgIsPXDiets(main);
   const std::string program = shell::SuiteProgramPath(shell::kModelProgram);
-  const std::string folder = tools::AliasDirectory("pxwdata");
+  const std::string folder = tools::AliasFolder("pxwdata");
   const std::string position = database::PosFilePath();
   database::SaveCurrentClient(main.ClientTbl.FieldByName("ClientCode").AsString());
 

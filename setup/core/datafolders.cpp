@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "database/schema.h"
 #include "foundation/aliases/aliases.h"
 #include "foundation/tools/tools.h"
 #include "platform/db/aliases.h"
@@ -115,6 +116,8 @@ void FindDataFolders(const std::string& table, const std::string& subpath, const
 
 bool IsValidDataFolder(const std::string& folder, bool withMessage) {
   if (!folder.empty() && db::FolderHoldsTables(folder)) return true;
+  // The tables of a server collection are on the server: its folders keep only its files.
+  if (!folder.empty() && CollectionOnServer() && rtl::DirectoryExists(folder)) return true;
   if (withMessage)
     dialogs::MessageDlg(folder + " is not a valid data folder ! Try another one !", dialogs::mtError,
                         dialogs::mbCancel);
@@ -189,9 +192,36 @@ void SetAliasPaths(const std::vector<std::pair<std::string, std::string>>& alias
 
 void SetAliasPath(const std::string& alias, const std::string& folder) { SetAliasPaths({{alias, folder}}); }
 
+void SetAliasServer(const std::string& driver, const std::string& serverName) {
+  const std::string problem = tools::AliasServerProblem(driver, serverName, "Server name");
+  if (!problem.empty()) db::DatabaseError(problem, db::errIo);
+  const bool server = tools::EqualNoCase(driver, tools::kServerDriver);
+  std::vector<db::AliasInfo> changed;
+  for (const auto& alias : database::AliasNames()) {
+    if (!db::AliasExists(alias)) continue;
+    db::AliasInfo info;
+    info.name = alias;
+    info.driver = server ? tools::kServerDriver : tools::kStandardDriver;
+    info.path = db::AliasPath(alias);
+    info.serverName = server ? tools::StripCopy(serverName) : "";
+    changed.push_back(info);
+  }
+  if (changed.empty()) return;
+  Session().CloseAll();
+  db::ModifyAliases(changed);
+}
+
+bool CollectionOnServer() {
+  return db::AliasExists("pxwdata") && tools::EqualNoCase(db::AliasParam("pxwdata", "DRIVER"), tools::kServerDriver);
+}
+
 std::string AliasFolderOrEmpty(const std::string& alias) {
   if (!db::AliasExists(alias)) return "";
-  return tools::AliasDirectory(alias);
+  try {
+    return tools::AliasFolder(alias);
+  } catch (const rtl::EDatabaseError&) {
+    return "";  // a server alias without a local folder, or a driver of no folder
+  }
 }
 
 std::string StartFolder() {

@@ -41,8 +41,9 @@ void FindTopLevelDataFolders(const std::string& table, const std::string& start,
 // Every folder G + subpath (subpath "user/pxdata") at or below folder that holds the table.
 void FindDataFolders(const std::string& table, const std::string& subpath, const std::string& folder,
                      TFoundFolders& found);
-// Whether the folder's database holds any table; otherwise, with withMessage, the error box with a
-// Cancel button: folder + " is not a valid data folder ! Try another one !".
+// Whether the folder's database holds any table (or, for a collection on a server, whether the folder,
+// its local folder, exists); otherwise, with withMessage, the error box with a Cancel button: folder +
+// " is not a valid data folder ! Try another one !".
 bool IsValidDataFolder(const std::string& folder, bool withMessage);
 
 // The subfolder path of parent whose parts match subpath's ("user/feeddata") without case, the real
@@ -74,7 +75,16 @@ TSession& Session();
 void SetAliasPaths(const std::vector<std::pair<std::string, std::string>>& aliasFolders);
 void SetAliasPath(const std::string& alias, const std::string& folder);
 
-// The folder of an alias; empty when the alias does not exist.
+// Gives the collection's aliases (those of the six that exist) the driver and server name, their paths
+// kept (a server alias's local folder), in one write of the alias file after closing the program's
+// tables. A STANDARD alias keeps no server name. What tools::AliasServerProblem refuses (the server
+// name field named "Server name") raises rtl::EDatabaseError and changes no alias.
+void SetAliasServer(const std::string& driver, const std::string& serverName);
+// Whether the collection's data alias (pxwdata) keeps its tables on a server.
+bool CollectionOnServer();
+
+// The local folder of an alias (for a server alias too); empty when the alias does not exist or names
+// no local folder.
 std::string AliasFolderOrEmpty(const std::string& alias);
 // Where the search for top-level folders starts: the parent of the current top-level folder (two up
 // from pxwdata's folder); without a pxwdata alias, the parent of the program's folder.

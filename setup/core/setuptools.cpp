@@ -22,7 +22,7 @@ std::string AlphaNumOnly(const std::string& s) {
   return out;
 }
 
-std::string ReportsAliasDirectory() { return tools::AliasDirectory("Pxwreports"); }
+std::string ReportsAliasDirectory() { return tools::AliasFolder("Pxwreports"); }
 
 bool RemoveFile(const std::string& path) { return rtl::DeleteFile(path); }
 

@@ -1,5 +1,6 @@
 // The data-folder screen: the collections found, the aliases pointed at the one chosen, locked mode.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -119,8 +120,8 @@ TEST_F(DataFolderFormTest, AFolderWithoutTablesIsRefusedAndTheAliasStays) {
 TEST_F(DataFolderFormTest, LockedModeChangesNothing) {
   const std::string aliasFile = rtl::LoadFileText(db::AliasFile());
   Start({"PORVEX"});
-  for (const char* name :
-       {"AliasCmb", "SetupCmb", "RNCmb", "UserDirEd", "SetupEd", "dirEditRN", "TopLevelDataFolderCmb"})
+  for (const char* name : {"AliasCmb", "SetupCmb", "RNCmb", "UserDirEd", "SetupEd", "dirEditRN",
+                           "TopLevelDataFolderCmb", "DriverCmb", "ServerNameEd", "ApplyServerBtn"})
     EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
   auto* data = Find<setup::TFolderCombo>("AliasCmb");
   data->setCurrentIndex(1);
@@ -134,6 +135,78 @@ TEST_F(DataFolderFormTest, LockedModeChangesNothing) {
   Screen().TopLevelDataFolderCmbChange();
   EXPECT_EQ(rtl::LoadFileText(db::AliasFile()), aliasFile);
   Picture(Screen(), "datafolders-locked");
+}
+
+// The collection's driver: shown from pxwdata, written by Apply to all its aliases, their folders kept
+// as the collection's local folders.
+TEST_F(DataFolderFormTest, ApplyPutsTheCollectionOnTheServerAndBackKeepingItsFolders) {
+  Start();
+  auto* driver = Find<QComboBox>("DriverCmb");
+  auto* server = Find<QLineEdit>("ServerNameEd");
+  EXPECT_EQ(driver->currentText(), "STANDARD");
+  EXPECT_FALSE(server->isEnabled());
+  driver->setCurrentText("POSTGRESQL");
+  EXPECT_TRUE(server->isEnabled());
+  server->setText("host=/run/postgresql port=5432 dbname=office");
+  Find<QPushButton>("ApplyServerBtn")->click();
+  EXPECT_TRUE(dialogs.Failures().empty());
+  for (const auto& alias : database::AliasNames()) {
+    EXPECT_EQ(db::AliasParam(alias, "DRIVER"), "POSTGRESQL") << alias;
+    EXPECT_EQ(db::AliasParam(alias, "SERVER NAME"), "host=/run/postgresql port=5432 dbname=office") << alias;
+    EXPECT_EQ(db::AliasPath(alias), folders.Of(alias)) << alias;
+  }
+  Picture(Screen(), "datafolders-server");
+  // A local folder of a server collection holds no tables and is taken, and listed.
+  const auto local = (home.path() / "office" / "user" / "pxdata").string();
+  fs::create_directories(local);
+  auto* data = Find<setup::TFolderCombo>("AliasCmb");
+  data->SetText(local);
+  data->Edited = true;
+  Screen().AliasCmbExit();
+  EXPECT_TRUE(dialogs.Failures().empty());
+  EXPECT_EQ(db::AliasPath("pxwdata"), local);
+  EXPECT_EQ(db::AliasPath("pxwreports"), local);
+  EXPECT_EQ(db::AliasParam("pxwdata", "DRIVER"), "POSTGRESQL");
+  EXPECT_EQ(data->Text(), local);
+  const auto entries = Items(data);
+  EXPECT_NE(std::find(entries.begin(), entries.end(), local), entries.end());
+  setup::SetAliasPaths({{"pxwdata", folders.pxwdata}, {"pxwreports", folders.pxwdata}});
+
+  driver->setCurrentText("STANDARD");
+  Find<QPushButton>("ApplyServerBtn")->click();
+  for (const auto& alias : database::AliasNames()) {
+    EXPECT_EQ(db::AliasParam(alias, "DRIVER"), "STANDARD") << alias;
+    EXPECT_EQ(db::AliasParam(alias, "SERVER NAME"), "") << alias;
+    EXPECT_EQ(db::AliasPath(alias), folders.Of(alias)) << alias;
+  }
+  EXPECT_FALSE(setup::IsValidDataFolder(local, false));
+  EXPECT_TRUE(dialogs.Failures().empty());
+  EXPECT_TRUE(context->ModVarDM->pxSetupTbl.Active()) << "the program's tables are open again";
+}
+
+TEST_F(DataFolderFormTest, AServerNameWithAPasswordOrNoneIsRefusedNamingTheField) {
+  struct Case {
+    const char* serverName;
+    const char* start;
+  };
+  const Case cases[] = {
+      {"host=db.office dbname=office password=secret", "Server name holds a password (password=...)."},
+      {"postgresql://ann:secret@db.office/office", "Server name holds a password (password=...)."},
+      {"  ", "Server name is empty"},
+  };
+  Start();
+  const std::string aliasFile = rtl::LoadFileText(db::AliasFile());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serverName);
+    Find<QComboBox>("DriverCmb")->setCurrentText("POSTGRESQL");
+    Find<QLineEdit>("ServerNameEd")->setText(c.serverName);
+    dialogs.ExpectMessage(dialogs::mrOk);
+    Find<QPushButton>("ApplyServerBtn")->click();
+    ASSERT_FALSE(dialogs.MessageTexts().empty());
+    EXPECT_EQ(dialogs.MessageTexts().back().rfind(c.start, 0), 0u) << dialogs.MessageTexts().back();
+    EXPECT_EQ(rtl::LoadFileText(db::AliasFile()), aliasFile);
+  }
+  EXPECT_NE(dialogs.MessageTexts().front().find("~/.pgpass"), std::string::npos);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "utilities/dbsettings/settings_form.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "foundation/aliases/aliases.h"
+#include "foundation/tools/tools.h"
 #include "platform/db/engine_settings.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/numtext.h"
@@ -47,6 +51,8 @@ const Row kRows[7] = {
 
 std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
 
+const char* const kServerNameCaption = "Server name:";
+
 // The caption without its colon, as a message names the edit.
 std::string EditName(const char* caption) {
   std::string s = caption;
@@ -79,6 +85,40 @@ TfrmBDESettings::TfrmBDESettings(QWidget* parent) : QDialog(parent) {
     grid->addWidget(recommendation, i + 1, 2);
     *edits[i] = edit;
   }
+  auto* aliases = new QGroupBox("Database aliases", this);
+  aliases->setObjectName("grpAliases");
+  auto* al = new QGridLayout(aliases);
+  cmbAlias = new QComboBox(aliases);
+  cmbAlias->setObjectName("cmbAlias");
+  cmbDriver = new QComboBox(aliases);
+  cmbDriver->setObjectName("cmbDriver");
+  cmbDriver->addItems({tools::kStandardDriver, tools::kServerDriver});
+  edtAliasPath = new QLineEdit(aliases);
+  edtAliasPath->setObjectName("edtAliasPath");
+  edtAliasPath->setReadOnly(true);
+  edtServerName = new QLineEdit(aliases);
+  edtServerName->setObjectName("edtServerName");
+  edtServerName->setToolTip(
+      "The server's connection string, e.g. host=/run/postgresql port=5432 dbname=porvex.\n"
+      "No password: it goes in ~/.pgpass.");
+  edtServerName->setMinimumWidth(320);
+  int row = 0;
+  for (auto [caption, w] : {std::pair<const char*, QWidget*>{"Alias:", cmbAlias},
+                            {"Driver:", cmbDriver},
+                            {"Path:", edtAliasPath},
+                            {kServerNameCaption, edtServerName}}) {
+    auto* label = new QLabel(caption, aliases);
+    label->setBuddy(w);
+    al->addWidget(label, row, 0);
+    al->addWidget(w, row, 1);
+    ++row;
+  }
+  connect(cmbAlias, &QComboBox::currentIndexChanged, this, [this](int index) {
+    KeepAliasEdits();
+    ShowAlias(index);
+  });
+  connect(cmbDriver, &QComboBox::currentIndexChanged, this, [this](int) { DriverChanged(); });
+
   btnOK = new QPushButton("OK", this);
   btnOK->setObjectName("btnOK");
   btnOK->setDefault(true);
@@ -90,6 +130,7 @@ TfrmBDESettings::TfrmBDESettings(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(btnCancel);
   auto* all = new QVBoxLayout(this);
   all->addLayout(grid);
+  all->addWidget(aliases);
   all->addLayout(buttons);
   connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
@@ -111,6 +152,14 @@ void TfrmBDESettings::FormShow() {
   for (size_t i = 0; i < settings.size(); ++i)
     SystemEdit(i)->setText(QString::fromStdString(db::ReadBDESystemSetting(settings[i].name)));
   edtNetDir->setText(QString::fromStdString(db::ReadBDEParadoxSetting(db::kNetDirSetting)));
+  shownAliases_ = aliases_ = db::Aliases();
+  aliasShown_ = -1;
+  {
+    const QSignalBlocker block(cmbAlias);
+    cmbAlias->clear();
+    for (const auto& a : aliases_) cmbAlias->addItem(QString::fromStdString(a.name));
+  }
+  ShowAlias(aliases_.empty() ? -1 : 0);
   for (size_t i = 0; i < settings.size(); ++i)
     if (db::FallsShort(settings[i], Text(SystemEdit(i)))) {
       dialogs::ShowMessage("WARNING.  The database engine settings are not at the recommended settings for PORVEX");
@@ -118,7 +167,59 @@ void TfrmBDESettings::FormShow() {
     }
 }
 
+void TfrmBDESettings::ShowAlias(int index) {
+  aliasShown_ = index >= 0 && size_t(index) < aliases_.size() ? index : -1;
+  const db::AliasInfo none;
+  const db::AliasInfo& a = aliasShown_ >= 0 ? aliases_[size_t(aliasShown_)] : none;
+  {
+    const QSignalBlocker block(cmbDriver);
+    const QString driver = QString::fromStdString(a.driver).toUpper();
+    int at = cmbDriver->findText(driver);
+    if (at < 0 && !driver.isEmpty()) {
+      cmbDriver->addItem(driver);  // a driver of another kind, shown as it stands
+      at = cmbDriver->count() - 1;
+    }
+    cmbDriver->setCurrentIndex(std::max(at, 0));
+  }
+  edtAliasPath->setText(QString::fromStdString(a.path));
+  edtServerName->setText(QString::fromStdString(a.serverName));
+  for (QWidget* w : {static_cast<QWidget*>(cmbDriver), static_cast<QWidget*>(edtServerName)})
+    w->setEnabled(aliasShown_ >= 0);
+  DriverChanged();
+}
+
+void TfrmBDESettings::KeepAliasEdits() {
+  if (aliasShown_ < 0) return;
+  db::AliasInfo& a = aliases_[size_t(aliasShown_)];
+  a.driver = cmbDriver->currentText().toStdString();
+  a.serverName = Text(edtServerName);
+}
+
+void TfrmBDESettings::DriverChanged() {
+  const bool server = tools::EqualNoCase(cmbDriver->currentText().toStdString(), tools::kServerDriver);
+  edtServerName->setEnabled(aliasShown_ >= 0 && server);
+}
+
 void TfrmBDESettings::btnOKClick() {
+  KeepAliasEdits();
+  std::vector<db::AliasInfo> changed;
+  for (size_t i = 0; i < aliases_.size(); ++i) {
+    db::AliasInfo a = aliases_[i];
+    const db::AliasInfo& was = shownAliases_[i];
+    if (tools::EqualNoCase(a.driver, tools::kStandardDriver) && !tools::EqualNoCase(was.driver, a.driver))
+      a.serverName.clear();  // a folder alias again: the server it named goes with its driver
+    if (a.driver == was.driver && a.serverName == was.serverName) continue;
+    const std::string problem = tools::AliasServerProblem(a.driver, a.serverName, EditName(kServerNameCaption));
+    if (!problem.empty()) {
+      dialogs::ShowMessage("The alias " + a.name + ": " + problem + " No setting was saved.");
+      const QSignalBlocker block(cmbAlias);
+      cmbAlias->setCurrentIndex(int(i));
+      ShowAlias(int(i));
+      edtServerName->setFocus();
+      return;
+    }
+    changed.push_back(a);
+  }
   const auto& settings = db::EngineSystemSettings();
   for (size_t i = 0; i < settings.size(); ++i) {
     const std::string text = Text(SystemEdit(i));
@@ -137,6 +238,15 @@ void TfrmBDESettings::btnOKClick() {
                          "\". No setting was saved.");
     edtNetDir->setFocus();
     return;
+  }
+  if (!changed.empty()) {
+    try {
+      db::ModifyAliases(changed);
+    } catch (const std::exception& e) {
+      dialogs::ShowMessage(std::string("The database aliases could not be saved: ") + e.what() +
+                           " No setting was saved.");
+      return;
+    }
   }
   bool written = true;
   for (size_t i = 0; i < settings.size(); ++i)

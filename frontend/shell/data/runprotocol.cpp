@@ -137,21 +137,21 @@ int64_t GetTableAutoIncValue(const std::string& alias, const std::string& tableN
 
 process::Result RunGrowthModel(TPORVEXDMFM& main) {
   main.SaveLastDataSet();
-  return RunAndWaitInDir(SuiteProgramPath(kModelProgram), {"porvex"}, tools::AliasDirectory("pxwdata"));
+  return RunAndWaitInDir(SuiteProgramPath(kModelProgram), {"porvex"}, tools::AliasFolder("pxwdata"));
 }
 
 process::Result RunPiggeryOptimiser(TPORVEXDMFM& main) {
   const std::string client = std::to_string(main.ClientTbl.FieldByName("CltNum").AsInteger());
   const std::string piggery = std::to_string(main.PiggeryTbl.FieldByName("TVNum").AsInteger());
   return RunAndWaitInDir(SuiteProgramPath(kOptimiserProgram), {"porvex", client, piggery},
-                         tools::AliasDirectory("pxwdata"));
+                         tools::AliasFolder("pxwdata"));
 }
 
 bool RunRationix(TPORVEXDMFM& main) {
   SaveAllTables();
   database::SaveCurrentClient(main.ClientTbl.FieldByName("ClientCode").AsString());
   const process::Result result = RunAndWaitInDir(SuiteProgramPath(kFeedProgram), {kFeedProgramStartCode},
-                                                 tools::AliasDirectory("feeddata"));
+                                                 tools::AliasFolder("feeddata"));
   if (!result.started)
     dialogs::MessageDlg("Cannot run rationix with this Operating System", dialogs::mtError, dialogs::mbOK);
   const bool ran = result.started && ReportedOutcome(kFeedProgram, result);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
+#include "database/schema.h"
 #include "frontend/shell/data/engine_settings.h"
 #include "platform/db/aliases.h"
 #include "platform/db/engine_settings.h"
@@ -278,6 +280,91 @@ TEST_F(SettingsFormTest, TheFrontEndsStartUpCheckRaisesALowSharedMemSizeThatTheF
   Show();
   EXPECT_EQ(Edit("edtSharedMemSize")->text(), "8192");
   EXPECT_EQ(script.Messages().size(), 1u);  // the form finds nothing short now
+}
+
+// The aliases: each one's driver and server name shown for the alias chosen, OK writing the ones edited.
+TEST_F(SettingsFormTest, OkWritesTheDriverAndServerNameOfEachAliasEditedAndKeepsItsPath) {
+  Store(kRecommended);
+  Show();
+  auto* alias = form->findChild<QComboBox*>("cmbAlias");
+  auto* driver = form->findChild<QComboBox*>("cmbDriver");
+  ASSERT_NE(alias, nullptr);
+  ASSERT_NE(driver, nullptr);
+  for (const auto& name : database::AliasNames()) ASSERT_GE(alias->findText(QString::fromStdString(name)), 0) << name;
+  auto choose = [&](const std::string& name) {
+    alias->setCurrentIndex(alias->findText(QString::fromStdString(name)));
+    QApplication::processEvents();
+  };
+  choose("pxwdata");
+  EXPECT_EQ(driver->currentText(), "STANDARD");
+  EXPECT_EQ(Edit("edtAliasPath")->text().toStdString(), folders.pxwdata);
+  EXPECT_FALSE(Edit("edtServerName")->isEnabled());
+  driver->setCurrentText("POSTGRESQL");
+  EXPECT_TRUE(Edit("edtServerName")->isEnabled());
+  Edit("edtServerName")->setText("host=/run/postgresql dbname=office");
+  choose("pxwsystem");  // the edits of pxwdata are kept while another alias is shown
+  driver->setCurrentText("POSTGRESQL");
+  Edit("edtServerName")->setText("host=db.office port=5433 dbname=office");
+  choose("pxwdata");
+  EXPECT_EQ(Edit("edtServerName")->text(), "host=/run/postgresql dbname=office");
+  Click("btnOK");
+  ASSERT_TRUE(script.Messages().empty()) << script.MessageTexts().front();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(db::AliasParam("pxwdata", "DRIVER"), "POSTGRESQL");
+  EXPECT_EQ(db::AliasParam("pxwdata", "SERVER NAME"), "host=/run/postgresql dbname=office");
+  EXPECT_EQ(db::AliasParam("pxwsystem", "SERVER NAME"), "host=db.office port=5433 dbname=office");
+  for (const auto& name : database::AliasNames()) EXPECT_EQ(db::AliasPath(name), folders.Of(name)) << name;
+  EXPECT_EQ(db::AliasParam("pxwsetup", "DRIVER"), "STANDARD");
+
+  // Back to STANDARD: the server name goes with the driver.
+  Show();
+  alias = form->findChild<QComboBox*>("cmbAlias");
+  driver = form->findChild<QComboBox*>("cmbDriver");
+  choose("pxwdata");
+  EXPECT_EQ(driver->currentText(), "POSTGRESQL");
+  driver->setCurrentText("STANDARD");
+  Click("btnOK");
+  EXPECT_EQ(db::AliasParam("pxwdata", "DRIVER"), "STANDARD");
+  EXPECT_EQ(db::AliasParam("pxwdata", "SERVER NAME"), "");
+  EXPECT_EQ(db::AliasParam("pxwsystem", "DRIVER"), "POSTGRESQL");
+}
+
+TEST_F(SettingsFormTest, OkRefusesAServerNameWithAPasswordOrNoneAndSavesNothing) {
+  struct Case {
+    const char* serverName;
+    const char* message;
+  };
+  const char* const password =
+      "The alias feeddata: Server name holds a password (password=...). Aliases never keep a password: put it in "
+      "~/.pgpass (or the file PGPASSFILE names) and take it out of Server name. No setting was saved.";
+  const Case cases[] = {
+      {"host=db.office password=secret dbname=office", password},
+      {"postgresql://ann:secret@db.office/office", password},
+      {"",
+       "The alias feeddata: Server name is empty: an alias of the POSTGRESQL driver needs the connection "
+       "string of its server (host or socket folder, port and dbname). No setting was saved."},
+  };
+  Store(kRecommended);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serverName);
+    Show();
+    auto* alias = form->findChild<QComboBox*>("cmbAlias");
+    alias->setCurrentIndex(alias->findText("feeddata"));
+    form->findChild<QComboBox*>("cmbDriver")->setCurrentText("POSTGRESQL");
+    Edit("edtServerName")->setText(c.serverName);
+    alias->setCurrentIndex(alias->findText("pxwdata"));  // the refused alias is shown again
+    Edit("edtMaxBufferSize")->setText("4096");
+    const std::string settingsBefore = MachineFile(), aliasesBefore = rtl_text(db::AliasFile());
+    script.ExpectMessage();
+    Click("btnOK");
+    ASSERT_FALSE(script.MessageTexts().empty());
+    EXPECT_EQ(script.MessageTexts().back(), c.message);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(alias->currentText(), "feeddata");
+    EXPECT_EQ(MachineFile(), settingsBefore);
+    EXPECT_EQ(rtl_text(db::AliasFile()), aliasesBefore);
+    form.reset();
+  }
 }
 
 }  // namespace
