@@ -13,6 +13,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/held.h"
 #include "platform/db/names.h"
+#include "platform/db/server.h"
 #include "platform/db/text.h"
 #include "platform/db/wait.h"
 
@@ -111,6 +112,19 @@ Variant Stmt::Column(int i) const {
   }
 }
 
+int64_t Stmt::Integer(int i) const { return sqlite3_column_int64(stmt_, i); }
+
+std::string Stmt::ColumnName(int i) const {
+  const char* name = sqlite3_column_name(stmt_, i);
+  return name ? name : "";
+}
+
+Stmt::Origin Stmt::ColumnOrigin(int i) const {
+  auto text = [](const char* p) { return std::string(p ? p : ""); };
+  return {text(sqlite3_column_database_name(stmt_, i)), text(sqlite3_column_table_name(stmt_, i)),
+          text(sqlite3_column_origin_name(stmt_, i))};
+}
+
 // ---- connections ----
 
 namespace {
@@ -194,7 +208,13 @@ Connection& Connection::ForFolder(const std::string& folder) {
   return *c;
 }
 
-Connection& Connection::ForAlias(const std::string& alias) { return ForFolder(AliasPath(alias)); }
+Connection& Connection::ForAlias(const std::string& alias) {
+  if (auto server = ServerOf(alias))
+    DatabaseError("The tables of the database alias " + alias + " are on the database server " + server->conninfo +
+                      " (schema " + server->schema + "); this version of the engine cannot open tables there.",
+                  errIo);
+  return ForFolder(AliasPath(alias));
+}
 
 Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {
   std::string folder = TableFolder(tableName);
@@ -365,6 +385,10 @@ void Connection::Exec(const std::string& sql) {
   if (err) sqlite3_free(err);
   if (rc != SQLITE_OK) Fail(rc, sql);
 }
+
+int64_t Connection::Changes() { return sqlite3_changes64(handle()); }
+
+int64_t Connection::LastInsertKey() { return sqlite3_last_insert_rowid(handle()); }
 
 void Connection::Fail(int rc, const std::string& context) const {
   int primary = rc & 0xff;
