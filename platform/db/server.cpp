@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "platform/db/aliases.h"
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
+#include "platform/db/server_collection.h"
 
 namespace db::detail {
 
@@ -80,7 +82,7 @@ void CheckConnInfo(const std::string& conninfo) {
 
 std::optional<ServerTarget> ServerOf(const std::string& alias) {
   if (!IsServerDriver(AliasParam(alias, "DRIVER"))) return std::nullopt;
-  ServerTarget t{AliasParam(alias, "SERVER NAME"), SchemaOf(alias)};
+  ServerTarget t{AliasParam(alias, "SERVER NAME"), ServerSchema(alias)};
   if (t.conninfo.empty())
     DatabaseError("The database alias " + alias + " has the driver " + kServerDriver + " but no SERVER NAME.",
                   errUnknownAlias);
@@ -126,6 +128,14 @@ void ServerSession::Fail(void* result, const std::string& context) const {
 }
 
 ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vector<Variant>& params) {
+  return Run(sql, params, true);
+}
+
+ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const std::vector<Variant>& params) {
+  return Run(sql, params, false);
+}
+
+ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed) {
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
   std::vector<const char*> values(params.size());
@@ -145,6 +155,7 @@ ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vec
     }
     values[i] = VarIsNull(v) ? nullptr : texts[i].c_str();
   }
+  if (!typed) std::fill(types.begin(), types.end(), Oid(0));
   ResultPtr r(PQexecParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr, 0));
   const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
   if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) Fail(r.release(), sql);

@@ -49,6 +49,9 @@ public:
   // One statement with $1.. parameters: whole numbers go as bigint, reals as double precision,
   // texts as text; results come back in the same forms (bytea as its bytes).
   Result Exec(const std::string& sql, const std::vector<Variant>& params = {});
+  // The same with every parameter sent as text of no stated type, read by the server as the column or
+  // expression it meets needs (a whole number into a real column, a text of digits into a number).
+  Result ExecUntyped(const std::string& sql, const std::vector<Variant>& params);
   // Several statements without parameters, in one round trip.
   void ExecScript(const std::string& sql);
 
@@ -63,6 +66,7 @@ public:
   bool Alive() const;
 
 private:
+  Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed);
   [[noreturn]] void Fail(void* result, const std::string& context) const;
   pg_conn* conn_ = nullptr;
   std::string conninfo_;

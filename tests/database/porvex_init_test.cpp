@@ -1,9 +1,15 @@
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "database/collection.h"
 #include "database/schema.h"
 #include "platform/db/aliases.h"
+#include "platform/db/server.h"
+#include "platform/db/server_collection.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/process/process.h"
@@ -48,4 +54,72 @@ TEST_F(PorvexInit, AFolderNameWithALineBreakIsRefused) {
   EXPECT_EQ(Run({folder}).exitCode, 1);
   EXPECT_FALSE(db::AliasExists(database::Alias::pxwdata));
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// A collection on a database server (the test run's own, PORVEX_TEST_PG), in a database of this test's.
+class PorvexInitOnServer : public PorvexInit {
+protected:
+  void SetUp() override {
+    const char* env = std::getenv("PORVEX_TEST_PG");
+    if (!env) GTEST_SKIP() << "no test server (PORVEX_TEST_PG)";
+    base = env;
+    const std::string name = "porvex_init_" + std::to_string(getpid());
+    const size_t at = base.find("/porvex?");
+    ASSERT_NE(at, std::string::npos) << base;
+    server = base.substr(0, at) + "/" + name + base.substr(at + 7);
+    db::detail::ServerSession s(base);
+    s.ExecScript("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+    s.ExecScript("CREATE DATABASE " + name);
+    dbName = name;
+  }
+  void TearDown() override {
+    if (dbName.empty()) return;
+    db::detail::ServerSession s(base);
+    s.ExecScript("DROP DATABASE IF EXISTS " + dbName + " WITH (FORCE)");
+  }
+  std::string base, server, dbName;
+};
+
+TEST_F(PorvexInitOnServer, PutsTheTablesOnTheServerAndRefusesThemThen) {
+  const std::string folder = (home.path() / "office").string();
+  ASSERT_EQ(Run({"--server", server, folder}).exitCode, 0);
+  EXPECT_EQ(db::AliasParam(database::Alias::pxwdata, "DRIVER"), "POSTGRESQL");
+  EXPECT_EQ(db::AliasParam(database::Alias::feeddata, "SERVER NAME"), server);
+  EXPECT_EQ(db::ServerSchema(database::Alias::pxwreports), "pxwdata");
+
+  // Every table of every folder is on the server with the same rows.
+  db::detail::ServerSession s(server);
+  const auto folders = database::CollectionLayout(folder);
+  size_t tables = 0;
+  for (const auto& alias : database::AliasNames()) {
+    const std::string schema = db::ServerSchema(alias);
+    db::AddSessionAlias("local", folders.Of(alias));
+    for (const std::string& t : db::TableNames("local")) {
+      db::Table local("local", t);
+      local.Open();
+      const auto got = s.Exec("SELECT count(*) FROM \"" + schema + "\".\"" + t + "\"");
+      EXPECT_EQ(got.rows[0][0], db::Variant(int64_t(local.RecordCount()))) << schema << "." << t;
+      local.Close();
+      ++tables;
+    }
+  }
+  EXPECT_GT(tables, 20u);
+  db::AddSessionAlias("local", folders.pxwdata);
+  const auto dataset = s.Exec("SELECT count(*) FROM pxwdata._px_fields WHERE tbl = 'dataset'");
+  EXPECT_EQ(dataset.rows[0][0], db::Variant(int64_t(db::ReadFieldDefs("local", "dataset").size())));
+  db::RemoveSessionAlias("local");
+
+  // Made again: refused, naming the server and the schema, and the server's tables kept.
+  try {
+    database::CollectionOptions again;
+    again.server = server;
+    database::CreateCollection((home.path() / "second").string(), again);
+    ADD_FAILURE() << "a collection already on the server was made again";
+  } catch (const rtl::Exception& e) {
+    EXPECT_NE(e.Message().find(server), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("pxwdata"), std::string::npos) << e.Message();
+  }
+  EXPECT_EQ(Run({"--server", server, folder}).exitCode, 1);
+  EXPECT_EQ(Run({"--overwrite", "--server", server, folder}).exitCode, 0);
+  EXPECT_EQ(Run({"--server", "host=x password=secret", folder}).exitCode, 1);
 }
