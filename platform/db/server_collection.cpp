@@ -57,7 +57,8 @@ std::string ServerType(const FieldDef& f) {
     case FieldType::Bytes:
     case FieldType::VarBytes:
     case FieldType::Blob: return "bytea";
-    default: return "text";
+    // Ordered and compared byte by byte, as on the disk, whatever the server's own locale.
+    default: return "text COLLATE \"C\"";
   }
 }
 
@@ -153,8 +154,7 @@ void CopyTable(ServerSession& s, Connection& from, const std::string& fromAlias,
   if (m.autoInc >= 0) {
     const int64_t last = std::max<int64_t>(maxKey, LastAutoIncValue(fromAlias, m.name));
     if (last > 0)
-      s.Exec("SELECT setval(pg_get_serial_sequence($1, $2), $3)",
-             {table, m.fields[size_t(m.autoInc)].name, last});
+      s.Exec("SELECT setval(pg_get_serial_sequence($1, $2), $3)", {table, m.fields[size_t(m.autoInc)].name, last});
   }
   for (size_t i = 0; i < m.fields.size(); ++i) {
     const FieldDef& f = m.fields[i];

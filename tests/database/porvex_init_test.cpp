@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "database/collection.h"
 #include "database/schema.h"
@@ -104,6 +105,35 @@ TEST_F(PorvexInitOnServer, PutsTheTablesOnTheServerAndRefusesThemThen) {
     }
   }
   EXPECT_GT(tables, 20u);
+  // ... value for value, in the order of the keys.
+  {
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((folders.feeddata + "/porvex.sqlite").c_str(), &file, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(file, "SELECT rowid, * FROM ingred ORDER BY rowid", -1, &st, nullptr), SQLITE_OK);
+    const auto rows = s.Exec("SELECT * FROM feeddata.ingred ORDER BY _px_key");
+    size_t n = 0;
+    for (; sqlite3_step(st) == SQLITE_ROW; ++n) {
+      ASSERT_LT(n, rows.rows.size());
+      const auto& row = rows.rows[n];
+      ASSERT_EQ(int(row.size()), sqlite3_column_count(st));
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        db::Variant want;
+        switch (sqlite3_column_type(st, i)) {
+          case SQLITE_INTEGER: want = int64_t(sqlite3_column_int64(st, i)); break;
+          case SQLITE_FLOAT: want = sqlite3_column_double(st, i); break;
+          case SQLITE_NULL: break;
+          default: want = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+        }
+        EXPECT_EQ(row[size_t(i)], want) << "row " << n << " column " << sqlite3_column_name(st, i);
+      }
+    }
+    EXPECT_EQ(n, rows.rows.size());
+    EXPECT_GT(n, 0u);
+    sqlite3_finalize(st);
+    sqlite3_close(file);
+  }
   db::AddSessionAlias("local", folders.pxwdata);
   const auto dataset = s.Exec("SELECT count(*) FROM pxwdata._px_fields WHERE tbl = 'dataset'");
   EXPECT_EQ(dataset.rows[0][0], db::Variant(int64_t(db::ReadFieldDefs("local", "dataset").size())));
