@@ -12,6 +12,7 @@
 #include "platform/db/engine_settings.h"
 #include "platform/db/errors.h"
 #include "platform/db/held.h"
+#include "platform/db/lock_wait.h"
 #include "platform/db/names.h"
 #include "platform/db/server.h"
 #include "platform/db/text.h"
@@ -32,6 +33,8 @@ WaitObserver* SetWaitObserver(WaitObserver* observer) {
 }
 
 namespace detail {
+
+WaitObserver* CurrentWaitObserver() { return g_waitObserver; }
 
 namespace fs = std::filesystem;
 
@@ -141,42 +144,6 @@ std::map<const Connection*, WatcherMap>& Watchers() {
   static auto* watchers = new std::map<const Connection*, WatcherMap>;
   return *watchers;
 }
-
-// One wait for a folder's write lock, with the observer told once it has lasted long enough.
-class LockWait {
-public:
-  LockWait(const std::string& folder, int timeoutMs)
-      : folder_(folder), timeoutMs_(timeoutMs), start_(std::chrono::steady_clock::now()) {}
-  ~LockWait() {
-    if (shown_ && g_waitObserver) g_waitObserver->WaitEnds();
-  }
-  // Sleeps a little; false when the wait has to end (cancelled or past the busy timeout).
-  bool Continue() {
-    // Writers hold the lock for a few milliseconds at a time: a waiter that looks again soon takes it
-    // soon after it is free; after a second, less often.
-    std::this_thread::sleep_for(std::chrono::microseconds(tries_++ < 1000 ? 500 : 20000));
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
-    if (ms >= timeoutMs_) return false;
-    if (!shown_ && g_waitObserver && ms >= kWaitIndicationMs) {
-      shown_ = true;
-      g_waitObserver->WaitBegins(folder_);
-    }
-    if (shown_ && g_waitObserver && !g_waitObserver->KeepWaiting()) {
-      cancelled_ = true;
-      return false;
-    }
-    return true;
-  }
-  bool cancelled() const { return cancelled_; }
-
-private:
-  std::string folder_;
-  int timeoutMs_;
-  std::chrono::steady_clock::time_point start_;
-  int tries_ = 0;
-  bool shown_ = false;
-  bool cancelled_ = false;
-};
 
 bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 

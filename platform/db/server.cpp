@@ -9,6 +9,7 @@
 
 #include "platform/db/aliases.h"
 #include "platform/db/errors.h"
+#include "platform/db/lock_wait.h"
 #include "platform/db/names.h"
 #include "platform/db/server_collection.h"
 
@@ -191,6 +192,16 @@ void ServerSession::ExecScript(const std::string& sql) {
 bool ServerSession::TryLock(int64_t key) {
   Result r = Exec("SELECT pg_try_advisory_lock($1)", {key});
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
+}
+
+void ServerSession::Lock(int64_t key, int waitMs) {
+  if (TryLock(key)) return;
+  LockWait wait(conninfo_, waitMs);
+  while (wait.Continue())
+    if (TryLock(key)) return;
+  if (wait.cancelled())
+    DatabaseError("Waiting for another program to finish writing to " + conninfo_ + " was cancelled.", errTableBusy);
+  DatabaseError("Cannot get exclusive access: another program is writing to " + conninfo_ + ".", errTableBusy);
 }
 
 void ServerSession::Unlock(int64_t key) { Exec("SELECT pg_advisory_unlock($1)", {key}); }

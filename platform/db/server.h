@@ -59,6 +59,9 @@ public:
   // stopping or losing the server frees them). TryLock never waits.
   bool TryLock(int64_t key);
   void Unlock(int64_t key);
+  // Waits up to waitMs for the lock as a folder's write lock is waited for (wait.h): the wait observer
+  // is told and may cancel it; errTableBusy, with a folder's texts naming the server, when it is not had.
+  void Lock(int64_t key, int waitMs);
 
   // The server as the user named it, for messages (the connection string).
   const std::string& server() const { return conninfo_; }

@@ -16,6 +16,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
 #include "platform/db/server.h"
+#include "platform/db/wait.h"
 #include "tests/support/temp_home.h"
 
 namespace db::detail {
@@ -144,6 +145,55 @@ TEST_F(ServerTest, RecordLocksHoldAcrossConnectionsUntilTheHolderEnds) {
   for (int i = 0; i < 1000 && !(freed = a->TryLock(key)); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(freed);
+}
+
+// Answers the busy indication's question: goes on waiting, or cancels, as told.
+class Indication : public WaitObserver {
+public:
+  explicit Indication(bool keep) : keep_(keep) { old_ = SetWaitObserver(this); }
+  ~Indication() override { SetWaitObserver(old_); }
+  void WaitBegins(const std::string& where) override { shown = where; }
+  bool KeepWaiting() override { return keep_; }
+  void WaitEnds() override { ended = true; }
+  std::string shown;
+  bool ended = false;
+
+private:
+  bool keep_;
+  WaitObserver* old_ = nullptr;
+};
+
+TEST_F(ServerTest, AWriteLockIsWaitedForShownAndCancelledAsAFolders) {
+  const int64_t key = RecordLockKey(schema, "write lock", "");
+  auto b = Another();
+  ASSERT_TRUE(a->TryLock(key));
+  const struct {
+    bool keep;
+    const char* text;
+  } cases[] = {
+      {true, "Cannot get exclusive access: another program is writing to "},
+      {false, "Waiting for another program to finish writing to "},
+  };
+  for (const auto& c : cases) {
+    Indication shown(c.keep);
+    try {
+      b->Lock(key, 900);
+      ADD_FAILURE() << "a lock another connection holds was had";
+    } catch (const rtl::EDatabaseError& e) {
+      EXPECT_EQ(e.ErrorCode(), errTableBusy);
+      EXPECT_EQ(std::string(e.what()), c.text + server + (c.keep ? "." : " was cancelled.")) << e.what();
+    }
+    EXPECT_EQ(shown.shown, server);
+    EXPECT_TRUE(shown.ended);
+  }
+  // Freed while it is waited for: had.
+  std::thread holder([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    a->Unlock(key);
+  });
+  EXPECT_NO_THROW(b->Lock(key, 20000));
+  holder.join();
+  EXPECT_FALSE(a->TryLock(key));
 }
 
 TEST_F(ServerTest, AConnectionTheServerEndsGivesAClearError) {
