@@ -51,6 +51,15 @@ std::string MissingCollectionMessage(const std::string& alias, const std::string
     problem = rtl::FileExists(file)
                   ? "The alias file " + file + " does not name the " + alias + " folder of a data collection."
                   : "Porvex has no data collection: there is no alias file " + file + ".";
+  } else if (const std::string schema = db::ServerSchema(alias); !schema.empty()) {
+    // A collection on a server: what the engine says of it, not of the alias's local folder.
+    try {
+      if (!db::TableExists(alias, table))
+        problem = "The schema " + schema + " on the database server " + db::AliasParam(alias, "SERVER NAME") +
+                  " (alias " + alias + " in " + file + ") has no " + table + " table.";
+    } catch (const rtl::Exception& e) {
+      problem = e.Message() + " (alias " + alias + " in " + file + ")";
+    }
   } else {
     const std::string folder = db::AliasPath(alias);
     if (!rtl::DirectoryExists(folder)) {
