@@ -57,6 +57,18 @@ TEST_F(PorvexInit, AFolderNameWithALineBreakIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
+// A server that cannot be reached, or a server name with a password in it: told, exit 1, nothing made.
+TEST_F(PorvexInit, AServerItCannotUseIsRefusedAndNothingMade) {
+  const std::string folder = (home.path() / "office").string();
+  for (const char* server : {"host=/nonexistent/socket/folder dbname=office", "host=db password=secret"}) {
+    SCOPED_TRACE(server);
+    EXPECT_EQ(Run({"--server", server, folder}).exitCode, 1);
+    EXPECT_FALSE(db::AliasExists(database::Alias::pxwdata));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "user"));
+  }
+  EXPECT_EQ(Run({"--server", "", folder}).exitCode, 2);
+}
+
 // A collection on a database server (the test run's own, PORVEX_TEST_PG), in a database of this test's.
 class PorvexInitOnServer : public PorvexInit {
 protected:
