@@ -250,6 +250,10 @@ TEST_F(ServerAliasTest, ServerNamesWithAPasswordOrUnreadableAreRefused) {
     }
   }
   EXPECT_NO_THROW(CheckConnInfo("host=db port=5433 dbname=office user=adviser"));
+  // Nor is one written into the alias file.
+  EXPECT_THROW(AddAlias({"pxwdata", "POSTGRESQL", "", cases[0].conninfo}), rtl::EDatabaseError);
+  EXPECT_FALSE(AliasExists("pxwdata"));
+  EXPECT_NO_THROW(AddAlias({"pxwdata", "POSTGRESQL", "", "host=db dbname=office"}));
   AddAlias({"feeddata", "POSTGRESQL", "", ""});
   EXPECT_THROW(ServerOf("feeddata"), rtl::EDatabaseError);
 }
