@@ -66,8 +66,10 @@ endfunction()
 # offscreen Qt platform. A further ctest test, <name>.shuffled, runs the whole executable in one
 # process in a random order, so that state one test leaves behind shows in another. QT gives the
 # test a QApplication.
+# SERVER: the tests need the test run's database server (tests/CMakeLists.txt), told to them in
+# PORVEX_TEST_PG (a libpq connection string); they skip when it is unset.
 function(porvex_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERVER" "" "SOURCES;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   add_executable(${name} ${sources} ${ARG_SOURCES})
   if(ARG_QT)
@@ -80,11 +82,19 @@ function(porvex_test name)
                                              PORVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   porvex_warnings(${name})
+  set(server_properties "")
+  if(ARG_SERVER AND PORVEX_TEST_PG)
+    set(server_properties FIXTURES_REQUIRED pg_cluster ENVIRONMENT_MODIFICATION "PORVEX_TEST_PG=set:${PORVEX_TEST_PG}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 ${server_properties})
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle)
   # Started first, since it runs longest (COST).
   set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900 COST 1000)
+  if(ARG_SERVER AND PORVEX_TEST_PG)
+    set_tests_properties(${name}.shuffled PROPERTIES FIXTURES_REQUIRED pg_cluster
+                         ENVIRONMENT_MODIFICATION "PORVEX_TEST_PG=set:${PORVEX_TEST_PG}")
+  endif()
 endfunction()
 
 # Writes, for every library and program, its folder and the folders (or outside packages) it links,

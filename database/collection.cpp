@@ -1,5 +1,6 @@
 #include "database/collection.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -8,6 +9,8 @@
 #include "database/schema.h"
 #include "platform/db/aliases.h"
 #include "platform/db/errors.h"
+#include "platform/db/names.h"
+#include "platform/db/server_collection.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/rtl/datetime.h"
@@ -48,6 +51,15 @@ std::string MissingCollectionMessage(const std::string& alias, const std::string
     problem = rtl::FileExists(file)
                   ? "The alias file " + file + " does not name the " + alias + " folder of a data collection."
                   : "Porvex has no data collection: there is no alias file " + file + ".";
+  } else if (const std::string schema = db::ServerSchema(alias); !schema.empty()) {
+    // A collection on a server: what the engine says of it, not of the alias's local folder.
+    try {
+      if (!db::TableExists(alias, table))
+        problem = "The schema " + schema + " on the database server " + db::AliasParam(alias, "SERVER NAME") +
+                  " (alias " + alias + " in " + file + ") has no " + table + " table.";
+    } catch (const rtl::Exception& e) {
+      problem = e.Message() + " (alias " + alias + " in " + file + ")";
+    }
   } else {
     const std::string folder = db::AliasPath(alias);
     if (!rtl::DirectoryExists(folder)) {
@@ -132,7 +144,9 @@ bool CollectionUnfinished(const std::string& top) {
 CollectionFolders CreateCollection(const std::string& top, const CollectionOptions& options) {
   const CollectionFolders folders = CollectionLayout(top);
   std::vector<db::AliasInfo> aliases;
-  for (const auto& a : AliasNames()) aliases.push_back({a, "STANDARD", folders.Of(a), ""});
+  const bool onServer = !options.server.empty();
+  for (const auto& a : AliasNames())
+    aliases.push_back({a, onServer ? "POSTGRESQL" : "STANDARD", folders.Of(a), options.server});
   db::CheckAliases(aliases);
   WorkAliases work(folders);
   const fs::path mark = fs::path(folders.top) / kUnfinishedMark;
@@ -151,6 +165,21 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
       if (rtl::DirectoryExists(folder) && !db::TableNames(WorkAlias(a)).empty())
         throw rtl::Exception("The folder " + folder + " already holds tables; it is not overwritten.");
     }
+
+  // The schemas: aliases that share a folder share its schema, the first one's.
+  std::vector<db::ServerCopy> copies;
+  if (onServer) {
+    for (const auto& a : AliasNames()) {
+      const std::string schema = db::Lower(*std::find_if(AliasNames().begin(), AliasNames().end(),
+                                                         [&](auto& b) { return folders.Of(b) == folders.Of(a); }));
+      if (schema == db::Lower(a)) copies.push_back({schema, WorkAlias(a)});
+    }
+    if (!options.overwrite)
+      for (const auto& c : copies)
+        if (db::ServerSchemaExists(options.server, c.schema))
+          throw rtl::Exception("The database server " + options.server + " already holds the schema " + c.schema +
+                               " of a collection; it is not overwritten.");
+  }
 
   fs::create_directories(folders.top);
   rtl::SaveFileText(mark.string(), "porvex-init is making this collection\n");
@@ -175,6 +204,8 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
 
   if (options.finish && !options.finish(WorkAlias(Alias::pxwreportsetup)))
     throw rtl::Exception("The collection in " + folders.top + " could not be finished.");
+
+  if (onServer) db::CopyToServer(options.server, copies, options.overwrite);
 
   // Complete, then named: all six aliases in one replace of the alias file, so a kill never leaves
   // them naming two collections or an unfinished one.

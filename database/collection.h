@@ -29,10 +29,16 @@ struct CollectionOptions {
   std::function<bool(const std::string& reportSetupAlias)> finish{};
   std::string dietSource = "PXDIETS";  // pxsetup FeedFormPkg: "PXDIETS", "NC" or the formulation tables
   std::string ncCodeFolder{};          // the NC programs the NC configuration names (empty: none)
+  // A database server (a libpq connection string) that keeps the collection's tables, an alias's in
+  // a schema of its own; the folders keep the collection's other files. Empty: the tables are in the
+  // folders.
+  std::string server{};
 };
 
-// Creates the collection; rtl::Exception when a folder already holds tables and overwrite is not
-// set (nothing is changed then), rtl::EDatabaseError from the engine otherwise. While it is made its
+// Creates the collection; rtl::Exception when a folder already holds tables, or the server already
+// holds one of its schemas, and overwrite is not set (nothing is changed then), rtl::EDatabaseError
+// from the engine otherwise. On a server the tables are made in the folders first and then copied to
+// it in one transaction, so the server holds all of the collection or none of it. While it is made its
 // top folder holds a mark (kUnfinishedMark); the aliases are switched to it last, in one replace of
 // the alias file, after the mark is gone. A collection a kill or a failure left with the mark is
 // removed and made again by the next creation, with no overwrite asked.

@@ -10,6 +10,7 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
+#include "platform/db/server.h"
 
 namespace db {
 namespace {
@@ -77,6 +78,8 @@ void CheckText(const AliasInfo& a) {
   for (const std::string* s : {&a.name, &a.driver, &a.path, &a.serverName})
     for (unsigned char ch : *s)
       if (ch < 0x20 || ch == 0x7f) DatabaseError("Invalid character in the alias " + a.name + ".", errIo);
+  // The alias file is plain text: a server's password stays in the user's password file.
+  if (detail::IsServerDriver(a.driver) && !a.serverName.empty()) detail::CheckConnInfo(a.serverName);
 }
 
 void Save(AliasStore& st) {

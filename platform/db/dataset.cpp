@@ -805,7 +805,7 @@ void Dataset::FetchTableRows(std::vector<Row>& rows, const std::string& orderBy)
   size_t n = d_->src_.defs.size();
   while (s.Step()) {
     Row r;
-    r.id = sqlite3_column_int64(s.raw(), 0);
+    r.id = s.Integer(0);
     r.v.reserve(n);
     for (size_t i = 0; i < n; ++i) r.v.push_back(s.Column(int(i) + 1));
     rows.push_back(std::move(r));
@@ -1029,7 +1029,7 @@ int Dataset::LowerBound(const std::vector<Variant>& stored) const {
       for (const auto& b : view.binds) s.Bind(n++, b);
       for (size_t i = 0; i < m; ++i) s.Bind(n++, stored[i]);
       if (!s.Step()) return Count();
-      id = sqlite3_column_int64(s.raw(), 0);
+      id = s.Integer(0);
     }
     int p = PositionOf(id);
     if (p >= 0) return p;
@@ -1116,7 +1116,7 @@ int Dataset::LocateBySql(const std::vector<int>& slots, const std::vector<Varian
                            view.orderBy + " LIMIT 1");
     for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 1, binds[i]);
     if (!s.Step()) return -1;
-    id = sqlite3_column_int64(s.raw(), 0);
+    id = s.Integer(0);
   }
   int p = PositionOf(id);
   if (p < 0) {
@@ -1193,7 +1193,7 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
       for (size_t i = 0; i < view.binds.size(); ++i) s.Bind(int(i) + 1, view.binds[i]);
       while (s.Step()) {
         for (size_t i = 0; i < key.size(); ++i) key[i] = s.Column(int(i) + 1);
-        add(sqlite3_column_int64(s.raw(), 0), resultSlot >= 0 ? s.Column(int(key.size()) + 1) : Null);
+        add(s.Integer(0), resultSlot >= 0 ? s.Column(int(key.size()) + 1) : Null);
       }
     } else {
       for (int p = 0, n = d_->store_.Count(); p < n; ++p) {
@@ -1368,7 +1368,7 @@ void Dataset::DoPost() {
     Stmt s(c, d_->insertSql_);
     for (size_t i = 0; i < d_->buf_.v.size(); ++i) s.Bind(int(i) + 1, d_->buf_.v[i]);
     s.Step();
-    d_->buf_.id = sqlite3_last_insert_rowid(c.handle());
+    d_->buf_.id = c.LastInsertKey();
     if (d_->src_.autoInc >= 0) d_->buf_.v[size_t(d_->src_.autoInc)] = d_->buf_.id;
     lastInsertedKey_ = d_->buf_.id;
   } else {
@@ -1390,7 +1390,7 @@ void Dataset::DoPost() {
       s.Bind(n++, d_->buf_.id);
       for (const Variant* v : was) s.Bind(n++, *v);
       s.Step();
-      if (sqlite3_changes(c.handle()) == 0) ConflictError(d_->buf_.id);
+      if (c.Changes() == 0) ConflictError(d_->buf_.id);
       if (d_->src_.autoInc >= 0 && d_->changed_[size_t(d_->src_.autoInc)])
         d_->buf_.id = StoredToInteger(FieldType::Long, d_->buf_.v[size_t(d_->src_.autoInc)]);
     }
@@ -1498,7 +1498,7 @@ void Dataset::Delete() {
     int n = 2;
     for (const Variant* v : was) s.Bind(n++, *v);
     s.Step();
-    if (sqlite3_changes(c.handle()) == 0) {
+    if (c.Changes() == 0) {
       // Shown as it is now, so that the user sees what was changed before deleting it again.
       if (RowPtr now = FetchById(d_->curRow_->id)) {
         d_->store_.Replace(d_->cur_, now);

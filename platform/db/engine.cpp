@@ -12,7 +12,9 @@
 #include "platform/db/engine_settings.h"
 #include "platform/db/errors.h"
 #include "platform/db/held.h"
+#include "platform/db/lock_wait.h"
 #include "platform/db/names.h"
+#include "platform/db/server.h"
 #include "platform/db/text.h"
 #include "platform/db/wait.h"
 
@@ -31,6 +33,8 @@ WaitObserver* SetWaitObserver(WaitObserver* observer) {
 }
 
 namespace detail {
+
+WaitObserver* CurrentWaitObserver() { return g_waitObserver; }
 
 namespace fs = std::filesystem;
 
@@ -111,6 +115,19 @@ Variant Stmt::Column(int i) const {
   }
 }
 
+int64_t Stmt::Integer(int i) const { return sqlite3_column_int64(stmt_, i); }
+
+std::string Stmt::ColumnName(int i) const {
+  const char* name = sqlite3_column_name(stmt_, i);
+  return name ? name : "";
+}
+
+Stmt::Origin Stmt::ColumnOrigin(int i) const {
+  auto text = [](const char* p) { return std::string(p ? p : ""); };
+  return {text(sqlite3_column_database_name(stmt_, i)), text(sqlite3_column_table_name(stmt_, i)),
+          text(sqlite3_column_origin_name(stmt_, i))};
+}
+
 // ---- connections ----
 
 namespace {
@@ -127,42 +144,6 @@ std::map<const Connection*, WatcherMap>& Watchers() {
   static auto* watchers = new std::map<const Connection*, WatcherMap>;
   return *watchers;
 }
-
-// One wait for a folder's write lock, with the observer told once it has lasted long enough.
-class LockWait {
-public:
-  LockWait(const std::string& folder, int timeoutMs)
-      : folder_(folder), timeoutMs_(timeoutMs), start_(std::chrono::steady_clock::now()) {}
-  ~LockWait() {
-    if (shown_ && g_waitObserver) g_waitObserver->WaitEnds();
-  }
-  // Sleeps a little; false when the wait has to end (cancelled or past the busy timeout).
-  bool Continue() {
-    // Writers hold the lock for a few milliseconds at a time: a waiter that looks again soon takes it
-    // soon after it is free; after a second, less often.
-    std::this_thread::sleep_for(std::chrono::microseconds(tries_++ < 1000 ? 500 : 20000));
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
-    if (ms >= timeoutMs_) return false;
-    if (!shown_ && g_waitObserver && ms >= kWaitIndicationMs) {
-      shown_ = true;
-      g_waitObserver->WaitBegins(folder_);
-    }
-    if (shown_ && g_waitObserver && !g_waitObserver->KeepWaiting()) {
-      cancelled_ = true;
-      return false;
-    }
-    return true;
-  }
-  bool cancelled() const { return cancelled_; }
-
-private:
-  std::string folder_;
-  int timeoutMs_;
-  std::chrono::steady_clock::time_point start_;
-  int tries_ = 0;
-  bool shown_ = false;
-  bool cancelled_ = false;
-};
 
 bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
@@ -194,7 +175,13 @@ Connection& Connection::ForFolder(const std::string& folder) {
   return *c;
 }
 
-Connection& Connection::ForAlias(const std::string& alias) { return ForFolder(AliasPath(alias)); }
+Connection& Connection::ForAlias(const std::string& alias) {
+  if (auto server = ServerOf(alias))
+    DatabaseError("The tables of the database alias " + alias + " are on the database server " + server->conninfo +
+                      " (schema " + server->schema + "); this version of the engine cannot open tables there.",
+                  errIo);
+  return ForFolder(AliasPath(alias));
+}
 
 Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {
   std::string folder = TableFolder(tableName);
@@ -365,6 +352,10 @@ void Connection::Exec(const std::string& sql) {
   if (err) sqlite3_free(err);
   if (rc != SQLITE_OK) Fail(rc, sql);
 }
+
+int64_t Connection::Changes() { return sqlite3_changes64(handle()); }
+
+int64_t Connection::LastInsertKey() { return sqlite3_last_insert_rowid(handle()); }
 
 void Connection::Fail(int rc, const std::string& context) const {
   int primary = rc & 0xff;

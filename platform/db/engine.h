@@ -56,7 +56,14 @@ public:
   void Bind(int i, const Variant& v);  // 1-based
   bool Step();                         // true while a row is there
   Variant Column(int i) const;         // 0-based, in the stored form
+  int64_t Integer(int i) const;        // a whole-number column (a row's key), 0-based
   int ColumnCount() const { return sqlite3_column_count(stmt_); }
+  // A result column's name, and the table column it shows (empty parts when it is an expression).
+  std::string ColumnName(int i) const;
+  struct Origin {
+    std::string schema, table, column;
+  };
+  Origin ColumnOrigin(int i) const;
   sqlite3_stmt* raw() const { return stmt_; }
 
 private:
@@ -89,6 +96,9 @@ public:
   static int ConnectionsOpen();
 
   void Exec(const std::string& sql);
+  // The rows the last finished INSERT, UPDATE or DELETE changed, and the key of the last row inserted.
+  int64_t Changes();
+  int64_t LastInsertKey();
   [[noreturn]] void Fail(int rc, const std::string& context) const;
 
   // Nested transactions: the outermost is BEGIN IMMEDIATE, inner ones are savepoints. An outermost

@@ -111,27 +111,25 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
     d_->src_.defs.clear();
     for (int i = 0; i < ncol; ++i) {
       FieldDef d;
-      const char* name = sqlite3_column_name(s.raw(), i + first);
-      d.name = name ? name : "COLUMN" + std::to_string(i + 1);
+      const std::string name = s.ColumnName(i + first);
+      d.name = !name.empty() ? name : "COLUMN" + std::to_string(i + 1);
       for (int k = 1;; ++k) {
         bool dup = false;
         for (const auto& e : d_->src_.defs) dup = dup || SameText(e.name, d.name);
         if (!dup) break;
-        d.name = std::string(name ? name : "COLUMN") + "_" + std::to_string(k);
+        d.name = (!name.empty() ? name : std::string("COLUMN")) + "_" + std::to_string(k);
       }
-      const char* table = sqlite3_column_table_name(s.raw(), i + first);
-      const char* origin = sqlite3_column_origin_name(s.raw(), i + first);
-      const char* schema = sqlite3_column_database_name(s.raw(), i + first);
-      if (table && origin && schema && std::string(schema) == "main") {
-        if (const TableMeta* m = c.Meta(Lower(table))) {
-          int k = m->FieldIndex(origin);
+      const Stmt::Origin from = s.ColumnOrigin(i + first);
+      if (!from.table.empty() && !from.column.empty() && from.schema == "main") {
+        if (const TableMeta* m = c.Meta(Lower(from.table))) {
+          int k = m->FieldIndex(from.column);
           if (k >= 0) {
             d.type = m->fields[size_t(k)].type;
             d.size = m->fields[size_t(k)].size;
             if (live && d.type == FieldType::AutoInc) d_->src_.autoInc = i;
           }
         }
-        if (live && !SameText(origin, d.name)) live_ = false;
+        if (live && !SameText(from.column, d.name)) live_ = false;
       } else if (live) {
         live_ = false;
       }
@@ -147,7 +145,7 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
   int64_t n = 0;
   while (s.Step()) {
     Row r;
-    r.id = live ? sqlite3_column_int64(s.raw(), 0) : ++n;
+    r.id = live ? s.Integer(0) : ++n;
     r.v.reserve(size_t(ncol));
     for (int i = 0; i < ncol; ++i) {
       Variant v = s.Column(i + first);
@@ -203,7 +201,7 @@ void Query::ExecSQL() {
     while (s.Step()) {
     }
   }
-  rowsAffected_ = sqlite3_changes(c.handle());
+  rowsAffected_ = c.Changes();
   if (!tr.target.empty() && tr.targetSchema == "main") c.Touch(tr.target);
   t.Commit();
 }

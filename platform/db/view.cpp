@@ -14,7 +14,7 @@ constexpr size_t kGenerationRows = 2048;
 
 RowPtr RowFrom(const Stmt& s, size_t width) {
   auto r = std::make_shared<Row>();
-  r->id = sqlite3_column_int64(s.raw(), 0);
+  r->id = s.Integer(0);
   r->v.reserve(width);
   for (size_t i = 0; i < width; ++i) r->v.push_back(s.Column(int(i) + 1));
   return r;
@@ -89,7 +89,7 @@ void RowStore::NeedKeys() {
   Stmt s(*sql_.conn, "SELECT rowid FROM " + sql_.table + (sql_.where.empty() ? "" : " WHERE " + sql_.where) +
                          " ORDER BY " + sql_.orderBy);
   for (size_t i = 0; i < sql_.binds.size(); ++i) s.Bind(int(i) + 1, sql_.binds[i]);
-  while (s.Step()) keys_.push_back(sqlite3_column_int64(s.raw(), 0));
+  while (s.Step()) keys_.push_back(s.Integer(0));
   keysKnown_ = true;
 }
 

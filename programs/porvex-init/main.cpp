@@ -1,5 +1,6 @@
 // porvex-init: makes a new data collection (the alias folders, every table, the reference rows and the
-// demonstration data sets) under a folder, and points the database aliases at it.
+// demonstration data sets) under a folder, or its tables on a database server, and points the database
+// aliases at it.
 
 #include <cstdio>
 #include <string>
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--overwrite") {
       options.overwrite = true;
+    } else if (arg == "--server" && i + 1 < argc) {
+      options.server = argv[++i];
+      usage = options.server.empty();
     } else if (arg == "--diets" && i + 1 < argc) {
       options.dietSource = argv[++i];
     } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
@@ -29,9 +33,14 @@ int main(int argc, char** argv) {
   }
   if (folder.empty() || usage) {
     std::fprintf(stderr,
-                 "Usage: porvex-init [--overwrite] [--diets SOURCE] FOLDER\n"
+                 "Usage: porvex-init [--overwrite] [--diets SOURCE] [--server CONNINFO] FOLDER\n"
                  "Creates a new data collection under FOLDER and points the database aliases at it.\n"
-                 "  --overwrite     replace the tables of folders that already hold tables\n"
+                 "  --overwrite     replace the tables of folders (or server schemas) that already hold tables\n"
+                 "  --server CONNINFO\n"
+                 "                  keep the tables on a PostgreSQL server, each alias's in a schema of\n"
+                 "                  its own; CONNINFO names host or socket folder, port, database and user\n"
+                 "                  (the password comes from ~/.pgpass or PGPASSFILE); FOLDER keeps the\n"
+                 "                  collection's other files\n"
                  "  --diets SOURCE  where the data sets' diets come from: PXDIETS (the program's own diet\n"
                  "                  table, the default), NC (the NC programs) or rationix\n");
     return 2;
@@ -45,7 +54,11 @@ int main(int argc, char** argv) {
     if (database::CollectionUnfinished(folder))
       std::printf("Removing the unfinished collection in %s to make it again.\n", folder.c_str());
     const database::CollectionFolders f = database::CreateCollection(folder, options);
-    std::printf("Created a new data collection in %s\n", f.top.c_str());
+    if (options.server.empty())
+      std::printf("Created a new data collection in %s\n", f.top.c_str());
+    else
+      std::printf("Created a new data collection on the database server %s, its files in %s\n", options.server.c_str(),
+                  f.top.c_str());
     std::printf("The aliases in %s now name its folders.\n", db::AliasFile().c_str());
     return 0;
   } catch (const rtl::Exception& e) {

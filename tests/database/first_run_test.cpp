@@ -43,6 +43,12 @@ TEST(MissingCollection, SaysWhatIsWrongWhereItLookedAndWhatToDo) {
          db::DeleteTable("pxwdata", "dataset");
        },
        "has no DataSet table", true},
+      {"a collection on a server",
+       [](const fs::path& top) {
+         fs::create_directories(top / "user" / "pxdata");
+         db::AddAlias({"pxwdata", "POSTGRESQL", (top / "user" / "pxdata").string(), "host=/nowhere dbname=office"});
+       },
+       "database server host=/nowhere dbname=office", false},
       {"a whole collection", [](const fs::path& top) { database::CreateCollection(top.string()); }, nullptr, false},
   };
   for (const Case& c : cases) {

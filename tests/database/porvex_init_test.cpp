@@ -1,9 +1,16 @@
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include "database/collection.h"
 #include "database/schema.h"
 #include "platform/db/aliases.h"
+#include "platform/db/server.h"
+#include "platform/db/server_collection.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/process/process.h"
@@ -48,4 +55,113 @@ TEST_F(PorvexInit, AFolderNameWithALineBreakIsRefused) {
   EXPECT_EQ(Run({folder}).exitCode, 1);
   EXPECT_FALSE(db::AliasExists(database::Alias::pxwdata));
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// A server that cannot be reached, or a server name with a password in it: told, exit 1, nothing made.
+TEST_F(PorvexInit, AServerItCannotUseIsRefusedAndNothingMade) {
+  const std::string folder = (home.path() / "office").string();
+  for (const char* server : {"host=/nonexistent/socket/folder dbname=office", "host=db password=secret"}) {
+    SCOPED_TRACE(server);
+    EXPECT_EQ(Run({"--server", server, folder}).exitCode, 1);
+    EXPECT_FALSE(db::AliasExists(database::Alias::pxwdata));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "user"));
+  }
+  EXPECT_EQ(Run({"--server", "", folder}).exitCode, 2);
+}
+
+// A collection on a database server (the test run's own, PORVEX_TEST_PG), in a database of this test's.
+class PorvexInitOnServer : public PorvexInit {
+protected:
+  void SetUp() override {
+    const char* env = std::getenv("PORVEX_TEST_PG");
+    if (!env) GTEST_SKIP() << "no test server (PORVEX_TEST_PG)";
+    base = env;
+    const std::string name = "porvex_init_" + std::to_string(getpid());
+    const size_t at = base.find("/porvex?");
+    ASSERT_NE(at, std::string::npos) << base;
+    server = base.substr(0, at) + "/" + name + base.substr(at + 7);
+    db::detail::ServerSession s(base);
+    s.ExecScript("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+    s.ExecScript("CREATE DATABASE " + name);
+    dbName = name;
+  }
+  void TearDown() override {
+    if (dbName.empty()) return;
+    db::detail::ServerSession s(base);
+    s.ExecScript("DROP DATABASE IF EXISTS " + dbName + " WITH (FORCE)");
+  }
+  std::string base, server, dbName;
+};
+
+TEST_F(PorvexInitOnServer, PutsTheTablesOnTheServerAndRefusesThemThen) {
+  const std::string folder = (home.path() / "office").string();
+  ASSERT_EQ(Run({"--server", server, folder}).exitCode, 0);
+  EXPECT_EQ(db::AliasParam(database::Alias::pxwdata, "DRIVER"), "POSTGRESQL");
+  EXPECT_EQ(db::AliasParam(database::Alias::feeddata, "SERVER NAME"), server);
+  EXPECT_EQ(db::ServerSchema(database::Alias::pxwreports), "pxwdata");
+
+  // Every table of every folder is on the server with the same rows.
+  db::detail::ServerSession s(server);
+  const auto folders = database::CollectionLayout(folder);
+  size_t tables = 0;
+  for (const auto& alias : database::AliasNames()) {
+    const std::string schema = db::ServerSchema(alias);
+    db::AddSessionAlias("local", folders.Of(alias));
+    for (const std::string& t : db::TableNames("local")) {
+      db::Table local("local", t);
+      local.Open();
+      const auto got = s.Exec("SELECT count(*) FROM \"" + schema + "\".\"" + t + "\"");
+      EXPECT_EQ(got.rows[0][0], db::Variant(int64_t(local.RecordCount()))) << schema << "." << t;
+      local.Close();
+      ++tables;
+    }
+  }
+  EXPECT_GT(tables, 20u);
+  // ... value for value, in the order of the keys.
+  {
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((folders.feeddata + "/porvex.sqlite").c_str(), &file, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(file, "SELECT rowid, * FROM ingred ORDER BY rowid", -1, &st, nullptr), SQLITE_OK);
+    const auto rows = s.Exec("SELECT * FROM feeddata.ingred ORDER BY _px_key");
+    size_t n = 0;
+    for (; sqlite3_step(st) == SQLITE_ROW; ++n) {
+      ASSERT_LT(n, rows.rows.size());
+      const auto& row = rows.rows[n];
+      ASSERT_EQ(int(row.size()), sqlite3_column_count(st));
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        db::Variant want;
+        switch (sqlite3_column_type(st, i)) {
+          case SQLITE_INTEGER: want = int64_t(sqlite3_column_int64(st, i)); break;
+          case SQLITE_FLOAT: want = sqlite3_column_double(st, i); break;
+          case SQLITE_NULL: break;
+          default: want = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+        }
+        EXPECT_EQ(row[size_t(i)], want) << "row " << n << " column " << sqlite3_column_name(st, i);
+      }
+    }
+    EXPECT_EQ(n, rows.rows.size());
+    EXPECT_GT(n, 0u);
+    sqlite3_finalize(st);
+    sqlite3_close(file);
+  }
+  db::AddSessionAlias("local", folders.pxwdata);
+  const auto dataset = s.Exec("SELECT count(*) FROM pxwdata._px_fields WHERE tbl = 'dataset'");
+  EXPECT_EQ(dataset.rows[0][0], db::Variant(int64_t(db::ReadFieldDefs("local", "dataset").size())));
+  db::RemoveSessionAlias("local");
+
+  // Made again: refused, naming the server and the schema, and the server's tables kept.
+  try {
+    database::CollectionOptions again;
+    again.server = server;
+    database::CreateCollection((home.path() / "second").string(), again);
+    ADD_FAILURE() << "a collection already on the server was made again";
+  } catch (const rtl::Exception& e) {
+    EXPECT_NE(e.Message().find(server), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("pxwdata"), std::string::npos) << e.Message();
+  }
+  EXPECT_EQ(Run({"--server", server, folder}).exitCode, 1);
+  EXPECT_EQ(Run({"--overwrite", "--server", server, folder}).exitCode, 0);
+  EXPECT_EQ(Run({"--server", "host=x password=secret", folder}).exitCode, 1);
 }

@@ -36,6 +36,7 @@ struct Package {
 const Package kPackages[] = {
     {"Qt", {"Q", "qt"}, {"Qt6::"}},
     {"SQLite", {"sqlite3"}, {"SQLite::"}},
+    {"PostgreSQL", {"libpq-fe"}, {"PkgConfig::LIBPQ"}},
     {"JSON", {"nlohmann/"}, {"nlohmann_json::"}},
     {"xlsxwriter", {"xlsxwriter"}, {"PkgConfig::XLSXWRITER"}},
 };

@@ -1,0 +1,226 @@
+#include "platform/db/server.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/db/aliases.h"
+#include "platform/db/errors.h"
+#include "platform/db/lock_wait.h"
+#include "platform/db/names.h"
+#include "platform/db/server_collection.h"
+
+namespace db::detail {
+
+namespace {
+
+// Type oids of the server's built-in types the engine reads and binds.
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26, kFloat4 = 700,
+              kFloat8 = 701, kNumeric = 1700;
+
+struct ResultFree {
+  void operator()(PGresult* r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultFree>;
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+Variant ReadValue(const PGresult* r, int row, int col) {
+  if (PQgetisnull(r, row, col)) return Null;
+  const char* text = PQgetvalue(r, row, col);
+  switch (PQftype(r, col)) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: return int64_t(std::strtoll(text, nullptr, 10));
+    case kBool: return int64_t(text[0] == 't');
+    case kFloat4:
+    case kFloat8:
+    case kNumeric: return std::strtod(text, nullptr);
+    case kBytea: {
+      size_t n = 0;
+      unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
+      if (!bytes) DatabaseError("The server sent bytes that cannot be read.", errIo);
+      std::string out(reinterpret_cast<const char*>(bytes), n);
+      PQfreemem(bytes);
+      return out;
+    }
+    default: return std::string(text, size_t(PQgetlength(r, row, col)));
+  }
+}
+
+}  // namespace
+
+bool IsServerDriver(const std::string& driver) { return SameText(driver, kServerDriver); }
+
+std::string SchemaOf(const std::string& alias) { return Lower(alias); }
+
+std::string QuoteServerIdent(const std::string& ident) { return Quote(ident); }
+
+void CheckConnInfo(const std::string& conninfo) {
+  char* err = nullptr;
+  PQconninfoOption* opts = PQconninfoParse(conninfo.c_str(), &err);
+  if (!opts) {
+    std::string why = err ? Trimmed(err) : "out of memory";
+    PQfreemem(err);
+    DatabaseError("The server name '" + conninfo + "' cannot be read: " + why, errIo);
+  }
+  bool password = false;
+  for (PQconninfoOption* o = opts; o->keyword; ++o)
+    if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val) password = true;
+  PQconninfoFree(opts);
+  // Said without the string itself, which holds the password.
+  if (password)
+    DatabaseError("A server name must not hold a password: keep it in ~/.pgpass (or the file PGPASSFILE names).",
+                  errIo);
+}
+
+std::optional<ServerTarget> ServerOf(const std::string& alias) {
+  if (!IsServerDriver(AliasParam(alias, "DRIVER"))) return std::nullopt;
+  ServerTarget t{AliasParam(alias, "SERVER NAME"), ServerSchema(alias)};
+  if (t.conninfo.empty())
+    DatabaseError("The database alias " + alias + " has the driver " + kServerDriver + " but no SERVER NAME.",
+                  errUnknownAlias);
+  CheckConnInfo(t.conninfo);
+  return t;
+}
+
+ServerSession::ServerSession(const std::string& conninfo) : conninfo_(conninfo) {
+  CheckConnInfo(conninfo);
+  conn_ = PQconnectdb(conninfo.c_str());
+  if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+    std::string why = conn_ ? Trimmed(PQerrorMessage(conn_)) : "out of memory";
+    PQfinish(conn_);
+    conn_ = nullptr;
+    DatabaseError("Cannot connect to the database server " + conninfo + ": " + why, errIo);
+  }
+  // Notices (a schema that already exists) are the engine's business, not the terminal's.
+  PQsetNoticeProcessor(
+      conn_, [](void*, const char*) {}, nullptr);
+  ExecScript("SET client_encoding = 'UTF8'; SET extra_float_digits = 3");
+}
+
+ServerSession::~ServerSession() { PQfinish(conn_); }
+
+bool ServerSession::Alive() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+void ServerSession::Fail(void* result, const std::string& context) const {
+  auto* r = static_cast<PGresult*>(result);
+  const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  std::string code = state ? state : "";
+  std::string msg = Trimmed(r && *PQresultErrorMessage(r) ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
+  PQclear(r);
+  if (!Alive() || code.rfind("08", 0) == 0 || code.rfind("57P", 0) == 0)
+    DatabaseError("The connection to the database server " + conninfo_ + " was lost: " + msg, errIo);
+  if (code == "23505") DatabaseError("Key violation.", errKeyViolation);
+  if (code == "23502") DatabaseError(msg, errRequired);
+  if (code == "40001" || code == "40P01" || code == "55P03" || code == "57014")
+    DatabaseError("Cannot get exclusive access: another program is writing to " + conninfo_ + ".", errTableBusy);
+  if (code == "42P01") DatabaseError("Table does not exist.", errNoSuchTable);
+  if (code == "42P07") DatabaseError("Table already exists.", errTableExists);
+  if (code.rfind("42", 0) == 0 || code.rfind("22", 0) == 0) DatabaseError(msg + " (" + context + ")", errSql);
+  DatabaseError(msg, errIo);
+}
+
+ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vector<Variant>& params) {
+  return Run(sql, params, true);
+}
+
+ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const std::vector<Variant>& params) {
+  return Run(sql, params, false);
+}
+
+ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed) {
+  std::vector<Oid> types(params.size());
+  std::vector<std::string> texts(params.size());
+  std::vector<const char*> values(params.size());
+  char buf[64];
+  for (size_t i = 0; i < params.size(); ++i) {
+    const Variant& v = params[i];
+    if (auto* n = std::get_if<int64_t>(&v)) {
+      types[i] = kInt8;
+      texts[i] = std::to_string(*n);
+    } else if (auto* d = std::get_if<double>(&v)) {
+      types[i] = kFloat8;
+      std::snprintf(buf, sizeof buf, "%.17g", *d);
+      texts[i] = buf;
+    } else if (auto* s = std::get_if<std::string>(&v)) {
+      types[i] = kText;
+      texts[i] = *s;
+    }
+    values[i] = VarIsNull(v) ? nullptr : texts[i].c_str();
+  }
+  if (!typed) std::fill(types.begin(), types.end(), Oid(0));
+  ResultPtr r(PQexecParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr, 0));
+  const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+  if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) Fail(r.release(), sql);
+  Result out;
+  const int rows = PQntuples(r.get()), cols = PQnfields(r.get());
+  out.rows.reserve(size_t(rows));
+  for (int i = 0; i < rows; ++i) {
+    std::vector<Variant> row;
+    row.reserve(size_t(cols));
+    for (int j = 0; j < cols; ++j) row.push_back(ReadValue(r.get(), i, j));
+    out.rows.push_back(std::move(row));
+  }
+  const char* affected = PQcmdTuples(r.get());
+  out.affected = affected && *affected ? std::strtoll(affected, nullptr, 10) : 0;
+  return out;
+}
+
+void ServerSession::ExecScript(const std::string& sql) {
+  // A script's results come one per statement; the first failure is the script's.
+  if (!PQsendQuery(conn_, sql.c_str())) Fail(nullptr, sql);
+  PGresult* failed = nullptr;
+  while (PGresult* r = PQgetResult(conn_)) {
+    const ExecStatusType st = PQresultStatus(r);
+    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && !failed)
+      failed = r;
+    else
+      PQclear(r);
+  }
+  if (failed) Fail(failed, sql);
+  if (!Alive()) Fail(nullptr, sql);
+}
+
+bool ServerSession::TryLock(int64_t key) {
+  Result r = Exec("SELECT pg_try_advisory_lock($1)", {key});
+  return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
+}
+
+void ServerSession::Lock(int64_t key, int waitMs) {
+  if (TryLock(key)) return;
+  LockWait wait(conninfo_, waitMs);
+  while (wait.Continue())
+    if (TryLock(key)) return;
+  if (wait.cancelled())
+    DatabaseError("Waiting for another program to finish writing to " + conninfo_ + " was cancelled.", errTableBusy);
+  DatabaseError("Cannot get exclusive access: another program is writing to " + conninfo_ + ".", errTableBusy);
+}
+
+void ServerSession::Unlock(int64_t key) { Exec("SELECT pg_advisory_unlock($1)", {key}); }
+
+int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record) {
+  // FNV-1a over the parts with a separator that none of them holds, so "a|bc" and "ab|c" differ.
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](const std::string& s) {
+    for (unsigned char ch : s) {
+      h ^= ch;
+      h *= 1099511628211ull;
+    }
+    h ^= 0xff;
+    h *= 1099511628211ull;
+  };
+  mix(schema);
+  mix(Lower(table));
+  mix(record);
+  return int64_t(h);
+}
+
+}  // namespace db::detail

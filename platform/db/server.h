@@ -1,0 +1,84 @@
+#pragma once
+// The database server backend's connection layer (PostgreSQL through libpq). A collection on a server
+// keeps each alias's tables in a schema of its own, named after the alias (lower case). The server is
+// named by a libpq connection string (host or socket folder, port, database, user); a password never
+// travels in it: libpq reads it from the user's ~/.pgpass or PGPASSFILE. Internal to platform/db.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/value.h"
+
+struct pg_conn;
+
+namespace db::detail {
+
+// The alias driver of the server backend ("POSTGRESQL", any case).
+inline constexpr const char* kServerDriver = "POSTGRESQL";
+bool IsServerDriver(const std::string& driver);
+
+// Where an alias's tables live on a server.
+struct ServerTarget {
+  std::string conninfo;  // the alias's SERVER NAME
+  std::string schema;    // the alias name in lower case
+};
+// The server and schema of an alias whose driver is the server's; nothing for any other alias.
+// EDatabaseError for an unknown alias, one with no SERVER NAME, or one whose SERVER NAME holds a password.
+std::optional<ServerTarget> ServerOf(const std::string& alias);
+// The schema of an alias: its name in lower case.
+std::string SchemaOf(const std::string& alias);
+// Refuses (EDatabaseError) a connection string that cannot be read or carries a password.
+void CheckConnInfo(const std::string& conninfo);
+
+// One connection to a server. Failures raise EDatabaseError with the engine's codes: a duplicate key is
+// errKeyViolation, a lock or serialization conflict errTableBusy, a missing table errNoSuchTable, a
+// statement the server refuses errSql, a server that cannot be reached or went away errIo.
+class ServerSession {
+public:
+  explicit ServerSession(const std::string& conninfo);
+  ~ServerSession();
+  ServerSession(const ServerSession&) = delete;
+  ServerSession& operator=(const ServerSession&) = delete;
+
+  struct Result {
+    std::vector<std::vector<Variant>> rows;
+    int64_t affected = 0;  // rows an INSERT, UPDATE or DELETE changed
+  };
+  // One statement with $1.. parameters: whole numbers go as bigint, reals as double precision,
+  // texts as text; results come back in the same forms (bytea as its bytes).
+  Result Exec(const std::string& sql, const std::vector<Variant>& params = {});
+  // The same with every parameter sent as text of no stated type, read by the server as the column or
+  // expression it meets needs (a whole number into a real column, a text of digits into a number).
+  Result ExecUntyped(const std::string& sql, const std::vector<Variant>& params);
+  // Several statements without parameters, in one round trip.
+  void ExecScript(const std::string& sql);
+
+  // Session advisory locks: held until unlocked or until this connection ends (its holder's program
+  // stopping or losing the server frees them). TryLock never waits.
+  bool TryLock(int64_t key);
+  void Unlock(int64_t key);
+  // Waits up to waitMs for the lock as a folder's write lock is waited for (wait.h): the wait observer
+  // is told and may cancel it; errTableBusy, with a folder's texts naming the server, when it is not had.
+  void Lock(int64_t key, int waitMs);
+
+  // The server as the user named it, for messages (the connection string).
+  const std::string& server() const { return conninfo_; }
+  // Whether the connection is still up.
+  bool Alive() const;
+
+private:
+  Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed);
+  [[noreturn]] void Fail(void* result, const std::string& context) const;
+  pg_conn* conn_ = nullptr;
+  std::string conninfo_;
+};
+
+// The advisory lock key of a record of a table in a schema (a stable 64-bit hash of the three).
+int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record);
+
+// "name" with inner quotes doubled: an identifier on the server.
+std::string QuoteServerIdent(const std::string& ident);
+
+}  // namespace db::detail
