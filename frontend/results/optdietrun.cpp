@@ -405,15 +405,20 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
         slots.push_back(std::move(s));
         continue;  // the other starts first: nothing has ended yet
       }
+      bool ended = false;
       for (size_t i = 0; i < slots.size();) {
         Slot& s = slots[i];
         if (s.child->Finished()) {
           finish(s);
           slots.erase(slots.begin() + long(i));
+          ended = true;
         } else {
           ++i;
         }
       }
+      // The next runs start before rows are scored: scoring prunes old runs, which waits for the runs'
+      // writes to the folder.
+      if (ended && !stop && nextStart < n) continue;
       // Rows are scored in order; runs of later rows are not yet there for pruning.
       while (!stop && nextScore < n && done[size_t(nextScore)]) {
         const TBatchRow row = *done[size_t(nextScore)];

@@ -78,7 +78,7 @@ public:
   bool WasCancelled() const { return cancelled_; }
 
   // Polling interval while runs go on, and the pause before the window's events are handled again.
-  int pollMs = 20;
+  int pollMs = 5;
   std::function<void()> ProcessEvents;
 
 private:

@@ -27,7 +27,9 @@ Tg2wtp2matrixDM::Tg2wtp2matrixDM(TReportDMFM* report) {
   g2wtp2matrixTbl.Name = "g2wtp2matrixTbl";
   g2wtp2matrixTbl.DatabaseName = database::Alias::pxwreports;
   g2wtp2matrixTbl.TableName = kTableName;
-  g2wtp2matrixTbl.SetIndexFieldNames("Simnum");
+  // In its primary index's order, so that following the current simulation reads the run's first
+  // rows from the index rather than sorting all of them.
+  g2wtp2matrixTbl.SetIndexFieldNames("Simnum;Rrnday;Buynam;Wtclwt");
   if (report != nullptr) {
     g2wtp2matrixTbl.SetMasterSource(&report->currSimulationDS);
     g2wtp2matrixTbl.SetMasterFields("SimNum");

@@ -39,12 +39,23 @@ double TPXDietSource::getPXDietNutrient(const std::string& code, bool loud) {
     if (loud) dialogs::ShowMessage("pxdiets.getPXDietNutrient cant find field " + code + " in pxdiets.db");
     return 0;
   }
-  std::string nccode, units;
-  if (!nc::GetPXNutCodes(*ncdm_, code, nccode, units)) {
+  const NutCodes& nut = Codes(code);
+  if (!nut.found) {
     if (loud) dialogs::ShowMessage("pxdiets.GetPXDietNutrientLo couldnt find" + code);
     return 0;
   }
-  return code == "DE" ? nc::ConvertDEToStd(units, field->AsFloat()) : nc::ConvertNutToStd(units, field->AsFloat());
+  return code == "DE" ? nc::ConvertDEToStd(nut.units, field->AsFloat())
+                      : nc::ConvertNutToStd(nut.units, field->AsFloat());
+}
+
+const TPXDietSource::NutCodes& TPXDietSource::Codes(const std::string& nutrient) {
+  auto it = codes_.find(nutrient);
+  if (it == codes_.end()) {
+    NutCodes c;
+    c.found = nc::GetPXNutCodes(*ncdm_, nutrient, c.code, c.units);
+    it = codes_.emplace(nutrient, std::move(c)).first;
+  }
+  return it->second;
 }
 
 double TPXDietSource::PXDietCost() { return nc::ConvertFCUToStd(*ncdm_, table_->FieldByName("Cost").AsFloat()); }

@@ -5,6 +5,7 @@
 // readpxdiet
 // Writes: fdnam, comp, amn, dtresult of diet d = mfd; phytatesystemenabled, avphosexists
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,9 +46,17 @@ public:
   nc::Tncdmfm& NC() { return *ncdm_; }
 
 private:
+  // A nutrient's NC code and unit, looked up once: every diet asks for the same nutrients.
+  struct NutCodes {
+    bool found = false;
+    std::string code, units;
+  };
+  const NutCodes& Codes(const std::string& nutrient);
+
   std::unique_ptr<db::Table> table_;
   std::unique_ptr<nc::Tncdmfm> ownNC_;
   nc::Tncdmfm* ncdm_;
+  std::map<std::string, NutCodes> codes_;
 };
 
 // Diet d = mfd from the row the source stands on.
