@@ -20,7 +20,7 @@ namespace {
 template <class Page>
 void RegisterPage(const char* className) {
   shell::RegisterScreen(className, [](shell::TpxwMainForm& main) -> QWidget* {
-    return shell::PORVEXDMFM ? new Page(*shell::PORVEXDMFM, main) : nullptr;
+    return main.App().PORVEXDMFM ? new Page(*main.App().PORVEXDMFM, main) : nullptr;
   });
 }
 

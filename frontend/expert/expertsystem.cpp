@@ -4,11 +4,11 @@
 #include "frontend/expert/maintenance.h"
 #include "frontend/expert/optforms.h"
 #include "frontend/expert/sowforms.h"
+#include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/reportdm.h"
-#include "frontend/shell/mainparts.h"
 #include "frontend/shell/startup.h"
 #include "optimiser/estvxdm.h"
 #include "platform/dialogs/dialogs.h"
@@ -256,24 +256,23 @@ void RegisterExpertScreens() {
   });
 }
 
-void UseDietSpecModule() {
+void UseDietSpecModule(shell::TAppContext& app) {
   TDietSpecService& d = DietSpecs();
-  d.changediet = [](const std::string& base, const std::string& level, double weight) {
-    if (shell::Dietspdmfm) shell::Dietspdmfm->changediet(base, level, weight);
+  d.changediet = [&app](const std::string& base, const std::string& level, double weight) {
+    if (app.Dietspdmfm) app.Dietspdmfm->changediet(base, level, weight);
   };
-  d.ClearDietSpecs = [] {
-    if (shell::Dietspdmfm) shell::Dietspdmfm->ClearDietSpecs();
+  d.ClearDietSpecs = [&app] {
+    if (app.Dietspdmfm) app.Dietspdmfm->ClearDietSpecs();
   };
-  d.DietsRequested = [] { return shell::Dietspdmfm && shell::Dietspdmfm->DietSpecsRequested; };
+  d.DietsRequested = [&app] { return app.Dietspdmfm && app.Dietspdmfm->DietSpecsRequested; };
 }
 
 void RegisterExpertSystem() {
-  shell::RegisterStartupMaker("TBldRepFM", []() -> std::shared_ptr<void> {
-    if (!shell::PORVEXDMFM || !shell::ReportDMFM || !shell::esdmfm) return nullptr;
-    auto system = std::make_shared<TExpertSystem>(*shell::PORVEXDMFM, *shell::ReportDMFM, *shell::esdmfm,
-                                                  shell::TarvixExpertModule());
+  shell::RegisterStartupMaker("TBldRepFM", [](shell::TAppContext& app) -> std::shared_ptr<void> {
+    if (!app.PORVEXDMFM || !app.ReportDMFM || !app.esdmfm) return nullptr;
+    auto system = std::make_shared<TExpertSystem>(*app.PORVEXDMFM, *app.ReportDMFM, *app.esdmfm, app.TarvixExpert);
     SetExpertServices(*system);
-    UseDietSpecModule();
+    UseDietSpecModule(app);
     return system;
   });
   RegisterExpertScreens();

@@ -14,6 +14,7 @@
 #include "frontend/shell/screens.h"
 
 namespace shell {
+class TAppContext;
 class TPORVEXDMFM;
 class TReportDMFM;
 class Tesdmfm;
@@ -80,6 +81,6 @@ void RegisterExpertSystem();
 void SetExpertServices(TExpertSystem& expert);
 void RegisterExpertScreens();
 // The rules' diet specification requests through the front end's diet specification module.
-void UseDietSpecModule();
+void UseDietSpecModule(shell::TAppContext& app);
 
 }  // namespace expert

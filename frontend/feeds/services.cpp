@@ -8,14 +8,14 @@
 
 namespace feeds {
 
-void RegisterFeedServices() {
+void RegisterFeedServices(shell::TAppContext& app) {
   shell::FeedServices().CopyFeedClient = [](const std::string& source, const std::string& target) {
     TMemoryLists lists;
     CreateMemoryLists(lists);
     CopyFeedClient(source, target, lists);
   };
   shell::FeedServices().ForceFeedDataReload = ForceFeedDataReload;
-  RegisterExchangeScreens();
+  RegisterExchangeScreens(app);
 }
 
 }  // namespace feeds

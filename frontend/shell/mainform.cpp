@@ -37,8 +37,6 @@
 
 namespace shell {
 
-TpxwMainForm* pxwMainForm = nullptr;
-
 namespace {
 
 // A caption as a name: letters and digits only, "&" and blanks dropped.
@@ -96,9 +94,11 @@ const char* const kTvxDataSets = "TTVXDataSetfm";
 
 }  // namespace
 
-TpxwMainForm::TpxwMainForm(const TRunModules& modules, QWidget* parent) : TpxwMainForm(parent) { SetModules(modules); }
+TpxwMainForm::TpxwMainForm(TAppContext& app, const TRunModules& modules, QWidget* parent) : TpxwMainForm(app, parent) {
+  SetModules(modules);
+}
 
-TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
+TpxwMainForm::TpxwMainForm(TAppContext& app, QWidget* parent) : QMainWindow(parent), app_(app) {
   setObjectName("pxwMainForm");
   setWindowTitle("Porvex Model");
   ui::TStandardKeys::InstallFor(this);
@@ -155,7 +155,7 @@ TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
       for (QWidget* control : window->findChildren<QWidget*>()) ui::SetShowHint(control, showHint);
   };
   UpdateCommands();
-  if (!pxwMainForm) pxwMainForm = this;
+  if (!app_.MainForm) app_.MainForm = this;
 }
 
 void TpxwMainForm::SetModules(const TRunModules& modules) {
@@ -173,7 +173,7 @@ void TpxwMainForm::CloseScreens() {
 
 TpxwMainForm::~TpxwMainForm() {
   MainWindowNotices() = {};
-  if (pxwMainForm == this) pxwMainForm = nullptr;
+  if (app_.MainForm == this) app_.MainForm = nullptr;
 }
 
 QMenuBar* TpxwMainForm::NewBar(const char* name, const char* prefix, TModule module) {
@@ -283,7 +283,7 @@ void TpxwMainForm::BuildPorvexModelMenu() {
   auto sow = [this] { return sowSimulation_; };
   QMenu* e = NewMenu(bar, "&Edit");
   AddItem(e, "&Data Set List", "Ctrl+D", [this] {
-    SaveClientTable();
+    SaveClientTable(app_.PORVEXDMFM);
     OpenScreen(kDataSetList);
   });
   rules_.push_back({items_["pxEditDataSetList"], [] { return IsScreenRegistered(kDataSetList); }});
@@ -696,7 +696,7 @@ TRunResult TpxwMainForm::RunTarvix() {
 
 void TpxwMainForm::RunButtonClick() {
   SaveAllTables();
-  SaveClientTable();
+  SaveClientTable(app_.PORVEXDMFM);
   if (module_ == TModule::PorvexModel)
     RunPig();
   else if (module_ == TModule::Tarvix)
@@ -718,14 +718,14 @@ void TpxwMainForm::PorvexCommand() {
 
 void TpxwMainForm::TarvixCommand() {
   SaveAllTables();
-  SaveClientTable();
+  SaveClientTable(app_.PORVEXDMFM);
   selecttarvixmenu();
   OpenScreen(kTvxDataSets);
 }
 
 void TpxwMainForm::FeedsCommand() {
   SaveAllTables();
-  SaveClientTable();
+  SaveClientTable(app_.PORVEXDMFM);
   if (!modules_.main) return;
   const auto& feeds = FeedServices();
   switch (facts::GetFeedFormPkg(modules_.main->pxSetupTbl)) {

@@ -17,6 +17,7 @@ class TPorvexGraphDM {
 public:
   // The growth-model list looks up its data set and run time in the main data module's simulations.
   explicit TPorvexGraphDM(database::Tporvexdmfmbase& main);
+  database::Tporvexdmfmbase& MainModule() const { return main_; }
   ~TPorvexGraphDM();
   TPorvexGraphDM(const TPorvexGraphDM&) = delete;
   TPorvexGraphDM& operator=(const TPorvexGraphDM&) = delete;
@@ -63,9 +64,8 @@ public:
   std::vector<db::Table*> SaveTables();
 
 private:
+  database::Tporvexdmfmbase& main_;
   bool created_ = false;
 };
-
-extern TPorvexGraphDM* PorvexGraphDM;
 
 }  // namespace shell

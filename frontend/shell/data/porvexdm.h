@@ -84,6 +84,7 @@ private:
   void SetUp();
   std::string positionFile_;
   bool created_ = false;
+  bool savesDataSet_ = false;  // the data set's save group is this module's
 };
 
 // The scratch memory tables of the record copies: level 1 for the records copied, level 2 for their
@@ -100,7 +101,4 @@ public:
 };
 
 // The program's instances, set while they live.
-extern TPORVEXDMFM* PORVEXDMFM;
-extern TDMMemory* DMMemory;
-
 }  // namespace shell

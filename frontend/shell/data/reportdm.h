@@ -28,6 +28,4 @@ public:
   std::vector<db::Table*> SaveTables();
 };
 
-extern TReportDMFM* ReportDMFM;
-
 }  // namespace shell

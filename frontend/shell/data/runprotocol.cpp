@@ -210,7 +210,7 @@ TRunResult RunPig(const TRunModules& modules, const TRunView& view) {
     const bool reportGone = FillReportList(report.currSimulationTbl, report.RBItemQry);
     ArchiveInputReport();
     CleanUpSimulations();
-    if (modules.graph && facts::IsAutoGraph() && !facts::SimNotInReportTable(run.run))
+    if (modules.graph && facts::IsAutoGraph(modules.main) && !facts::SimNotInReportTable(run.run))
       AddToCompareList(*modules.graph, run.run);
     if (view.DisplayReportsScreen) view.DisplayReportsScreen(reportGone);
   }
@@ -263,7 +263,7 @@ std::vector<int64_t> RunMultiple(const TRunModules& modules, const std::vector<i
   }
   if (made == 0) return runs;
   CleanUpSimulations();
-  if (modules.graph && facts::IsAutoGraph()) {
+  if (modules.graph && facts::IsAutoGraph(modules.main)) {
     try {
       for (int64_t run : runs)
         if (run != 0 && !facts::SimNotInReportTable(run)) AddToCompareList(*modules.graph, run);
@@ -351,7 +351,7 @@ TRunResult RunTarvix(const TRunModules& modules, const TRunView& view) {
     modules.tvr->TvrunsQry.Close();
     modules.tvr->TvrunsQry.Open();
   }
-  if (modules.graph && facts::IsAutoGraph()) AddToTvxCompareList(*modules.graph, after);
+  if (modules.graph && facts::IsAutoGraph(modules.main)) AddToTvxCompareList(*modules.graph, after);
   if (view.ShowTarvixReports) view.ShowTarvixReports();
   SaveAllTables();
   return {TRunOutcome::NewRun, after};

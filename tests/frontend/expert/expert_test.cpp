@@ -151,7 +151,8 @@ TEST_F(ExpertWindowsTest, TheGrowerMenuRunsTheWizardsAndRefusesAStaleReport) {
 TEST_F(ExpertWindowsTest, AnAdoptedDietChangeIsRequestedFromTheDietSpecifications) {
   Run(1);
   shell::TDietspdmfm specs(report->currSimulationTbl);
-  expert::UseDietSpecModule();
+  context.Dietspdmfm = &specs;
+  expert::UseDietSpecModule(context);
   bool adopted = false;
   AnswerOnScreen([&](expert::TBldRepFM& form, const QString& text) {
     if (!adopted && text.contains("Reformulate GROW2")) {

@@ -31,6 +31,7 @@
 #include "frontend/feeds/services.h"
 #include "frontend/feeds/specedit_form.h"
 #include "frontend/feeds/specgen/rnspecs.h"
+#include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/runprotocol.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/rtl/numtext.h"
@@ -85,6 +86,7 @@ protected:
     EXPECT_EQ(script.Messages().back().kind, dialogs::ScriptedDialogs::Kind::PrinterSetup);
   }
   TMemoryLists lists;
+  shell::TAppContext context;
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope{script};
 };
@@ -327,7 +329,7 @@ TEST_F(FeedForms, TheGroupEditorWritesEachClickAndThePickerListsWhatIsNotInTheDi
 }
 
 TEST_F(FeedForms, TheClientManagersCopyGoesThroughTheFeedServices) {
-  RegisterFeedServices();
+  RegisterFeedServices(context);
   ASSERT_TRUE(shell::FeedServices().CopyFeedClient);
   script.ExpectMessage();
   shell::FeedServices().CopyFeedClient("DEMO", "COPY");
@@ -337,7 +339,7 @@ TEST_F(FeedForms, TheClientManagersCopyGoesThroughTheFeedServices) {
 }
 
 TEST_F(FeedForms, TheFormulationProgramsStartMakesTheFeedDataReloadInFull) {
-  RegisterFeedServices();
+  RegisterFeedServices(context);
   ASSERT_TRUE(shell::FeedServices().ForceFeedDataReload);
   TFeedData data;
   const std::size_t before = data.For("DEMO").NutrientList.size();

@@ -30,8 +30,10 @@ protected:
     report = std::make_unique<shell::TReportDMFM>();
     graph = std::make_unique<shell::TPorvexGraphDM>(*dm);
     tvr = std::make_unique<tvlp::TtvrDMFM>();
+    context.ReportDMFM = report.get();
+    context.PorvexGraphDM = graph.get();
     modules = {dm.get(), report.get(), graph.get(), tvr.get()};
-    window = std::make_unique<shell::TpxwMainForm>(modules);
+    window = std::make_unique<shell::TpxwMainForm>(context, modules);
     window->resize(1200, 800);
   }
   void TearDown() override {
@@ -39,7 +41,9 @@ protected:
     shell::ClearScreens();
     shell::MainServices() = {};
     tvr.reset();
+    context.PorvexGraphDM = nullptr;
     graph.reset();
+    context.ReportDMFM = nullptr;
     report.reset();
     shell::SetProgramFolder("");
     ModuleTest::TearDown();
