@@ -73,7 +73,7 @@ void JoinMainWindow(TDataSetPage& page, shell::TpxwMainForm& main) {
   };
 }
 
-void RegisterDataSetScreens() {
+void RegisterDataSetScreens(shell::TAppContext& app) {
   auto dm = [](shell::TpxwMainForm& main) { return main.App().PORVEXDMFM; };
   shell::RegisterScreen("TDataSetListfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
     return dm(main) ? new TDataSetListfm(*dm(main), main) : nullptr;
@@ -100,7 +100,7 @@ void RegisterDataSetScreens() {
     return dm(main) ? new TAltBuyersfm(*dm(main), main) : nullptr;
   });
   // The main window rebuilds the feeding page's diet list after the formulation program has run.
-  shell::MainServices().RebuildDietNames = [](QWidget* page) {
+  shell::MainServices(app).RebuildDietNames = [](QWidget* page) {
     if (auto* feeding = dynamic_cast<TGrowerFeedingRegimesFm*>(page)) feeding->generatedietnameslist();
   };
   shell::RegisterScreen("TEditClimatefm", [dm](shell::TpxwMainForm& main) -> QWidget* {

@@ -184,8 +184,8 @@ void TExpertSystem::PostTvxAnswers() {
 
 bool TExpertSystem::ValidSowRun() { return CheckValidSowRun(Es.b1estbl); }
 
-void SetExpertServices(TExpertSystem& expert) {
-  auto& s = shell::MainServices();
+void SetExpertServices(shell::TAppContext& app, TExpertSystem& expert) {
+  auto& s = shell::MainServices(app);
   using shell::TWizard;
   s.WizardAvailable = [&expert](TWizard w) {
     return w == TWizard::Grower || w == TWizard::Sow || (w == TWizard::Tarvix && expert.Tvx);
@@ -271,7 +271,7 @@ void RegisterExpertSystem() {
   shell::RegisterStartupMaker("TBldRepFM", [](shell::TAppContext& app) -> std::shared_ptr<void> {
     if (!app.PORVEXDMFM || !app.ReportDMFM || !app.esdmfm) return nullptr;
     auto system = std::make_shared<TExpertSystem>(*app.PORVEXDMFM, *app.ReportDMFM, *app.esdmfm, app.TarvixExpert);
-    SetExpertServices(*system);
+    SetExpertServices(app, *system);
     UseDietSpecModule(app);
     return system;
   });

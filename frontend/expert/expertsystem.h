@@ -78,7 +78,7 @@ TExpertSystem* ExpertSystem();
 // services of the grower wizards set, and the expert screens registered.
 void RegisterExpertSystem();
 // The services set for an expert system (for tests that make their own).
-void SetExpertServices(TExpertSystem& expert);
+void SetExpertServices(shell::TAppContext& app, TExpertSystem& expert);
 void RegisterExpertScreens();
 // The rules' diet specification requests through the front end's diet specification module.
 void UseDietSpecModule(shell::TAppContext& app);

@@ -112,7 +112,7 @@ void RegisterExchangeScreens(shell::TAppContext& app) {
     return screen;
   });
 
-  auto& services = shell::FeedServices();
+  auto& services = shell::FeedServices(app);
   services.NCSetupValid = [&app] { return app.NCDMFM && nc::NCSetupValid(*app.NCDMFM); };
   services.ProgramToRunFile = [&app] { return app.NCDMFM ? nc::ProgramToRunFile(*app.NCDMFM) : std::string(); };
   services.NCDataDir = [&app] { return app.NCDMFM ? nc::GetNCDataDir(*app.NCDMFM) : std::string(); };

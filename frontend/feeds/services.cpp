@@ -9,12 +9,12 @@
 namespace feeds {
 
 void RegisterFeedServices(shell::TAppContext& app) {
-  shell::FeedServices().CopyFeedClient = [](const std::string& source, const std::string& target) {
+  shell::FeedServices(app).CopyFeedClient = [](const std::string& source, const std::string& target) {
     TMemoryLists lists;
     CreateMemoryLists(lists);
     CopyFeedClient(source, target, lists);
   };
-  shell::FeedServices().ForceFeedDataReload = ForceFeedDataReload;
+  shell::FeedServices(app).ForceFeedDataReload = ForceFeedDataReload;
   RegisterExchangeScreens(app);
 }
 

@@ -76,7 +76,7 @@ void RegisterResultsScreens(shell::TAppContext& app) {
     ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
     return screen;
   });
-  auto& services = shell::MainServices();
+  auto& services = shell::MainServices(app);
   services.ShowDataSetErrorReport = [](const shell::TGenErrReport& errors, QWidget* owner) {
     static report::QtPrintDialog print;
     auto* preview = new report::PreviewWindow(DataSetErrorReportPages(errors), &print, owner);
@@ -99,14 +99,14 @@ void RegisterResultsScreens(shell::TAppContext& app) {
   services.ShowReportName = [](QWidget* screen, const std::string& name) {
     if (auto* s = dynamic_cast<TSelectReportFM*>(screen)) s->SetReportName(name);
   };
-  shell::ResultsServices().SetCurrentSimulation = [](db::Dataset& simulations, db::Dataset& current) {
+  shell::ResultsServices(app).SetCurrentSimulation = [](db::Dataset& simulations, db::Dataset& current) {
     SetCurrentSimulation(simulations, current);
   };
-  shell::ResultsServices().ArchiveInputReport = [&app] {
+  shell::ResultsServices(app).ArchiveInputReport = [&app] {
     if (app.PORVEXDMFM && app.ReportDMFM) TGenInRepfm(*app.PORVEXDMFM, *app.ReportDMFM);
   };
-  shell::ResultsServices().CleanUpSimulations = [] { CleanUpSimulations(); };
-  shell::ResultsServices().CleanUpTvxRuns = [] { CleanUpTvxRuns(); };
+  shell::ResultsServices(app).CleanUpSimulations = [] { CleanUpSimulations(); };
+  shell::ResultsServices(app).CleanUpTvxRuns = [] { CleanUpTvxRuns(); };
 }
 
 }  // namespace results

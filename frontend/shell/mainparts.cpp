@@ -69,7 +69,8 @@ void RegisterRunModuleMakers() {
 TRunModules RunModulesOf(const PorvexStartup& start) {
   auto made = [&](const char* slot) { return start.Made(slot).get(); };
   return {start.MainModule(), static_cast<TReportDMFM*>(made("TReportDMFM")),
-          static_cast<TPorvexGraphDM*>(made("TPorvexGraphDM")), static_cast<tvlp::TtvrDMFM*>(made("TtvrDMFM"))};
+          static_cast<TPorvexGraphDM*>(made("TPorvexGraphDM")), static_cast<tvlp::TtvrDMFM*>(made("TtvrDMFM")),
+          &start.App()};
 }
 
 }  // namespace shell

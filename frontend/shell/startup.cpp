@@ -96,7 +96,7 @@ void PorvexStartup::Release() {
   if (ranges_) ranges::doneunit();
   ranges_ = false;
   form3_.reset();
-  MainServices().ShowCleanup = nullptr;
+  MainServices(app_).ShowCleanup = nullptr;
   cleanup_.reset();
   splash_.reset();
 }
@@ -131,7 +131,7 @@ bool PorvexStartup::Start() {
     LogMessage("After Create Report");
     LogMessage("After Create Form1");
     cleanup_ = std::make_unique<TfrmTableCleanup>();
-    MainServices().ShowCleanup = [this] {
+    MainServices(app_).ShowCleanup = [this] {
       cleanup_->show();
       cleanup_->raise();
       cleanup_->activateWindow();

@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
   // What the parts share while the program runs; the start fills it in.
   shell::TAppContext context;
   shell::RegisterRunModuleMakers();
-  datasets::RegisterDataSetScreens();
-  datasets::RegisterTarvixScreens();
+  datasets::RegisterDataSetScreens(context);
+  datasets::RegisterTarvixScreens(context);
   feeds::RegisterFeedServices(context);
   results::RegisterResultsScreens(context);
   results::RegisterGraphScreens();
@@ -81,10 +81,10 @@ int main(int argc, char** argv) {
   datasets::RegisterClientScreens();
   datasets::RegisterExchangeScreens();
   // The specification list is closed while the formulation program runs and opened again after.
-  shell::MainServices().DietSpecClose = [&context] {
+  shell::MainServices(context).DietSpecClose = [&context] {
     if (context.Dietspdmfm) context.Dietspdmfm->RNSpecClose();
   };
-  shell::MainServices().DietSpecOpen = [&context] {
+  shell::MainServices(context).DietSpecOpen = [&context] {
     if (context.Dietspdmfm) context.Dietspdmfm->RNSpecOpen();
   };
   // The feeding pages name NC's diets, refreshed, with their costs, and the client's formulated diets.

@@ -330,17 +330,17 @@ TEST_F(FeedForms, TheGroupEditorWritesEachClickAndThePickerListsWhatIsNotInTheDi
 
 TEST_F(FeedForms, TheClientManagersCopyGoesThroughTheFeedServices) {
   RegisterFeedServices(context);
-  ASSERT_TRUE(shell::FeedServices().CopyFeedClient);
+  ASSERT_TRUE(shell::FeedServices(context).CopyFeedClient);
   script.ExpectMessage();
-  shell::FeedServices().CopyFeedClient("DEMO", "COPY");
+  shell::FeedServices(context).CopyFeedClient("DEMO", "COPY");
   EXPECT_EQ(script.MessageTexts().back().rfind("Client DEMO copied to COPY: ", 0), 0u);
   EXPECT_GT(LatestSpecLink("GROW1", "COPY"), LatestSpecLink("GROW1", "DEMO"));
-  shell::FeedServices().CopyFeedClient = nullptr;
+  shell::FeedServices(context).CopyFeedClient = nullptr;
 }
 
 TEST_F(FeedForms, TheFormulationProgramsStartMakesTheFeedDataReloadInFull) {
   RegisterFeedServices(context);
-  ASSERT_TRUE(shell::FeedServices().ForceFeedDataReload);
+  ASSERT_TRUE(shell::FeedServices(context).ForceFeedDataReload);
   TFeedData data;
   const std::size_t before = data.For("DEMO").NutrientList.size();
   auto groups = CreateFeedTable("nutgroup");
@@ -348,9 +348,9 @@ TEST_F(FeedForms, TheFormulationProgramsStartMakesTheFeedDataReloadInFull) {
   groups->FieldByName("NutGroupCode").SetAsString("NEWGROUP");
   groups->Post();
   EXPECT_EQ(data.For("DEMO").NutrientList.size(), before);  // the same client keeps its lists
-  shell::FeedServices().ForceFeedDataReload();
+  shell::FeedServices(context).ForceFeedDataReload();
   EXPECT_EQ(data.For("DEMO").NutrientList.size(), before + 1);
-  shell::FeedServices().ForceFeedDataReload = nullptr;
+  shell::FeedServices(context).ForceFeedDataReload = nullptr;
 }
 
 }  // namespace

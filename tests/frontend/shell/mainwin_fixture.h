@@ -32,14 +32,14 @@ protected:
     tvr = std::make_unique<tvlp::TtvrDMFM>();
     context.ReportDMFM = report.get();
     context.PorvexGraphDM = graph.get();
-    modules = {dm.get(), report.get(), graph.get(), tvr.get()};
+    modules = {dm.get(), report.get(), graph.get(), tvr.get(), &context};
     window = std::make_unique<shell::TpxwMainForm>(context, modules);
     window->resize(1200, 800);
   }
   void TearDown() override {
     window.reset();
     shell::ClearScreens();
-    shell::MainServices() = {};
+    shell::MainServices(context) = {};
     tvr.reset();
     context.PorvexGraphDM = nullptr;
     graph.reset();

@@ -199,8 +199,8 @@ std::vector<QString> Column0(const ui::TStringGrid& g) {
 
 TEST_F(CollectionTest, EveryScreenOpensOnTheDemoGrowerAndSowAndModuleExitEndsCleanly) {
   RegisterRunModuleMakers();
-  datasets::RegisterDataSetScreens();
-  datasets::RegisterTarvixScreens();
+  datasets::RegisterDataSetScreens(context);
+  datasets::RegisterTarvixScreens(context);
   datasets::RegisterReferenceListScreens();
   datasets::RegisterClientScreens();
   datasets::RegisterExchangeScreens();
