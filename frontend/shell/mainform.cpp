@@ -137,7 +137,7 @@ TpxwMainForm::TpxwMainForm(TAppContext& app, QWidget* parent) : QMainWindow(pare
     AutoDeathTotal = TrimBlanksAndNuls(reg.ReadString("AutoDeathTotal"));
   if (AutoDeathTotal.empty()) AutoDeathTotal = "5.0";
 
-  auto& notices = MainWindowNotices();
+  auto& notices = MainWindowNotices(app_);
   notices.UpdateSowMenuItems = [this] { UpdateSowMenuItems(); };
   notices.PorvexDisablePrintMenuItems = [this] { PorvexDisablePrintMenuItems(); };
   notices.TVXDisablePrintMenuItems = [this] { TVXDisablePrintMenuItems(); };
@@ -173,7 +173,7 @@ void TpxwMainForm::CloseScreens() {
 }
 
 TpxwMainForm::~TpxwMainForm() {
-  MainWindowNotices() = {};
+  MainWindowNotices(app_) = {};
   if (app_.MainForm == this) app_.MainForm = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/graphdm.h"
+#include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/reportdm.h"
 #include "frontend/shell/startup.h"
@@ -16,6 +17,7 @@ void RegisterRunModuleMakers() {
   RegisterStartupMaker("TPorvexGraphDM", [](TAppContext& app) {
     if (!app.PORVEXDMFM) return std::shared_ptr<void>();
     auto* graph = new TPorvexGraphDM(*app.PORVEXDMFM);
+    graph->Notices = &MainWindowNotices(app);
     if (!app.PorvexGraphDM) app.PorvexGraphDM = graph;
     return std::shared_ptr<void>(graph, [&app](void* p) {
       if (app.PorvexGraphDM == p) app.PorvexGraphDM = nullptr;
@@ -24,6 +26,7 @@ void RegisterRunModuleMakers() {
   });
   RegisterStartupMaker("TReportDMFM", [](TAppContext& app) {
     auto* report = new TReportDMFM;
+    report->Notices = &MainWindowNotices(app);
     if (!app.ReportDMFM) app.ReportDMFM = report;
     return std::shared_ptr<void>(report, [&app](void* p) {
       if (app.ReportDMFM == p) app.ReportDMFM = nullptr;

@@ -12,6 +12,7 @@
 #include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/engine_settings.h"
 #include "frontend/shell/data/logger.h"
+#include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/nutnames.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
@@ -161,6 +162,7 @@ bool PorvexStartup::Start() {
     LogMessage("Before Create forms 2");
     main_ = std::make_unique<TPORVEXDMFM>();
     app_.PORVEXDMFM = main_.get();
+    main_->Notices = &MainWindowNotices(app_);
     LogMessage("Before Create forms 3");
     memory_ = std::make_unique<TDMMemory>();
     app_.DMMemory = memory_.get();

@@ -179,11 +179,11 @@ void TPorvexGraphDM::RemoveCompareNumFromGraph(int64_t compareNum) {
 }
 
 void TPorvexGraphDM::UpdateGraphMenu() {
-  if (CompareTbl.Active()) Tell(MainWindowNotices().UpdateGraphMenu, !CompareTbl.IsEmpty());
+  if (CompareTbl.Active() && Notices) Tell(Notices->UpdateGraphMenu, !CompareTbl.IsEmpty());
 }
 
 void TPorvexGraphDM::UpdateTvxGraphMenu() {
-  if (TvxCompareTbl.Active()) Tell(MainWindowNotices().UpdateTvxGraphMenu, !TvxCompareTbl.IsEmpty());
+  if (TvxCompareTbl.Active() && Notices) Tell(Notices->UpdateTvxGraphMenu, !TvxCompareTbl.IsEmpty());
 }
 
 bool TPorvexGraphDM::TvxCompareHasRows() {

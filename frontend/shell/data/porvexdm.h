@@ -17,6 +17,8 @@
 
 namespace shell {
 
+struct TMainWindowNotices;
+
 class TPORVEXDMFM : public database::Tporvexdmfmbase {
 public:
   // Opens every table and restores the last client and data set (DataModuleCreate).
@@ -26,6 +28,8 @@ public:
 
   void DataModuleCreate();
   void DataModuleDestroy();
+  // Whom the module's table rules tell (none: nobody).
+  TMainWindowNotices* Notices = nullptr;
 
   // The position file's path, kept from creation.
   const std::string& PositionFilePath() const { return positionFile_; }

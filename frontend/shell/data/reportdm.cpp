@@ -6,7 +6,7 @@
 namespace shell {
 
 TReportDMFM::TReportDMFM() {
-  currSimulationTbl.AfterPost = [](db::Dataset&) { PorvexDisablePrintES(); };
+  currSimulationTbl.AfterPost = [this](db::Dataset&) { PorvexDisablePrintES(); };
   TVRunsQry.AfterScroll = [this](db::Dataset& d) {
     if (TVRunsQryAfterScroll) TVRunsQryAfterScroll(d);
   };
@@ -25,6 +25,8 @@ std::vector<db::Table*> TReportDMFM::SaveTables() {
   return {&currSimulationTbl, &SimulationsTbl, &errorstbl, &sidra1FactorTbl};
 }
 
-void TReportDMFM::PorvexDisablePrintES() { Tell(MainWindowNotices().PorvexDisablePrintMenuItems); }
+void TReportDMFM::PorvexDisablePrintES() {
+  if (Notices) Tell(Notices->PorvexDisablePrintMenuItems);
+}
 
 }  // namespace shell

@@ -32,6 +32,7 @@ protected:
     tvr = std::make_unique<tvlp::TtvrDMFM>();
     context.ReportDMFM = report.get();
     context.PorvexGraphDM = graph.get();
+    report->Notices = graph->Notices = &shell::MainWindowNotices(context);
     modules = {dm.get(), report.get(), graph.get(), tvr.get(), &context};
     window = std::make_unique<shell::TpxwMainForm>(context, modules);
     window->resize(1200, 800);

@@ -11,6 +11,7 @@
 #include "database/collection.h"
 #include "foundation/ranges/rcdm.h"
 #include "frontend/shell/data/appcontext.h"
+#include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
 #include "platform/db/table.h"
@@ -60,6 +61,7 @@ protected:
     dm = std::make_unique<shell::TPORVEXDMFM>();
     memory = std::make_unique<shell::TDMMemory>();
     context.PORVEXDMFM = dm.get();
+    dm->Notices = &shell::MainWindowNotices(context);
     context.DMMemory = memory.get();
   }
   void TearDown() override {
