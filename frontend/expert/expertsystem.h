@@ -71,8 +71,10 @@ private:
   void ShowCurrentSimulation();
 };
 
-// The one expert system of the program (null before the start made it).
-TExpertSystem* ExpertSystem();
+// The one expert system of the program's context (null before the start made it); a test that makes
+// its own sets it there.
+TExpertSystem* ExpertSystem(shell::TAppContext& app);
+void SetExpertSystem(shell::TAppContext& app, TExpertSystem* system);
 
 // The expert system made in its start-up place once the data modules exist, the main window's
 // services of the grower wizards set, and the expert screens registered.

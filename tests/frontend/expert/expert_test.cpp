@@ -36,6 +36,7 @@ protected:
     es = std::make_unique<shell::Tesdmfm>(*report);
     tvx = std::make_unique<tvlp::Testvxdmfm>();
     expert = std::make_unique<expert::TExpertSystem>(*dm, *report, *es, tvx.get());
+    expert::SetExpertSystem(context, expert.get());
     expert::SetExpertServices(context, *expert);
     expert::RegisterExpertScreens();
     window->UpdateCommands();
@@ -43,6 +44,7 @@ protected:
   }
   void TearDown() override {
     window.reset();  // its screens follow the expert's tables
+    expert::SetExpertSystem(context, nullptr);
     expert.reset();
     tvx.reset();
     es.reset();
