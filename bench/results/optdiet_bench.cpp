@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
       shell::TPORVEXDMFM dm;
       shell::TReportDMFM report;
       shell::TPorvexGraphDM graph(dm);
-      const shell::TRunModules modules{&dm, &report, &graph, nullptr};
+      const shell::TRunModules modules{&dm, &report, &graph, nullptr, nullptr};
       dm.PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{1})});
       std::vector<std::string> serialProfits, parallelProfits;
       // One batch first, unmeasured, so that every report table exists before the figures.

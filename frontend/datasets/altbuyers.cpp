@@ -29,7 +29,7 @@ std::string WithUnit(const std::string& heading, const char* field) {
 }  // namespace
 
 TAltBuyersfm::TAltBuyersfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent)
-    : TDataSetPage(TDataSetPageKind::Marketing, &dm, parent), dm_(dm) {
+    : TDataSetPage(TDataSetPageKind::Marketing, &dm, parent), dm_(dm), app_(main.App()) {
   setObjectName("AltBuyersfm");
   setWindowTitle("Marketing Details");
   EditedTables = {&dm.AltBuyersTbl};
@@ -74,10 +74,10 @@ void TAltBuyersfm::CopyBuyer() {
   if (!ui::ShowingErrors([&] { buyers.CheckBrowseMode(); })) return;
   if (buyers.RecordCount() >= kMaxBuyers) {
     dialogs::ShowMessage("A maximum of only " + std::to_string(kMaxBuyers) + " buyers are allowed.");
-  } else if (!buyers.IsEmpty() && shell::DMMemory) {
+  } else if (!buyers.IsEmpty() && app_.DMMemory) {
     ui::ShowingErrors([&] {
       db::BatchScope batch(database::Alias::pxwdata);
-      shell::DuplicateRecordViaMemTable(buyers, shell::DMMemory->MTableLevel1, "", db::Variant());
+      shell::DuplicateRecordViaMemTable(buyers, app_.DMMemory->MTableLevel1, "", db::Variant());
       batch.Commit();
     });
   }

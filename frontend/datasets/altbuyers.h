@@ -11,6 +11,7 @@
 
 namespace shell {
 class TPORVEXDMFM;
+class TAppContext;
 class TpxwMainForm;
 }  // namespace shell
 
@@ -41,6 +42,7 @@ protected:
 
 private:
   shell::TPORVEXDMFM& dm_;
+  shell::TAppContext& app_;
 };
 
 }  // namespace datasets

@@ -29,6 +29,7 @@ class QMdiSubWindow;
 
 namespace shell {
 class TPORVEXDMFM;
+class TAppContext;
 class TpxwMainForm;
 }  // namespace shell
 
@@ -163,6 +164,7 @@ protected:
 private:
   void ShowHeading();
   shell::TPORVEXDMFM& dm_;
+  shell::TAppContext& app_;
   bool refused_ = false;
   std::unique_ptr<TDataFollower> follower_, pensFollower_;
 };

@@ -12,6 +12,7 @@
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/reccopy.h"
 #include "frontend/shell/data/utils.h"
+#include "frontend/shell/mainform.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/strutils.h"
 #include "platform/ui/field_link.h"
@@ -32,7 +33,7 @@ bool HiddenOnPigletRow(const std::string& field) { return field == "PIGSPERPEN" 
 }  // namespace
 
 TBreederHousingfm::TBreederHousingfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWidget* parent)
-    : TActivatedPage(TDataSetPageKind::BreederHousing, &dm, parent), dm_(dm) {
+    : TActivatedPage(TDataSetPageKind::BreederHousing, &dm, parent), dm_(dm), app_(main.App()) {
   setObjectName("BreederHousingfm");
   setWindowTitle("Breeder Pig Housing and Climate");
   EditedTables = {&dm.BClimateTbl, &dm.BHouseTbl};
@@ -163,10 +164,10 @@ void TBreederHousingfm::ShowHeading() {
 
 void TBreederHousingfm::CopyClimate() {
   db::Table& periods = dm_.BClimateTbl;
-  if (!shell::DMMemory || !PostTables({&periods}) || periods.IsEmpty()) return;
+  if (!app_.DMMemory || !PostTables({&periods}) || periods.IsEmpty()) return;
   InOneTransaction({&periods}, [&] {
     const double key = OrderKeyOfCopy(periods, "CLIMATEREC");
-    shell::DuplicateRecordViaMemTable(periods, shell::DMMemory->MTableLevel1, "CLIMATEREC", db::Variant(key));
+    shell::DuplicateRecordViaMemTable(periods, app_.DMMemory->MTableLevel1, "CLIMATEREC", db::Variant(key));
   });
   periods.Refresh();
   ShowFields();
@@ -174,11 +175,11 @@ void TBreederHousingfm::CopyClimate() {
 
 void TBreederHousingfm::CopyPen() {
   db::Table& pens = dm_.BHouseTbl;
-  if (!shell::DMMemory || !PostTables({&dm_.BClimateTbl, &pens}) || pens.IsEmpty()) return;
+  if (!app_.DMMemory || !PostTables({&dm_.BClimateTbl, &pens}) || pens.IsEmpty()) return;
   InOneTransaction({&pens, &dm_.BClimateTbl}, [&] {
     const double number = OrderKeyOfCopy(pens, "PENNNUMBER");
-    shell::DuplicateMasterWithDetails(pens, dm_.BClimateTbl, shell::DMMemory->MTableLevel1, db::Variant(number),
-                                      "PENNNUMBER", shell::DMMemory->MTableLevel2);
+    shell::DuplicateMasterWithDetails(pens, dm_.BClimateTbl, app_.DMMemory->MTableLevel1, db::Variant(number),
+                                      "PENNNUMBER", app_.DMMemory->MTableLevel2);
   });
   ShowFields();
 }

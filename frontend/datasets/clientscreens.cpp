@@ -16,6 +16,7 @@
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/pxglob.h"
 #include "frontend/shell/data/saveall.h"
+#include "frontend/shell/mainform.h"
 #include "frontend/shell/screens.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
@@ -359,8 +360,9 @@ void TClientManageFM::BtnPrintClick() {
 }
 
 void RegisterClientScreens() {
-  shell::RegisterScreen("TClientManageFM", [](shell::TpxwMainForm&) -> QWidget* {
-    return shell::PORVEXDMFM && shell::DMMemory ? new TClientManageFM(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
+  shell::RegisterScreen("TClientManageFM", [](shell::TpxwMainForm& main) -> QWidget* {
+    shell::TAppContext& app = main.App();
+    return app.PORVEXDMFM && app.DMMemory ? new TClientManageFM(*app.PORVEXDMFM, *app.DMMemory) : nullptr;
   });
 }
 

@@ -16,6 +16,7 @@
 #include "frontend/datasets/transfer.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/pxglob.h"
+#include "frontend/shell/mainform.h"
 #include "frontend/shell/screens.h"
 #include "platform/db/aliases.h"
 #include "platform/db/probe.h"
@@ -404,23 +405,23 @@ void TImpDataSetfm::Import(const std::vector<std::pair<std::string, std::string>
 }
 
 void RegisterExchangeScreens() {
-  shell::RegisterScreen("TImportDataSetsDlg", [](shell::TpxwMainForm&) -> QWidget* {
-    return shell::PORVEXDMFM ? new TImpDataSetfm(*shell::PORVEXDMFM) : nullptr;
+  shell::RegisterScreen("TImportDataSetsDlg", [](shell::TpxwMainForm& main) -> QWidget* {
+    return main.App().PORVEXDMFM ? new TImpDataSetfm(*main.App().PORVEXDMFM) : nullptr;
   });
-  shell::RegisterScreen("TExportDataSetsDlg", [](shell::TpxwMainForm&) -> QWidget* {
-    return shell::PORVEXDMFM ? new TExportDatasetfm(*shell::PORVEXDMFM) : nullptr;
+  shell::RegisterScreen("TExportDataSetsDlg", [](shell::TpxwMainForm& main) -> QWidget* {
+    return main.App().PORVEXDMFM ? new TExportDatasetfm(*main.App().PORVEXDMFM) : nullptr;
   });
-  shell::RegisterScreen("TTvxExportfm", [](shell::TpxwMainForm&) -> QWidget* {
-    return shell::PORVEXDMFM ? new TTvxExportfm(*shell::PORVEXDMFM) : nullptr;
+  shell::RegisterScreen("TTvxExportfm", [](shell::TpxwMainForm& main) -> QWidget* {
+    return main.App().PORVEXDMFM ? new TTvxExportfm(*main.App().PORVEXDMFM) : nullptr;
   });
-  shell::RegisterScreen("TTVXImpDsfm", [](shell::TpxwMainForm&) -> QWidget* {
-    return shell::PORVEXDMFM ? new TTVXImpDsfm(*shell::PORVEXDMFM) : nullptr;
+  shell::RegisterScreen("TTVXImpDsfm", [](shell::TpxwMainForm& main) -> QWidget* {
+    return main.App().PORVEXDMFM ? new TTVXImpDsfm(*main.App().PORVEXDMFM) : nullptr;
   });
-  shell::RegisterScreen("TTvxAttachDsfm", [](shell::TpxwMainForm&) -> QWidget* {
-    return shell::PORVEXDMFM ? new TTvxAttachDsfm(*shell::PORVEXDMFM) : nullptr;
+  shell::RegisterScreen("TTvxAttachDsfm", [](shell::TpxwMainForm& main) -> QWidget* {
+    return main.App().PORVEXDMFM ? new TTvxAttachDsfm(*main.App().PORVEXDMFM) : nullptr;
   });
-  shell::RegisterScreen("TTvxUpdFromHerdfm", [](shell::TpxwMainForm&) -> QWidget* {
-    return shell::PORVEXDMFM ? new TTvxUpdFromHerdfm(*shell::PORVEXDMFM) : nullptr;
+  shell::RegisterScreen("TTvxUpdFromHerdfm", [](shell::TpxwMainForm& main) -> QWidget* {
+    return main.App().PORVEXDMFM ? new TTvxUpdFromHerdfm(*main.App().PORVEXDMFM) : nullptr;
   });
 }
 

@@ -171,8 +171,8 @@ TGrowerHousingfm::TGrowerHousingfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& 
 
   connect(CopyBtn, &QPushButton::clicked, this, [this] {
     shell::SaveAllTables();
-    if (!ui::ShowingErrors([this] { dm_.GHousTbl.CheckBrowseMode(); }) || !shell::DMMemory) return;
-    TCopyPenTypefm dialog(dm_, *shell::DMMemory, this);
+    if (!ui::ShowingErrors([this] { dm_.GHousTbl.CheckBrowseMode(); }) || !main_.App().DMMemory) return;
+    TCopyPenTypefm dialog(dm_, *main_.App().DMMemory, this);
     dialog.exec();
     ShowExitCriterion();
   });
@@ -363,8 +363,8 @@ TEditClimatefm::TEditClimatefm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
   connect(NextBtn, &QPushButton::clicked, this, [this] {
     if (ui::ShowingErrors([this] { dm_.GClimateTbl.CheckBrowseMode(); })) dm_.GClimateTbl.Next();
   });
-  connect(CopyBtn, &QPushButton::clicked, this, [this] {
-    if (shell::DMMemory) CopyClimatePeriod(dm_, *shell::DMMemory);
+  connect(CopyBtn, &QPushButton::clicked, this, [this, &app = main.App()] {
+    if (app.DMMemory) CopyClimatePeriod(dm_, *app.DMMemory);
   });
   connect(DeleteBtn, &QPushButton::clicked, this,
           [this] { ui::ShowingErrors([this] { shell::DeleteCurrentRecord(dm_.GClimateTbl); }); });

@@ -73,76 +73,78 @@ void JoinMainWindow(TDataSetPage& page, shell::TpxwMainForm& main) {
   };
 }
 
-void RegisterDataSetScreens() {
-  auto dm = [] { return shell::PORVEXDMFM; };
+void RegisterDataSetScreens(shell::TAppContext& app) {
+  auto dm = [](shell::TpxwMainForm& main) { return main.App().PORVEXDMFM; };
   shell::RegisterScreen("TDataSetListfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TDataSetListfm(*dm(), main) : nullptr;
+    return dm(main) ? new TDataSetListfm(*dm(main), main) : nullptr;
   });
   shell::RegisterScreen("TSimulateCurrentDSfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TSimulateCurrentDSfm(*dm(), main) : nullptr;
+    return dm(main) ? new TSimulateCurrentDSfm(*dm(main), main) : nullptr;
   });
-  shell::RegisterScreen(
-      "TSimOptfm", [dm](shell::TpxwMainForm& main) -> QWidget* { return dm() ? new TSimOptfm(*dm(), main) : nullptr; });
+  shell::RegisterScreen("TSimOptfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm(main) ? new TSimOptfm(*dm(main), main) : nullptr;
+  });
   shell::RegisterScreen("TSimMultfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TSimMultfm(*dm(), main) : nullptr;
+    return dm(main) ? new TSimMultfm(*dm(main), main) : nullptr;
   });
-  shell::RegisterScreen(
-      "TPigFM", [dm](shell::TpxwMainForm& main) -> QWidget* { return dm() ? new TPigFM(*dm(), main) : nullptr; });
+  shell::RegisterScreen("TPigFM", [dm](shell::TpxwMainForm& main) -> QWidget* {
+    return dm(main) ? new TPigFM(*dm(main), main) : nullptr;
+  });
   shell::RegisterScreen("TGrowerHousingfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TGrowerHousingfm(*dm(), main) : nullptr;
+    return dm(main) ? new TGrowerHousingfm(*dm(main), main) : nullptr;
   });
   shell::RegisterScreen("TGrowerFeedingRegimesFm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TGrowerFeedingRegimesFm(*dm(), main) : nullptr;
+    return dm(main) ? new TGrowerFeedingRegimesFm(*dm(main), main) : nullptr;
   });
   shell::RegisterScreen("TAltBuyersfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TAltBuyersfm(*dm(), main) : nullptr;
+    return dm(main) ? new TAltBuyersfm(*dm(main), main) : nullptr;
   });
   // The main window rebuilds the feeding page's diet list after the formulation program has run.
-  shell::MainServices().RebuildDietNames = [](QWidget* page) {
+  shell::MainServices(app).RebuildDietNames = [](QWidget* page) {
     if (auto* feeding = dynamic_cast<TGrowerFeedingRegimesFm*>(page)) feeding->generatedietnameslist();
   };
   shell::RegisterScreen("TEditClimatefm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TEditClimatefm(*dm(), main) : nullptr;
+    return dm(main) ? new TEditClimatefm(*dm(main), main) : nullptr;
   });
   shell::RegisterScreen("TBreederHerdInfFm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TBreederHerdInfFm(*dm(), main) : nullptr;
+    return dm(main) ? new TBreederHerdInfFm(*dm(main), main) : nullptr;
   });
   shell::RegisterScreen("TBreederFeedFm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TBreederFeedFm(*dm(), main) : nullptr;
+    return dm(main) ? new TBreederFeedFm(*dm(main), main) : nullptr;
   });
   shell::RegisterScreen("TBreederHousingfm", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() ? new TBreederHousingfm(*dm(), main) : nullptr;
+    return dm(main) ? new TBreederHousingfm(*dm(main), main) : nullptr;
   });
   shell::RegisterScreen("TCopyDataSetDlg", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() && shell::DMMemory ? new TCopyDataSetfm(*dm(), *shell::DMMemory, &main) : nullptr;
+    return dm(main) && main.App().DMMemory ? new TCopyDataSetfm(*dm(main), *main.App().DMMemory, &main) : nullptr;
   });
   shell::RegisterScreen("TTVXCopyDataSetDlg", [dm](shell::TpxwMainForm& main) -> QWidget* {
-    return dm() && shell::DMMemory ? new TTVXCopyDataSetfm(*dm(), *shell::DMMemory, &main) : nullptr;
+    return dm(main) && main.App().DMMemory ? new TTVXCopyDataSetfm(*dm(main), *main.App().DMMemory, &main) : nullptr;
   });
 }
 
 void RegisterReferenceListScreens() {
-  auto ready = [] { return shell::PORVEXDMFM && shell::DMMemory; };
-  shell::RegisterScreen("TClimatefm", [ready](shell::TpxwMainForm&) -> QWidget* {
-    return ready() ? new TClimatefm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
+  auto ready = [](shell::TpxwMainForm& main) { return main.App().PORVEXDMFM && main.App().DMMemory; };
+  shell::RegisterScreen("TClimatefm", [ready](shell::TpxwMainForm& main) -> QWidget* {
+    return ready(main) ? new TClimatefm(*main.App().PORVEXDMFM, *main.App().DMMemory) : nullptr;
   });
   shell::RegisterScreen("TBuyersListfm", [ready](shell::TpxwMainForm& main) -> QWidget* {
-    return ready() ? new TBuyersListfm(*shell::PORVEXDMFM, *shell::DMMemory, main) : nullptr;
+    return ready(main) ? new TBuyersListfm(*main.App().PORVEXDMFM, *main.App().DMMemory, main) : nullptr;
   });
-  shell::RegisterScreen("TGenListfm", [ready](shell::TpxwMainForm&) -> QWidget* {
-    return ready() ? new TGenListfm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
+  shell::RegisterScreen("TGenListfm", [ready](shell::TpxwMainForm& main) -> QWidget* {
+    return ready(main) ? new TGenListfm(*main.App().PORVEXDMFM, *main.App().DMMemory) : nullptr;
   });
   shell::RegisterScreen("TDisHistoryFM", [ready](shell::TpxwMainForm& main) -> QWidget* {
-    return ready() ? new TDisHistoryFM(*shell::PORVEXDMFM, main) : nullptr;
+    return ready(main) ? new TDisHistoryFM(*main.App().PORVEXDMFM, main) : nullptr;
   });
-  shell::RegisterScreen("TDiseaseEditFm", [ready](shell::TpxwMainForm&) -> QWidget* {
-    return ready() ? NewDiseaseEditFm(*shell::PORVEXDMFM) : nullptr;
+  shell::RegisterScreen("TDiseaseEditFm", [ready](shell::TpxwMainForm& main) -> QWidget* {
+    return ready(main) ? NewDiseaseEditFm(*main.App().PORVEXDMFM) : nullptr;
   });
-  shell::RegisterScreen("TTreatmentEditFM", [ready](shell::TpxwMainForm&) -> QWidget* {
-    return ready() ? NewTreatmentEditFM(*shell::PORVEXDMFM) : nullptr;
+  shell::RegisterScreen("TTreatmentEditFM", [ready](shell::TpxwMainForm& main) -> QWidget* {
+    return ready(main) ? NewTreatmentEditFM(*main.App().PORVEXDMFM) : nullptr;
   });
-  shell::RegisterScreen("TPriceChedfm", [ready](shell::TpxwMainForm&) -> QWidget* {
-    return ready() ? new TPriceChedfm(*shell::PORVEXDMFM, *shell::DMMemory) : nullptr;
+  shell::RegisterScreen("TPriceChedfm", [ready](shell::TpxwMainForm& main) -> QWidget* {
+    return ready(main) ? new TPriceChedfm(*main.App().PORVEXDMFM, *main.App().DMMemory) : nullptr;
   });
 }
 

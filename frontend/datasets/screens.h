@@ -21,8 +21,9 @@
 class QHBoxLayout;
 
 namespace shell {
+class TAppContext;
 class TpxwMainForm;
-}
+}  // namespace shell
 
 namespace datasets {
 
@@ -38,9 +39,9 @@ void JoinMainWindow(TDataSetPage& page, shell::TpxwMainForm& main);
 
 // Registers the data set list with its copy dialogs, the simulate-current dialog, the simulation
 // options page, the multiple-run screen, the grower data set's pages and the breeding herd's.
-void RegisterDataSetScreens();
+void RegisterDataSetScreens(shell::TAppContext& app);
 // Registers the optimiser data set's twelve pages, from its data-set list to its formulate page.
-void RegisterTarvixScreens();
+void RegisterTarvixScreens(shell::TAppContext& app);
 // Registers the reference lists: climates, buyers and their schedules, genotypes, the disease history
 // page and the disease and treatment lists.
 void RegisterReferenceListScreens();

@@ -591,8 +591,7 @@ TTvxReportfm::TTvxReportfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QW
     : shell::TqvForm(&dm, parent, ranges::TUnitForm::qvForm, &dm.PiggeryDS, "Code") {
   setObjectName("TvxReportfm");
   setWindowTitle("Tarvix Report");
-  (void)main;
-  if (shell::ReportDMFM) TvRunsQDs.SetDataSet(&shell::ReportDMFM->TVRunsQry);
+  if (main.App().ReportDMFM) TvRunsQDs.SetDataSet(&main.App().ReportDMFM->TVRunsQry);
   const TReportScreenParts parts = MakeReportScreen(
       this, ClientArea(), TvRunsQDs,
       {GridColumn("Code", "Code", 12), GridColumn("DateLast", "Date of ~last formulation", 18)}, TvRunsQDs.DataSet(),

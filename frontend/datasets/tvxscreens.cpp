@@ -20,13 +20,13 @@ namespace {
 template <class Page>
 void RegisterPage(const char* className) {
   shell::RegisterScreen(className, [](shell::TpxwMainForm& main) -> QWidget* {
-    return shell::PORVEXDMFM ? new Page(*shell::PORVEXDMFM, main) : nullptr;
+    return main.App().PORVEXDMFM ? new Page(*main.App().PORVEXDMFM, main) : nullptr;
   });
 }
 
 }  // namespace
 
-void RegisterTarvixScreens() {
+void RegisterTarvixScreens(shell::TAppContext& app) {
   RegisterPage<TTVXDataSetfm>("TTVXDataSetfm");
   RegisterPage<TBrHerdMngfm>("TBrHerdMngfm");
   RegisterPage<TBrHerdPglCostfm>("TBrHerdPglCostfm");
@@ -43,7 +43,7 @@ void RegisterTarvixScreens() {
   RegisterPage<TFeasFm>("TFeasFm");
   RegisterPage<TTvxInputReportfm>("TTvxInputReportfm");
   // The report commands choose the sections before the report is built.
-  shell::MainServices().SetTarvixReport = [](QWidget* screen, int report) {
+  shell::MainServices(app).SetTarvixReport = [](QWidget* screen, int report) {
     if (auto* r = dynamic_cast<TTvxReportfm*>(screen)) {
       r->Selector = report;
       r->wwDBGrid1RowChanged();

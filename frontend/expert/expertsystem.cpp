@@ -4,11 +4,12 @@
 #include "frontend/expert/maintenance.h"
 #include "frontend/expert/optforms.h"
 #include "frontend/expert/sowforms.h"
+#include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/esdm.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/reportdm.h"
-#include "frontend/shell/mainparts.h"
+#include "frontend/shell/mainform.h"
 #include "frontend/shell/startup.h"
 #include "optimiser/estvxdm.h"
 #include "platform/dialogs/dialogs.h"
@@ -17,7 +18,10 @@ namespace expert {
 
 namespace {
 
-TExpertSystem* theSystem = nullptr;
+// The program's expert system, kept in its context.
+struct TContextExpert {
+  TExpertSystem* system = nullptr;
+};
 
 TReportKind KindOf(shell::TWizardStep step) {
   switch (step) {
@@ -30,7 +34,8 @@ TReportKind KindOf(shell::TWizardStep step) {
 
 }  // namespace
 
-TExpertSystem* ExpertSystem() { return theSystem; }
+TExpertSystem* ExpertSystem(shell::TAppContext& app) { return app.Part<TContextExpert>().system; }
+void SetExpertSystem(shell::TAppContext& app, TExpertSystem* system) { app.Part<TContextExpert>().system = system; }
 
 TExpertSystem::TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report, shell::Tesdmfm& es,
                              tvlp::Testvxdmfm* tvx)
@@ -51,12 +56,9 @@ TExpertSystem::TExpertSystem(shell::TPORVEXDMFM& dm, shell::TReportDMFM& report,
         TTvxTables{TvxEs->tvrTbl, TvxEs->rgroweresTbl, TvxEs->rBuyersesTbl, TvxEs->MarketStratTbl, TvxEs->StabilityTbl,
                    TvxEs->MarketStratTbl2, TvxEs->AsksTvxTbl, TvxEs->lastproftvxtbl, TvxEs->SignConstraint},
         Record);
-  if (!theSystem) theSystem = this;
 }
 
-TExpertSystem::~TExpertSystem() {
-  if (theSystem == this) theSystem = nullptr;
-}
+TExpertSystem::~TExpertSystem() = default;
 
 void TExpertSystem::ShowCurrentSimulation() {
   db::Table& sim = Report.currSimulationTbl;
@@ -184,8 +186,8 @@ void TExpertSystem::PostTvxAnswers() {
 
 bool TExpertSystem::ValidSowRun() { return CheckValidSowRun(Es.b1estbl); }
 
-void SetExpertServices(TExpertSystem& expert) {
-  auto& s = shell::MainServices();
+void SetExpertServices(shell::TAppContext& app, TExpertSystem& expert) {
+  auto& s = shell::MainServices(app);
   using shell::TWizard;
   s.WizardAvailable = [&expert](TWizard w) {
     return w == TWizard::Grower || w == TWizard::Sow || (w == TWizard::Tarvix && expert.Tvx);
@@ -218,63 +220,66 @@ void SetExpertServices(TExpertSystem& expert) {
 }
 
 void RegisterExpertScreens() {
-  shell::RegisterScreen("TGrowerPrecisFm", [](shell::TpxwMainForm&) -> QWidget* {
-    TExpertSystem* e = ExpertSystem();
+  shell::RegisterScreen("TGrowerPrecisFm", [](shell::TpxwMainForm& main) -> QWidget* {
+    TExpertSystem* e = ExpertSystem(main.App());
     return e ? new TGrowerPrecisFm(e->Dm, e->Es.AskGroTbl) : nullptr;
   });
-  shell::RegisterScreen("TExpPigDetailsFM", [](shell::TpxwMainForm&) -> QWidget* {
-    TExpertSystem* e = ExpertSystem();
+  shell::RegisterScreen("TExpPigDetailsFM", [](shell::TpxwMainForm& main) -> QWidget* {
+    TExpertSystem* e = ExpertSystem(main.App());
     return e ? new TExpPigDetailsFM(e->Dm, e->Es.AskGroTbl, e->Report.currSimulationTbl) : nullptr;
   });
-  shell::RegisterScreen("TSowPrecisFm", [](shell::TpxwMainForm&) -> QWidget* {
-    TExpertSystem* e = ExpertSystem();
+  shell::RegisterScreen("TSowPrecisFm", [](shell::TpxwMainForm& main) -> QWidget* {
+    TExpertSystem* e = ExpertSystem(main.App());
     if (!e) return nullptr;
     e->Es.OpenSowESTables();
     return new TSowPrecisFm(e->Dm, e->Dm.SowExpertTbl, e->Es.lastprofsowtbl);
   });
-  shell::RegisterScreen("TSowEDESFm", [](shell::TpxwMainForm&) -> QWidget* {
-    TExpertSystem* e = ExpertSystem();
+  shell::RegisterScreen("TSowEDESFm", [](shell::TpxwMainForm& main) -> QWidget* {
+    TExpertSystem* e = ExpertSystem(main.App());
     if (!e) return nullptr;
     e->Es.OpenSowESTables();
     return new TSowEDESFm(e->Dm, e->Dm.SowExpertTbl, e->Es.lastprofsowtbl);
   });
-  shell::RegisterScreen("TTvxPrecisFm", [](shell::TpxwMainForm&) -> QWidget* {
-    TExpertSystem* e = ExpertSystem();
+  shell::RegisterScreen("TTvxPrecisFm", [](shell::TpxwMainForm& main) -> QWidget* {
+    TExpertSystem* e = ExpertSystem(main.App());
     return e && e->Tvx ? new TTvxPrecisFm(e->Dm, e->Dm.TarvixExpertTbl) : nullptr;
   });
-  shell::RegisterScreen("TTvxPigDetfm", [](shell::TpxwMainForm&) -> QWidget* {
-    TExpertSystem* e = ExpertSystem();
+  shell::RegisterScreen("TTvxPigDetfm", [](shell::TpxwMainForm& main) -> QWidget* {
+    TExpertSystem* e = ExpertSystem(main.App());
     return e && e->Tvx ? new TTvxPigDetfm(e->Dm, e->Dm.TarvixExpertTbl) : nullptr;
   });
-  shell::RegisterScreen("Tesscrgridfm", [](shell::TpxwMainForm&) -> QWidget* {
-    TExpertSystem* e = ExpertSystem();
+  shell::RegisterScreen("Tesscrgridfm", [](shell::TpxwMainForm& main) -> QWidget* {
+    TExpertSystem* e = ExpertSystem(main.App());
     return e ? new Tesscrgridfm(e->Tables) : nullptr;
   });
-  shell::RegisterScreen("Trunsviewerfm", [](shell::TpxwMainForm&) -> QWidget* {
-    TExpertSystem* e = ExpertSystem();
+  shell::RegisterScreen("Trunsviewerfm", [](shell::TpxwMainForm& main) -> QWidget* {
+    TExpertSystem* e = ExpertSystem(main.App());
     return e ? new Trunsviewerfm(e->Report.currSimulationTbl, e->Es.RunsTbl) : nullptr;
   });
 }
 
-void UseDietSpecModule() {
+void UseDietSpecModule(shell::TAppContext& app) {
   TDietSpecService& d = DietSpecs();
-  d.changediet = [](const std::string& base, const std::string& level, double weight) {
-    if (shell::Dietspdmfm) shell::Dietspdmfm->changediet(base, level, weight);
+  d.changediet = [&app](const std::string& base, const std::string& level, double weight) {
+    if (app.Dietspdmfm) app.Dietspdmfm->changediet(base, level, weight);
   };
-  d.ClearDietSpecs = [] {
-    if (shell::Dietspdmfm) shell::Dietspdmfm->ClearDietSpecs();
+  d.ClearDietSpecs = [&app] {
+    if (app.Dietspdmfm) app.Dietspdmfm->ClearDietSpecs();
   };
-  d.DietsRequested = [] { return shell::Dietspdmfm && shell::Dietspdmfm->DietSpecsRequested; };
+  d.DietsRequested = [&app] { return app.Dietspdmfm && app.Dietspdmfm->DietSpecsRequested; };
 }
 
 void RegisterExpertSystem() {
-  shell::RegisterStartupMaker("TBldRepFM", []() -> std::shared_ptr<void> {
-    if (!shell::PORVEXDMFM || !shell::ReportDMFM || !shell::esdmfm) return nullptr;
-    auto system = std::make_shared<TExpertSystem>(*shell::PORVEXDMFM, *shell::ReportDMFM, *shell::esdmfm,
-                                                  shell::TarvixExpertModule());
-    SetExpertServices(*system);
-    UseDietSpecModule();
-    return system;
+  shell::RegisterStartupMaker("TBldRepFM", [](shell::TAppContext& app) -> std::shared_ptr<void> {
+    if (!app.PORVEXDMFM || !app.ReportDMFM || !app.esdmfm) return nullptr;
+    auto* system = new TExpertSystem(*app.PORVEXDMFM, *app.ReportDMFM, *app.esdmfm, app.TarvixExpert);
+    if (!ExpertSystem(app)) SetExpertSystem(app, system);
+    SetExpertServices(app, *system);
+    UseDietSpecModule(app);
+    return std::shared_ptr<void>(system, [&app](void* p) {
+      if (ExpertSystem(app) == p) SetExpertSystem(app, nullptr);
+      delete static_cast<TExpertSystem*>(p);
+    });
   });
   RegisterExpertScreens();
 }

@@ -14,6 +14,7 @@
 #include "frontend/shell/screens.h"
 
 namespace shell {
+class TAppContext;
 class TPORVEXDMFM;
 class TReportDMFM;
 class Tesdmfm;
@@ -70,16 +71,18 @@ private:
   void ShowCurrentSimulation();
 };
 
-// The one expert system of the program (null before the start made it).
-TExpertSystem* ExpertSystem();
+// The one expert system of the program's context (null before the start made it); a test that makes
+// its own sets it there.
+TExpertSystem* ExpertSystem(shell::TAppContext& app);
+void SetExpertSystem(shell::TAppContext& app, TExpertSystem* system);
 
 // The expert system made in its start-up place once the data modules exist, the main window's
 // services of the grower wizards set, and the expert screens registered.
 void RegisterExpertSystem();
 // The services set for an expert system (for tests that make their own).
-void SetExpertServices(TExpertSystem& expert);
+void SetExpertServices(shell::TAppContext& app, TExpertSystem& expert);
 void RegisterExpertScreens();
 // The rules' diet specification requests through the front end's diet specification module.
-void UseDietSpecModule();
+void UseDietSpecModule(shell::TAppContext& app);
 
 }  // namespace expert

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "frontend/shell/data/notices.h"
+#include "frontend/shell/data/porvexdm.h"
 
 namespace expert {
 
@@ -53,7 +54,7 @@ void TTvxPrecisFm::Update() {
   answers_.Edit();
 }
 
-TTvxPigDetfm::TTvxPigDetfm(shell::TPORVEXDMFM& dm, db::Table& answers) : TGrowerExpertForm(dm, answers) {
+TTvxPigDetfm::TTvxPigDetfm(shell::TPORVEXDMFM& dm, db::Table& answers) : TGrowerExpertForm(dm, answers), dm_(dm) {
   setObjectName("TvxPigDetfm");
   setWindowTitle("Piggery Details and Options");
   auto* v = new QVBoxLayout(ClientArea());
@@ -90,7 +91,7 @@ TTvxPigDetfm::TTvxPigDetfm(shell::TPORVEXDMFM& dm, db::Table& answers) : TGrower
 void TTvxPigDetfm::DBRadioGroup1Change() {
   if (creating_ || answers_.State() != db::dsEdit) return;
   answers_.Post();
-  shell::Tell(shell::MainWindowNotices().UpdateTarvixESCheckPrecision);
+  if (dm_.Notices) shell::Tell(dm_.Notices->UpdateTarvixESCheckPrecision);
   answers_.Edit();
 }
 

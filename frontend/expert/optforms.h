@@ -29,6 +29,7 @@ public:
   void DBRadioGroup1Change();
 
 private:
+  shell::TPORVEXDMFM& dm_;
   bool creating_ = true;
 };
 

@@ -39,35 +39,40 @@ TOpenScreen Opener(shell::TpxwMainForm& main) {
   return [&main](const std::string& name) { main.OpenScreen(name); };
 }
 
+// The program's one generation and the specification module it was made over.
+struct TSharedGeneration {
+  std::unique_ptr<TSpecGeneration> gen;
+  const void* madeFor = nullptr;
+};
+
 }  // namespace
 
-TSpecGeneration* SharedSpecGeneration() {
-  static std::unique_ptr<TSpecGeneration> gen;
-  static const void* madeFor = nullptr;
-  if (!shell::Dietspdmfm || !shell::PORVEXDMFM) {
+TSpecGeneration* SharedSpecGeneration(shell::TAppContext& app) {
+  auto& [gen, madeFor] = app.Part<TSharedGeneration>();
+  if (!app.Dietspdmfm || !app.PORVEXDMFM) {
     gen.reset();  // its modules are gone
     madeFor = nullptr;
     return nullptr;
   }
   // A new start (tests make several) has new modules.
-  if (madeFor != shell::Dietspdmfm) {
-    gen = std::make_unique<TSpecGeneration>(*shell::Dietspdmfm, shell::PORVEXDMFM->currSimulationTbl,
-                                            shell::PORVEXDMFM->pxSetupTbl, shell::NCDMFM);
-    madeFor = shell::Dietspdmfm;
+  if (madeFor != app.Dietspdmfm) {
+    gen = std::make_unique<TSpecGeneration>(*app.Dietspdmfm, app.PORVEXDMFM->currSimulationTbl,
+                                            app.PORVEXDMFM->pxSetupTbl, app.NCDMFM);
+    madeFor = app.Dietspdmfm;
   }
   return gen.get();
 }
 
-void RegisterExchangeScreens() {
+void RegisterExchangeScreens(shell::TAppContext& app) {
   shell::RegisterScreen("TGenerateSpecFM", [](shell::TpxwMainForm& main) -> QWidget* {
-    TSpecGeneration* gen = SharedSpecGeneration();
+    TSpecGeneration* gen = SharedSpecGeneration(main.App());
     if (!gen) return nullptr;
     auto* screen = new TGenerateSpecFM(*gen);
     OnActivation(main, screen, [screen] { screen->FormActivate(); });
     return screen;
   });
   shell::RegisterScreen("TDietSpecFM", [](shell::TpxwMainForm& main) -> QWidget* {
-    TSpecGeneration* gen = SharedSpecGeneration();
+    TSpecGeneration* gen = SharedSpecGeneration(main.App());
     if (!gen) return nullptr;
     auto* screen = new TDietSpecFM(
         *gen, [&main] { return dynamic_cast<TGenerateSpecFM*>(main.OpenScreen("TGenerateSpecFM")); });
@@ -78,26 +83,28 @@ void RegisterExchangeScreens() {
     return screen;
   });
   shell::RegisterScreen("TPXDietsGridFM", [](shell::TpxwMainForm& main) -> QWidget* {
-    if (!shell::PORVEXDMFM) return nullptr;
-    if (!shell::PORVEXDMFM->PXDietsTbl.Active()) shell::PORVEXDMFM->PXDietsTbl.Open();
-    return new TPXDietsGridFM(shell::PORVEXDMFM->pxSetupTbl, shell::PORVEXDMFM->PXDietsDS, shell::NCDMFM, Opener(main));
+    if (!main.App().PORVEXDMFM) return nullptr;
+    if (!main.App().PORVEXDMFM->PXDietsTbl.Active()) main.App().PORVEXDMFM->PXDietsTbl.Open();
+    return new TPXDietsGridFM(main.App().PORVEXDMFM->pxSetupTbl, main.App().PORVEXDMFM->PXDietsDS, main.App().NCDMFM,
+                              Opener(main));
   });
   shell::RegisterScreen("TPXDietsEditFM", [](shell::TpxwMainForm& main) -> QWidget* {
-    if (!shell::PORVEXDMFM) return nullptr;
-    if (!shell::PORVEXDMFM->PXDietsTbl.Active()) shell::PORVEXDMFM->PXDietsTbl.Open();
-    return new TPXDietsEditFM(shell::PORVEXDMFM->PXDietsDS, Opener(main));
+    if (!main.App().PORVEXDMFM) return nullptr;
+    if (!main.App().PORVEXDMFM->PXDietsTbl.Active()) main.App().PORVEXDMFM->PXDietsTbl.Open();
+    return new TPXDietsEditFM(main.App().PORVEXDMFM->PXDietsDS, Opener(main));
   });
-  shell::RegisterScreen("TNCNutrntViewFM", [](shell::TpxwMainForm&) -> QWidget* {
-    return shell::NCDMFM ? new TNCNutrntViewFM(*shell::NCDMFM) : nullptr;
+  shell::RegisterScreen("TNCNutrntViewFM", [](shell::TpxwMainForm& main) -> QWidget* {
+    return main.App().NCDMFM ? new TNCNutrntViewFM(*main.App().NCDMFM) : nullptr;
   });
-  shell::RegisterScreen("TImpNCtoPXDietsFM", [](shell::TpxwMainForm&) -> QWidget* {
-    if (!shell::PORVEXDMFM || !shell::NCDMFM) return nullptr;
-    return new TImpNCtoPXDietsFM(shell::PORVEXDMFM->pxSetupTbl, shell::PORVEXDMFM->PXDietsTbl, *shell::NCDMFM);
+  shell::RegisterScreen("TImpNCtoPXDietsFM", [](shell::TpxwMainForm& main) -> QWidget* {
+    if (!main.App().PORVEXDMFM || !main.App().NCDMFM) return nullptr;
+    return new TImpNCtoPXDietsFM(main.App().PORVEXDMFM->pxSetupTbl, main.App().PORVEXDMFM->PXDietsTbl,
+                                 *main.App().NCDMFM);
   });
   shell::RegisterScreen("TexpNCtoPXDietsFM", [](shell::TpxwMainForm& main) -> QWidget* {
-    if (!shell::PORVEXDMFM || !shell::NCDMFM) return nullptr;
-    auto* screen = new TexpNCtoPXDietsFM(shell::PORVEXDMFM->pxSetupTbl, *shell::NCDMFM, [] {
-      return shell::PORVEXDMFM ? shell::PORVEXDMFM->ClientTbl.FieldByName("ClientCode").AsString() : std::string();
+    if (!main.App().PORVEXDMFM || !main.App().NCDMFM) return nullptr;
+    auto* screen = new TexpNCtoPXDietsFM(main.App().PORVEXDMFM->pxSetupTbl, *main.App().NCDMFM, [&app = main.App()] {
+      return app.PORVEXDMFM ? app.PORVEXDMFM->ClientTbl.FieldByName("ClientCode").AsString() : std::string();
     });
     OnActivation(main, screen, [screen] {
       if (!screen->FormActivate()) screen->CloseForm();
@@ -105,18 +112,18 @@ void RegisterExchangeScreens() {
     return screen;
   });
 
-  auto& services = shell::FeedServices();
-  services.NCSetupValid = [] { return shell::NCDMFM && nc::NCSetupValid(*shell::NCDMFM); };
-  services.ProgramToRunFile = [] { return shell::NCDMFM ? nc::ProgramToRunFile(*shell::NCDMFM) : std::string(); };
-  services.NCDataDir = [] { return shell::NCDMFM ? nc::GetNCDataDir(*shell::NCDMFM) : std::string(); };
-  services.RunNCProgram = [] {
-    if (shell::NCDMFM) nc::RunProgramToRunWithParameter(*shell::NCDMFM);
+  auto& services = shell::FeedServices(app);
+  services.NCSetupValid = [&app] { return app.NCDMFM && nc::NCSetupValid(*app.NCDMFM); };
+  services.ProgramToRunFile = [&app] { return app.NCDMFM ? nc::ProgramToRunFile(*app.NCDMFM) : std::string(); };
+  services.NCDataDir = [&app] { return app.NCDMFM ? nc::GetNCDataDir(*app.NCDMFM) : std::string(); };
+  services.RunNCProgram = [&app] {
+    if (app.NCDMFM) nc::RunProgramToRunWithParameter(*app.NCDMFM);
   };
-  services.NCDietNames = [] {
+  services.NCDietNames = [&app] {
     std::vector<std::string> names;
-    if (!shell::NCDMFM) return names;
-    nc::ReadFormulaProductNames(*shell::NCDMFM);
-    db::MemTable& t = shell::NCDMFM->NCFMPRTbl;
+    if (!app.NCDMFM) return names;
+    nc::ReadFormulaProductNames(*app.NCDMFM);
+    db::MemTable& t = app.NCDMFM->NCFMPRTbl;
     for (t.First(); !t.Eof(); t.Next()) names.push_back(t.FieldByName("Name").AsString());
     return names;
   };

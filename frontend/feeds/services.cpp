@@ -8,14 +8,14 @@
 
 namespace feeds {
 
-void RegisterFeedServices() {
-  shell::FeedServices().CopyFeedClient = [](const std::string& source, const std::string& target) {
+void RegisterFeedServices(shell::TAppContext& app) {
+  shell::FeedServices(app).CopyFeedClient = [](const std::string& source, const std::string& target) {
     TMemoryLists lists;
     CreateMemoryLists(lists);
     CopyFeedClient(source, target, lists);
   };
-  shell::FeedServices().ForceFeedDataReload = ForceFeedDataReload;
-  RegisterExchangeScreens();
+  shell::FeedServices(app).ForceFeedDataReload = ForceFeedDataReload;
+  RegisterExchangeScreens(app);
 }
 
 }  // namespace feeds

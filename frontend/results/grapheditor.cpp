@@ -531,7 +531,7 @@ void TEditGraphfm::RemoveMissingComparisons() {
 }
 
 void TEditGraphfm::AddNewSimulationsToGraphs() {
-  if (!shell::facts::IsAutoGraph() || !graph_.HasNewSimulations()) return;
+  if (!shell::facts::IsAutoGraph(&dm_) || !graph_.HasNewSimulations()) return;
   const std::vector<TNewRun> runs = ReadNewRuns(graph_.NewSimQry);
   SeriesTbl.DisableControls();
   ++suppress_;

@@ -5,6 +5,7 @@
 #include "frontend/results/graphtvx.h"
 #include "frontend/shell/data/graphdm.h"
 #include "frontend/shell/data/porvexdm.h"
+#include "frontend/shell/mainform.h"
 #include "frontend/shell/screens.h"
 
 namespace results {
@@ -14,9 +15,9 @@ namespace {
 // A screen made over the program's main and graph data modules, none when either is missing.
 template <class Make>
 void Register(const char* name, Make make) {
-  shell::RegisterScreen(name, [make](shell::TpxwMainForm&) -> QWidget* {
-    if (!shell::PORVEXDMFM || !shell::PorvexGraphDM) return nullptr;
-    return make(*shell::PORVEXDMFM, *shell::PorvexGraphDM);
+  shell::RegisterScreen(name, [make](shell::TpxwMainForm& main) -> QWidget* {
+    if (!main.App().PORVEXDMFM || !main.App().PorvexGraphDM) return nullptr;
+    return make(*main.App().PORVEXDMFM, *main.App().PorvexGraphDM);
   });
 }
 

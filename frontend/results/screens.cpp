@@ -26,7 +26,7 @@ namespace {
 
 // The report data module the window runs with.
 shell::TReportDMFM* ReportModule(shell::TpxwMainForm& main) {
-  return main.Modules().report ? main.Modules().report : shell::ReportDMFM;
+  return main.Modules().report ? main.Modules().report : main.App().ReportDMFM;
 }
 
 // The screen's activation step runs each time its window becomes the active one again (it has run
@@ -42,30 +42,30 @@ void ActivateWithWindow(shell::TpxwMainForm& main, QWidget* screen, std::functio
 
 }  // namespace
 
-void RegisterResultsScreens() {
+void RegisterResultsScreens(shell::TAppContext& app) {
   shell::RegisterScreen("TSelectReportFM", [](shell::TpxwMainForm& main) -> QWidget* {
     shell::TReportDMFM* report = ReportModule(main);
     if (!report) return nullptr;
-    auto* screen = new TSelectReportFM(*report, main.Modules().main ? main.Modules().main : shell::PORVEXDMFM);
+    auto* screen = new TSelectReportFM(*report, main.Modules().main ? main.Modules().main : main.App().PORVEXDMFM);
     ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
     return screen;
   });
   shell::RegisterScreen("TInputReportsfm", [](shell::TpxwMainForm& main) -> QWidget* {
-    auto* screen = new TInputReportsfm(main.Modules().main ? main.Modules().main : shell::PORVEXDMFM);
+    auto* screen = new TInputReportsfm(main.Modules().main ? main.Modules().main : main.App().PORVEXDMFM);
     ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
     return screen;
   });
   shell::RegisterScreen("TErrorReportFm", [](shell::TpxwMainForm& main) -> QWidget* {
-    auto* screen = new TErrorReportFm(main.Modules().main ? main.Modules().main : shell::PORVEXDMFM);
+    auto* screen = new TErrorReportFm(main.Modules().main ? main.Modules().main : main.App().PORVEXDMFM);
     ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
     return screen;
   });
   shell::RegisterScreen("TNSRepFM", [](shell::TpxwMainForm& main) -> QWidget* {
     shell::TReportDMFM* report = ReportModule(main);
-    return report ? new TNSRepFM(*report, main.Modules().main ? main.Modules().main : shell::PORVEXDMFM) : nullptr;
+    return report ? new TNSRepFM(*report, main.Modules().main ? main.Modules().main : main.App().PORVEXDMFM) : nullptr;
   });
   shell::RegisterScreen("TfrmMultiSimReport", [](shell::TpxwMainForm& main) -> QWidget* {
-    auto* screen = new TfrmMultiSimReport(main.Modules().main ? main.Modules().main : shell::PORVEXDMFM);
+    auto* screen = new TfrmMultiSimReport(main.Modules().main ? main.Modules().main : main.App().PORVEXDMFM);
     ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
     return screen;
   });
@@ -76,7 +76,7 @@ void RegisterResultsScreens() {
     ActivateWithWindow(main, screen, [screen] { screen->FormActivate(); });
     return screen;
   });
-  auto& services = shell::MainServices();
+  auto& services = shell::MainServices(app);
   services.ShowDataSetErrorReport = [](const shell::TGenErrReport& errors, QWidget* owner) {
     static report::QtPrintDialog print;
     auto* preview = new report::PreviewWindow(DataSetErrorReportPages(errors), &print, owner);
@@ -99,14 +99,14 @@ void RegisterResultsScreens() {
   services.ShowReportName = [](QWidget* screen, const std::string& name) {
     if (auto* s = dynamic_cast<TSelectReportFM*>(screen)) s->SetReportName(name);
   };
-  shell::ResultsServices().SetCurrentSimulation = [](db::Dataset& simulations, db::Dataset& current) {
+  shell::ResultsServices(app).SetCurrentSimulation = [](db::Dataset& simulations, db::Dataset& current) {
     SetCurrentSimulation(simulations, current);
   };
-  shell::ResultsServices().ArchiveInputReport = [] {
-    if (shell::PORVEXDMFM && shell::ReportDMFM) TGenInRepfm(*shell::PORVEXDMFM, *shell::ReportDMFM);
+  shell::ResultsServices(app).ArchiveInputReport = [&app] {
+    if (app.PORVEXDMFM && app.ReportDMFM) TGenInRepfm(*app.PORVEXDMFM, *app.ReportDMFM);
   };
-  shell::ResultsServices().CleanUpSimulations = [] { CleanUpSimulations(); };
-  shell::ResultsServices().CleanUpTvxRuns = [] { CleanUpTvxRuns(); };
+  shell::ResultsServices(app).CleanUpSimulations = [] { CleanUpSimulations(); };
+  shell::ResultsServices(app).CleanUpTvxRuns = [] { CleanUpTvxRuns(); };
 }
 
 }  // namespace results

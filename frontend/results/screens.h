@@ -3,8 +3,12 @@
 // and the main window's commands: a new run made current, its inputs report archived, old runs
 // pruned, the report selection activated again and given a report name, the about box.
 
+namespace shell {
+class TAppContext;
+}
+
 namespace results {
 
-void RegisterResultsScreens();
+void RegisterResultsScreens(shell::TAppContext& app);
 
 }  // namespace results

@@ -37,8 +37,6 @@
 
 namespace shell {
 
-TpxwMainForm* pxwMainForm = nullptr;
-
 namespace {
 
 // A caption as a name: letters and digits only, "&" and blanks dropped.
@@ -96,9 +94,11 @@ const char* const kTvxDataSets = "TTVXDataSetfm";
 
 }  // namespace
 
-TpxwMainForm::TpxwMainForm(const TRunModules& modules, QWidget* parent) : TpxwMainForm(parent) { SetModules(modules); }
+TpxwMainForm::TpxwMainForm(TAppContext& app, const TRunModules& modules, QWidget* parent) : TpxwMainForm(app, parent) {
+  SetModules(modules);
+}
 
-TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
+TpxwMainForm::TpxwMainForm(TAppContext& app, QWidget* parent) : QMainWindow(parent), app_(app) {
   setObjectName("pxwMainForm");
   setWindowTitle("Porvex Model");
   ui::TStandardKeys::InstallFor(this);
@@ -123,7 +123,7 @@ TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
   BuildToolBar();
   Select(TModule::PorvexModel);
   statusBar()->setObjectName("StatusBar");
-  runViews_ = std::make_unique<TRunViewsScope>(this, statusBar());
+  runViews_ = std::make_unique<TRunViewsScope>(this, statusBar(), app_);
   InstallContextHelpKey(this);
 
   view_.CloseSimulateCurrent = [this] {
@@ -137,7 +137,7 @@ TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
     AutoDeathTotal = TrimBlanksAndNuls(reg.ReadString("AutoDeathTotal"));
   if (AutoDeathTotal.empty()) AutoDeathTotal = "5.0";
 
-  auto& notices = MainWindowNotices();
+  auto& notices = MainWindowNotices(app_);
   notices.UpdateSowMenuItems = [this] { UpdateSowMenuItems(); };
   notices.PorvexDisablePrintMenuItems = [this] { PorvexDisablePrintMenuItems(); };
   notices.TVXDisablePrintMenuItems = [this] { TVXDisablePrintMenuItems(); };
@@ -155,11 +155,12 @@ TpxwMainForm::TpxwMainForm(QWidget* parent) : QMainWindow(parent) {
       for (QWidget* control : window->findChildren<QWidget*>()) ui::SetShowHint(control, showHint);
   };
   UpdateCommands();
-  if (!pxwMainForm) pxwMainForm = this;
+  if (!app_.MainForm) app_.MainForm = this;
 }
 
 void TpxwMainForm::SetModules(const TRunModules& modules) {
   modules_ = modules;
+  modules_.app = &app_;
   if (modules_.graph) {
     compareHasRows_ = modules_.graph->CompareTbl.Active() && !modules_.graph->CompareTbl.IsEmpty();
     tvxCompareHasRows_ = modules_.graph->TvxCompareTbl.Active() && !modules_.graph->TvxCompareTbl.IsEmpty();
@@ -172,8 +173,8 @@ void TpxwMainForm::CloseScreens() {
 }
 
 TpxwMainForm::~TpxwMainForm() {
-  MainWindowNotices() = {};
-  if (pxwMainForm == this) pxwMainForm = nullptr;
+  MainWindowNotices(app_) = {};
+  if (app_.MainForm == this) app_.MainForm = nullptr;
 }
 
 QMenuBar* TpxwMainForm::NewBar(const char* name, const char* prefix, TModule module) {
@@ -262,18 +263,18 @@ void TpxwMainForm::AddWindowAndHelp(QMenuBar* bar, bool cleanup) {
       for (QAction* a : items) a->setEnabled(AnyChildWindow());
     });
   QMenu* h = NewMenu(bar, "&Help");
-  AddItem(h, "&About", nullptr, [] {
-    if (MainServices().ShowAbout) MainServices().ShowAbout();
+  AddItem(h, "&About", nullptr, [this] {
+    if (MainServices(app_).ShowAbout) MainServices(app_).ShowAbout();
   });
   // F1 anywhere shows the active window's help (the context-help key, bound once for the whole
   // program); the item shows the key so that a user finds it.
   AddItem(h, "&Help", nullptr, [] { ShowHelpForActiveForm(); })->setText("&Contents\tF1");
   if (cleanup)
     rules_.push_back({AddItem(h, "Cleanup", nullptr,
-                              [] {
-                                if (MainServices().ShowCleanup) MainServices().ShowCleanup();
+                              [this] {
+                                if (MainServices(app_).ShowCleanup) MainServices(app_).ShowCleanup();
                               }),
-                      [] { return bool(MainServices().ShowCleanup); }});
+                      [this] { return bool(MainServices(app_).ShowCleanup); }});
 }
 
 void TpxwMainForm::BuildPorvexModelMenu() {
@@ -283,7 +284,7 @@ void TpxwMainForm::BuildPorvexModelMenu() {
   auto sow = [this] { return sowSimulation_; };
   QMenu* e = NewMenu(bar, "&Edit");
   AddItem(e, "&Data Set List", "Ctrl+D", [this] {
-    SaveClientTable();
+    SaveClientTable(app_.PORVEXDMFM);
     OpenScreen(kDataSetList);
   });
   rules_.push_back({items_["pxEditDataSetList"], [] { return IsScreenRegistered(kDataSetList); }});
@@ -313,7 +314,7 @@ void TpxwMainForm::BuildPorvexModelMenu() {
   AddScreen(r, "&Table Style Reports", "Ctrl+T", "TNSRepFM");
   AddItem(r, "&Diet Specifications", nullptr, [this] {
     SaveAllTables();
-    const auto& feeds = FeedServices();
+    const auto& feeds = FeedServices(app_);
     if (modules_.main && facts::GetFeedFormPkg(modules_.main->pxSetupTbl) == 0 &&
         !(feeds.NCSetupValid && feeds.NCSetupValid())) {
       dialogs::MessageDlg(
@@ -345,12 +346,12 @@ void TpxwMainForm::BuildPorvexModelMenu() {
     }
     QAction* clear = AddItem(m, kind == TWizard::Sow ? "Clear &History" : "&Clear History", "Ctrl+H", [this, kind] {
       SaveAllTables();
-      MainServices().ClearWizardHistory(kind);
+      MainServices(app_).ClearWizardHistory(kind);
       if (kind != TWizard::Sow)
         for (TWizardStep s : {TWizardStep::Observations, TWizardStep::Recommendations})
           PrintItem(kind, s)->setEnabled(false);
     });
-    rules_.push_back({clear, [] { return bool(MainServices().ClearWizardHistory); }});
+    rules_.push_back({clear, [this] { return bool(MainServices(app_).ClearWizardHistory); }});
     StepItem(m, "&Recommend Improved Strategies", "Ctrl+R", kind, TWizardStep::Recommendations);
     StepItem(m, "&Observations", "Ctrl+O", kind, TWizardStep::Observations);
     PrintItemOf(m, kind == TWizard::Sow ? "&Print Last Observations" : "Print Last Observations", kind,
@@ -380,8 +381,8 @@ void TpxwMainForm::StepItem(QMenu* menu, const char* caption, const char* shortc
   QAction* a = AddItem(menu, caption, shortcut, [this, kind, step] { WizardStep(kind, step); });
   stepItems_[{kind, step}] = a;
   rules_.push_back({a, [this, kind, step] {
-                      if (!MainServices().RunWizardStep) return false;
-                      if (MainServices().WizardAvailable && !MainServices().WizardAvailable(kind)) return false;
+                      if (!MainServices(app_).RunWizardStep) return false;
+                      if (MainServices(app_).WizardAvailable && !MainServices(app_).WizardAvailable(kind)) return false;
                       if (kind == TWizard::Sow) return sowCommandsEnabled_;
                       if (kind == TWizard::Tarvix && step == TWizardStep::Precision) return tvxPrecisionEnabled_;
                       return true;
@@ -443,11 +444,11 @@ void TpxwMainForm::BuildTarvixMenu() {
   AddScreen(s, "&Edit tarvix details and options", nullptr, "TTvxPigDetfm");
   QAction* clear = AddItem(s, "&Clear History", "Ctrl+H", [this] {
     SaveAllTables();
-    MainServices().ClearWizardHistory(TWizard::Tarvix);
+    MainServices(app_).ClearWizardHistory(TWizard::Tarvix);
     for (TWizardStep st : {TWizardStep::Observations, TWizardStep::Recommendations})
       PrintItem(TWizard::Tarvix, st)->setEnabled(false);
   });
-  rules_.push_back({clear, [] { return bool(MainServices().ClearWizardHistory); }});
+  rules_.push_back({clear, [this] { return bool(MainServices(app_).ClearWizardHistory); }});
   StepItem(s, "&Recommend Improved Strategies", "Ctrl+R", TWizard::Tarvix, TWizardStep::Recommendations);
   StepItem(s, "&Observations", "Ctrl+O", TWizard::Tarvix, TWizardStep::Observations);
   PrintItemOf(s, "Print Last Observations", TWizard::Tarvix, TWizardStep::Observations);
@@ -474,11 +475,11 @@ void TpxwMainForm::BuildOtherMenus() {
   AddModuleMenu(nc, TModule::NC);
   QMenu* n = NewMenu(nc, "&Edit");
   rules_.push_back({AddItem(n, "&NC", nullptr,
-                            [] {
-                              const auto& f = FeedServices();
+                            [this] {
+                              const auto& f = FeedServices(app_);
                               if (f.NCSetupValid && f.NCSetupValid() && f.RunNCProgram) f.RunNCProgram();
                             }),
-                    [] { return bool(FeedServices().RunNCProgram); }});
+                    [this] { return bool(FeedServices(app_).RunNCProgram); }});
   AddScreen(n, "&Select NC formulae or products to Export to Porvex Feeds Database", nullptr, "TexpNCtoPXDietsFM");
   AddWindowAndHelp(nc, false);
 }
@@ -624,13 +625,13 @@ void TpxwMainForm::DisplayReportsScreen(bool reactivate) {
   QWidget* screen = ScreenWindow(kSelectReport);
   if (screen) {
     OpenScreen(kSelectReport);
-    if (reactivate && MainServices().ReactivateReports) MainServices().ReactivateReports(screen);
+    if (reactivate && MainServices(app_).ReactivateReports) MainServices(app_).ReactivateReports(screen);
   } else {
     screen = OpenScreen(kSelectReport);
   }
-  if (screen && MainServices().ShowReportName && modules_.report && modules_.report->RBItemQry.Active() &&
+  if (screen && MainServices(app_).ShowReportName && modules_.report && modules_.report->RBItemQry.Active() &&
       !modules_.report->RBItemQry.IsEmpty())
-    MainServices().ShowReportName(screen, modules_.report->RBItemQry.FieldByName("Name").AsString());
+    MainServices(app_).ShowReportName(screen, modules_.report->RBItemQry.FieldByName("Name").AsString());
 }
 
 void TpxwMainForm::ShowTarvixReport(int report) {
@@ -648,7 +649,7 @@ void TpxwMainForm::ShowTarvixReport(int report) {
     if (mdi_->activeSubWindow() != screen->parentWidget()) reopen();
     OpenScreen(kTvxReport);
   }
-  if (screen && MainServices().SetTarvixReport) MainServices().SetTarvixReport(screen, report);
+  if (screen && MainServices(app_).SetTarvixReport) MainServices(app_).SetTarvixReport(screen, report);
 }
 
 TRunResult TpxwMainForm::RunPig() {
@@ -696,7 +697,7 @@ TRunResult TpxwMainForm::RunTarvix() {
 
 void TpxwMainForm::RunButtonClick() {
   SaveAllTables();
-  SaveClientTable();
+  SaveClientTable(app_.PORVEXDMFM);
   if (module_ == TModule::PorvexModel)
     RunPig();
   else if (module_ == TModule::Tarvix)
@@ -718,36 +719,36 @@ void TpxwMainForm::PorvexCommand() {
 
 void TpxwMainForm::TarvixCommand() {
   SaveAllTables();
-  SaveClientTable();
+  SaveClientTable(app_.PORVEXDMFM);
   selecttarvixmenu();
   OpenScreen(kTvxDataSets);
 }
 
 void TpxwMainForm::FeedsCommand() {
   SaveAllTables();
-  SaveClientTable();
+  SaveClientTable(app_.PORVEXDMFM);
   if (!modules_.main) return;
-  const auto& feeds = FeedServices();
+  const auto& feeds = FeedServices(app_);
   switch (facts::GetFeedFormPkg(modules_.main->pxSetupTbl)) {
     case 1:
       selectPXDietsMenu();
       OpenScreen("TPXDietsGridFM");
       break;
     case 2:
-      if (MainServices().DietSpecClose) MainServices().DietSpecClose();
-      RunRationix(*modules_.main);
-      if (MainServices().DietSpecOpen) MainServices().DietSpecOpen();
+      if (MainServices(app_).DietSpecClose) MainServices(app_).DietSpecClose();
+      RunRationix(app_, *modules_.main);
+      if (MainServices(app_).DietSpecOpen) MainServices(app_).DietSpecOpen();
       break;
     default:
       if (feeds.NCSetupValid && feeds.NCSetupValid()) {
-        RunFormatNC(*modules_.main);
+        RunFormatNC(app_, *modules_.main);
         selectNCMenu();
       } else {
         dialogs::ShowMessage("Please setup NC in Porvex-NC setup first");
       }
   }
-  if (QWidget* page = ScreenWindow(kGrowerFeeding); page && MainServices().RebuildDietNames)
-    MainServices().RebuildDietNames(page);
+  if (QWidget* page = ScreenWindow(kGrowerFeeding); page && MainServices(app_).RebuildDietNames)
+    MainServices(app_).RebuildDietNames(page);
 }
 
 void TpxwMainForm::ExitCommand() {
@@ -795,14 +796,14 @@ void TpxwMainForm::PorvexDisablePrintMenuItems() {
 
 void TpxwMainForm::UpdateTarvixESCheckPrecision() {
   SaveAllTables();
-  const auto& facility = MainServices().TarvixTypeOfFacility;
+  const auto& facility = MainServices(app_).TarvixTypeOfFacility;
   tvxPrecisionEnabled_ = !facility || facility() != "N";
   UpdateCommands();
 }
 
 bool TpxwMainForm::CheckSowRunValid(bool asked) {
   SaveAllTables();
-  const auto& valid = MainServices().CheckValidSowRun;
+  const auto& valid = MainServices(app_).CheckValidSowRun;
   if (valid && valid()) {
     sowCommandsEnabled_ = true;
     UpdateCommands();
@@ -817,7 +818,7 @@ bool TpxwMainForm::CheckSowRunValid(bool asked) {
 }
 
 void TpxwMainForm::WizardStep(TWizard wizard, TWizardStep step) {
-  auto& services = MainServices();
+  auto& services = MainServices(app_);
   if (!services.RunWizardStep) return;
   if (wizard == TWizard::Sow && !CheckSowRunValid(true)) return;
   if (wizard == TWizard::Grower && step != TWizardStep::Recommendations && services.PostWizardAnswers)
@@ -832,7 +833,7 @@ void TpxwMainForm::WizardStep(TWizard wizard, TWizardStep step) {
 }
 
 void TpxwMainForm::WizardPrint(TWizard wizard, TWizardStep step) {
-  auto& services = MainServices();
+  auto& services = MainServices(app_);
   if (services.WizardResultStale && services.WizardResultStale(wizard, step)) {
     PrintItem(wizard, step)->setEnabled(false);
     if (services.ClearWizardResult) services.ClearWizardResult(wizard, step);

@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/runprotocol.h"
 #include "frontend/shell/runviews.h"
 #include "frontend/shell/screens.h"
@@ -40,8 +41,9 @@ enum class TModule { Clients, PorvexModel, Tarvix, PXDiets, NC };
 class TpxwMainForm : public QMainWindow {
 public:
   // The window is made before the data modules (the start makes it first); SetModules gives it them.
-  explicit TpxwMainForm(QWidget* parent = nullptr);
-  TpxwMainForm(const TRunModules& modules, QWidget* parent = nullptr);
+  // It joins the program's context as its main window.
+  explicit TpxwMainForm(TAppContext& app, QWidget* parent = nullptr);
+  TpxwMainForm(TAppContext& app, const TRunModules& modules, QWidget* parent = nullptr);
   ~TpxwMainForm() override;
   void SetModules(const TRunModules& modules);
   // Called at the end of the first show (the start hides its splash there).
@@ -113,6 +115,8 @@ public:
   std::string AutoDeathTotal;
 
   const TRunModules& Modules() const { return modules_; }
+  // What the program's parts share: the screens' factories take their data modules from it.
+  TAppContext& App() const { return app_; }
   // The error report window the last check showed; null when none is open.
   TGenErrReportfm* LastErrorReport() const { return runViews_->LastReport(); }
 
@@ -146,6 +150,7 @@ private:
   void FirstShow();
   bool AnyChildWindow() const;
 
+  TAppContext& app_;
   TRunModules modules_;
   TRunView view_;
   std::unique_ptr<TRunViewsScope> runViews_;
@@ -174,7 +179,5 @@ private:
   bool tvxCompareHasRows_ = false;
   bool shown_ = false;
 };
-
-extern TpxwMainForm* pxwMainForm;
 
 }  // namespace shell

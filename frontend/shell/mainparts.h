@@ -5,18 +5,12 @@
 
 #include "frontend/shell/data/runprotocol.h"
 
-namespace tvlp {
-class Testvxdmfm;
-}
-
 namespace shell {
 
 class PorvexStartup;
 
 // Registers the makers of TReportDMFM, TPorvexGraphDM, TtvrDMFM, TDietspdmfm, Tesdmfm and Testvxdmfm.
 void RegisterRunModuleMakers();
-// The optimiser expert data module the start made (null before it and after it is freed).
-tvlp::Testvxdmfm* TarvixExpertModule();
 // The modules the start made (null for one not made).
 TRunModules RunModulesOf(const PorvexStartup& start);
 

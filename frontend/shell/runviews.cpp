@@ -44,12 +44,12 @@ TGenErrReportfm::TGenErrReportfm(const TGenErrReport& report, QWidget* parent) :
   resize(800, 600);
 }
 
-TRunViewsScope::TRunViewsScope(QWidget* owner, QStatusBar* status)
+TRunViewsScope::TRunViewsScope(QWidget* owner, QStatusBar* status, TAppContext& app)
     : wait_(status), previousWait_(SetProgramWaitView(&wait_)) {
   QPointer<QWidget> ownerRef(owner);
-  previousReport_ = SetErrorReportView([this, ownerRef](const TGenErrReport& report) {
-    if (MainServices().ShowDataSetErrorReport) {
-      MainServices().ShowDataSetErrorReport(report, ownerRef);
+  previousReport_ = SetErrorReportView([this, ownerRef, &app](const TGenErrReport& report) {
+    if (MainServices(app).ShowDataSetErrorReport) {
+      MainServices(app).ShowDataSetErrorReport(report, ownerRef);
       return;
     }
     auto* form = new TGenErrReportfm(report, ownerRef);

@@ -16,6 +16,8 @@ class QTextBrowser;
 
 namespace shell {
 
+class TAppContext;
+
 class TQtProgramWaitView : public TProgramWaitView {
 public:
   explicit TQtProgramWaitView(QStatusBar* status) : status_(status) {}
@@ -39,7 +41,8 @@ public:
 // Installs both views for the life of the object (the report windows belong to owner).
 class TRunViewsScope {
 public:
-  TRunViewsScope(QWidget* owner, QStatusBar* status);
+  // The data-set check's report is shown by the context's service when there is one.
+  TRunViewsScope(QWidget* owner, QStatusBar* status, TAppContext& app);
   ~TRunViewsScope();
   TRunViewsScope(const TRunViewsScope&) = delete;
   TRunViewsScope& operator=(const TRunViewsScope&) = delete;

@@ -1,5 +1,7 @@
 #include "frontend/shell/screens.h"
 
+#include "frontend/shell/data/appcontext.h"
+
 #include <map>
 
 namespace shell {
@@ -32,9 +34,6 @@ std::vector<std::string> RegisteredScreens() {
 }
 void ClearScreens() { Registry().clear(); }
 
-TMainServices& MainServices() {
-  static TMainServices services;
-  return services;
-}
+TMainServices& MainServices(TAppContext& app) { return app.Part<TMainServices>(); }
 
 }  // namespace shell

@@ -67,6 +67,8 @@ struct TMainServices {
   // window's own report window.
   std::function<void(const TGenErrReport& report, QWidget* owner)> ShowDataSetErrorReport;
 };
-TMainServices& MainServices();
+class TAppContext;
+// The program's services of the main window's commands, kept in its context.
+TMainServices& MainServices(TAppContext& app);
 
 }  // namespace shell

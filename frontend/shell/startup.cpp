@@ -9,8 +9,10 @@
 
 #include "database/porvexdmbase.h"
 #include "foundation/ranges/rcdm.h"
+#include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/engine_settings.h"
 #include "frontend/shell/data/logger.h"
+#include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/nutnames.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
@@ -22,8 +24,6 @@
 #include "platform/rtl/exceptions.h"
 
 namespace shell {
-
-nc::Tncdmfm* NCDMFM = nullptr;
 
 namespace {
 
@@ -75,7 +75,7 @@ void RegisterStartupMaker(const std::string& slot, StartupMaker maker) {
 
 void ClearStartupMakers() { Makers().clear(); }
 
-PorvexStartup::PorvexStartup() = default;
+PorvexStartup::PorvexStartup(TAppContext& app) : app_(app) {}
 
 PorvexStartup::~PorvexStartup() { Release(); }
 
@@ -87,15 +87,17 @@ void PorvexStartup::Release() {
   // The screens inside the main window follow the data modules' tables: they go first, so that no
   // screen hears of a table closing under it.
   mainForm_.reset();
-  NCDMFM = nullptr;
+  app_.NCDMFM = nullptr;
   nc_.reset();
+  app_.DMMemory = nullptr;
   memory_.reset();
+  app_.PORVEXDMFM = nullptr;
   main_.reset();
   base_.reset();
   if (ranges_) ranges::doneunit();
   ranges_ = false;
   form3_.reset();
-  MainServices().ShowCleanup = nullptr;
+  MainServices(app_).ShowCleanup = nullptr;
   cleanup_.reset();
   splash_.reset();
 }
@@ -109,7 +111,7 @@ std::shared_ptr<void> PorvexStartup::Made(const std::string& slot) const {
 void PorvexStartup::MakeSlot(const std::string& slot) {
   const auto it = Makers().find(slot);
   if (it == Makers().end() || !it->second) return;
-  made_.emplace_back(slot, it->second());
+  made_.emplace_back(slot, it->second(app_));
 }
 
 bool PorvexStartup::Start() {
@@ -123,14 +125,14 @@ bool PorvexStartup::Start() {
     CreateLog();
     LogMessage("Porvex Start");
     QApplication::setApplicationDisplayName("Porvex");
-    mainForm_ = std::make_unique<TpxwMainForm>();
+    mainForm_ = std::make_unique<TpxwMainForm>(app_);
     LogMessage("After Create Main Form");
     splash_ = std::make_unique<TfrmSplash>();
     LogMessage("After Create Splash");
     LogMessage("After Create Report");
     LogMessage("After Create Form1");
     cleanup_ = std::make_unique<TfrmTableCleanup>();
-    MainServices().ShowCleanup = [this] {
+    MainServices(app_).ShowCleanup = [this] {
       cleanup_->show();
       cleanup_->raise();
       cleanup_->activateWindow();
@@ -159,11 +161,14 @@ bool PorvexStartup::Start() {
     base_ = std::make_unique<database::Tporvexdmfmbase>();
     LogMessage("Before Create forms 2");
     main_ = std::make_unique<TPORVEXDMFM>();
+    app_.PORVEXDMFM = main_.get();
+    main_->Notices = &MainWindowNotices(app_);
     LogMessage("Before Create forms 3");
     memory_ = std::make_unique<TDMMemory>();
+    app_.DMMemory = memory_.get();
     LogMessage("Before Create forms 4");
     nc_ = std::make_unique<nc::Tncdmfm>();
-    NCDMFM = nc_.get();
+    app_.NCDMFM = nc_.get();
     nc_->Templates = {ModelNutrientNames(), NutrientListHigh(), AvailabilityNutrientNames()};
     for (const auto& [slot, number] : kModules) {
       LogMessage(std::string("Before Create forms ") + number);

@@ -30,12 +30,12 @@ class TForm3;
 class TPORVEXDMFM;
 class TDMMemory;
 
-// The NC data module the start made; null before and after.
-extern nc::Tncdmfm* NCDMFM;
+class TAppContext;
 
 // A maker of one module or window; what it returns is kept until the program ends and freed in the
-// reverse order of making.
-using StartupMaker = std::function<std::shared_ptr<void>()>;
+// reverse order of making. It finds what was made before it in the context, and puts there what the
+// other parts reach.
+using StartupMaker = std::function<std::shared_ptr<void>(TAppContext& app)>;
 
 // The slots of other parts, in the order they are made: after the three windows, the client export
 // and import windows ("TfrmExportClient", "TfrmImportClient"); among the data modules
@@ -49,9 +49,11 @@ const std::vector<std::string>& StartupSlots();
 void RegisterStartupMaker(const std::string& slot, StartupMaker maker);
 void ClearStartupMakers();
 
+// The start fills the context in as it makes the main window and the data modules, and empties it as
+// it frees them.
 class PorvexStartup {
 public:
-  PorvexStartup();
+  explicit PorvexStartup(TAppContext& app);
   ~PorvexStartup();  // frees what the start made, last first
   PorvexStartup(const PorvexStartup&) = delete;
   PorvexStartup& operator=(const PorvexStartup&) = delete;
@@ -62,6 +64,7 @@ public:
   // The main window shown; its first show hides the splash and turns table saving on.
   void ShowMainWindow();
 
+  TAppContext& App() const { return app_; }
   TpxwMainForm* MainForm() const { return mainForm_.get(); }
   TfrmSplash* Splash() const { return splash_.get(); }
   TfrmTableCleanup* TableCleanup() const { return cleanup_.get(); }
@@ -77,6 +80,7 @@ private:
   void MakeSlot(const std::string& slot);
   void Release();
 
+  TAppContext& app_;
   std::unique_ptr<TpxwMainForm> mainForm_;
   std::unique_ptr<TfrmSplash> splash_;
   std::unique_ptr<TfrmTableCleanup> cleanup_;

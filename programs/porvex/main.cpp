@@ -20,6 +20,7 @@
 #include "frontend/feeds/specgen/rnspecs.h"
 #include "frontend/results/graphscreens.h"
 #include "frontend/results/screens.h"
+#include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/dietspdm.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/mainparts.h"
@@ -68,28 +69,30 @@ int main(int argc, char** argv) {
   help::HelpWindow helpWindow;
   help::HelpServiceScope helpScope(helpWindow);
 
+  // What the parts share while the program runs; the start fills it in.
+  shell::TAppContext context;
   shell::RegisterRunModuleMakers();
-  datasets::RegisterDataSetScreens();
-  datasets::RegisterTarvixScreens();
-  feeds::RegisterFeedServices();
-  results::RegisterResultsScreens();
+  datasets::RegisterDataSetScreens(context);
+  datasets::RegisterTarvixScreens(context);
+  feeds::RegisterFeedServices(context);
+  results::RegisterResultsScreens(context);
   results::RegisterGraphScreens();
   datasets::RegisterReferenceListScreens();
   datasets::RegisterClientScreens();
   datasets::RegisterExchangeScreens();
   // The specification list is closed while the formulation program runs and opened again after.
-  shell::MainServices().DietSpecClose = [] {
-    if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecClose();
+  shell::MainServices(context).DietSpecClose = [&context] {
+    if (context.Dietspdmfm) context.Dietspdmfm->RNSpecClose();
   };
-  shell::MainServices().DietSpecOpen = [] {
-    if (shell::Dietspdmfm) shell::Dietspdmfm->RNSpecOpen();
+  shell::MainServices(context).DietSpecOpen = [&context] {
+    if (context.Dietspdmfm) context.Dietspdmfm->RNSpecOpen();
   };
   // The feeding pages name NC's diets, refreshed, with their costs, and the client's formulated diets.
-  datasets::DietSources().ReadFormulaProductNames = [] {
+  datasets::DietSources().ReadFormulaProductNames = [&context] {
     std::vector<datasets::TNCName> names;
-    if (!shell::NCDMFM) return names;
-    nc::ReadFormulaProductNames(*shell::NCDMFM);
-    db::MemTable& t = shell::NCDMFM->NCFMPRTbl;
+    if (!context.NCDMFM) return names;
+    nc::ReadFormulaProductNames(*context.NCDMFM);
+    db::MemTable& t = context.NCDMFM->NCFMPRTbl;
     for (t.First(); !t.Eof(); t.Next())
       names.push_back({t.FieldByName("Name").AsString(), t.FieldByName("Description").AsString(),
                        t.FieldByName("PorvexCost").AsFloat()});
@@ -104,7 +107,7 @@ int main(int argc, char** argv) {
   expert::RegisterExpertSystem();
   int code = 0;
   {
-    shell::PorvexStartup start;
+    shell::PorvexStartup start(context);
     try {
       if (!start.Start()) return 1;
     } catch (const std::exception& e) {

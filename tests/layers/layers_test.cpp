@@ -329,4 +329,47 @@ TEST(Layers, BuildFilesDeclareWhatTheirFolderIncludes) {
   }
 }
 
+// The variables a text declares extern that can be changed: neither the object nor, for a pointer, the
+// pointer itself is const.
+std::vector<std::string> MutableExterns(const std::string& text) {
+  static const std::regex declaration(R"(^\s*extern\s+(?!"C")([^;(){}=]*?)\b(\w+)\s*(\[[^\]]*\])?\s*;)");
+  std::vector<std::string> names;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, declaration)) continue;
+    const std::string type = m[1];
+    const bool indirect = type.find_first_of("*&") != std::string::npos;
+    const bool constant = std::regex_search(type, std::regex(R"(\bconst\s*$)")) ||
+                          (!indirect && std::regex_search(type, std::regex(R"(\b(const|constexpr)\b)")));
+    if (!constant) names.push_back(m[2]);
+  }
+  return names;
+}
+
+TEST(Layers, MutableExternsAreFoundAndConstantsPassed) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"extern TpxwMainForm* pxwMainForm;", {"pxwMainForm"}},
+      {"  extern bool logging;", {"logging"}},
+      {"extern const char* kText;", {"kText"}},  // the pointer can be set again
+      {"extern const char* const kText;", {}},
+      {"extern const std::string kName;", {}},
+      {"extern int table[4];", {"table"}},
+      {"extern \"C\" int entry(int);", {}},
+      {"extern void Run();", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(MutableExterns(text), expected) << text;
+}
+
+// The front end's shared state lives in the program's context, handed to the parts: no header of the
+// front end declares a variable that any file may change.
+TEST(Layers, TheFrontEndsHeadersDeclareNoMutableExternVariable) {
+  for (const auto& [folder, files] : Tree()) {
+    if (folder.rfind("frontend", 0) != 0) continue;
+    for (const SourceFile& f : files)
+      if (f.header)
+        for (const std::string& name : MutableExterns(f.text)) ADD_FAILURE() << f.path << " declares extern " << name;
+  }
+}
+
 }  // namespace

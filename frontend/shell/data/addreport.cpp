@@ -24,10 +24,11 @@ void DropOldest(db::Query& oldest, db::Table& list) {
   if (list.Locate("SimNum", {min.Value()})) list.Delete();
 }
 
-void Add(db::Table& appendTo, db::Table& list, db::Query& oldest, int64_t simnum, bool newSimFlag) {
+void Add(database::Tporvexdmfmbase* main, db::Table& appendTo, db::Table& list, db::Query& oldest, int64_t simnum,
+         bool newSimFlag) {
   if (Listed(list, simnum)) return;
   try {
-    if (facts::IsAutoForwardSeries()) DropOldest(oldest, list);
+    if (facts::IsAutoForwardSeries(main)) DropOldest(oldest, list);
     if (!appendTo.Active()) appendTo.Open();
     appendTo.Append();
     appendTo.FieldByName("SimNum").SetAsInteger(simnum);
@@ -43,11 +44,11 @@ void Add(db::Table& appendTo, db::Table& list, db::Query& oldest, int64_t simnum
 }  // namespace
 
 void AddToCompareList(TPorvexGraphDM& graph, int64_t simnum) {
-  Add(graph.TmpCompareTbl, graph.CompareTbl, graph.OutOfDateQry, simnum, true);
+  Add(&graph.MainModule(), graph.TmpCompareTbl, graph.CompareTbl, graph.OutOfDateQry, simnum, true);
 }
 
 void AddToTvxCompareList(TPorvexGraphDM& graph, int64_t runnum) {
-  Add(graph.TvxCompareTbl, graph.TvxCompareTbl, graph.TvxOutOfDateQry, runnum, false);
+  Add(&graph.MainModule(), graph.TvxCompareTbl, graph.TvxCompareTbl, graph.TvxOutOfDateQry, runnum, false);
 }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/ranges/rcdm.h"
+#include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/dsfacts.h"
 #include "frontend/shell/data/errreport.h"
 #include "frontend/shell/data/porvexdm.h"
@@ -59,7 +60,7 @@ struct TPenExit {
 
 class TDataSetCheck {
 public:
-  TDataSetCheck(TPORVEXDMFM& m) : m_(m), ds_(m.PorvexDataSet), pig_(m.PigTbl) {
+  TDataSetCheck(TPORVEXDMFM& m, TAppContext* app) : m_(m), app_(app), ds_(m.PorvexDataSet), pig_(m.PigTbl) {
     dsnum_ = ds_.FieldByName("DSNum").AsInteger();
     report_.ClientCode = m.ClientTbl.FieldByName("ClientCode").AsString();
     report_.DataSetName = ds_.FieldByName("DATASET").AsString();
@@ -333,8 +334,8 @@ private:
     pkg_ = facts::GetFeedFormPkg(m_.pxSetupTbl);
     if (pkg_ == 0) {
       ncNames_.clear();
-      ncChecked_ = bool(FeedServices().NCDietNames);
-      if (ncChecked_) ncNames_ = FeedServices().NCDietNames();
+      ncChecked_ = app_ && bool(FeedServices(*app_).NCDietNames);
+      if (ncChecked_) ncNames_ = FeedServices(*app_).NCDietNames();
       ncFormulae_ = NCDietsFromFormulae();
     } else if (pkg_ == 2) {
       diets_ = std::make_unique<db::Table>("feeddata", "diet.db");
@@ -508,6 +509,7 @@ private:
   }
 
   TPORVEXDMFM& m_;
+  TAppContext* app_;  // its feed services name NC's diets
   db::Table& ds_;
   db::Table& pig_;
   int64_t dsnum_ = 0;
@@ -523,8 +525,8 @@ private:
 
 }  // namespace
 
-uint8_t CheckDataSet(TPORVEXDMFM& m, int64_t /*dsnum*/) {
-  TDataSetCheck check(m);
+uint8_t CheckDataSet(TPORVEXDMFM& m, int64_t /*dsnum*/, TAppContext* app) {
+  TDataSetCheck check(m, app);
   return check.Run();
 }
 

@@ -12,6 +12,7 @@
 
 namespace shell {
 
+class TAppContext;
 class TPORVEXDMFM;
 class TGenErrReport;
 
@@ -19,6 +20,6 @@ class TGenErrReport;
 inline constexpr uint8_t kCheckClean = 0, kCheckWarnings = 1, kCheckErrors = 2, kCheckBoth = 3;
 
 // dsnum is the data set's number as the caller knows it; the check works on the positioned rows.
-uint8_t CheckDataSet(TPORVEXDMFM& m, int64_t dsnum);
+uint8_t CheckDataSet(TPORVEXDMFM& m, int64_t dsnum, TAppContext* app);
 
 }  // namespace shell

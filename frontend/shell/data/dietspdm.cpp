@@ -12,8 +12,6 @@
 
 namespace shell {
 
-TDietspdmfm* Dietspdmfm = nullptr;
-
 namespace {
 
 const char* const kCrLf = "\r\n";
@@ -120,11 +118,9 @@ TDietspdmfm::TDietspdmfm(db::Dataset& currentSimulation)
   DietSpecTbl.Open();
   LogMessage("TDietspdmfm.DataModuleCreate  4");
   ShowOnlyDietSpecsForClientOfRun();
-  Dietspdmfm = this;
 }
 
 TDietspdmfm::~TDietspdmfm() {
-  if (Dietspdmfm == this) Dietspdmfm = nullptr;
   if (pxnutrntTbl.Active()) pxnutrntTbl.Close();
 }
 

@@ -70,6 +70,4 @@ private:
 };
 
 // The module the start made; null before and after.
-extern TDietspdmfm* Dietspdmfm;
-
 }  // namespace shell

@@ -1,7 +1,6 @@
 #include "frontend/shell/data/dsfacts.h"
 
 #include "database/porvexdmbase.h"
-#include "frontend/shell/data/porvexdm.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
 #include "platform/rtl/strutils.h"
@@ -22,8 +21,8 @@ std::string UpperText(const db::Dataset& t, const char* field) { return Upper(Te
 
 // The main data module's pxsetup.DB, or a table of the caller's.
 template <class Fn>
-bool WithSetup(Fn fn) {
-  if (PORVEXDMFM) return fn(PORVEXDMFM->pxSetupTbl);
+bool WithSetup(database::Tporvexdmfmbase* main, Fn fn) {
+  if (main) return fn(main->pxSetupTbl);
   db::Table t("pxwsystem", "pxsetup.DB");
   return fn(t);
 }
@@ -55,11 +54,11 @@ int GetFeedFormPkg(db::Dataset& pxsetup) {
   return 2;
 }
 
-bool IsAutoGraph() {
-  return WithSetup([](db::Dataset& t) { return IsAutoGraph(t); });
+bool IsAutoGraph(database::Tporvexdmfmbase* main) {
+  return WithSetup(main, [](db::Dataset& t) { return IsAutoGraph(t); });
 }
-bool IsAutoForwardSeries() {
-  return WithSetup([](db::Dataset& t) { return IsAutoForwardSeries(t); });
+bool IsAutoForwardSeries(database::Tporvexdmfmbase* main) {
+  return WithSetup(main, [](db::Dataset& t) { return IsAutoForwardSeries(t); });
 }
 
 bool SimNotInReportTable(int64_t simnum) {

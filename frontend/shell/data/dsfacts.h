@@ -20,9 +20,9 @@ bool IsAutoForwardSeries(db::Dataset& pxsetup);  // AutoGraph and AutoForwardSer
 bool DiseaseEnabled(db::Dataset& pxsetup);
 // FeedFormPkg: 0 "NC", 1 "PXDIETS", 2 anything else (the feed formulation tables).
 int GetFeedFormPkg(db::Dataset& pxsetup);
-// The settings of the main data module's pxsetup.DB, or of a table of its own when there is none.
-bool IsAutoGraph();
-bool IsAutoForwardSeries();
+// The settings of a main data module's pxsetup.DB, or of a table of its own when there is none.
+bool IsAutoGraph(database::Tporvexdmfmbase* main);
+bool IsAutoForwardSeries(database::Tporvexdmfmbase* main);
 
 // True when g1.db of the report folder has no row of the run (also when the table is missing).
 bool SimNotInReportTable(int64_t simnum);

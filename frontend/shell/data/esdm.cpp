@@ -12,8 +12,6 @@ namespace shell {
 using database::CloseIfOpen;
 using database::OpenIfClosed;
 
-Tesdmfm* esdmfm = nullptr;
-
 Tesdmfm::Tesdmfm(TReportDMFM& report) {
   struct Detail {
     db::Table* t;
@@ -53,13 +51,11 @@ Tesdmfm::Tesdmfm(TReportDMFM& report) {
   OpenIfClosed(AskGroTbl);
   OpenIfClosed(lastprofgro);
   created_ = true;
-  if (!esdmfm) esdmfm = this;
   SetSaveGroup(SaveGroup::Expert, [this] { return SaveTables(); });
 }
 
 Tesdmfm::~Tesdmfm() {
   ClearSaveGroup(SaveGroup::Expert);
-  if (esdmfm == this) esdmfm = nullptr;
   closeestables();
   CloseIfOpen(AskGroTbl);
   CloseIfOpen(lastprofgro);

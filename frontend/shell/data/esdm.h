@@ -54,6 +54,4 @@ private:
   bool created_ = false;
 };
 
-extern Tesdmfm* esdmfm;
-
 }  // namespace shell

@@ -15,8 +15,6 @@ namespace shell {
 
 using database::OpenIfClosed;
 
-TPorvexGraphDM* PorvexGraphDM = nullptr;
-
 namespace {
 
 // An empty run number is no entry: the post ends silently.
@@ -41,7 +39,7 @@ const char* const kCompareNums[] = {"CompareNum1", "CompareNum2", "CompareNum3",
 
 }  // namespace
 
-TPorvexGraphDM::TPorvexGraphDM(database::Tporvexdmfmbase& main) {
+TPorvexGraphDM::TPorvexGraphDM(database::Tporvexdmfmbase& main) : main_(main) {
   database::PlaceTable(CompareTbl, "CompareTbl", "pxwdata", "Compare.DB");
   CompareTbl.AddField("SimNum").Required = true;
   CompareTbl.AddLookupField("Dataset", db::FieldType::Alpha, 10, "SimNum", &main.SimulationsTbl, "Simnum", "DataSet")
@@ -63,7 +61,9 @@ TPorvexGraphDM::TPorvexGraphDM(database::Tporvexdmfmbase& main) {
   CompareTbl.AfterOpen = CompareTbl.AfterPost = CompareTbl.AfterDelete = [this](db::Dataset&) { UpdateGraphMenu(); };
 
   database::PlaceTable(TmpCompareTbl, "TmpCompareTbl", "pxwdata", "Compare.DB");
-  TmpCompareTbl.OnNewRecord = [](db::Dataset& d) { d.FieldByName("NewSimFlag").SetAsBoolean(facts::IsAutoGraph()); };
+  TmpCompareTbl.OnNewRecord = [this](db::Dataset& d) {
+    d.FieldByName("NewSimFlag").SetAsBoolean(facts::IsAutoGraph(&main_));
+  };
   TmpCompareTbl.OnPostError = CompareTblPostError;
   TmpCompareTbl.AfterPost = [this](db::Dataset&) { UpdateGraphMenu(); };
 
@@ -104,13 +104,11 @@ TPorvexGraphDM::TPorvexGraphDM(database::Tporvexdmfmbase& main) {
                        {"Select Min(SimNum) as OutOfDate", "From TvxCompare"});
 
   DataModuleCreate();
-  if (!PorvexGraphDM) PorvexGraphDM = this;
   SetSaveGroup(SaveGroup::Graph, [this] { return SaveTables(); });
 }
 
 TPorvexGraphDM::~TPorvexGraphDM() {
   ClearSaveGroup(SaveGroup::Graph);
-  if (PorvexGraphDM == this) PorvexGraphDM = nullptr;
   DataModuleDestroy();
 }
 
@@ -146,7 +144,7 @@ void TPorvexGraphDM::CompareTblPostError(db::Dataset&, rtl::EDatabaseError& erro
 }
 
 void TPorvexGraphDM::CompareTblBeforeDelete(db::Dataset& dataset) {
-  if (!facts::IsAutoForwardSeries() && CompareTblTag != 1 &&
+  if (!facts::IsAutoForwardSeries(&main_) && CompareTblTag != 1 &&
       dialogs::MessageDlg("Deleting data set may cause deleting\nof existing linked series\nAre you sure ?",
                           dialogs::mtConfirmation, dialogs::mbYes | dialogs::mbNo) != dialogs::mrYes)
     throw rtl::EAbort();
@@ -181,11 +179,11 @@ void TPorvexGraphDM::RemoveCompareNumFromGraph(int64_t compareNum) {
 }
 
 void TPorvexGraphDM::UpdateGraphMenu() {
-  if (CompareTbl.Active()) Tell(MainWindowNotices().UpdateGraphMenu, !CompareTbl.IsEmpty());
+  if (CompareTbl.Active() && Notices) Tell(Notices->UpdateGraphMenu, !CompareTbl.IsEmpty());
 }
 
 void TPorvexGraphDM::UpdateTvxGraphMenu() {
-  if (TvxCompareTbl.Active()) Tell(MainWindowNotices().UpdateTvxGraphMenu, !TvxCompareTbl.IsEmpty());
+  if (TvxCompareTbl.Active() && Notices) Tell(Notices->UpdateTvxGraphMenu, !TvxCompareTbl.IsEmpty());
 }
 
 bool TPorvexGraphDM::TvxCompareHasRows() {

@@ -13,10 +13,15 @@ class Tporvexdmfmbase;
 
 namespace shell {
 
+struct TMainWindowNotices;
+
 class TPorvexGraphDM {
 public:
   // The growth-model list looks up its data set and run time in the main data module's simulations.
   explicit TPorvexGraphDM(database::Tporvexdmfmbase& main);
+  database::Tporvexdmfmbase& MainModule() const { return main_; }
+  // Whom the module tells whether its lists have rows (none: nobody).
+  TMainWindowNotices* Notices = nullptr;
   ~TPorvexGraphDM();
   TPorvexGraphDM(const TPorvexGraphDM&) = delete;
   TPorvexGraphDM& operator=(const TPorvexGraphDM&) = delete;
@@ -63,9 +68,8 @@ public:
   std::vector<db::Table*> SaveTables();
 
 private:
+  database::Tporvexdmfmbase& main_;
   bool created_ = false;
 };
-
-extern TPorvexGraphDM* PorvexGraphDM;
 
 }  // namespace shell

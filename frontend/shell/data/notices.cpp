@@ -1,10 +1,9 @@
 #include "frontend/shell/data/notices.h"
 
+#include "frontend/shell/data/appcontext.h"
+
 namespace shell {
 
-TMainWindowNotices& MainWindowNotices() {
-  static TMainWindowNotices notices;
-  return notices;
-}
+TMainWindowNotices& MainWindowNotices(TAppContext& app) { return app.Part<TMainWindowNotices>(); }
 
 }  // namespace shell

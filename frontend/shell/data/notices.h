@@ -3,8 +3,8 @@
 // commands), the current simulation or optimiser run changed (the wizard print commands), the
 // optimiser expert details changed (its Precision command), a comparison list gained or lost rows (the
 // Graphs Edit commands), the program's option to show hints changed (every window's hints). The
-// main window sets the handlers while it exists; before it exists, and after it has gone, nothing is
-// told.
+// main window sets the handlers of its context while it exists; before it exists, and after it has
+// gone, nothing is told. A data module tells the notices it is given as it joins the context.
 
 #include <functional>
 
@@ -22,7 +22,8 @@ struct TMainWindowNotices {
   std::function<void(bool showHint)> ShowHintChanged;
 };
 
-TMainWindowNotices& MainWindowNotices();
+class TAppContext;
+TMainWindowNotices& MainWindowNotices(TAppContext& app);
 
 // Calls a handler when it is set.
 inline void Tell(const std::function<void()>& handler) {

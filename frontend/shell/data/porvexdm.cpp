@@ -5,15 +5,13 @@
 #include "foundation/ranges/unit_fields.h"
 #include "foundation/tools/tools.h"
 #include "frontend/shell/data/keyviolation.h"
+#include "frontend/shell/data/saveall.h"
 #include "frontend/shell/data/table_rules.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/numtext.h"
 #include "platform/rtl/strutils.h"
 
 namespace shell {
-
-TPORVEXDMFM* PORVEXDMFM = nullptr;
-TDMMemory* DMMemory = nullptr;
 
 namespace {
 
@@ -31,11 +29,14 @@ bool ConversionOn() { return ranges::RCDMFm && !ranges::RCDMFm->UnitConversionIs
 TPORVEXDMFM::TPORVEXDMFM() : database::Tporvexdmfmbase(false) {
   SetUp();
   DataModuleCreate();
-  if (!PORVEXDMFM) PORVEXDMFM = this;
+  if (!HasSaveGroup(SaveGroup::DataSet)) {
+    SetSaveGroup(SaveGroup::DataSet, [this] { return DataSetTables(*this); });
+    savesDataSet_ = true;
+  }
 }
 
 TPORVEXDMFM::~TPORVEXDMFM() {
-  if (PORVEXDMFM == this) PORVEXDMFM = nullptr;
+  if (savesDataSet_) ClearSaveGroup(SaveGroup::DataSet);
   try {
     DataModuleDestroy();
   } catch (const rtl::Exception& e) {
@@ -198,11 +199,8 @@ TDMMemory::TDMMemory() {
   DSLevel1.SetDataSet(&MTableLevel1);
   DSLevel2.SetDataSet(&MTableLevel2);
   DSLevel3.SetDataSet(&MTableLevel3);
-  if (!DMMemory) DMMemory = this;
 }
 
-TDMMemory::~TDMMemory() {
-  if (DMMemory == this) DMMemory = nullptr;
-}
+TDMMemory::~TDMMemory() {}
 
 }  // namespace shell

@@ -17,6 +17,8 @@
 
 namespace shell {
 
+struct TMainWindowNotices;
+
 class TPORVEXDMFM : public database::Tporvexdmfmbase {
 public:
   // Opens every table and restores the last client and data set (DataModuleCreate).
@@ -26,6 +28,8 @@ public:
 
   void DataModuleCreate();
   void DataModuleDestroy();
+  // Whom the module's table rules tell (none: nobody).
+  TMainWindowNotices* Notices = nullptr;
 
   // The position file's path, kept from creation.
   const std::string& PositionFilePath() const { return positionFile_; }
@@ -84,6 +88,7 @@ private:
   void SetUp();
   std::string positionFile_;
   bool created_ = false;
+  bool savesDataSet_ = false;  // the data set's save group is this module's
 };
 
 // The scratch memory tables of the record copies: level 1 for the records copied, level 2 for their
@@ -100,7 +105,4 @@ public:
 };
 
 // The program's instances, set while they live.
-extern TPORVEXDMFM* PORVEXDMFM;
-extern TDMMemory* DMMemory;
-
 }  // namespace shell

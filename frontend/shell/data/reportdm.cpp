@@ -5,21 +5,17 @@
 
 namespace shell {
 
-TReportDMFM* ReportDMFM = nullptr;
-
 TReportDMFM::TReportDMFM() {
-  currSimulationTbl.AfterPost = [](db::Dataset&) { PorvexDisablePrintES(); };
+  currSimulationTbl.AfterPost = [this](db::Dataset&) { PorvexDisablePrintES(); };
   TVRunsQry.AfterScroll = [this](db::Dataset& d) {
     if (TVRunsQryAfterScroll) TVRunsQryAfterScroll(d);
   };
   DataModuleCreate();
-  if (!ReportDMFM) ReportDMFM = this;
   SetSaveGroup(SaveGroup::Report, [this] { return SaveTables(); });
 }
 
 TReportDMFM::~TReportDMFM() {
   ClearSaveGroup(SaveGroup::Report);
-  if (ReportDMFM == this) ReportDMFM = nullptr;
   TVRunsQry.Close();
   RBItemQry.Close();
   DataModuleDestroy();
@@ -29,6 +25,8 @@ std::vector<db::Table*> TReportDMFM::SaveTables() {
   return {&currSimulationTbl, &SimulationsTbl, &errorstbl, &sidra1FactorTbl};
 }
 
-void TReportDMFM::PorvexDisablePrintES() { Tell(MainWindowNotices().PorvexDisablePrintMenuItems); }
+void TReportDMFM::PorvexDisablePrintES() {
+  if (Notices) Tell(Notices->PorvexDisablePrintMenuItems);
+}
 
 }  // namespace shell

@@ -11,6 +11,8 @@
 
 namespace shell {
 
+struct TMainWindowNotices;
+
 class TReportDMFM : public database::TReportTables {
 public:
   TReportDMFM();            // DataModuleCreate
@@ -20,14 +22,14 @@ public:
   void DataModuleDestroy() { CloseReportTables(); }
 
   // Tells the main window to disable the commands that print the expert system's last results.
-  static void PorvexDisablePrintES();
+  void PorvexDisablePrintES();
+  // Whom the module tells (none: nobody).
+  TMainWindowNotices* Notices = nullptr;
   // Called after each scroll of TVRunsQry (the optimiser expert-system module follows the run).
   std::function<void(db::Dataset& run)> TVRunsQryAfterScroll;
 
   // The module's tables in saving order.
   std::vector<db::Table*> SaveTables();
 };
-
-extern TReportDMFM* ReportDMFM;
 
 }  // namespace shell

@@ -1,13 +1,12 @@
 #include "frontend/shell/data/results.h"
 
+#include "frontend/shell/data/appcontext.h"
+
 #include "frontend/shell/data/reccopy.h"
 
 namespace shell {
 
-TResultsServices& ResultsServices() {
-  static TResultsServices services;
-  return services;
-}
+TResultsServices& ResultsServices(TAppContext& app) { return app.Part<TResultsServices>(); }
 
 void CopyToCurrentSimulation(db::Dataset& simulations, db::Dataset& currentSimulation) {
   if (!currentSimulation.Active()) currentSimulation.Open();
@@ -26,23 +25,23 @@ void CopyToCurrentSimulation(db::Dataset& simulations, db::Dataset& currentSimul
   }
 }
 
-void SetCurrentSimulation(db::Dataset& simulations, db::Dataset& currentSimulation) {
-  if (ResultsServices().SetCurrentSimulation)
-    ResultsServices().SetCurrentSimulation(simulations, currentSimulation);
+void SetCurrentSimulation(TAppContext* app, db::Dataset& simulations, db::Dataset& currentSimulation) {
+  if (app && ResultsServices(*app).SetCurrentSimulation)
+    ResultsServices(*app).SetCurrentSimulation(simulations, currentSimulation);
   else
     CopyToCurrentSimulation(simulations, currentSimulation);
 }
 
-void ArchiveInputReport() {
-  if (ResultsServices().ArchiveInputReport) ResultsServices().ArchiveInputReport();
+void ArchiveInputReport(TAppContext* app) {
+  if (app && ResultsServices(*app).ArchiveInputReport) ResultsServices(*app).ArchiveInputReport();
 }
 
-void CleanUpSimulations() {
-  if (ResultsServices().CleanUpSimulations) ResultsServices().CleanUpSimulations();
+void CleanUpSimulations(TAppContext* app) {
+  if (app && ResultsServices(*app).CleanUpSimulations) ResultsServices(*app).CleanUpSimulations();
 }
 
-void CleanUpTvxRuns() {
-  if (ResultsServices().CleanUpTvxRuns) ResultsServices().CleanUpTvxRuns();
+void CleanUpTvxRuns(TAppContext* app) {
+  if (app && ResultsServices(*app).CleanUpTvxRuns) ResultsServices(*app).CleanUpTvxRuns();
 }
 
 }  // namespace shell

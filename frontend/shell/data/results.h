@@ -20,16 +20,19 @@ struct TResultsServices {
   std::function<void()> CleanUpTvxRuns;
 };
 
-TResultsServices& ResultsServices();
+class TAppContext;
+// The services kept in the program's context.
+TResultsServices& ResultsServices(TAppContext& app);
 
 // The default current-simulation copy: the row's fields by name into the (first) row of
 // currentSimulation, its run number included, posted.
 void CopyToCurrentSimulation(db::Dataset& simulations, db::Dataset& currentSimulation);
 
-// Each service when set (SetCurrentSimulation falls back on the copy).
-void SetCurrentSimulation(db::Dataset& simulations, db::Dataset& currentSimulation);
-void ArchiveInputReport();
-void CleanUpSimulations();
-void CleanUpTvxRuns();
+// Each service of the context when set (SetCurrentSimulation falls back on the copy); no context:
+// none is.
+void SetCurrentSimulation(TAppContext* app, db::Dataset& simulations, db::Dataset& currentSimulation);
+void ArchiveInputReport(TAppContext* app);
+void CleanUpSimulations(TAppContext* app);
+void CleanUpTvxRuns(TAppContext* app);
 
 }  // namespace shell

@@ -171,7 +171,9 @@ void InstallDataSetRules(TPORVEXDMFM& dm) {
   Chain(ds.BeforePost, [](db::Dataset& d) {
     if (d.FieldByName("LastRunStamp").Tag != 1) d.FieldByName("LastEditedStamp").SetAsDateTime(rtl::Now());
   });
-  const auto sowCommands = [](db::Dataset&) { Tell(MainWindowNotices().UpdateSowMenuItems); };
+  const auto sowCommands = [&dm](db::Dataset&) {
+    if (dm.Notices) Tell(dm.Notices->UpdateSowMenuItems);
+  };
   Chain(ds.AfterPost, sowCommands);
   Chain(ds.AfterScroll, sowCommands);
   Chain(ds.BeforeDelete, [&dm](db::Dataset& d) {

@@ -236,8 +236,10 @@ void InstallOptimiserRules(TPORVEXDMFM& dm) {
     const std::string kept = setup.FieldByName("DaysOrRecords").AsString();
     setup.FieldByName("CalcDaysOrRecords").SetAsString(kept == "D" ? "days" : kept == "R" ? "simulations" : "");
   });
-  OnEveryOpen(dm.pxSetupTbl, [](db::Table& t) {
-    t.FieldByName("ShowHint").OnChange = [](db::Field& f) { Tell(MainWindowNotices().ShowHintChanged, f.AsBoolean()); };
+  OnEveryOpen(dm.pxSetupTbl, [&dm](db::Table& t) {
+    t.FieldByName("ShowHint").OnChange = [&dm](db::Field& f) {
+      if (dm.Notices) Tell(dm.Notices->ShowHintChanged, f.AsBoolean());
+    };
   });
 }
 

@@ -134,7 +134,7 @@ void InstallPigRules(TPORVEXDMFM& dm) {
   });
   Chain(dm.PigTbl.AfterPost, [&dm](db::Dataset&) {
     UpdateSaleRanges(dm);
-    Tell(MainWindowNotices().UpdateSowMenuItems);
+    if (dm.Notices) Tell(dm.Notices->UpdateSowMenuItems);
   });
 
   for (db::Table* genotypes : {&dm.GenotypeTbl, &dm.GenotypeTblCodeIdx})

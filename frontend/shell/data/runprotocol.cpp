@@ -3,6 +3,7 @@
 #include "database/position.h"
 #include "foundation/aliases/aliases.h"
 #include "frontend/shell/data/addreport.h"
+#include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/checkds.h"
 #include "frontend/shell/data/dsfacts.h"
 #include "frontend/shell/data/graphdm.h"
@@ -96,7 +97,7 @@ bool ReadyForModelRun(const TRunModules& modules) {
   TPORVEXDMFM& main = *modules.main;
   PostPendingModelEdits(main);
   if (UnsavedTablesReported()) return false;
-  const uint8_t check = CheckDataSet(main, main.PorvexDataSet.FieldByName("DSNum").AsInteger());
+  const uint8_t check = CheckDataSet(main, main.PorvexDataSet.FieldByName("DSNum").AsInteger(), modules.app);
   if (check == 2 || check == 3) {
     dialogs::MessageBeep();
     dialogs::MessageDlg(FatalErrorsText(main.ClientTbl.FieldByName("ClientCode").AsString(),
@@ -123,13 +124,10 @@ void MakeCurrentSimulation(const TRunModules& modules, int64_t run) {
   TReportDMFM& report = *modules.report;
   report.SimulationsTbl.Refresh();
   if (report.SimulationsTbl.Locate("Simnum", {db::Variant(run)}))
-    SetCurrentSimulation(report.SimulationsTbl, report.currSimulationTbl);
+    SetCurrentSimulation(modules.app, report.SimulationsTbl, report.currSimulationTbl);
 }
 
-TFeedServices& FeedServices() {
-  static TFeedServices services;
-  return services;
-}
+TFeedServices& FeedServices(TAppContext& app) { return app.Part<TFeedServices>(); }
 
 int64_t GetTableAutoIncValue(const std::string& alias, const std::string& tableName) {
   return db::LastAutoIncValue(alias, tableName);
@@ -147,7 +145,7 @@ process::Result RunPiggeryOptimiser(TPORVEXDMFM& main) {
                          tools::AliasFolder("pxwdata"));
 }
 
-bool RunRationix(TPORVEXDMFM& main) {
+bool RunRationix(TAppContext& app, TPORVEXDMFM& main) {
   SaveAllTables();
   database::SaveCurrentClient(main.ClientTbl.FieldByName("ClientCode").AsString());
   const process::Result result = RunAndWaitInDir(SuiteProgramPath(kFeedProgram), {kFeedProgramStartCode},
@@ -155,15 +153,15 @@ bool RunRationix(TPORVEXDMFM& main) {
   if (!result.started)
     dialogs::MessageDlg("Cannot run rationix with this Operating System", dialogs::mtError, dialogs::mbOK);
   const bool ran = result.started && ReportedOutcome(kFeedProgram, result);
-  if (FeedServices().ForceFeedDataReload) FeedServices().ForceFeedDataReload();
+  if (FeedServices(app).ForceFeedDataReload) FeedServices(app).ForceFeedDataReload();
   database::LoadCurrentClient(main.ClientTbl);
   return ran;
 }
 
-bool RunFormatNC(TPORVEXDMFM& main) {
+bool RunFormatNC(TAppContext& app, TPORVEXDMFM& main) {
   SaveAllTables();
   database::SaveCurrentClient(main.ClientTbl.FieldByName("ClientCode").AsString());
-  const auto& nc = FeedServices();
+  const auto& nc = FeedServices(app);
   const std::string program = nc.ProgramToRunFile ? nc.ProgramToRunFile() : std::string();
   const process::Result result = program.empty() ? process::Result{}
                                                  : RunAndWaitInDir(program, {}, nc.NCDataDir ? nc.NCDataDir() : "");
@@ -208,9 +206,9 @@ TRunResult RunPig(const TRunModules& modules, const TRunView& view) {
     MakeCurrentSimulation(modules, run.run);
     if (!report.RBItemQry.Active()) report.RBItemQry.Open();
     const bool reportGone = FillReportList(report.currSimulationTbl, report.RBItemQry);
-    ArchiveInputReport();
-    CleanUpSimulations();
-    if (modules.graph && facts::IsAutoGraph() && !facts::SimNotInReportTable(run.run))
+    ArchiveInputReport(modules.app);
+    CleanUpSimulations(modules.app);
+    if (modules.graph && facts::IsAutoGraph(modules.main) && !facts::SimNotInReportTable(run.run))
       AddToCompareList(*modules.graph, run.run);
     if (view.DisplayReportsScreen) view.DisplayReportsScreen(reportGone);
   }
@@ -245,7 +243,7 @@ std::vector<int64_t> RunMultiple(const TRunModules& modules, const std::vector<i
   for (std::size_t i = 0; i < bookmarks.size(); ++i) {
     if (!ds.BookmarkValid(bookmarks[i])) continue;
     ds.GotoBookmark(bookmarks[i]);
-    const uint8_t check = CheckDataSet(main, ds.FieldByName("DSNum").AsInteger());
+    const uint8_t check = CheckDataSet(main, ds.FieldByName("DSNum").AsInteger(), modules.app);
     if (check == 2 || check == 3) {
       dialogs::MessageBeep();
       dialogs::MessageDlg(
@@ -259,11 +257,11 @@ std::vector<int64_t> RunMultiple(const TRunModules& modules, const std::vector<i
     ++made;
     runs[i] = run.run;
     MakeCurrentSimulation(modules, run.run);
-    ArchiveInputReport();
+    ArchiveInputReport(modules.app);
   }
   if (made == 0) return runs;
-  CleanUpSimulations();
-  if (modules.graph && facts::IsAutoGraph()) {
+  CleanUpSimulations(modules.app);
+  if (modules.graph && facts::IsAutoGraph(modules.main)) {
     try {
       for (int64_t run : runs)
         if (run != 0 && !facts::SimNotInReportTable(run)) AddToCompareList(*modules.graph, run);
@@ -283,7 +281,7 @@ bool TryModelRun(const TRunModules& modules, int64_t& newRun, bool prune) {
     dialogs::HourglassCursor wait;
     run = ValidateStampAndRun(modules, nullptr, before);
     newRun = run.outcome == TRunOutcome::NewRun ? run.run : before;
-    if (prune) CleanUpSimulations();
+    if (prune) CleanUpSimulations(modules.app);
   }
   SaveAllTables();
   return run.outcome == TRunOutcome::NewRun;
@@ -345,13 +343,13 @@ TRunResult RunTarvix(const TRunModules& modules, const TRunView& view) {
   if (!ReportedOutcome(kOptimiserProgram, result)) return {OutcomeOf(result), 0};
   const int64_t after = GetTableAutoIncValue("pxwdata", "tvruns.db");
   if (after == before) return {TRunOutcome::NoRun, 0};
-  CleanUpTvxRuns();
+  CleanUpTvxRuns(modules.app);
   if (modules.tvr) {
     modules.tvr->tvrunsTbl.Refresh();
     modules.tvr->TvrunsQry.Close();
     modules.tvr->TvrunsQry.Open();
   }
-  if (modules.graph && facts::IsAutoGraph()) AddToTvxCompareList(*modules.graph, after);
+  if (modules.graph && facts::IsAutoGraph(modules.main)) AddToTvxCompareList(*modules.graph, after);
   if (view.ShowTarvixReports) view.ShowTarvixReports();
   SaveAllTables();
   return {TRunOutcome::NewRun, after};

@@ -20,6 +20,7 @@ class TtvrDMFM;
 
 namespace shell {
 
+class TAppContext;
 class TPORVEXDMFM;
 class TReportDMFM;
 class TPorvexGraphDM;
@@ -34,6 +35,8 @@ struct TRunModules {
   TReportDMFM* report = nullptr;
   TPorvexGraphDM* graph = nullptr;
   tvlp::TtvrDMFM* tvr = nullptr;
+  // The program's context, whose feed and results services the run uses (none: they are unset).
+  TAppContext* app = nullptr;
 };
 
 // What the protocol asks of the window around a run.
@@ -59,7 +62,7 @@ struct TFeedServices {
   // target is asked for.
   std::function<void(const std::string& sourceClient, const std::string& targetClient)> CopyFeedClient;
 };
-TFeedServices& FeedServices();
+TFeedServices& FeedServices(TAppContext& app);
 
 // The last number the table has given out, read through the engine.
 int64_t GetTableAutoIncValue(const std::string& alias, const std::string& tableName);
@@ -72,8 +75,8 @@ process::Result RunPiggeryOptimiser(TPORVEXDMFM& main);
 // The feed formulation program with its start code, the current client handed over before and taken
 // back after; NC's main program in NC's data folder. Each says so when the program cannot be started
 // or fails; true when it ran and ended normally.
-bool RunRationix(TPORVEXDMFM& main);
-bool RunFormatNC(TPORVEXDMFM& main);
+bool RunRationix(TAppContext& app, TPORVEXDMFM& main);
+bool RunFormatNC(TAppContext& app, TPORVEXDMFM& main);
 
 // Posts every pending growth-model edit of the main data module (in the fixed order, the data set
 // last), then saves all tables.

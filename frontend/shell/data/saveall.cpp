@@ -14,7 +14,8 @@ std::array<std::function<std::vector<db::Table*>()>, 6> groups;
 
 bool Editing(const db::Table& t) { return t.Active() && (t.State() == db::dsEdit || t.State() == db::dsInsert); }
 
-// The main data module's tables in the order they are saved.
+}  // namespace
+
 std::vector<db::Table*> DataSetTables(TPORVEXDMFM& m) {
   return {&m.PXDietsTbl,
           &m.GHousTbl,
@@ -63,8 +64,6 @@ std::vector<db::Table*> DataSetTables(TPORVEXDMFM& m) {
           &m.PorvexDataSet};
 }
 
-}  // namespace
-
 void SaveTable(db::Table* table) {
   if (!saving || !table || !table->Active()) return;
   try {
@@ -83,14 +82,9 @@ void SetSaveGroup(SaveGroup group, std::function<std::vector<db::Table*>()> tabl
 }
 
 void ClearSaveGroup(SaveGroup group) { groups[size_t(group)] = nullptr; }
+bool HasSaveGroup(SaveGroup group) { return bool(groups[size_t(group)]); }
 
 std::vector<db::Table*> SaveGroupTables(SaveGroup group) {
-  if (group == SaveGroup::DataSet) {
-    std::vector<db::Table*> tables = PORVEXDMFM ? DataSetTables(*PORVEXDMFM) : std::vector<db::Table*>{};
-    if (groups[0])
-      for (db::Table* t : groups[0]()) tables.push_back(t);
-    return tables;
-  }
   const auto& g = groups[size_t(group)];
   return g ? g() : std::vector<db::Table*>{};
 }
@@ -107,8 +101,8 @@ void SaveAllTables() {
   }
 }
 
-void SaveClientTable() {
-  if (PORVEXDMFM) SaveTable(&PORVEXDMFM->ClientTbl);
+void SaveClientTable(TPORVEXDMFM* main) {
+  if (main) SaveTable(&main->ClientTbl);
 }
 
 std::vector<std::string> TablesLeftEditing() {

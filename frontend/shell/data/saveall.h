@@ -12,6 +12,8 @@
 
 namespace shell {
 
+class TPORVEXDMFM;
+
 // A pending edit or insert of an open table posted; any failure swallowed. Nothing while saving is
 // off, or for no table.
 void SaveTable(db::Table* table);
@@ -19,18 +21,21 @@ void EnableTableSaving();
 void DisableTableSaving();
 bool TableSavingEnabled();
 
-// The groups, saved in this order. The main data module's group is built in; each other data module
-// names its tables here while it lives.
+// The groups, saved in this order. Each data module names its tables here while it lives (the first
+// main data module made names the data set's).
 enum class SaveGroup { DataSet, DietSpec, TvxExpert, Report, Graph, Expert };
 void SetSaveGroup(SaveGroup group, std::function<std::vector<db::Table*>()> tables);
 void ClearSaveGroup(SaveGroup group);
+bool HasSaveGroup(SaveGroup group);
 // The tables of a group in saving order (a table named twice is there twice).
 std::vector<db::Table*> SaveGroupTables(SaveGroup group);
 
 // Every group, each in its own guard so a failing group never stops the next.
 void SaveAllTables();
-// The main data module's client table alone.
-void SaveClientTable();
+// The main data module's tables in the order they are saved.
+std::vector<db::Table*> DataSetTables(TPORVEXDMFM& main);
+// The main data module's client table alone (none: nothing).
+void SaveClientTable(TPORVEXDMFM* main);
 // The tables of every group still holding a changed record in edit or insert (their names), for a
 // caller that must not go on with unposted data. A record put into edit and left unchanged (the
 // optimiser's expert answers are kept so) holds nothing to save.

@@ -24,7 +24,7 @@ class DataSetScreensTest : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    datasets::RegisterDataSetScreens();
+    datasets::RegisterDataSetScreens(context);
     shell::RegisterScreen("TSelectReportFM", [this](shell::TpxwMainForm&) {
       ++reportScreens;
       return new QWidget;

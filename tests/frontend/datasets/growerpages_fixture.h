@@ -20,7 +20,7 @@ class GrowerPagesTest : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    datasets::RegisterDataSetScreens();
+    datasets::RegisterDataSetScreens(context);
     window->UpdateCommands();
     Show();
     GoToDataSet(kDemoGrower);

@@ -18,7 +18,7 @@ class RefListScreenTest : public mainwintest::MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    datasets::RegisterDataSetScreens();
+    datasets::RegisterDataSetScreens(context);
     datasets::RegisterReferenceListScreens();
     window->UpdateCommands();
     Show();

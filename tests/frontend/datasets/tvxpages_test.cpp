@@ -30,7 +30,7 @@ class TvxPagesTest : public GrowerPagesTest {
 protected:
   void SetUp() override {
     GrowerPagesTest::SetUp();
-    datasets::RegisterTarvixScreens();
+    datasets::RegisterTarvixScreens(context);
     window->UpdateCommands();
     ASSERT_TRUE(dm->PiggeryTbl.Locate("Code", {db::Variant(std::string("DEMORUNS"))}));
     tvnum = dm->PiggeryTbl.FieldByName("TVNum").AsInteger();

@@ -110,7 +110,7 @@ TEST_F(TvxReportTest, TheReportOfARunWithEachSectionOnItsOwn) {
 }
 
 TEST_F(TvxReportTest, TheReportScreenFollowsTheRunListAndTheReportCommands) {
-  datasets::RegisterTarvixScreens();
+  datasets::RegisterTarvixScreens(context);
   window->UpdateCommands();
   ASSERT_GT(Run(), 0);
   Settle();

@@ -36,13 +36,15 @@ protected:
     es = std::make_unique<shell::Tesdmfm>(*report);
     tvx = std::make_unique<tvlp::Testvxdmfm>();
     expert = std::make_unique<expert::TExpertSystem>(*dm, *report, *es, tvx.get());
-    expert::SetExpertServices(*expert);
+    expert::SetExpertSystem(context, expert.get());
+    expert::SetExpertServices(context, *expert);
     expert::RegisterExpertScreens();
     window->UpdateCommands();
     Show();
   }
   void TearDown() override {
     window.reset();  // its screens follow the expert's tables
+    expert::SetExpertSystem(context, nullptr);
     expert.reset();
     tvx.reset();
     es.reset();
@@ -103,14 +105,14 @@ TEST_F(ExpertWindowsTest, ARecommendationsWizardIsAnsweredOnScreen) {
     }
     return form.RejectBtn;
   });
-  shell::MainServices().RunWizardStep(TWizard::Grower, TWizardStep::Recommendations);
+  shell::MainServices(context).RunWizardStep(TWizard::Grower, TWizardStep::Recommendations);
   EXPECT_EQ(yes, 1);
   ASSERT_EQ(pages.shown.size(), 1u);
   EXPECT_EQ(pages.shown[0].title, "Porvex Wizard");
   EXPECT_GT(shownTexts.size(), 1u);
   EXPECT_FALSE(expert->Form.isVisible());
-  EXPECT_FALSE(shell::MainServices().WizardResultStale(TWizard::Grower, TWizardStep::Recommendations));
-  EXPECT_TRUE(shell::MainServices().WizardResultStale(TWizard::Grower, TWizardStep::Observations));
+  EXPECT_FALSE(shell::MainServices(context).WizardResultStale(TWizard::Grower, TWizardStep::Recommendations));
+  EXPECT_TRUE(shell::MainServices(context).WizardResultStale(TWizard::Grower, TWizardStep::Observations));
   const std::string kept = expert->Form.KeptReportPlain(expert::TReportKind::Recommendations);
   EXPECT_EQ(kept.find("Recommendations"), 0u);
   EXPECT_NE(kept.find("Sell to LEAN PREMIUM"), std::string::npos);
@@ -151,7 +153,8 @@ TEST_F(ExpertWindowsTest, TheGrowerMenuRunsTheWizardsAndRefusesAStaleReport) {
 TEST_F(ExpertWindowsTest, AnAdoptedDietChangeIsRequestedFromTheDietSpecifications) {
   Run(1);
   shell::TDietspdmfm specs(report->currSimulationTbl);
-  expert::UseDietSpecModule();
+  context.Dietspdmfm = &specs;
+  expert::UseDietSpecModule(context);
   bool adopted = false;
   AnswerOnScreen([&](expert::TBldRepFM& form, const QString& text) {
     if (!adopted && text.contains("Reformulate GROW2")) {
@@ -161,9 +164,9 @@ TEST_F(ExpertWindowsTest, AnAdoptedDietChangeIsRequestedFromTheDietSpecification
     return form.RejectBtn;
   });
   script.ExpectMessage();  // control passes to the diet specifications
-  shell::MainServices().RunWizardStep(TWizard::Grower, TWizardStep::Recommendations);
+  shell::MainServices(context).RunWizardStep(TWizard::Grower, TWizardStep::Recommendations);
   ASSERT_TRUE(adopted);
-  EXPECT_TRUE(shell::MainServices().TakeDietSpecsChanged());
+  EXPECT_TRUE(shell::MainServices(context).TakeDietSpecsChanged());
   db::Table requests("pxwdata", "dietsp.DB");
   requests.Open();
   ASSERT_EQ(requests.RecordCount(), 1);
@@ -232,7 +235,7 @@ TEST_F(ExpertWindowsTest, TheRunsViewerListsTheCurrentSimulationsRuns) {
 TEST_F(ExpertWindowsTest, ALongReportPrintsOnLetterWithItsFooterOnEveryPage) {
   Run(1);
   AnswerOnScreen([](expert::TBldRepFM& form, const QString&) { return form.OKBtn; });
-  shell::MainServices().RunWizardStep(TWizard::Grower, TWizardStep::Observations);
+  shell::MainServices(context).RunWizardStep(TWizard::Grower, TWizardStep::Observations);
   const std::filesystem::path dir = std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend";
   std::filesystem::create_directories(dir);
   const std::string pdf = (dir / "expert_observations.pdf").string();
@@ -311,11 +314,11 @@ TEST_F(ExpertWindowsTest, TheSowWizardRunsAndPrints) {
   Run(shelltest::kDemoSow);
   window->UpdateCommands();
   AnswerOnScreen([](expert::TBldRepFM& form, const QString&) { return form.OKBtn; });
-  shell::MainServices().RunWizardStep(TWizard::Sow, TWizardStep::Observations);
+  shell::MainServices(context).RunWizardStep(TWizard::Sow, TWizardStep::Observations);
   EXPECT_GT(shownTexts.size(), 3u);
   EXPECT_TRUE(shownTexts.front().contains("piglets weaned per sow per year"));
-  EXPECT_FALSE(shell::MainServices().WizardResultStale(TWizard::Sow, TWizardStep::Observations));
-  EXPECT_TRUE(shell::MainServices().WizardResultStale(TWizard::Grower, TWizardStep::Observations));
+  EXPECT_FALSE(shell::MainServices(context).WizardResultStale(TWizard::Sow, TWizardStep::Observations));
+  EXPECT_TRUE(shell::MainServices(context).WizardResultStale(TWizard::Grower, TWizardStep::Observations));
   const std::filesystem::path dir = std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend";
   std::filesystem::create_directories(dir);
   const auto pages = expert->Form.PrintReportToPdf(expert::TReportKind::Observations,
@@ -388,7 +391,7 @@ TEST_F(ExpertWindowsTest, TheOptimiserExpertsScreensWizardsAndReport) {
   EXPECT_EQ(constraints, 3);
   const std::string kept = expert->Form.KeptReportPlain(expert::TReportKind::Recommendations);
   EXPECT_NE(kept.find("New levels of the chosen constraints"), std::string::npos) << kept;
-  EXPECT_FALSE(shell::MainServices().WizardResultStale(TWizard::Tarvix, TWizardStep::Recommendations));
+  EXPECT_FALSE(shell::MainServices(context).WizardResultStale(TWizard::Tarvix, TWizardStep::Recommendations));
 
   const std::filesystem::path dir = std::filesystem::path(PORVEX_TEST_OUTPUT_DIR) / "frontend";
   std::filesystem::create_directories(dir);

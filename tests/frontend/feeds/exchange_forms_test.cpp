@@ -260,13 +260,16 @@ TEST_F(ExchangeForms, ExportFromNCThenImportAndReplace) {
 TEST_F(ExchangeForms, TheMainWindowsDietSpecifications) {
   Start("Rationix");
   ranges::initunit();
+  shell::TAppContext context;
   {
     auto main = std::make_unique<shell::TPORVEXDMFM>();
     auto specs = std::make_unique<shell::TDietspdmfm>(main->currSimulationTbl);
-    RegisterExchangeScreens();
+    context.PORVEXDMFM = main.get();
+    context.Dietspdmfm = specs.get();
+    RegisterExchangeScreens(context);
     shell::TRunModules modules;
     modules.main = main.get();
-    shell::TpxwMainForm window(modules);
+    shell::TpxwMainForm window(context, modules);
     window.resize(1200, 800);
     window.show();
     window.UpdateCommands();
@@ -284,8 +287,10 @@ TEST_F(ExchangeForms, TheMainWindowsDietSpecifications) {
     EXPECT_EQ(summary->StringGrid1->Cell(2, 1), "S60");
     window.MdiArea()->closeAllSubWindows();
     shell::ClearScreens();
+    context.Dietspdmfm = nullptr;
+    context.PORVEXDMFM = nullptr;
   }
-  EXPECT_EQ(SharedSpecGeneration(), nullptr);  // nothing kept over the modules that are gone
+  EXPECT_EQ(SharedSpecGeneration(context), nullptr);  // nothing kept over the modules that are gone
   ranges::doneunit();
 }
 

@@ -31,6 +31,7 @@
 #include "frontend/feeds/services.h"
 #include "frontend/feeds/specedit_form.h"
 #include "frontend/feeds/specgen/rnspecs.h"
+#include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/runprotocol.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/rtl/numtext.h"
@@ -85,6 +86,7 @@ protected:
     EXPECT_EQ(script.Messages().back().kind, dialogs::ScriptedDialogs::Kind::PrinterSetup);
   }
   TMemoryLists lists;
+  shell::TAppContext context;
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope{script};
 };
@@ -327,18 +329,18 @@ TEST_F(FeedForms, TheGroupEditorWritesEachClickAndThePickerListsWhatIsNotInTheDi
 }
 
 TEST_F(FeedForms, TheClientManagersCopyGoesThroughTheFeedServices) {
-  RegisterFeedServices();
-  ASSERT_TRUE(shell::FeedServices().CopyFeedClient);
+  RegisterFeedServices(context);
+  ASSERT_TRUE(shell::FeedServices(context).CopyFeedClient);
   script.ExpectMessage();
-  shell::FeedServices().CopyFeedClient("DEMO", "COPY");
+  shell::FeedServices(context).CopyFeedClient("DEMO", "COPY");
   EXPECT_EQ(script.MessageTexts().back().rfind("Client DEMO copied to COPY: ", 0), 0u);
   EXPECT_GT(LatestSpecLink("GROW1", "COPY"), LatestSpecLink("GROW1", "DEMO"));
-  shell::FeedServices().CopyFeedClient = nullptr;
+  shell::FeedServices(context).CopyFeedClient = nullptr;
 }
 
 TEST_F(FeedForms, TheFormulationProgramsStartMakesTheFeedDataReloadInFull) {
-  RegisterFeedServices();
-  ASSERT_TRUE(shell::FeedServices().ForceFeedDataReload);
+  RegisterFeedServices(context);
+  ASSERT_TRUE(shell::FeedServices(context).ForceFeedDataReload);
   TFeedData data;
   const std::size_t before = data.For("DEMO").NutrientList.size();
   auto groups = CreateFeedTable("nutgroup");
@@ -346,9 +348,9 @@ TEST_F(FeedForms, TheFormulationProgramsStartMakesTheFeedDataReloadInFull) {
   groups->FieldByName("NutGroupCode").SetAsString("NEWGROUP");
   groups->Post();
   EXPECT_EQ(data.For("DEMO").NutrientList.size(), before);  // the same client keeps its lists
-  shell::FeedServices().ForceFeedDataReload();
+  shell::FeedServices(context).ForceFeedDataReload();
   EXPECT_EQ(data.For("DEMO").NutrientList.size(), before + 1);
-  shell::FeedServices().ForceFeedDataReload = nullptr;
+  shell::FeedServices(context).ForceFeedDataReload = nullptr;
 }
 
 }  // namespace

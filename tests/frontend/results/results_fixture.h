@@ -80,7 +80,7 @@ class ResultsTest : public mainwintest::MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    results::RegisterResultsScreens();
+    results::RegisterResultsScreens(context);
     window->UpdateCommands();
   }
   std::string File(const std::string& name) const { return (home.path() / name).string(); }

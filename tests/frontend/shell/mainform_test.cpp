@@ -284,11 +284,11 @@ TEST_F(MainWindowTest, NoticesDisableTheirPrintCommands) {
     for (const char* n : optimiser) Item(n)->setEnabled(true);
   };
   enableAll();
-  shell::Tell(shell::MainWindowNotices().PorvexDisablePrintMenuItems);
+  shell::Tell(shell::MainWindowNotices(context).PorvexDisablePrintMenuItems);
   for (const char* n : grower) EXPECT_FALSE(Item(n)->isEnabled()) << n;
   for (const char* n : optimiser) EXPECT_TRUE(Item(n)->isEnabled()) << n;
   enableAll();
-  shell::Tell(shell::MainWindowNotices().TVXDisablePrintMenuItems);
+  shell::Tell(shell::MainWindowNotices(context).TVXDisablePrintMenuItems);
   for (const char* n : grower) EXPECT_TRUE(Item(n)->isEnabled()) << n;
   for (const char* n : optimiser) EXPECT_FALSE(Item(n)->isEnabled()) << n;
 }
@@ -296,11 +296,11 @@ TEST_F(MainWindowTest, NoticesDisableTheirPrintCommands) {
 TEST_F(MainWindowTest, ASowDataSetEnablesTheBreederPagesAndSowWizards) {
   for (const char* s : {"TBreederHerdInfFm", "TBreederFeedFm", "TBreederHousingfm"}) RegisterPlain(s);
   ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{kDemoGrower})}));
-  shell::Tell(shell::MainWindowNotices().UpdateSowMenuItems);
+  shell::Tell(shell::MainWindowNotices(context).UpdateSowMenuItems);
   EXPECT_FALSE(Item("pxEditBreederHerd")->isEnabled());
   EXPECT_FALSE(window->findChild<QMenu*>("pxSowPrecisionWizard")->menuAction()->isEnabled());
   ASSERT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{kDemoSow})}));
-  shell::Tell(shell::MainWindowNotices().UpdateSowMenuItems);
+  shell::Tell(shell::MainWindowNotices(context).UpdateSowMenuItems);
   for (const char* n : {"pxEditBreederHerd", "pxEditBreederFeeding", "pxEditBreederHousing"})
     EXPECT_TRUE(Item(n)->isEnabled()) << n;
   EXPECT_TRUE(window->findChild<QMenu*>("pxSowPrecisionWizard")->menuAction()->isEnabled());

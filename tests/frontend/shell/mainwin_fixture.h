@@ -30,16 +30,21 @@ protected:
     report = std::make_unique<shell::TReportDMFM>();
     graph = std::make_unique<shell::TPorvexGraphDM>(*dm);
     tvr = std::make_unique<tvlp::TtvrDMFM>();
-    modules = {dm.get(), report.get(), graph.get(), tvr.get()};
-    window = std::make_unique<shell::TpxwMainForm>(modules);
+    context.ReportDMFM = report.get();
+    context.PorvexGraphDM = graph.get();
+    report->Notices = graph->Notices = &shell::MainWindowNotices(context);
+    modules = {dm.get(), report.get(), graph.get(), tvr.get(), &context};
+    window = std::make_unique<shell::TpxwMainForm>(context, modules);
     window->resize(1200, 800);
   }
   void TearDown() override {
     window.reset();
     shell::ClearScreens();
-    shell::MainServices() = {};
+    shell::MainServices(context) = {};
     tvr.reset();
+    context.PorvexGraphDM = nullptr;
     graph.reset();
+    context.ReportDMFM = nullptr;
     report.reset();
     shell::SetProgramFolder("");
     ModuleTest::TearDown();

@@ -43,23 +43,23 @@ using namespace shell;
 TEST_F(CollectionTest, StartOpensTheModulesOnTheLastDataSetWithNoMessage) {
   rtl::SaveFileText(database::PosFilePath(), "2\n");
   std::vector<std::string> made;
-  RegisterStartupMaker("TReportDMFM", [&] {
+  RegisterStartupMaker("TReportDMFM", [&](TAppContext&) {
     made.push_back("report");
     return std::make_shared<int>(1);
   });
-  RegisterStartupMaker("TfrmAbout", [&] {
+  RegisterStartupMaker("TfrmAbout", [&](TAppContext&) {
     made.push_back("about");
     return std::make_shared<int>(2);
   });
   {
-    PorvexStartup start;
+    PorvexStartup start(context);
     ASSERT_TRUE(start.Start());
     EXPECT_TRUE(script.Messages().empty());
     ASSERT_NE(start.MainForm(), nullptr);
     EXPECT_EQ(start.MainForm()->objectName(), "pxwMainForm");
     EXPECT_EQ(start.MainModule()->ClientTbl.FieldByName("ClientCode").AsString(), "DEMO");
     EXPECT_EQ(start.MainModule()->PorvexDataSet.FieldByName("DSNum").AsInteger(), kDemoSow);
-    EXPECT_EQ(PORVEXDMFM, start.MainModule());
+    EXPECT_EQ(context.PORVEXDMFM, start.MainModule());
     EXPECT_NE(start.BaseModule(), nullptr);
     EXPECT_NE(start.Memory(), nullptr);
     EXPECT_NE(start.NCModule(), nullptr);
@@ -77,17 +77,17 @@ TEST_F(CollectionTest, StartOpensTheModulesOnTheLastDataSetWithNoMessage) {
     EXPECT_FALSE(rtl::FileExists(LogFilePath()));  // the logger is off
     ASSERT_TRUE(start.MainModule()->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{kDemoGrower})}));
   }
-  EXPECT_EQ(PORVEXDMFM, nullptr);
+  EXPECT_EQ(context.PORVEXDMFM, nullptr);
   EXPECT_FALSE(TableSavingEnabled());
   EXPECT_EQ(rtl::LoadFileText(database::PosFilePath()), "1\n");
   ClearStartupMakers();
-  EXPECT_THROW(RegisterStartupMaker("NoSuchSlot", [] { return nullptr; }), rtl::Exception);
+  EXPECT_THROW(RegisterStartupMaker("NoSuchSlot", [](TAppContext&) { return nullptr; }), rtl::Exception);
 }
 
 TEST_F(CollectionTest, StartWarnsOnceOfALowEngineSetting) {
   db::WriteBDESystemSetting("SharedMemSize", "4096");
   script.ExpectMessage();
-  PorvexStartup start;
+  PorvexStartup start(context);
   ASSERT_TRUE(start.Start());
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_EQ(script.MessageTexts()[0].rfind("WARNING.  The database engine settings", 0), 0u);
@@ -96,7 +96,7 @@ TEST_F(CollectionTest, StartWarnsOnceOfALowEngineSetting) {
 
 TEST_F(CollectionTest, StartUpgradesAnOlderCollection) {
   MakeOlderLayout();
-  PorvexStartup start;
+  PorvexStartup start(context);
   ASSERT_TRUE(start.Start());
   for (const auto& a : DataTableColumns()) {
     bool found = false;
@@ -113,7 +113,8 @@ TEST(Startup, WithoutTheDataTablesTheStartEndsBeforeAnyWindow) {
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope(script);
   script.ExpectMessage();
-  PorvexStartup start;
+  TAppContext context;
+  PorvexStartup start(context);
   EXPECT_FALSE(start.Start());
   EXPECT_EQ(start.MainForm(), nullptr);
   ASSERT_EQ(script.Messages().size(), 1u);
@@ -198,8 +199,8 @@ std::vector<QString> Column0(const ui::TStringGrid& g) {
 
 TEST_F(CollectionTest, EveryScreenOpensOnTheDemoGrowerAndSowAndModuleExitEndsCleanly) {
   RegisterRunModuleMakers();
-  datasets::RegisterDataSetScreens();
-  datasets::RegisterTarvixScreens();
+  datasets::RegisterDataSetScreens(context);
+  datasets::RegisterTarvixScreens(context);
   datasets::RegisterReferenceListScreens();
   datasets::RegisterClientScreens();
   datasets::RegisterExchangeScreens();
@@ -211,7 +212,7 @@ TEST_F(CollectionTest, EveryScreenOpensOnTheDemoGrowerAndSowAndModuleExitEndsCle
     SCOPED_TRACE(dsnum);
     rtl::SaveFileText(database::PosFilePath(), std::to_string(dsnum) + "\n");
     {
-      PorvexStartup start;
+      PorvexStartup start(context);
       ASSERT_TRUE(start.Start());
       start.ShowMainWindow();
       TpxwMainForm& window = *start.MainForm();

@@ -56,7 +56,7 @@ protected:
   int64_t Run(int dsnum) {
     EXPECT_TRUE(dm->PorvexDataSet.Locate("DSNum", {db::Variant(int64_t{dsnum})}));
     int64_t run = 0;
-    const shell::TRunModules modules{dm.get(), report.get(), graph.get(), tvr.get()};
+    const shell::TRunModules modules{dm.get(), report.get(), graph.get(), tvr.get(), &context};
     EXPECT_TRUE(shell::TryModelRun(modules, run, false)) << ::testing::PrintToString(script.MessageTexts());
     shell::MakeCurrentSimulation(modules, run);
     report->currSimulationTbl.Refresh();

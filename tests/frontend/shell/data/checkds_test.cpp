@@ -81,7 +81,7 @@ protected:
     EXPECT_TRUE(dm->PorvexDataSet.Locate("DSNum", {I(dsnum)}));
     dm->PorvexDataSet.Refresh();
     dm->PigTbl.Refresh();
-    return shell::CheckDataSet(*dm, dsnum);
+    return shell::CheckDataSet(*dm, dsnum, &context);
   }
   shell::TErrorReportView previous;
   int shown = 0;

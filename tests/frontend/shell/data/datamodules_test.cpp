@@ -36,8 +36,9 @@ TEST_F(ModuleTest, ReportItemsOfATableAreListedWhileTheRunHasRowsThere) {
   g1.Open();
   g1.AppendRecord({V(7)});
   shell::TReportDMFM report;
+  report.Notices = &shell::MainWindowNotices(context);
   int told = 0;
-  shell::MainWindowNotices().PorvexDisablePrintMenuItems = [&] { ++told; };
+  shell::MainWindowNotices(context).PorvexDisablePrintMenuItems = [&] { ++told; };
   auto listed = [&] {
     report.RBItemQry.Close();
     report.RBItemQry.Open();
@@ -53,7 +54,7 @@ TEST_F(ModuleTest, ReportItemsOfATableAreListedWhileTheRunHasRowsThere) {
   EXPECT_EQ(listed(), (std::vector<std::string>{"../x:Title", "Summary", "nosuch:Title"}));
   // Each post of the current simulation told the main window.
   EXPECT_EQ(told, 2);
-  shell::MainWindowNotices() = {};
+  shell::MainWindowNotices(context) = {};
 }
 
 class ExpertModuleTest : public ModuleTest {

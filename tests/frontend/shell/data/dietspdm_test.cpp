@@ -59,7 +59,6 @@ protected:
 };
 
 TEST_F(DietSpecModule, RequestsAreAddedWithTheirLevelsAndCleared) {
-  EXPECT_EQ(shell::Dietspdmfm, module.get());
   module->ClearDietSpecs();
   module->changediet("GROWER DIET", "MG", 62.4);
   module->changediet("SOW", "mg", 180);

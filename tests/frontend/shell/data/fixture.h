@@ -10,6 +10,8 @@
 
 #include "database/collection.h"
 #include "foundation/ranges/rcdm.h"
+#include "frontend/shell/data/appcontext.h"
+#include "frontend/shell/data/notices.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/saveall.h"
 #include "platform/db/table.h"
@@ -41,11 +43,13 @@ protected:
     return t.RecordCount();
   }
   database::CollectionFolders folders;
+  // The program's context of the test's own (the modules put in it by the test or its start).
+  shell::TAppContext context;
   dialogs::ScriptedDialogs script;
   dialogs::DialogServiceScope scope{script};
 };
 
-// The collection with the modules open.
+// The collection with the modules open, and put in the context.
 class ModuleTest : public CollectionTest {
 public:
   std::string reportTable;
@@ -56,9 +60,14 @@ protected:
     ranges::initunit();
     dm = std::make_unique<shell::TPORVEXDMFM>();
     memory = std::make_unique<shell::TDMMemory>();
+    context.PORVEXDMFM = dm.get();
+    dm->Notices = &shell::MainWindowNotices(context);
+    context.DMMemory = memory.get();
   }
   void TearDown() override {
+    context.DMMemory = nullptr;
     memory.reset();
+    context.PORVEXDMFM = nullptr;
     dm.reset();
     ranges::doneunit();
   }

@@ -96,6 +96,7 @@ protected:
   void SetUp() override {
     ModuleTest::SetUp();
     graph = std::make_unique<shell::TPorvexGraphDM>(*dm);
+    graph->Notices = &shell::MainWindowNotices(context);
   }
   void TearDown() override {
     graph.reset();
@@ -227,13 +228,13 @@ TEST_F(CompareTest, DeletingAnEntryAsksUnlessSeriesMoveOnByThemselves) {
 
 TEST_F(CompareTest, TheMainWindowHearsWhetherAListHasRows) {
   std::vector<bool> told;
-  shell::MainWindowNotices().UpdateGraphMenu = [&](bool rows) { told.push_back(rows); };
+  shell::MainWindowNotices(context).UpdateGraphMenu = [&](bool rows) { told.push_back(rows); };
   SetOptions(true, true);
   shell::AddToCompareList(*graph, 3);
   graph->CompareTbl.Refresh();
   graph->CompareTbl.Locate("SimNum", {db::Variant(int64_t{3})});
   graph->CompareTbl.Delete();
-  shell::MainWindowNotices() = {};
+  shell::MainWindowNotices(context) = {};
   ASSERT_FALSE(told.empty());
   EXPECT_TRUE(told.front());
   EXPECT_FALSE(told.back());

@@ -163,7 +163,7 @@ TEST_F(ModuleTest, SaveAllPostsOnlyWhileSwitchedOnAndSwallowsRefusals) {
   dm->PorvexDataSet.Edit();
   dm->PorvexDataSet.FieldByName("Description").SetAsString("changed");
   SaveAllTables();
-  SaveClientTable();
+  SaveClientTable(dm.get());
   EXPECT_EQ(dm->PorvexDataSet.State(), db::dsEdit);
 
   EnableTableSaving();

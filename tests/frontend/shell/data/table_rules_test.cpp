@@ -218,12 +218,12 @@ TEST_F(RulesTest, AStampedRunIsNotAnEdit) {
 TEST_F(RulesTest, TheMainWindowIsToldOfPigPostsAndDataSetMovesOnlyWhenItExists) {
   Set(dm->PigTbl, {{"VarCost", 1.0}});  // no window: nothing to tell, nothing fails
   int told = 0;
-  MainWindowNotices().UpdateSowMenuItems = [&] { ++told; };
+  MainWindowNotices(context).UpdateSowMenuItems = [&] { ++told; };
   Set(dm->PigTbl, {{"VarCost", 2.0}});
   EXPECT_EQ(told, 1);
   GoToDataSet(kDemoSow);
   EXPECT_GE(told, 2);
-  MainWindowNotices() = {};
+  MainWindowNotices(context) = {};
   GoToDataSet(kDemoGrower);
 }
 
@@ -648,10 +648,10 @@ TEST_F(RulesTest, TheOptimisersExpertAnswersAreAlwaysOneRowInEdit) {
 
 TEST_F(RulesTest, TheHintOptionReachesTheWindows) {
   std::vector<bool> told;
-  MainWindowNotices().ShowHintChanged = [&](bool on) { told.push_back(on); };
+  MainWindowNotices(context).ShowHintChanged = [&](bool on) { told.push_back(on); };
   Set(dm->pxSetupTbl, {{"ShowHint", false}});
   Set(dm->pxSetupTbl, {{"ShowHint", true}});
-  MainWindowNotices() = {};
+  MainWindowNotices(context) = {};
   EXPECT_EQ(told, (std::vector<bool>{false, true}));
 }
 
