@@ -118,10 +118,15 @@ std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std
     datasets::SetAliasPath(a, folder);
     return a;
   }();
+  // Each table's shape as the last input made it ("-" missing, else the field dropped): a table of
+  // the same shape is emptied rather than made again, as every change of a folder's tables has the
+  // engine read all its definitions anew.
+  static std::map<std::string, std::string> made;
   for (const std::string& name : tables) {
     const uint8_t shape = in.Next();
     if (shape == 0xFF) {  // the table is missing
       if (db::TableExists(alias, name)) db::DeleteTable(alias, name);
+      made[name] = "-";
       continue;
     }
     const std::string lower = rtl::UpperCase(name) == "CLIENT.DB" ? "client" : name;
@@ -140,14 +145,22 @@ std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std
     for (db::FieldDef& f : fields)
       if (f.type == db::FieldType::AutoInc) f.type = db::FieldType::Long, f.required = false;
     // A field dropped, with the indexes that name it.
+    std::string dropped = "+";
     if (shape & 0x80 && !fields.empty()) {
-      const std::string dropped = fields[std::size_t(in.Next()) % fields.size()].name;
+      dropped = fields[std::size_t(in.Next()) % fields.size()].name;
       std::erase_if(fields, [&](const db::FieldDef& f) { return f.name == dropped; });
       std::erase_if(indexes, [&](const db::IndexDef& i) {
         return rtl::UpperCase(i.fields).find(rtl::UpperCase(dropped)) != std::string::npos;
       });
     }
-    db::CreateTable(alias, name, fields, indexes, true);
+    if (made[name] == dropped && db::TableExists(alias, name)) {
+      db::Query empty(alias);
+      empty.SQL.Add("DELETE FROM \"" + name + "\"");
+      empty.ExecSQL();
+    } else {
+      db::CreateTable(alias, name, fields, indexes, true);
+      made[name] = dropped;
+    }
     db::Table t(alias, name);
     t.Open();
     const int rows = shape & 0x07;
