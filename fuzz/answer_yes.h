@@ -30,9 +30,11 @@ public:
   void EndHourglass() override {}
 };
 
-// The folder scratch homes go in: memory (/dev/shm) where the system has it, so that no input waits
-// for a disk; else the temporary folder.
+// The folder scratch homes go in: PORVEX_FUZZ_SCRATCH when set (scripts/fuzz removes it after each
+// target, also after a finding), else memory (/dev/shm) where the system has it, so that no input
+// waits for a disk, else the temporary folder.
 inline std::filesystem::path ScratchParent() {
+  if (const char* given = std::getenv("PORVEX_FUZZ_SCRATCH"); given != nullptr && *given != '\0') return given;
   std::error_code ec;
   const std::filesystem::path shm = "/dev/shm";
   if (std::filesystem::is_directory(shm, ec) && access(shm.c_str(), W_OK | X_OK) == 0) return shm;
