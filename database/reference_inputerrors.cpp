@@ -44,6 +44,15 @@ const InputError kInputErrors[] = {
     {"Valuethemodelcannotuse",
      "<b>Error:</b> the field _field of _table holds _value , which the model cannot use: it must be _allowed . "
      "Correct it on the _page page."},
+    {"Climatereadingunusable",
+     "<b>Error:</b> the climate _climate holds _value as its _reading on _date at hour _hour , which the model "
+     "cannot use: it must be _allowed . Correct the recording, or import it again, in the Climate list."},
+    {"Climaterecordinggap",
+     "<b>Error:</b> the climate _climate misses _days days from _date ; the model fills at most _most days in a "
+     "row. Import the missing days into the recording in the Climate list."},
+    {"Referencefileunusable",
+     "<b>Error:</b> the reference file _file cannot be used: _why . Put a sound copy in its place, from a "
+     "collection made anew by porvex-init."},
     {"bodyfattoolargeinrelationtoliveweight",
      "<b>Error:</b> the starting body fat is more than half the starting live weight. Correct the starting fat or "
      "weight on the Pig Description page."},

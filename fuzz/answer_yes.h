@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "platform/dialogs/dialogs.h"
 
 namespace fuzzsupport {
@@ -28,11 +30,22 @@ public:
   void EndHourglass() override {}
 };
 
+// The folder scratch homes go in: PORVEX_FUZZ_SCRATCH when set (scripts/fuzz removes it after each
+// target, also after a finding), else memory (/dev/shm) where the system has it, so that no input
+// waits for a disk, else the temporary folder.
+inline std::filesystem::path ScratchParent() {
+  if (const char* given = std::getenv("PORVEX_FUZZ_SCRATCH"); given != nullptr && *given != '\0') return given;
+  std::error_code ec;
+  const std::filesystem::path shm = "/dev/shm";
+  if (std::filesystem::is_directory(shm, ec) && access(shm.c_str(), W_OK | X_OK) == 0) return shm;
+  return std::filesystem::temp_directory_path();
+}
+
 // A private home made once (PORVEX_HOME names it, every question answered Yes); libFuzzer ends a
 // timed run through exit(), so the folder goes with the process and runs leave nothing behind.
 inline const std::string& ScratchHome() {
   static const std::string home = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "porvex-fuzz-XXXXXX").string();
+    std::string pattern = (ScratchParent() / "porvex-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
       std::perror("a scratch folder");
       std::abort();

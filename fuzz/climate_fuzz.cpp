@@ -7,6 +7,7 @@
 
 #include "database/collection.h"
 #include "fuzz/answer_yes.h"
+#include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -38,9 +39,9 @@ int64_t Scratch() {
     database::CreateCollection(pattern + "/collection");
     // One small climate with two days of records keeps every comparison quick.
     for (const char* table : {"climaterec", "climlist"}) {
-      db::Table t("pxwdata", table);
-      t.Open();
-      while (!t.IsEmpty()) t.Delete();
+      db::Query empty("pxwdata");
+      empty.SQL.Add(std::string("DELETE FROM ") + table);
+      empty.ExecSQL();
     }
     db::Table list("pxwdata", "climlist"), rec("pxwdata", "climaterec");
     list.Open();
@@ -66,16 +67,20 @@ std::string WriteFile(const std::string& name, const uint8_t* data, size_t size)
 }
 
 State ReadState() {
+  // Through queries and fields by position: a table's cursor and fields by name took most of an
+  // input's time.
   State s;
-  db::Table list("pxwdata", "climlist"), rec("pxwdata", "climaterec");
+  db::Query list("pxwdata");
+  list.SQL.Add("SELECT ClimName, ClimateRecNum FROM climlist");
   list.Open();
   for (list.First(); !list.Eof(); list.Next())
-    s.climates.insert({list.FieldByName("ClimName").AsString(), list.FieldByName("ClimateRecNum").AsInteger()});
+    s.climates.insert({list.Fields[0].AsString(), list.Fields[1].AsInteger()});
+  db::Query rec("pxwdata");
+  rec.SQL.Add("SELECT ClimateRecNum, Date, Hour, Temperature, Wind, Humidity FROM climaterec");
   rec.Open();
   for (rec.First(); !rec.Eof(); rec.Next())
-    s.records[{rec.FieldByName("ClimateRecNum").AsInteger(), rec.FieldByName("Date").AsDateTime(),
-               int(rec.FieldByName("Hour").AsInteger())}] = {
-        Value(rec.FieldByName("Temperature")), Value(rec.FieldByName("Wind")), Value(rec.FieldByName("Humidity"))};
+    s.records[{rec.Fields[0].AsInteger(), rec.Fields[1].AsDateTime(), int(rec.Fields[2].AsInteger())}] = {
+        Value(rec.Fields[3]), Value(rec.Fields[4]), Value(rec.Fields[5])};
   return s;
 }
 

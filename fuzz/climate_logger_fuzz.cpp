@@ -7,17 +7,16 @@
 
 #include "frontend/datasets/climimport.h"
 #include "fuzz/climate_fuzz.h"
+#include "fuzz/exchange_fuzz_undone.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+void Compare(const uint8_t* data, size_t size, int64_t climate, const climfuzz::State& before, int hours) {
   using namespace climfuzz;
-  const int64_t climate = Scratch();
-  const std::string path = WriteFile("logger.csv", data, size);
-  const State before = ReadState();
-  const int hours = datasets::ImportLoggerFile(path, climate);
   const State after = ReadState();
   if (hours == 0) {
     Check(after == before, "a file that stored nothing changed the climate tables");
-    return 0;
+    return;
   }
   State expected = before;
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
@@ -40,5 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(seen == hours, "the hours stored are the file's");
   Check(after == expected, "exactly the readings' temperatures stored");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace climfuzz;
+  const int64_t climate = Scratch();
+  const std::string path = WriteFile("logger.csv", data, size);
+  const State before = ReadState();
+  // Each input's records go again with the outer transaction, so every input meets the same climate.
+  exchfuzz::Undone([&] { Compare(data, size, climate, before, datasets::ImportLoggerFile(path, climate)); });
+  Check(ReadState() == before, "the outer transaction undid the import");
   return 0;
 }

@@ -7,22 +7,17 @@
 
 #include "frontend/datasets/climimport.h"
 #include "fuzz/climate_fuzz.h"
-#include "platform/db/table.h"
+#include "fuzz/exchange_fuzz_undone.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+void Compare(const uint8_t* data, size_t size, bool update, int64_t existing, const climfuzz::State& before,
+             int64_t climate) {
   using namespace climfuzz;
-  const int64_t existing = Scratch();
-  // An odd first byte imports into the existing climate, an even one into a new climate.
-  const bool update = size > 0 && (data[0] & 1);
-  const std::string name = update ? "fuzzclim.txt" : "fuzzfresh.txt";
-  const std::string path = WriteFile(name, data, size);
-  const State before = ReadState();
-  rtl::TDateTime last = 0;
-  const int64_t climate = datasets::ImportRecordingDeviceFile(path, last);
   const State after = ReadState();
   if (climate == 0) {
     Check(after == before, "a refused file changed the climate tables");
-    return 0;
+    return;
   }
   Check(!update || climate == existing, "the file's climate is the existing one");
 
@@ -45,16 +40,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(stored == expected, "the climate holds exactly the file's readings");
   for (const auto& [key, values] : before.records)
     if (std::get<0>(key) != climate) Check(others.count(key) && others[key] == values, "other climates unchanged");
+}
 
-  // A new climate goes again, so the next input finds the list as it was.
-  if (!update) {
-    db::Table list("pxwdata", "climlist");
-    list.Open();
-    if (list.Locate("ClimateRecNum", {db::Variant(climate)})) list.Delete();
-    db::Table rec("pxwdata", "climaterec");
-    rec.Open();
-    rec.SetRange({db::Variant(climate)}, {db::Variant(climate)});
-    while (!rec.IsEmpty()) rec.Delete();
-  }
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace climfuzz;
+  const int64_t existing = Scratch();
+  // An odd first byte imports into the existing climate, an even one into a new climate.
+  const bool update = size > 0 && (data[0] & 1);
+  const std::string name = update ? "fuzzclim.txt" : "fuzzfresh.txt";
+  const std::string path = WriteFile(name, data, size);
+  const State before = ReadState();
+  rtl::TDateTime last = 0;
+  // The import goes again with the outer transaction, so the next input finds the list as it was.
+  exchfuzz::Undone(
+      [&] { Compare(data, size, update, existing, before, datasets::ImportRecordingDeviceFile(path, last)); });
+  Check(ReadState() == before, "the outer transaction undid the import");
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "database/collection.h"
 #include "frontend/datasets/exchlimits.h"
@@ -79,16 +80,29 @@ std::string WriteFile(const std::string& name, const uint8_t* data, size_t size)
 }
 
 std::string ReadState() {
-  std::string s;
-  for (const Watched& w : kWatched) {
-    db::Query q(w.alias);
-    q.SQL.Add(std::string("SELECT * FROM \"") + w.table + "\"");
-    q.Open();
-    s += std::string(w.table) + ":";
-    for (q.First(); !q.Eof(); q.Next()) {
-      for (const auto& f : q.Fields) s += f->AsString() + "|";
-      s += "\n";
+  // Each alias's tables as one text that SQLite writes, in one statement: reading them field by
+  // field, table by table through the instrumented engine took most of an input's time.
+  static const std::vector<std::pair<std::string, std::string>> statements = [] {
+    std::vector<std::pair<std::string, std::string>> sql;
+    for (const Watched& w : kWatched) {
+      std::string row;
+      for (const db::FieldDef& f : db::ReadFieldDefs(w.alias, w.table))
+        row += (row.empty() ? "" : " || '|' || ") + std::string("quote(\"") + f.name + "\")";
+      const std::string part = "'" + std::string(w.table) + ":' || coalesce((SELECT group_concat(" + row +
+                               ", char(10)) FROM \"" + w.table + "\"), '')";
+      if (sql.empty() || sql.back().first != w.alias)
+        sql.emplace_back(w.alias, "SELECT " + part);
+      else
+        sql.back().second += " || char(10) || " + part;
     }
+    return sql;
+  }();
+  std::string s;
+  for (const auto& [alias, statement] : statements) {
+    db::Query q(alias);
+    q.SQL.Add(statement);
+    q.Open();
+    s += q.Fields[0].AsString() + "\n";
   }
   return s;
 }
@@ -104,10 +118,15 @@ std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std
     datasets::SetAliasPath(a, folder);
     return a;
   }();
+  // Each table's shape as the last input made it ("-" missing, else the field dropped): a table of
+  // the same shape is emptied rather than made again, as every change of a folder's tables has the
+  // engine read all its definitions anew.
+  static std::map<std::string, std::string> made;
   for (const std::string& name : tables) {
     const uint8_t shape = in.Next();
     if (shape == 0xFF) {  // the table is missing
       if (db::TableExists(alias, name)) db::DeleteTable(alias, name);
+      made[name] = "-";
       continue;
     }
     const std::string lower = rtl::UpperCase(name) == "CLIENT.DB" ? "client" : name;
@@ -115,19 +134,33 @@ std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std
                                   : rtl::UpperCase(name) == "DISEASE.DB" || rtl::UpperCase(name) == "TREATMENT.DB"
                                       ? "pxwsystem"
                                       : "pxwdata";
-    db::FieldDefs fields = db::ReadFieldDefs(userAlias, lower);
-    db::IndexDefs indexes = db::ReadIndexDefs(userAlias, lower);
+    // The user's table's definitions, read once.
+    static std::map<std::string, std::pair<db::FieldDefs, db::IndexDefs>> defs;
+    auto known = defs.find(name);
+    if (known == defs.end())
+      known =
+          defs.emplace(name, std::pair{db::ReadFieldDefs(userAlias, lower), db::ReadIndexDefs(userAlias, lower)}).first;
+    db::FieldDefs fields = known->second.first;
+    db::IndexDefs indexes = known->second.second;
     for (db::FieldDef& f : fields)
       if (f.type == db::FieldType::AutoInc) f.type = db::FieldType::Long, f.required = false;
     // A field dropped, with the indexes that name it.
+    std::string dropped = "+";
     if (shape & 0x80 && !fields.empty()) {
-      const std::string dropped = fields[std::size_t(in.Next()) % fields.size()].name;
+      dropped = fields[std::size_t(in.Next()) % fields.size()].name;
       std::erase_if(fields, [&](const db::FieldDef& f) { return f.name == dropped; });
       std::erase_if(indexes, [&](const db::IndexDef& i) {
         return rtl::UpperCase(i.fields).find(rtl::UpperCase(dropped)) != std::string::npos;
       });
     }
-    db::CreateTable(alias, name, fields, indexes, true);
+    if (made[name] == dropped && db::TableExists(alias, name)) {
+      db::Query empty(alias);
+      empty.SQL.Add("DELETE FROM \"" + name + "\"");
+      empty.ExecSQL();
+    } else {
+      db::CreateTable(alias, name, fields, indexes, true);
+      made[name] = dropped;
+    }
     db::Table t(alias, name);
     t.Open();
     const int rows = shape & 0x07;

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "database/giltsource.h"
+#include "database/schema.h"
 #include "foundation/tools/tools.h"
 #include "optimiser/pxplibw.h"
+#include "platform/db/table.h"
 #include "platform/rtl/numtext.h"
+#include "platform/rtl/strutils.h"
 
 namespace tvlp {
 
@@ -120,6 +123,7 @@ private:
   void SimpleChecks();
   void GiltChecks();
   void SignChecks();
+  void BuyerChecks();
 
   TTarvixRec& t_;
   TPiggery& pig_;
@@ -415,6 +419,23 @@ void Checker::SignChecks() {
   });
 }
 
+// A group's buyer is a name of the buyer list: a name the list does not hold prices a sale no buyer
+// makes.
+void Checker::BuyerChecks() {
+  db::Table buyers(database::Alias::pxwdata, "buyer.DB");
+  buyers.Open();
+  gr_.ForGroupsInUse([&](int) {
+    for (int b = 1; b <= kBuyers; ++b) {
+      if (!gr_.buyeravailable(b)) continue;
+      const std::string name = rtl::Trim(gr_.buyer(b));
+      if (buyers.Locate("BUYCODE", {db::Variant(name)}, db::loCaseInsensitive)) continue;
+      c_.AddLine("grower.DB field Buyer" + tools::i2s(b) + " of grower group " + code() + " names the buyer " + name +
+                 ", which is not in the buyer list:");
+      c_.AddParagraph(kMarketing);
+    }
+  });
+}
+
 bool Checker::Run() {
   t_.dataok = true;
   c_.Clear();
@@ -426,6 +447,7 @@ bool Checker::Run() {
   SimpleChecks();
   GiltChecks();
   SignChecks();
+  BuyerChecks();
 
   double share = 0;
   gr_.ForGroupsInUse([&](int) { share += gr_.GrowerPC(); });

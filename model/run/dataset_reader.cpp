@@ -159,7 +159,8 @@ void StoreReproductionRow(TModelVar& mv, const db::Dataset& r, int p) {
   mv.alsiz[p] = Real(r, "LITTERSIZE", TSense::NotNegative);
   mv.asbrth[p] = Real(r, "MORTSTB", TSense::Percent);
   mv.apwmrt[p] = Real(r, "MORTLIVE", TSense::Percent);
-  mv.awean[p] = Real(r, "WAGE", TSense::NotNegative);
+  // Piglets weaned at no age would leave the sow no lactation to time the litter by.
+  mv.awean[p] = Real(r, "WAGE", TSense::Positive);
   mv.awtcnf[p] = double(r.FieldByName("WMINTERV").AsInteger());
 }
 
@@ -471,6 +472,9 @@ void readalternativebuyers(TModelVar& mv, database::Tporvexdmfmbase& dm) {
     const bool found = !db::VarIsNull(dm.BuyersTbl.Lookup("BuyerNum", {number}, "BuyerNum"));
     if (!found) ModelWarning(mv, "filvar.readalternativebuyers cant find related buyer record for " + mv.buynam[b]);
     const double buyerYield = found ? Number(dm.BuyersTbl.Lookup("BuyerNum", {number}, "CARCYIELD")) : 0.0;
+    if (found && !(buyerYield > 0 && std::isfinite(buyerYield)))
+      throw EInputValue("Invalid input in the data set: CARCYIELD of buyer.DB (" + rtl::FloatToStr(buyerYield) +
+                        ") must be above 0 (buyer " + mv.buynam[b] + ")");
     // A yield of 0 would sell every carcass at no weight.
     mv.dresfc[b] = Real(alt, "CARCYIELD", TSense::Positive) * buyerYield;
     mv.mcpps[b] = Real(alt, "MARKCOST", TSense::NotNegative);
@@ -493,9 +497,11 @@ void readbuyers(TModelVar& mv, database::Tporvexdmfmbase& dm) {
       continue;
     }
     mv.p2cl[b] = Whole(dm.BuyersTbl, "FATCLASSES");
-    if (mv.p2cl[b] < 0 || mv.p2cl[b] > kMaxFatClasses) {
+    // A grid prices its weight classes by fat class: without a class it prices none of them.
+    const bool noClass = mv.p2cl[b] == 0 && !dm.BuyersChedTbl.IsEmpty();
+    if (mv.p2cl[b] < 0 || mv.p2cl[b] > kMaxFatClasses || noClass) {
       ModelError(mv, "buyer " + mv.buynam[b] + " has " + std::to_string(mv.p2cl[b]) +
-                         " fat classes: at most 12 are allowed, the buyer is not used");
+                         " fat classes: 1 to 12 are allowed, the buyer is not used");
       continue;
     }
     const TScheduleRead read = ReadSchedule(mv, dm, b);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "database/climate_readings.h"
 #include "database/porvexdmbase.h"
 #include "model/core/modelvar.h"
 #include "model/run/field_values.h"
@@ -16,9 +17,12 @@ namespace sidra {
 namespace {
 
 constexpr int kMaxEnvironments = 23;
-// The readings a recording may hold: air temperatures [°C] and air speeds [m/s] of a pig house.
-constexpr double kLowestTemperature = -50, kHighestTemperature = 60, kHighestWind = 100;
-constexpr int kMostMissingDays = 2;
+using database::climate::kHighestHumidity;
+using database::climate::kHighestTemperature;
+using database::climate::kHighestWind;
+using database::climate::kLowestHumidity;
+using database::climate::kLowestTemperature;
+using database::climate::kMostMissingDays;
 
 const char* const kEffectFactorFields[] = {"ActFac", "MaintFac", "DMIFac", "ProtFac", "DigFac", "TissFac", "RespFac"};
 
@@ -85,7 +89,7 @@ bool ReadClimateRecording(database::Tporvexdmfmbase& dm, const std::string& name
       // Readings no animal lives in would be taken as its climate.
       r.Temperature = InputReading(rec, "Temperature", kLowestTemperature, kHighestTemperature, "°C");
       r.Wind = InputReading(rec, "Wind", 0, kHighestWind, "m/s");
-      r.Humidity = InputReading(rec, "Humidity", 0, 100, "%");
+      r.Humidity = InputReading(rec, "Humidity", kLowestHumidity, kHighestHumidity, "%");
     } catch (const EInputValue& e) {
       throw EInputValue(e.Message() + " (climate " + name + ", " + rtl::DateToStr(r.Date) + " hour " +
                         std::to_string(r.Hour) + ")");

@@ -505,6 +505,7 @@ void Connection::CommitHeld() {
     locked_ = false;
     // Not had the lock: nothing can be stored. Else (a full disk) as many parts as go.
     if (e.ErrorCode() == errTableBusy || parts_.empty()) {
+      ForgetUndoneMeta();
       EndOutermost();
       throw;
     }
@@ -536,6 +537,7 @@ void Connection::CommitHeld() {
       rewind();
       if (chunk == 1) {
         partsStored_ = stored;
+        ForgetUndoneMeta();
         EndOutermost();
         throw;
       }
@@ -554,7 +556,8 @@ void Connection::Rollback() {
     // A deferred batch has a transaction of SQLite's once its lock is taken.
     if (!deferred_ || locked_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     EndDeferred();
-    ForgetMeta();
+    ForgetUndoneMeta();
+    metaInTransaction_ = false;
     std::map<std::string, Touched> told = std::move(touched_);
     touched_.clear();
     Tell(told);
@@ -566,7 +569,7 @@ void Connection::Rollback() {
   } else {
     std::string sp = "px" + std::to_string(depth_);
     sqlite3_exec(db_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).c_str(), nullptr, nullptr, nullptr);
-    ForgetMeta();
+    ForgetUndoneMeta();
   }
 }
 
@@ -599,6 +602,7 @@ void Connection::EndDeferred() {
 
 void Connection::EndOutermost() {
   --depth_;
+  metaInTransaction_ = false;
   EndDeferred();
   std::map<std::string, Touched> told = std::move(touched_);
   touched_.clear();
@@ -826,6 +830,7 @@ void Connection::LoadMeta() {
     present.emplace(key, std::move(m));
   }
   meta_ = std::move(present);
+  if (depth_ > 0) metaInTransaction_ = true;
 }
 
 const TableMeta* Connection::Meta(const std::string& tableKey) {

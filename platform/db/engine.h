@@ -126,7 +126,10 @@ public:
 
   // Table definitions kept by the engine; null when the table does not exist.
   const TableMeta* Meta(const std::string& tableKey);
-  void ForgetMeta() { metaVersion_ = -1; }
+  void ForgetMeta() {
+    metaVersion_ = -1;
+    if (depth_ > 0) metaInTransaction_ = true;
+  }
   std::vector<std::string> TableKeys();
   // Record that a table changed; its "file date" and change stamp are set when the outermost
   // transaction commits, and then its watchers other than the one that made the change are told.
@@ -182,6 +185,12 @@ private:
   std::map<std::string, Cached> cache_;
   std::map<std::string, TableMeta> meta_;
   long long metaVersion_ = -1;
+  // The definitions were read or forgotten inside the open transaction: undoing it forgets them, as
+  // they may hold what it undid. Definitions read before it stay good through its undoing.
+  bool metaInTransaction_ = false;
+  void ForgetUndoneMeta() {
+    if (metaInTransaction_) metaVersion_ = -1;
+  }
   std::map<std::string, Touched> touched_;
   std::map<std::string, std::string> attached_;
   bool deferred_ = false;  // a deferred outermost transaction whose rows are still held

@@ -77,6 +77,15 @@ inline std::pair<int, int> AddFixturePiggeries() {
   AppendRow("pxwdata", "wastedetail",
             {{"CltNum", int64_t(2)}, {"AnimalType", std::string("LS")}, {"DryMatterUF", 1200.0}, {"DryMatterW", 100.0},
              {"NitrogenUF", 90.0}, {"NitrogenW", 5.0}});
+  // The groups sell to buyers of the buyer list.
+  db::Table buyers("pxwdata", "buyer");
+  buyers.Open();
+  for (const char* code : {"B1", "B2"})
+    if (!buyers.Locate("BUYCODE", {db::Variant(std::string(code))})) {
+      buyers.Append();
+      buyers.FieldByName("BUYCODE").SetAsString(code);
+      buyers.Post();
+    }
   int tvnum[2] = {0, 0};
   for (int b = 0; b <= 1; ++b) {
     db::Table p("pxwdata", "piggery");

@@ -32,6 +32,15 @@ inline int AddGeneratedPiggery(int groups, int sales) {
   p.Post();
   const int tvnum = int(p.FieldByName("TVNum").AsInteger());
 
+  // The groups sell to buyers of the buyer list.
+  db::Table buyers("pxwdata", "buyer");
+  buyers.Open();
+  for (int b = 1; b <= 3; ++b)
+    if (!buyers.Locate("BUYCODE", {db::Variant("BUYER" + std::to_string(b))})) {
+      buyers.Append();
+      buyers.FieldByName("BUYCODE").SetAsString("BUYER" + std::to_string(b));
+      buyers.Post();
+    }
   db::Table g("pxwdata", "grower");
   db::Table s("pxwdata", "sales");
   g.Open();

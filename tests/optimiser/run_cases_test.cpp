@@ -207,6 +207,13 @@ TEST_F(RunCasesTest, SalesStrategyOfUsedUnusedAndUnboundedOptions) {
 }
 
 TEST_F(RunCasesTest, RowsOfOneGroupWithThreeBuyersAndOfABlankSecondBuyer) {
+  {
+    db::Table buyers("pxwdata", "buyer");
+    buyers.Open();
+    buyers.Append();
+    buyers.FieldByName("BUYCODE").SetAsString("THIRD");
+    buyers.Post();
+  }
   SetGroup(1, {{"GrowerPC", 100.0}, {"Buyer3", std::string("THIRD")}, {"Mcpps3", 9.0}});
   SetGroup(2, {{"GrowerPC", 0.0}});
   SetSales(1, "CarcPriceBuyer3", {0.0, 3.0, 3.0, 3.0, 3.0, 3.0});

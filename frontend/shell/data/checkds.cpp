@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "database/climate_readings.h"
+#include "foundation/aliases/aliases.h"
 #include "foundation/ranges/rcdm.h"
+#include "foundation/tools/tools.h"
 #include "frontend/shell/data/appcontext.h"
 #include "frontend/shell/data/dsfacts.h"
 #include "frontend/shell/data/errreport.h"
 #include "frontend/shell/data/porvexdm.h"
 #include "frontend/shell/data/runprotocol.h"
+#include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/numtext.h"
 #include "platform/rtl/strutils.h"
 
@@ -85,12 +93,15 @@ public:
                     "Genotype does not exist! Select a CHANGE Genotype on Pig Descriptions Screen.");
     CheckAlternativeBuyers();
     CheckSowStart();
+    CheckSowProteinLoss();
     if (sow_) CheckReproductionRates();
     CheckOutputFrequencyUnits();
     if (!CheckGFeed()) return Stopped();
     if (mated_ && !CheckBFeed()) return Stopped();
     CheckGrowerHousing();
     if (sow_) CheckBreederHousing();
+    if (facts::IsClimateSimulated(m_) && facts::IsClimateFromFile(m_)) CheckClimateRecordings();
+    CheckP2BackfatFile();
     const uint8_t result = Status();
     if (result != kCheckClean) ShowErrorReport(report_);
     return result;
@@ -251,9 +262,19 @@ private:
       Error("ParentGenotypedoesnotexist");
   }
 
-  // A value outside what the model reads: named by table and field, with what it must be.
-  void Unusable(const char* table, const char* field, const std::string& value, const char* allowed, const char* page) {
-    Error("Valuethemodelcannotuse", {field, table, value.empty() ? "nothing" : value, allowed, page});
+  // A value outside what the model reads: named by table and field (its caption on the page, then its
+  // name), with what it must be.
+  void Unusable(const char* table, const char* field, const char* caption, const std::string& value,
+                const char* allowed, const char* page) {
+    Error("Valuethemodelcannotuse",
+          {std::string(caption) + " (" + field + ")", table, value.empty() ? "nothing" : value, allowed, page});
+  }
+  // A share in per cent of the row in hand.
+  void Percent(const db::Dataset& row, const char* table, const char* field, const char* caption, const char* page) {
+    const db::Field& f = row.FieldByName(field);
+    if (f.IsNull()) return;
+    const double x = f.AsFloat();
+    if (!(x >= 0 && x <= 100)) Unusable(table, field, caption, rtl::FloatToStr(x), "0 to 100 %", page);
   }
 
   void CheckAlternativeBuyers() {
@@ -265,6 +286,11 @@ private:
         Error("Buyerdoesnotexist");
         continue;
       }
+      // The carcass weight is the live weight times both yields: none sells every pig at no weight.
+      const double factor = rows->FieldByName("CARCYIELD").AsFloat();
+      if (!(factor > 0))
+        Unusable("alternativebuyers.DB", "CARCYIELD", "Carcase yield factor", rtl::FloatToStr(factor), "above 0",
+                 "Marketing");
       CheckBuyer(buyers);
     }
   }
@@ -273,11 +299,15 @@ private:
   void CheckBuyer(db::Table& buyer) {
     const std::string type = buyer.FieldByName("TYPESCHED").AsString();
     if (type != "BB" && type != "MM" && type != "MB" && type != "PR")
-      Unusable("buyer.DB", "TYPESCHED", type, "BB, MM, MB or PR", "Buyers List");
+      Unusable("buyer.DB", "TYPESCHED", "Type of schedule", type, "BB, MM, MB or PR", "Buyers List");
+    const double yield = buyer.FieldByName("CARCYIELD").AsFloat();
+    if (!(yield > 0))
+      Unusable("buyer.DB", "CARCYIELD", "Carcase yield factor", rtl::FloatToStr(yield), "above 0", "Buyers List");
     const int64_t classes = buyer.FieldByName("FATCLASSES").AsInteger();
     if (classes >= 1 && classes <= 12) return;
     auto grid = RowsOf("buyerschedule.db", buyer.FieldByName("BuyerNum").AsInteger(), "BuyerNum;WEIGHTLIM");
-    if (!grid->IsEmpty()) Unusable("buyer.DB", "FATCLASSES", Whole(classes), "1 to 12", "Buyers List");
+    if (!grid->IsEmpty())
+      Unusable("buyer.DB", "FATCLASSES", "Number of fat classes", Whole(classes), "1 to 12", "Buyers List");
   }
 
   // Sale points by a basis the model does not know would never be reached.
@@ -286,19 +316,26 @@ private:
     if (basis == "A" || basis == "W") return;
     for (int k = 1; k <= 14; ++k)
       if (ds_.FieldByName("SALE" + std::to_string(k)).AsFloat() > 0) {
-        Unusable("dataset.DB", "SELLBY", basis, "A (by age) or W (by weight)", "Simulation Options");
+        Unusable("dataset.DB", "SELLBY", "Sell by", basis, "A (by age) or W (by weight)", "Simulation Options");
         return;
       }
   }
 
   void CheckReproductionRates() {
     auto rows = RowsOf("sowreprod.db", dsnum_, "DSNum;PARITY");
-    for (rows->First(); !rows->Eof(); rows->Next())
-      for (const char* field : {"MORTSTB", "MORTLIVE"}) {
-        const double x = rows->FieldByName(field).AsFloat();
-        if (!(x >= 0 && x <= 100))
-          Unusable("sowreprod.DB", field, rtl::FloatToStr(x), "0 to 100 %", "Breeder Herd Information");
-      }
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      Percent(*rows, "sowreprod.DB", "MORTSTB", "% stillborn", "Breeder Herd Information");
+      Percent(*rows, "sowreprod.DB", "MORTLIVE", "Live births to weaning, %", "Breeder Herd Information");
+      // The litter's lactation is timed by its weaning age.
+      const double wean = rows->FieldByName("WAGE").AsFloat();
+      if (!(wean > 0))
+        Unusable("sowreprod.DB", "WAGE", "Weaning age (days)", rtl::FloatToStr(wean), "above 0 days",
+                 "Breeder Herd Information");
+    }
+  }
+
+  void CheckSowProteinLoss() {
+    if (sow_) Percent(ds_, "dataset.DB", "SBDEPOS", "Protein loss", "Simulation Options");
   }
 
   void CheckSowStart() {
@@ -405,6 +442,7 @@ private:
     return WithDietSource([&] {
       for (rows->First(); !rows->Eof(); rows->Next()) {
         CheckDietExists(rows->FieldByName("DIETCODE").AsString());
+        Percent(*rows, "gfeed.DB", "FEEDWASTE", "Feedwaste %", "Grower Feeding");
         if (CheckIntakeOption(*rows)) rows->Post();
       }
     });
@@ -419,6 +457,7 @@ private:
     return WithDietSource([&] {
       for (rows->First(); !rows->Eof(); rows->Next()) {
         CheckDietExists(rows->FieldByName("DIETCODE").AsString());
+        Percent(*rows, "bfeed.DB", "FEEDWASTE", "Feedwaste %", "Breeder Feeding");
         CheckIntakeOption(*rows);
         const std::string stage = Upper(rows->FieldByName("Ageorwgt").AsString());
         const char first = FirstLetter(stage);
@@ -478,6 +517,8 @@ private:
             Fix(periods, "FloorMaterial", "C", "InvalidFloorMaterial");
           if (periods.FieldByName("WETSKINMAX").AsFloat() < periods.FieldByName("WETSKINMIN").AsFloat())
             Error("InvalidWetSkin", {code});
+          Percent(periods, "gclimate.DB", "WETSKINMIN", "Wet skin min. %", "Housing and Climate");
+          Percent(periods, "gclimate.DB", "WETSKINMAX", "Wet skin max. %", "Housing and Climate");
           if (fromFile && !InClimateList(periods.FieldByName("CLIMRECNUM"))) {
             Error("Climatefilenotselectedinanenvironmentinpen", {code});
             stop = true;
@@ -506,6 +547,132 @@ private:
         if (!InClimateList(periods.FieldByName("CLIMRECNUM")))
           Error("Climatefilenotselected", {facts::ReproStageToCode(pens->FieldByName("PENTYPCODE").AsString())});
     }
+  }
+
+  // The climates the data set's pen periods read, by number, in the order first named.
+  std::vector<int64_t> RecordedClimates() {
+    std::vector<int64_t> numbers;
+    for (const char* table : {"gclimate.db", "bclimate.db"}) {
+      if (std::string(table) == "bclimate.db" && !sow_) continue;
+      db::Query q("pxwdata");
+      q.SQL.Add(std::string("SELECT DISTINCT CLIMRECNUM FROM ") + (table[0] == 'g' ? "gclimate" : "bclimate") +
+                " WHERE DSNum = :d AND CLIMRECNUM IS NOT NULL ORDER BY CLIMRECNUM");
+      q.ParamByName("d").SetAsInteger(dsnum_);
+      q.Open();
+      for (q.First(); !q.Eof(); q.Next()) {
+        const int64_t n = q.Fields[0].AsInteger();
+        if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
+      }
+    }
+    return numbers;
+  }
+
+  // Each recording the run reads: its first reading the model cannot take (none, or outside what a
+  // pig house has) and its first gap longer than the model fills.
+  void CheckClimateRecordings() {
+    namespace lim = database::climate;
+    struct TReading {
+      const char* field;
+      double lo, hi;
+      const char* allowed;
+    };
+    const TReading readings[] = {
+        {"Temperature", lim::kLowestTemperature, lim::kHighestTemperature, "-50 to 60 °C"},
+        {"Wind", 0, lim::kHighestWind, "0 to 100 m/s"},
+        {"Humidity", lim::kLowestHumidity, lim::kHighestHumidity, "0 to 100 %"},
+    };
+    for (const int64_t number : RecordedClimates()) {
+      db::Table list("pxwdata", "climlist.db");
+      list.Open();
+      if (!list.Locate("ClimateRecNum", {db::Variant(number)})) continue;  // the housing check's error
+      const std::string name = list.FieldByName("ClimName").AsString();
+      db::Query rec("pxwdata");
+      rec.SQL.Add(
+          "SELECT Date, Hour, Temperature, Wind, Humidity FROM climaterec WHERE ClimateRecNum = :n ORDER BY Date, "
+          "Hour");
+      rec.ParamByName("n").SetAsInteger(number);
+      rec.Open();
+      bool readingTold = false, gapTold = false, first = true;
+      double previous = 0;
+      for (rec.First(); !rec.Eof() && !(readingTold && gapTold); rec.Next()) {
+        const double date = rec.Fields[0].AsDateTime();
+        if (!readingTold)
+          for (int k = 0; k < 3; ++k) {
+            const db::Field& f = rec.Fields[std::size_t(k + 2)];
+            const double x = f.IsNull() ? 0 : f.AsFloat();
+            if (!f.IsNull() && x >= readings[k].lo && x <= readings[k].hi) continue;
+            Error("Climatereadingunusable",
+                  {name, f.IsNull() ? "nothing" : rtl::FloatToStr(x), readings[k].field, rtl::DateToStr(date),
+                   Whole(rec.Fields[1].AsInteger()), readings[k].allowed});
+            readingTold = true;
+            break;
+          }
+        const double missing = std::floor(date) - std::floor(previous) - 1;
+        if (!first && !gapTold && missing > lim::kMostMissingDays) {
+          Error("Climaterecordinggap", {name, Whole((long long)missing), rtl::DateToStr(std::floor(previous) + 1),
+                                        Whole(lim::kMostMissingDays)});
+          gapTold = true;
+        }
+        previous = date;
+        first = false;
+      }
+    }
+  }
+
+  // The P2 to body fat relationship every run reads from the collection's reference data: a heading
+  // line, then lines of four numbers.
+  void CheckP2BackfatFile() {
+    const char* const name = "P2BFAT.DAT";
+    std::string folder, path;
+    try {
+      folder = tools::SystemAliasDirectory();
+      path = rtl::FindFileNoCase(folder, name);
+    } catch (const std::exception&) {
+    }
+    // The run falls back on the programs' own folder, as here.
+    if (path.empty()) path = rtl::FindFileNoCase(tools::programdirectory(), name);
+    const std::string shown = path.empty() ? (folder.empty() ? std::string(name) : folder + "/" + name) : path;
+    if (path.empty()) {
+      Error("Referencefileunusable", {shown, "it is not there"});
+      return;
+    }
+    std::string text;
+    try {
+      text = rtl::LoadFileText(path);
+    } catch (const std::exception& e) {
+      Error("Referencefileunusable", {shown, std::string("it cannot be read (") + e.what() + ")"});
+      return;
+    }
+    const std::string why = P2BackfatFault(text);
+    if (!why.empty()) Error("Referencefileunusable", {shown, why});
+  }
+  static std::string P2BackfatFault(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+      std::size_t end = text.find('\n', from);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(from, end - from);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+      from = end + 1;
+    }
+    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
+    if (lines.size() < 2) return "it holds no P2 to body fat relationship";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      std::istringstream in(lines[i]);
+      std::string word;
+      int numbers = 0;
+      bool all = true;
+      while (in >> word) {
+        char* end = nullptr;
+        const double x = std::strtod(word.c_str(), &end);
+        all = all && end != word.c_str() && *end == '\0' && std::isfinite(x);
+        ++numbers;
+      }
+      if (!all || numbers != 4) return "line " + std::to_string(i + 1) + " is not four numbers";
+    }
+    return "";
   }
 
   TPORVEXDMFM& m_;

@@ -494,6 +494,7 @@ TEST_F(DataSetReaderCase, ReproductionRowsByParity) {
     dm->SowReprodTbl.Append();
     dm->SowReprodTbl.FieldByName("PARITY").SetAsInteger(p);
     dm->SowReprodTbl.FieldByName("LITTERSIZE").SetAsFloat(10.0 + double(p));
+    dm->SowReprodTbl.FieldByName("WAGE").SetAsInteger(24);
     dm->SowReprodTbl.Post();
   }
   readsowreprod(*mv, *dm);
@@ -515,6 +516,7 @@ TEST_F(DataSetReaderCase, SingleSetOfReproductionValues) {
   dm->SowReprodTbl.Append();
   dm->SowReprodTbl.FieldByName("PARITY").SetAsInteger(6);
   dm->SowReprodTbl.FieldByName("LITTERSIZE").SetAsFloat(12.5);
+  dm->SowReprodTbl.FieldByName("WAGE").SetAsInteger(24);
   dm->SowReprodTbl.Post();
   readpig(*mv, *dm);
   EXPECT_FALSE(mv->trmnat);
@@ -536,7 +538,7 @@ TEST_F(DataSetReaderCase, FatClassLimitsMustNotFall) {
     int64_t fatclasses;
     bool refused;
   };
-  const Case cases[] = {{3, true}, {1, false}, {0, false}};
+  const Case cases[] = {{3, true}, {1, false}};
   Select(kDemoGrower);
   ASSERT_TRUE(dm->BuyersTbl.Locate("BuyerNum", {int64_t(1)}));
   dm->BuyersChedTbl.First();
@@ -555,6 +557,14 @@ TEST_F(DataSetReaderCase, FatClassLimitsMustNotFall) {
       EXPECT_EQ(mv->p2cl[1], c.fatclasses);
     }
   }
+  // A grid with no fat class prices nothing: the buyer is not used, the other one is.
+  Fresh();
+  ASSERT_TRUE(dm->BuyersTbl.Locate("BuyerNum", {int64_t(1)}));
+  Set(dm->BuyersTbl, {{"FATCLASSES", int64_t(0)}});
+  ReadBuyers();
+  EXPECT_TRUE(Logged("ERROR - buyer DEMO PROCESSOR has 0 fat classes: 1 to 12 are allowed, the buyer is not used"));
+  EXPECT_EQ(mv->nbuyer, 1);
+  EXPECT_EQ(mv->buynam[1], "LEAN PREMIUM");
 }
 
 TEST_F(DataSetReaderCase, GridPriceBaseTimesMultiplierPlusAddition) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -171,4 +172,60 @@ TEST_F(DbTest, AppendAllCopiesTheRowsInViewByFieldName) {
   EXPECT_EQ(dst.FieldByName("recnum").AsInteger(), 1);
   dst.Last();
   EXPECT_DOUBLE_EQ(dst.FieldByName("lwt_1").AsFloat(), 4.5);
+}
+
+// Definitions changed inside a transaction that is undone, in the outermost one or a nested one, are
+// the committed ones again afterwards; rows posted in it change none.
+TEST_F(DbTest, AnUndoneTransactionLeavesTheCommittedDefinitions) {
+  struct Case {
+    const char* name;
+    bool nested;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a field added", false, [] { AddField("pxwdata", "g3", Field("added", FT::Short)); }},
+      {"the table restructured", false,
+       [] {
+         Restructure("pxwdata", "g3", {Field("recnum", FT::AutoInc), Field("other", FT::Alpha, 5)}, {});
+       }},
+      {"a field added in a nested scope", true, [] { AddField("pxwdata", "g3", Field("added", FT::Short)); }},
+      {"a table made", false, [] { CreateTable("pxwdata", "g4", {Field("x", FT::Long)}, {}, true); }},
+      {"rows posted", false,
+       [] {
+         Table t("pxwdata", "g3");
+         t.Open();
+         t.AppendRecord({Null, 2.0});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CreateTable("pxwdata", "g3", {Field("recnum", FT::AutoInc), Field("v", FT::Number)}, {}, true);
+    if (TableExists("pxwdata", "g4")) DeleteTable("pxwdata", "g4");
+    {
+      Table t("pxwdata", "g3");
+      t.Open();  // the definitions read before the transaction
+      t.AppendRecord({Null, 1.0});
+    }
+    {
+      BatchScope outer("pxwdata");
+      if (c.nested) {
+        BatchScope inner("pxwdata");
+        c.change();
+        ReadFieldDefs("pxwdata", "g3");
+        inner.Rollback();
+      } else {
+        c.change();
+        ReadFieldDefs("pxwdata", "g3");
+      }
+      outer.Rollback();
+    }
+    const FieldDefs fields = ReadFieldDefs("pxwdata", "g3");
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[1].name, "v");
+    EXPECT_FALSE(TableExists("pxwdata", "g4"));
+    Table t("pxwdata", "g3");
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.Fields.Count(), 2);
+  }
 }

@@ -2,10 +2,14 @@
 // fixture change, results 0 to 3, every warning's repair read back, the mated sow and the unmated gilt,
 // and a screen's parity filter on the breeder feeding table not hiding rows.
 
+#include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "frontend/shell/data/checkds.h"
 #include "frontend/shell/data/errreport.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/files.h"
 #include "tests/frontend/shell/data/fixture.h"
 
 namespace shelltest {
@@ -41,6 +45,15 @@ std::string Field(const std::string& table, const std::string& filter, const std
   t.SetFiltered(true);
   t.Open();
   return t.FieldByName(field).AsString();
+}
+
+// The day of a climate record, as the check names it.
+double RecordDate(const std::string& filter) {
+  db::Table t("pxwdata", "climaterec");
+  t.SetFilter(filter);
+  t.SetFiltered(true);
+  t.Open();
+  return std::floor(t.FieldByName("Date").AsDateTime());
 }
 
 std::string Key(const std::string& key, const std::vector<std::string>& values = {}) {
@@ -91,6 +104,8 @@ protected:
 
 const char* const kGrower = "DSNum = 1";
 const char* const kSow = "DSNum = 2";
+// The demo grower whose climate is read from the DEMOCLIM recording.
+constexpr int kRecordedGrower = 5;
 
 // A mated sow: parity 1 at 400 days, so none of the start checks may fire even though her gilt pen
 // ends at 225 days.
@@ -175,8 +190,8 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
        },
        2,
        [] {
-         return std::vector{Key("Valuethemodelcannotuse",
-                                {"SELLBY", "dataset.DB", "Z", "A (by age) or W (by weight)", "Simulation Options"})};
+         return std::vector{Key("Valuethemodelcannotuse", {"Sell by (SELLBY)", "dataset.DB", "Z",
+                                                           "A (by age) or W (by weight)", "Simulation Options"})};
        }},
       {"a grid buyer with no fat classes", kDemoGrower,
        [] {
@@ -184,7 +199,8 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
        },
        2,
        [] {
-         return std::vector{Key("Valuethemodelcannotuse", {"FATCLASSES", "buyer.DB", "0", "1 to 12", "Buyers List"})};
+         return std::vector{Key("Valuethemodelcannotuse",
+                                {"Number of fat classes (FATCLASSES)", "buyer.DB", "0", "1 to 12", "Buyers List"})};
        }},
       {"a pricing code outside its list", kDemoGrower,
        [] {
@@ -192,8 +208,8 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
        },
        2,
        [] {
-         return std::vector{
-             Key("Valuethemodelcannotuse", {"TYPESCHED", "buyer.DB", "XX", "BB, MM, MB or PR", "Buyers List"})};
+         return std::vector{Key("Valuethemodelcannotuse",
+                                {"Type of schedule (TYPESCHED)", "buyer.DB", "XX", "BB, MM, MB or PR", "Buyers List"})};
        }},
       {"a mortality above 100 %", kDemoSow,
        [] {
@@ -201,9 +217,107 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
        },
        2,
        [] {
-         return std::vector{Key("Valuethemodelcannotuse",
-                                {"MORTLIVE", "sowreprod.DB", "150", "0 to 100 %", "Breeder Herd Information"})};
+         return std::vector{Key("Valuethemodelcannotuse", {"Live births to weaning, % (MORTLIVE)", "sowreprod.DB",
+                                                           "150", "0 to 100 %", "Breeder Herd Information"})};
        }},
+      {"a weaning age of 0", kDemoSow,
+       [] {
+         Change("sowreprod", "(DSNum = 2) and (PARITY = 2)", {{"WAGE", I(0)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse", {"Weaning age (days) (WAGE)", "sowreprod.DB", "0",
+                                                           "above 0 days", "Breeder Herd Information"})};
+       }},
+      {"a sow's protein loss above 100 %", kDemoSow,
+       [] {
+         Change("dataset", kSow, {{"SBDEPOS", N(120)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse",
+                                {"Protein loss (SBDEPOS)", "dataset.DB", "120", "0 to 100 %", "Simulation Options"})};
+       }},
+      {"a buyer's carcass yield of 0", kDemoGrower,
+       [] {
+         Change("buyer", "BuyerNum = 1", {{"CARCYIELD", N(0)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse",
+                                {"Carcase yield factor (CARCYIELD)", "buyer.DB", "0", "above 0", "Buyers List"})};
+       }},
+      {"a data set's carcass yield factor of 0", kDemoGrower,
+       [] {
+         Change("alternativebuyers", "(DSNum = 1) and (BuyerNum = 1)", {{"CARCYIELD", N(0)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse", {"Carcase yield factor (CARCYIELD)", "alternativebuyers.DB",
+                                                           "0", "above 0", "Marketing"})};
+       }},
+      {"a feed waste of -5 %", kDemoGrower,
+       [] {
+         Change("gfeed", "(DSNUM = 1) and (DietNr = 1)", {{"FEEDWASTE", N(-5)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse",
+                                {"Feedwaste % (FEEDWASTE)", "gfeed.DB", "-5", "0 to 100 %", "Grower Feeding"})};
+       }},
+      {"a wet skin share above 100 %", kDemoGrower,
+       [] {
+         Change("dataset", kGrower, {{"SIMCLIMAT", S("Y")}});
+         Change("gclimate", kGrower, {{"SprayCool", S("N")}, {"FloorTempOption", S("D")}, {"FloorMaterial", S("C")}});
+         Change("gclimate", "(DSNum = 1) and (HNum = 2)", {{"WETSKINMAX", N(150)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Valuethemodelcannotuse", {"Wet skin max. % (WETSKINMAX)", "gclimate.DB", "150",
+                                                           "0 to 100 %", "Housing and Climate"})};
+       }},
+      {"the grower reading a recorded climate is clean", kRecordedGrower, [] {}, 0,
+       [] { return std::vector<std::string>{}; }},
+      {"a recorded humidity of 500", kRecordedGrower,
+       [] {
+         Change("climaterec", "Id = 100", {{"Humidity", N(500)}});
+       },
+       2,
+       [] {
+         return std::vector{
+             Key("Climatereadingunusable", {"DEMOCLIM", "500", "Humidity", rtl::DateToStr(RecordDate("Id = 100")),
+                                            Field("climaterec", "Id = 100", "Hour"), "0 to 100 %"})};
+       }},
+      {"no recorded temperature and a wind of -10: the first told", kRecordedGrower,
+       [] {
+         Change("climaterec", "Id = 100", {{"Temperature", db::Null}});
+         Change("climaterec", "Id = 101", {{"Wind", N(-10)}});
+       },
+       2,
+       [] {
+         return std::vector{Key("Climatereadingunusable",
+                                {"DEMOCLIM", "nothing", "Temperature", rtl::DateToStr(RecordDate("Id = 100")),
+                                 Field("climaterec", "Id = 100", "Hour"), "-50 to 60 °C"})};
+       }},
+      {"a recorded temperature of -300", kRecordedGrower,
+       [] {
+         Change("climaterec", "Id = 100", {{"Temperature", N(-300)}});
+       },
+       2,
+       [] {
+         return std::vector{
+             Key("Climatereadingunusable", {"DEMOCLIM", "-300", "Temperature", rtl::DateToStr(RecordDate("Id = 100")),
+                                            Field("climaterec", "Id = 100", "Hour"), "-50 to 60 °C"})};
+       }},
+      {"30 days missing from a recording", kRecordedGrower, [] { Remove("climaterec", "(Id >= 200) and (Id <= 920)"); },
+       2,
+       [] {
+         const double before = RecordDate("Id = 199"), after = RecordDate("Id = 921");
+         return std::vector{Key("Climaterecordinggap", {"DEMOCLIM", std::to_string(int(after - before) - 1),
+                                                        rtl::DateToStr(before + 1), "2"})};
+       }},
+      {"two days missing are filled by the run", kRecordedGrower,
+       [] { Remove("climaterec", "(Id >= 200) and (Id <= 247)"); }, 0, [] { return std::vector<std::string>{}; }},
       {"fat above half the weight", kDemoGrower,
        [] {
          Change("pig", kGrower, {{"KGorP2", S("K")}, {"StartFat", N(13)}});
@@ -390,6 +504,41 @@ TEST_F(CheckTest, EachCheckGivesItsLineAndResult) {
     EXPECT_EQ(lines, c.lines());
     EXPECT_EQ(shown, c.result == 0 ? 0 : 1);
     EXPECT_TRUE(script.Failures().empty());
+  }
+}
+
+TEST_F(CheckTest, AnUnusableP2BackfatFileIsRefused) {
+  const std::string file = rtl::FindFileNoCase(folders.pxwsystem, "P2BFAT.DAT");
+  ASSERT_FALSE(file.empty());
+  const std::string sound = rtl::LoadFileText(file);
+  struct FileCase {
+    const char* name;
+    const char* text;  // nullptr: no file
+    const char* why;   // nullptr: accepted
+  };
+  const FileCase cases[] = {
+      {"the collection's own file", sound.c_str(), nullptr},
+      {"empty", "", "it holds no P2 to body fat relationship"},
+      {"a heading alone", "P2 to fat\r\n\r\n", "it holds no P2 to body fat relationship"},
+      {"garbage", "heading\n1 2 3 4\n\x01\xff garbage\n", "line 3 is not four numbers"},
+      {"three numbers", "heading\n1 2 3\n", "line 2 is not four numbers"},
+      {"not a finite number", "heading\n1 2 inf 4\n", "line 2 is not four numbers"},
+      {"missing", nullptr, "it is not there"},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file);
+    if (c.text != nullptr) rtl::SaveFileText(file, c.text);
+    lines.clear();
+    const uint8_t result = Check(kDemoGrower);
+    if (c.why == nullptr) {
+      EXPECT_EQ(result, 0);
+      EXPECT_EQ(lines, std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(result, 2);
+      const std::string shown = c.text == nullptr ? folders.pxwsystem + "/P2BFAT.DAT" : file;
+      EXPECT_EQ(lines, std::vector{Key("Referencefileunusable", {shown, c.why})});
+    }
   }
 }
 
