@@ -43,6 +43,13 @@ struct TGridColumn {
   bool upperCase = false;       // Default and a typable Combo: typed letters become capitals
   QString checked = "True";     // CheckBox
   QString unchecked = "False";
+  // Lookup: the rows offered when they are not the look-up dataset's own: each row of lookupRows
+  // shows its lookupShown fields (titled by their display labels) and stores its lookupKey in the
+  // look-up's key field. onDropDown runs first, each time the editor opens (to read the rows again).
+  db::Dataset* lookupRows = nullptr;
+  std::string lookupKey;
+  std::vector<std::string> lookupShown;
+  std::function<void()> onDropDown;
 };
 
 // What a cell painter is told; the record of the cell is the dataset's current one while it runs.

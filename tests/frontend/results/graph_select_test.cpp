@@ -81,6 +81,31 @@ TEST_F(GraphSelectTest, ARunMadeWhileTheScreenIsOpenIsOfferedOnItsNextActivation
   EXPECT_TRUE(sel->FormDeactivate());
 }
 
+TEST_F(GraphSelectTest, TheDropDownOffersEveryRunAtOnceNewestFirstEachStoringItsOwn) {
+  const int64_t first = AddRun("GROWER", 46000.25);
+  auto* sel = Open("TSelSimForGraphfm");
+  ASSERT_NE(sel, nullptr);
+  // Made while the screen is open, by a cursor of its own as a model program's process would.
+  const int64_t second = AddRun("GROWER", 46000.5);
+  sel->DBNavigator1->Click(ui::TDBNavigator::nbInsert);
+  const QModelIndex cell = sel->CompareGrid->model()->index(sel->CompareGrid->currentIndex().row(), 1);
+  sel->CompareGrid->setCurrentIndex(cell);
+  sel->CompareGrid->edit(cell);
+  auto* box = sel->CompareGrid->viewport()->findChild<QComboBox*>();
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->itemText(0), "GROWER");
+  EXPECT_FALSE(box->model()->index(0, 1).data().toString().isEmpty()) << "its run time beside it";
+  EXPECT_EQ(box->itemData(0).toString(), QString::number(second)) << "the newest run first";
+  EXPECT_EQ(box->itemData(1).toString(), QString::number(first));
+  // The older run of the same data set, chosen by its line.
+  box->setCurrentIndex(1);
+  sel->CompareGrid->itemDelegate()->setModelData(box, sel->CompareGrid->model(), cell);
+  EXPECT_EQ(sel->List().FieldByName("SimNum").AsInteger(), first);
+  EXPECT_EQ(sel->List().FieldByName("Dataset").AsString(), "GROWER");
+  EXPECT_TRUE(sel->FormDeactivate());
+}
+
 TEST_F(GraphSelectTest, ARunListedTwiceIsRefused) {
   const int64_t run = AddRun("GROWER");
   auto* sel = Open("TSelSimForGraphfm");
