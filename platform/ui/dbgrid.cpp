@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace ui {
 
@@ -140,9 +141,9 @@ public:
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const TGridColumn* c = grid_->Column(index.column());
     if (!grid_->CanEdit(index) || (c && c->editor == TColumnEditor::CheckBox)) return nullptr;
-    if (c && c->editor == TColumnEditor::Lookup) return LookupEditor(*c, parent, index);
+    if (c && c->editor == TColumnEditor::Lookup) return Opened(LookupEditor(*c, parent, index));
     if (c && c->editor == TColumnEditor::Combo) {
-      auto* box = new QComboBox(parent);
+      auto* box = static_cast<QComboBox*>(Opened(new QComboBox(parent)));
       box->addItems(c->choices.Items);
       if (c->dropDownRows > 0) box->setMaxVisibleItems(c->dropDownRows);
       if (c->editor == TColumnEditor::Combo && c->typable) {
@@ -156,7 +157,7 @@ public:
       }
       return box;
     }
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = Opened(QStyledItemDelegate::createEditor(parent, option, index));
     if (auto* line = qobject_cast<QLineEdit*>(editor); line && c && c->upperCase) UpperCaseTyping(line);
     return editor;
   }
@@ -185,8 +186,14 @@ public:
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     const TGridColumn* c = grid_->Column(index.column());
     if (auto* box = qobject_cast<QComboBox*>(editor); box && c && c->editor == TColumnEditor::Lookup) {
-      if (box->currentIndex() >= 0 && box->currentData() != KeyText(index))
-        model->setData(index, box->currentData(), kLookupKeyRole);
+      if (box->currentIndex() < 0 || box->currentData() == KeyText(index)) return;
+      // Written once the editor is gone: the post reads the rows again, which would close it beneath
+      // the view.
+      const QPersistentModelIndex at(index);
+      const QVariant key = box->currentData();
+      QTimer::singleShot(0, grid_, [model, at, key] {
+        if (at.isValid()) model->setData(at, key, kLookupKeyRole);
+      });
       return;
     }
     if (auto* box = qobject_cast<QComboBox*>(editor); box && c) {
@@ -285,6 +292,12 @@ private:
         rows->appendRow(items);
       });
     box->setModel(rows);
+    // A line chosen is taken at once, as a drop-down list does.
+    auto* self = const_cast<TGridDelegate*>(this);
+    connect(box, QOverload<int>::of(&QComboBox::activated), self, [self, box] {
+      emit self->commitData(box);
+      emit self->closeEditor(box);
+    });
     if (fields.size() > 1) {
       auto* view = new QTableView(box);
       view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -295,6 +308,17 @@ private:
       view->setMinimumWidth(view->horizontalHeader()->length() + 4);
     }
     return box;
+  }
+
+  // The grid keeps count of its open editors.
+  QWidget* Opened(QWidget* editor) const {
+    if (!editor) return editor;
+    grid_->editors_.push_back(editor);
+    connect(editor, &QObject::destroyed, grid_, [grid = grid_, editor] {
+      for (auto* list : {&grid->editors_, &grid->released_})
+        list->erase(std::remove(list->begin(), list->end(), editor), list->end());
+    });
+    return editor;
   }
 
   // The key the record of a look-up cell holds, as text.
@@ -338,6 +362,10 @@ TDBGrid::TDBGrid(QWidget* parent)
   });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
     if (OnDblClick) OnDblClick();
+  });
+  connect(view_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    released_.insert(released_.end(), editors_.begin(), editors_.end());
+    editors_.clear();
   });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     ApplyColumns();
@@ -435,6 +463,19 @@ void TDBGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void TDBGrid::commitData(QWidget* editor) {
+  if (std::find(released_.begin(), released_.end(), editor) == released_.end()) QTableView::commitData(editor);
+}
+
+void TDBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (std::find(released_.begin(), released_.end(), editor) != released_.end()) {
+    editor->hide();  // the view frees it
+    return;
+  }
+  editors_.erase(std::remove(editors_.begin(), editors_.end(), editor), editors_.end());
+  QTableView::closeEditor(editor, hint);
 }
 
 void TDBGrid::ApplyColumns() {

@@ -2,6 +2,7 @@
 // from under its entry.
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include "tests/frontend/results/graph_fixture.h"
 
@@ -101,6 +102,7 @@ TEST_F(GraphSelectTest, TheDropDownOffersEveryRunAtOnceNewestFirstEachStoringIts
   // The older run of the same data set, chosen by its line.
   box->setCurrentIndex(1);
   sel->CompareGrid->itemDelegate()->setModelData(box, sel->CompareGrid->model(), cell);
+  QCoreApplication::processEvents();  // the choice is written once the editor has gone
   EXPECT_EQ(sel->List().FieldByName("SimNum").AsInteger(), first);
   EXPECT_EQ(sel->List().FieldByName("Dataset").AsString(), "GROWER");
   EXPECT_TRUE(sel->FormDeactivate());
