@@ -38,3 +38,9 @@ shot '^Porvex Model' compare-result
 click '^Porvex Model' 248 746  # Preview
 sleep 4
 shot '^MyReport' compare-preview
+keys '^MyReport' alt+F4  # the preview closed through the window manager
+sleep 1
+[ -z "$(xdotool search --onlyvisible --name '^MyReport' 2> /dev/null)" ] || fail "the preview stays open"
+click '^Porvex Model' 1226 785  # Close, the screen's one
+shot '^Porvex Model' compare-closed
+exit_porvex
