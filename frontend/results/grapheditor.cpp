@@ -77,7 +77,7 @@ std::string SwapSeriesField(std::string& slot, const std::string& field, const s
 }  // namespace
 
 TEditGraphfm::TEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent)
-    : TGraphScreen(&dm, parent), dm_(dm), graph_(graph) {
+    : TGraphEditor(&dm, TChartfm::Kind::Line, "graph.DB", parent), dm_(dm), graph_(graph) {
   setObjectName("EditGraphfm");
   setWindowTitle("Edit Graph");
   SetUpGraphTable();
@@ -131,21 +131,18 @@ void TEditGraphfm::Detach() {
 // ---- set-up
 
 void TEditGraphfm::SetUpGraphTable() {
-  GraphTbl.DatabaseName = "pxwdata";
-  GraphTbl.TableName = "graph.DB";
-  GraphTbl.Name = "GraphTbl";
   GraphTbl.AddField("Automatic").DisplayLabel = "Constrain Axis~(Press title button~to constrain)";
   GraphDS.OnDataChange = [this](db::DataSource&, db::Field* field) {
     if (!field) ShowGraph();
   };
   GraphDS.OnStateChange = [this](db::DataSource&) { UpdateCopyButtons(); };
   GraphTbl.OnNewRecord = [this](db::Dataset&) {
-    if (copyingGraph_) return;
+    if (copying_) return;
     NewChart();
     EmptySeries();
   };
   GraphTbl.AfterInsert = [this](db::Dataset&) {
-    if (copyingGraph_ || suppress_) return;
+    if (copying_ || suppress_) return;
     unsaved_ = true;
     if (SeriesTbl.State() == db::dsEdit || SeriesTbl.State() == db::dsInsert) SeriesTbl.Post();
     loaded_ = true;
@@ -160,10 +157,7 @@ void TEditGraphfm::SetUpGraphTable() {
     unsaved_ = false;
   };
   GraphTbl.AfterPost = [this](db::Dataset&) {
-    if (suppress_) return;
-    const std::string document = Text(GraphTbl, "Chart");
-    shownKey_ = Text(GraphTbl, "Description") + "\n" + document;
-    ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
+    if (!suppress_) GraphPosted();
   };
   GraphTbl.BeforeScroll = [this](db::Dataset&) {
     if (loaded_ && !suppress_) SaveGraphIfUnsaved();
@@ -290,16 +284,10 @@ void TEditGraphfm::SetUpSeriesTable() {
 void TEditGraphfm::BuildControls() {
   auto* layout = new QVBoxLayout(ClientArea());
   auto* top = new QHBoxLayout;
-  GraphNavigator = MakeGraphNavigator(GraphDS, CopyGraphBtn, "CopyGraphBtn", "Copy current Graph");
-  PrintBtn = new QPushButton("&Print", ClientArea());
-  PrintBtn->setObjectName("PrintBtn");
-  ViewBtn = new QPushButton("&View", ClientArea());
-  ViewBtn->setObjectName("ViewBtn");
+  MakeGraphControls();
   EditBtn = new QPushButton("Edit", ClientArea());
   EditBtn->setObjectName("EditBtn");
   auto* sizeCaption = new QLabel("Chart Size in bytes:", ClientArea());
-  ChartSizeLbl = new QLabel("0", ClientArea());
-  ChartSizeLbl->setObjectName("ChartSizeLbl");
   PointersDensityLbl = new QLabel("Pointers Density:", ClientArea());
   PointersDensityLbl->setObjectName("PointersDensityLbl");
   TrackBar1 = new QSlider(Qt::Horizontal, ClientArea());
@@ -396,11 +384,8 @@ void TEditGraphfm::BuildControls() {
     SeriesTbl.Post();
   });
 
-  connect(CopyGraphBtn, &QToolButton::clicked, this, [this] { CopyGraphClick(); });
   connect(CopySeriesBtn, &QToolButton::clicked, this, [this] { CopySeriesClick(); });
   connect(EditBtn, &QPushButton::clicked, this, [this] { EditClick(); });
-  connect(ViewBtn, &QPushButton::clicked, this, [this] { ViewClick(); });
-  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintClick(); });
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { Chart->Repaint(); });
   connect(Chart, &chart::ChartView::seriesClicked, this, [this](int s, int p) { ChartClickSeries(s, p); });
   connect(Chart, &chart::ChartView::backgroundClicked, this, [this] { ChartClickBackground(); });
@@ -731,19 +716,8 @@ void TEditGraphfm::StoreSeriesCompareNums() {
   WriteSlots(GraphTbl, slotNums);
 }
 
-void TEditGraphfm::SaveGraphIfUnsaved() {
-  if (!unsaved_) return;
+void TEditGraphfm::PostPending() {
   if (SeriesTbl.State() == db::dsEdit || SeriesTbl.State() == db::dsInsert) SeriesTbl.Post();
-  if (!unsaved_) return;
-  if (GraphTbl.State() == db::dsBrowse) {
-    if (GraphTbl.IsEmpty()) {
-      unsaved_ = false;
-      return;
-    }
-    GraphTbl.Edit();
-  }
-  GraphTbl.Post();
-  unsaved_ = false;
 }
 
 // ---- series rules
@@ -978,34 +952,12 @@ void TEditGraphfm::CopySeriesClick() {
   FillPickLists();
 }
 
-void TEditGraphfm::CopyGraphClick() {
-  CopyGraphRow(
-      GraphTbl, [this] { SaveGraphIfUnsaved(); }, copyingGraph_);
-}
-
 void TEditGraphfm::EditClick() {
   unsaved_ = true;
   if (GraphTbl.State() == db::dsBrowse) GraphTbl.Edit();
   chart::ChartEditor::Edit(Chart->Doc(), this);
   Chart->Changed();
   GraphTbl.Post();
-  unsaved_ = false;
-}
-
-void TEditGraphfm::ViewClick(const TViewVisit& whileShown) {
-  ViewChart(*Chart, Text(GraphTbl, "Description"), TChartfm::Kind::Line, this, whileShown);
-}
-
-void TEditGraphfm::PrintClick() {
-  modes_ = ReadColourModes();
-  PrintLineChart(Chart->Doc(), Text(GraphTbl, "Description"), this, PrintInColour(modes_), Chart->Events);
-}
-
-void TEditGraphfm::AutomaticTitleClick() {
-  if (GraphTbl.IsEmpty()) return;
-  unsaved_ = true;
-  ConstrainGraphAxes(GraphTbl, Chart->Doc(), this);
-  Chart->Changed();
   unsaved_ = false;
 }
 

@@ -439,4 +439,69 @@ void TWaitDataFm::Step() {
   QApplication::processEvents();
 }
 
+// ---- the editors' common part
+
+TGraphEditor::TGraphEditor(database::Tporvexdmfmbase* dm, TChartfm::Kind kind, const char* table, QWidget* parent)
+    : TGraphScreen(dm, parent), kind_(kind) {
+  GraphTbl.DatabaseName = "pxwdata";
+  GraphTbl.TableName = table;
+  GraphTbl.Name = "GraphTbl";
+}
+
+void TGraphEditor::MakeGraphControls() {
+  GraphNavigator = MakeGraphNavigator(GraphDS, CopyGraphBtn, "CopyGraphBtn", "Copy current Graph");
+  PrintBtn = new QPushButton("&Print", ClientArea());
+  PrintBtn->setObjectName("PrintBtn");
+  ViewBtn = new QPushButton("&View", ClientArea());
+  ViewBtn->setObjectName("ViewBtn");
+  ChartSizeLbl = new QLabel("0", ClientArea());
+  ChartSizeLbl->setObjectName("ChartSizeLbl");
+  connect(CopyGraphBtn, &QToolButton::clicked, this, [this] { CopyGraphClick(); });
+  connect(ViewBtn, &QPushButton::clicked, this, [this] { ViewClick(); });
+  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintClick(); });
+}
+
+void TGraphEditor::SaveGraphIfUnsaved() {
+  if (!unsaved_) return;
+  PostPending();
+  if (!unsaved_) return;
+  if (GraphTbl.State() == db::dsBrowse) {
+    if (GraphTbl.IsEmpty()) {
+      unsaved_ = false;
+      return;
+    }
+    GraphTbl.Edit();
+  }
+  GraphTbl.Post();
+  unsaved_ = false;
+}
+
+void TGraphEditor::GraphPosted() {
+  const std::string document = GraphTbl.FieldByName("Chart").AsString();
+  shownKey_ = Description() + "\n" + document;
+  ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
+}
+
+void TGraphEditor::CopyGraphClick() {
+  CopyGraphRow(
+      GraphTbl, [this] { SaveGraphIfUnsaved(); }, copying_);
+}
+
+void TGraphEditor::ViewClick(const TViewVisit& whileShown) {
+  ViewChart(*Chart, Description(), kind_, this, whileShown);
+}
+
+void TGraphEditor::PrintClick() {
+  modes_ = ReadColourModes();
+  (kind_ == TChartfm::Kind::Bar ? PrintBarChart : PrintLineChart)(Chart->Doc(), Description(), this,
+                                                                  PrintInColour(modes_), Chart->Events);
+}
+
+void TGraphEditor::AutomaticTitleClick() {
+  unsaved_ = true;
+  ConstrainGraphAxes(GraphTbl, Chart->Doc(), this);
+  Chart->Changed();
+  unsaved_ = false;
+}
+
 }  // namespace results
