@@ -558,20 +558,11 @@ void TEditGraphfm::NewChart() {
 
 void TEditGraphfm::ShowGraph() {
   if (creating_ || suppress_ || unsaved_ || GraphTbl.State() != db::dsBrowse || !HasStoredChart()) return;
-  const std::string document = Text(GraphTbl, "Chart");
-  const std::string key = Text(GraphTbl, "Description") + "\n" + document;
-  if (key == shownKey_) return;
-  shownKey_ = key;
   chart::Chart c;
-  try {
-    c = chart::LoadChart(document);
-  } catch (const chart::EChartLoadError& e) {
-    dialogs::ShowMessage(e.Message());
-  }
+  if (!ReadStoredChart(c)) return;
   c.legend.position = chart::LegendPosition::Bottom;
   Chart->SetDoc(std::move(c));
   clickedSeries_ = clickedPoint_ = -1;
-  ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
   LoadSeriesFromChart();
 }
 

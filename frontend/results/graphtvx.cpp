@@ -280,17 +280,8 @@ void TTvxEditGraphfm::ReopenVariableQuery() {
 
 void TTvxEditGraphfm::ShowGraph() {
   if (creating_ || unsaved_ || scrolling_ || GraphTbl.State() != db::dsBrowse || GraphTbl.IsEmpty()) return;
-  const std::string document = Text(GraphTbl, "Chart");
-  if (document.empty()) return;
-  const std::string key = Text(GraphTbl, "Description") + "\n" + document;
-  if (key == shownKey_) return;
-  shownKey_ = key;
   chart::Chart c;
-  try {
-    c = chart::LoadChart(document);
-  } catch (const chart::EChartLoadError& e) {
-    dialogs::ShowMessage(e.Message());
-  }
+  if (!ReadStoredChart(c)) return;
   c.legend.position = chart::LegendPosition::Top;
   c.legend.font.bold = true;
   c.bottomAxis.labelsFont.size = 8;
@@ -301,7 +292,6 @@ void TTvxEditGraphfm::ShowGraph() {
   clickedSeries_ = clickedPoint_ = -1;
   Chart->SetDoc(std::move(c));
   if (Chart->Doc().series.empty()) RebuildSeries();
-  ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
   LinkSeriesToDataSources();
   Chart->Changed();
 }

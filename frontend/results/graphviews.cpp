@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "frontend/shell/data/reccopy.h"
+#include "platform/chart/document.h"
 #include "platform/chart/looks.h"
 #include "platform/chart/output.h"
 #include "platform/db/table.h"
@@ -480,6 +481,21 @@ void TGraphEditor::GraphPosted() {
   const std::string document = GraphTbl.FieldByName("Chart").AsString();
   shownKey_ = Description() + "\n" + document;
   ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
+}
+
+bool TGraphEditor::ReadStoredChart(chart::Chart& out) {
+  const std::string document = GraphTbl.FieldByName("Chart").AsString();
+  if (document.empty()) return false;
+  const std::string key = Description() + "\n" + document;
+  if (key == shownKey_) return false;
+  shownKey_ = key;
+  try {
+    out = chart::LoadChart(document);
+  } catch (const chart::EChartLoadError& e) {
+    dialogs::ShowMessage(e.Message());
+  }
+  ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
+  return true;
 }
 
 void TGraphEditor::CopyGraphClick() {

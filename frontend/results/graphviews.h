@@ -174,6 +174,9 @@ protected:
   virtual void PostPending() {}
   // After a post the stored chart is the one shown: its key and its size.
   void GraphPosted();
+  // The current row's stored chart read into out (a load error told, the steps going on with what
+  // was read) and its size shown; false, out untouched, when it is empty or already the one shown.
+  bool ReadStoredChart(chart::Chart& out);
   std::string Description() const { return GraphTbl.FieldByName("Description").AsString(); }
 
   TColourModes modes_;
