@@ -643,9 +643,6 @@ void TEditGraphfm::LoadSeriesFromChart() {
 }
 
 int64_t TEditGraphfm::SeriesPosition(const db::Dataset& d) {
-  if (d.State() == db::dsInsert) return int64_t(seriesNums_.size()) + 1;
-  const db::Field& num = d.FieldByName("SeriesNum");
-  if (num.IsNull()) return 0;
   // The rows' numbers in order, read again once the rows have changed.
   if (seriesNumsStale_) {
     seriesNumsStale_ = false;
@@ -655,6 +652,9 @@ int64_t TEditGraphfm::SeriesPosition(const db::Dataset& d) {
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) seriesNums_.push_back(q.FieldByName("SeriesNum").AsInteger());
   }
+  // A row without its number yet is the one being inserted (as the grid paints it, too).
+  const db::Field& num = d.FieldByName("SeriesNum");
+  if (d.State() == db::dsInsert || num.IsNull()) return int64_t(seriesNums_.size()) + 1;
   const auto it = std::lower_bound(seriesNums_.begin(), seriesNums_.end(), num.AsInteger());
   return it != seriesNums_.end() && *it == num.AsInteger() ? int64_t(it - seriesNums_.begin()) + 1 : 0;
 }
