@@ -15,6 +15,14 @@ protected:
     window->OpenScreen(screen);
     return Screen<results::TSelSimForGraphfm>(screen);
   }
+  // A new entry, and the drop-down of its run cell opened.
+  static QComboBox* InsertAndDropDown(results::TSelSimForGraphfm* sel) {
+    sel->DBNavigator1->Click(ui::TDBNavigator::nbInsert);
+    const QModelIndex cell = sel->CompareGrid->model()->index(sel->CompareGrid->currentIndex().row(), 1);
+    sel->CompareGrid->setCurrentIndex(cell);
+    sel->CompareGrid->edit(cell);
+    return sel->CompareGrid->viewport()->findChild<QComboBox*>();
+  }
   // The optimiser list's run: a tvruns row of the test's own.
   static int64_t AddOptimiserRun(const std::string& code) {
     db::Table t("pxwdata", "tvruns.db");
@@ -69,12 +77,8 @@ TEST_F(GraphSelectTest, ARunMadeWhileTheScreenIsOpenIsOfferedOnItsNextActivation
   const int64_t later = run.run;
   sel = Open("TSelSimForGraphfm");
   sel->FormActivate();
-  sel->DBNavigator1->Click(ui::TDBNavigator::nbInsert);
   // The drop-down of the run column offers it.
-  const QModelIndex cell = sel->CompareGrid->model()->index(sel->CompareGrid->currentIndex().row(), 1);
-  sel->CompareGrid->setCurrentIndex(cell);
-  sel->CompareGrid->edit(cell);
-  QComboBox* box = sel->CompareGrid->viewport()->findChild<QComboBox*>();
+  QComboBox* box = InsertAndDropDown(sel);
   ASSERT_NE(box, nullptr);
   EXPECT_GE(box->findText("GROWER"), 0);
   sel->List().FieldByName("SimNum").SetAsInteger(later);
@@ -88,12 +92,9 @@ TEST_F(GraphSelectTest, TheDropDownOffersEveryRunAtOnceNewestFirstEachStoringIts
   ASSERT_NE(sel, nullptr);
   // Made while the screen is open, by a cursor of its own as a model program's process would.
   const int64_t second = AddRun("GROWER", 46000.5);
-  sel->DBNavigator1->Click(ui::TDBNavigator::nbInsert);
-  const QModelIndex cell = sel->CompareGrid->model()->index(sel->CompareGrid->currentIndex().row(), 1);
-  sel->CompareGrid->setCurrentIndex(cell);
-  sel->CompareGrid->edit(cell);
-  auto* box = sel->CompareGrid->viewport()->findChild<QComboBox*>();
+  QComboBox* box = InsertAndDropDown(sel);
   ASSERT_NE(box, nullptr);
+  const QModelIndex cell = sel->CompareGrid->currentIndex();
   ASSERT_EQ(box->count(), 2);
   EXPECT_EQ(box->itemText(0), "GROWER");
   EXPECT_FALSE(box->model()->index(0, 1).data().toString().isEmpty()) << "its run time beside it";
