@@ -77,7 +77,7 @@ std::string SwapSeriesField(std::string& slot, const std::string& field, const s
 }  // namespace
 
 TEditGraphfm::TEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent)
-    : TGraphScreen(&dm, parent), dm_(dm), graph_(graph) {
+    : TGraphEditor(&dm, TChartfm::Kind::Line, "graph.DB", parent), dm_(dm), graph_(graph) {
   setObjectName("EditGraphfm");
   setWindowTitle("Edit Graph");
   SetUpGraphTable();
@@ -131,21 +131,18 @@ void TEditGraphfm::Detach() {
 // ---- set-up
 
 void TEditGraphfm::SetUpGraphTable() {
-  GraphTbl.DatabaseName = "pxwdata";
-  GraphTbl.TableName = "graph.DB";
-  GraphTbl.Name = "GraphTbl";
   GraphTbl.AddField("Automatic").DisplayLabel = "Constrain Axis~(Press title button~to constrain)";
   GraphDS.OnDataChange = [this](db::DataSource&, db::Field* field) {
     if (!field) ShowGraph();
   };
   GraphDS.OnStateChange = [this](db::DataSource&) { UpdateCopyButtons(); };
   GraphTbl.OnNewRecord = [this](db::Dataset&) {
-    if (copyingGraph_) return;
+    if (copying_) return;
     NewChart();
     EmptySeries();
   };
   GraphTbl.AfterInsert = [this](db::Dataset&) {
-    if (copyingGraph_ || suppress_) return;
+    if (copying_ || suppress_) return;
     unsaved_ = true;
     if (SeriesTbl.State() == db::dsEdit || SeriesTbl.State() == db::dsInsert) SeriesTbl.Post();
     loaded_ = true;
@@ -160,10 +157,7 @@ void TEditGraphfm::SetUpGraphTable() {
     unsaved_ = false;
   };
   GraphTbl.AfterPost = [this](db::Dataset&) {
-    if (suppress_) return;
-    const std::string document = Text(GraphTbl, "Chart");
-    shownKey_ = Text(GraphTbl, "Description") + "\n" + document;
-    ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
+    if (!suppress_) GraphPosted();
   };
   GraphTbl.BeforeScroll = [this](db::Dataset&) {
     if (loaded_ && !suppress_) SaveGraphIfUnsaved();
@@ -290,16 +284,10 @@ void TEditGraphfm::SetUpSeriesTable() {
 void TEditGraphfm::BuildControls() {
   auto* layout = new QVBoxLayout(ClientArea());
   auto* top = new QHBoxLayout;
-  GraphNavigator = MakeGraphNavigator(GraphDS, CopyGraphBtn, "CopyGraphBtn", "Copy current Graph");
-  PrintBtn = new QPushButton("&Print", ClientArea());
-  PrintBtn->setObjectName("PrintBtn");
-  ViewBtn = new QPushButton("&View", ClientArea());
-  ViewBtn->setObjectName("ViewBtn");
+  MakeGraphControls();
   EditBtn = new QPushButton("Edit", ClientArea());
   EditBtn->setObjectName("EditBtn");
   auto* sizeCaption = new QLabel("Chart Size in bytes:", ClientArea());
-  ChartSizeLbl = new QLabel("0", ClientArea());
-  ChartSizeLbl->setObjectName("ChartSizeLbl");
   PointersDensityLbl = new QLabel("Pointers Density:", ClientArea());
   PointersDensityLbl->setObjectName("PointersDensityLbl");
   TrackBar1 = new QSlider(Qt::Horizontal, ClientArea());
@@ -396,11 +384,8 @@ void TEditGraphfm::BuildControls() {
     SeriesTbl.Post();
   });
 
-  connect(CopyGraphBtn, &QToolButton::clicked, this, [this] { CopyGraphClick(); });
   connect(CopySeriesBtn, &QToolButton::clicked, this, [this] { CopySeriesClick(); });
   connect(EditBtn, &QPushButton::clicked, this, [this] { EditClick(); });
-  connect(ViewBtn, &QPushButton::clicked, this, [this] { ViewClick(); });
-  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintClick(); });
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { Chart->Repaint(); });
   connect(Chart, &chart::ChartView::seriesClicked, this, [this](int s, int p) { ChartClickSeries(s, p); });
   connect(Chart, &chart::ChartView::backgroundClicked, this, [this] { ChartClickBackground(); });
@@ -573,20 +558,11 @@ void TEditGraphfm::NewChart() {
 
 void TEditGraphfm::ShowGraph() {
   if (creating_ || suppress_ || unsaved_ || GraphTbl.State() != db::dsBrowse || !HasStoredChart()) return;
-  const std::string document = Text(GraphTbl, "Chart");
-  const std::string key = Text(GraphTbl, "Description") + "\n" + document;
-  if (key == shownKey_) return;
-  shownKey_ = key;
   chart::Chart c;
-  try {
-    c = chart::LoadChart(document);
-  } catch (const chart::EChartLoadError& e) {
-    dialogs::ShowMessage(e.Message());
-  }
+  if (!ReadStoredChart(c)) return;
   c.legend.position = chart::LegendPosition::Bottom;
   Chart->SetDoc(std::move(c));
   clickedSeries_ = clickedPoint_ = -1;
-  ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
   LoadSeriesFromChart();
 }
 
@@ -667,9 +643,6 @@ void TEditGraphfm::LoadSeriesFromChart() {
 }
 
 int64_t TEditGraphfm::SeriesPosition(const db::Dataset& d) {
-  if (d.State() == db::dsInsert) return int64_t(seriesNums_.size()) + 1;
-  const db::Field& num = d.FieldByName("SeriesNum");
-  if (num.IsNull()) return 0;
   // The rows' numbers in order, read again once the rows have changed.
   if (seriesNumsStale_) {
     seriesNumsStale_ = false;
@@ -679,6 +652,9 @@ int64_t TEditGraphfm::SeriesPosition(const db::Dataset& d) {
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) seriesNums_.push_back(q.FieldByName("SeriesNum").AsInteger());
   }
+  // A row without its number yet is the one being inserted (as the grid paints it, too).
+  const db::Field& num = d.FieldByName("SeriesNum");
+  if (d.State() == db::dsInsert || num.IsNull()) return int64_t(seriesNums_.size()) + 1;
   const auto it = std::lower_bound(seriesNums_.begin(), seriesNums_.end(), num.AsInteger());
   return it != seriesNums_.end() && *it == num.AsInteger() ? int64_t(it - seriesNums_.begin()) + 1 : 0;
 }
@@ -731,19 +707,8 @@ void TEditGraphfm::StoreSeriesCompareNums() {
   WriteSlots(GraphTbl, slotNums);
 }
 
-void TEditGraphfm::SaveGraphIfUnsaved() {
-  if (!unsaved_) return;
+void TEditGraphfm::PostPending() {
   if (SeriesTbl.State() == db::dsEdit || SeriesTbl.State() == db::dsInsert) SeriesTbl.Post();
-  if (!unsaved_) return;
-  if (GraphTbl.State() == db::dsBrowse) {
-    if (GraphTbl.IsEmpty()) {
-      unsaved_ = false;
-      return;
-    }
-    GraphTbl.Edit();
-  }
-  GraphTbl.Post();
-  unsaved_ = false;
 }
 
 // ---- series rules
@@ -978,34 +943,12 @@ void TEditGraphfm::CopySeriesClick() {
   FillPickLists();
 }
 
-void TEditGraphfm::CopyGraphClick() {
-  CopyGraphRow(
-      GraphTbl, [this] { SaveGraphIfUnsaved(); }, copyingGraph_);
-}
-
 void TEditGraphfm::EditClick() {
   unsaved_ = true;
   if (GraphTbl.State() == db::dsBrowse) GraphTbl.Edit();
   chart::ChartEditor::Edit(Chart->Doc(), this);
   Chart->Changed();
   GraphTbl.Post();
-  unsaved_ = false;
-}
-
-void TEditGraphfm::ViewClick(const TViewVisit& whileShown) {
-  ViewChart(*Chart, Text(GraphTbl, "Description"), TChartfm::Kind::Line, this, whileShown);
-}
-
-void TEditGraphfm::PrintClick() {
-  modes_ = ReadColourModes();
-  PrintLineChart(Chart->Doc(), Text(GraphTbl, "Description"), this, PrintInColour(modes_), Chart->Events);
-}
-
-void TEditGraphfm::AutomaticTitleClick() {
-  if (GraphTbl.IsEmpty()) return;
-  unsaved_ = true;
-  ConstrainGraphAxes(GraphTbl, Chart->Doc(), this);
-  Chart->Changed();
   unsaved_ = false;
 }
 

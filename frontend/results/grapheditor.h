@@ -32,26 +32,20 @@ class TPorvexGraphDM;
 
 namespace results {
 
-class TEditGraphfm : public TGraphScreen {
+class TEditGraphfm : public TGraphEditor {
 public:
   TEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent = nullptr);
   ~TEditGraphfm() override;
 
-  // The graph cursor and the series rows.
-  db::Table GraphTbl;
-  db::DataSource GraphDS{&GraphTbl};
+  // The series rows.
   db::Table SeriesTbl;
   db::DataSource SeriesDS{&SeriesTbl};
   db::Query ReportQry;  // the reports a series may show: TableName, TableAlias
   db::Query FieldQry;   // the fields of the current series' report: TableName, FieldName, FieldAlias
 
-  ui::TDBNavigator* GraphNavigator;
-  QToolButton* CopyGraphBtn;
-  QPushButton *PrintBtn, *ViewBtn, *EditBtn;
-  QLabel *ChartSizeLbl, *PointersDensityLbl;
+  QPushButton* EditBtn;
+  QLabel* PointersDensityLbl;
   QSlider* TrackBar1;
-  ui::TDBGrid* GraphGrid;
-  chart::ChartView* Chart;
   ui::TDBNavigator* SeriesNavigator;
   QToolButton* CopySeriesBtn;
   ui::TDBGrid* SeriesGrid;
@@ -66,13 +60,9 @@ public:
   void FormActivate() override;
   bool FormDeactivate() override;
 
-  // The screen's commands.
-  void CopyGraphClick();
+  // The screen's commands (with those of every graph editor).
   void CopySeriesClick();
   void EditClick();
-  void ViewClick(const TViewVisit& whileShown = {});
-  void PrintClick();
-  void AutomaticTitleClick();
   void ChartClickSeries(int series, int point);
   void ChartClickBackground();
 
@@ -90,7 +80,6 @@ public:
   bool HasSeriesRow() const;
   const TReportSources& Sources() const { return sources_; }
   bool Loaded() const { return loaded_; }
-  bool Unsaved() const { return unsaved_; }
 
 private:
   struct CompareEntry {
@@ -116,7 +105,7 @@ private:
   void LoadSeriesFromChart();
   bool LoadSeriesData();
   void StoreSeriesCompareNums();
-  void SaveGraphIfUnsaved();
+  void PostPending() override;  // a series row in hand
   void EmptySeries();
   void DressSeries(chart::Chart& chart, int index) const;
   void StyleNewSeries(int index);
@@ -144,20 +133,15 @@ private:
   std::map<int64_t, CompareEntry> compare_;
   std::map<std::string, std::string> tableAliases_;  // lower table name -> alias
   std::map<std::string, std::string> fieldAliases_;  // lower "table|field" -> alias
-  TColourModes modes_;
 
   bool creating_ = true;
-  bool activatedOnce_ = false;
   bool loaded_ = false;
-  bool unsaved_ = false;
-  bool copyingGraph_ = false;
   bool copyingSeries_ = false;
   int suppress_ = 0;
   int copySource_ = -1;
   int clickedSeries_ = -1;
   int clickedPoint_ = -1;
   bool undoing_ = false;
-  std::string shownKey_;
   std::vector<int64_t> seriesNums_;
   bool seriesNumsStale_ = true;  // the graph row and document on screen
 };

@@ -49,6 +49,13 @@ TSelSimForGraphfm::TSelSimForGraphfm(Kind kind, shell::TPORVEXDMFM& dm, shell::T
   CompareGrid->AddColumn(Column(sims ? "ComNumCalc2" : "ComNumCalc", "~", 1, true));
   ui::TGridColumn run = Column(sims ? "Dataset" : "DataSet", "Data Set", 20, false);
   run.editor = ui::TColumnEditor::Lookup;
+  // The runs offered are read when the list drops down, so that a run made since the screen opened
+  // is there; each line stores its run's number, so runs of one data set stay apart.
+  run.lookupRows = &RunsQry;
+  run.lookupKey = "SimNum";
+  run.lookupShown = sims ? std::vector<std::string>{"Dataset", "LastRunStamp"}
+                         : std::vector<std::string>{"code", "DateLast"};
+  run.onDropDown = [this] { ReadRuns(); };
   CompareGrid->AddColumn(run);
   CompareGrid->AddColumn(Column(sims ? "LastRunStamp" : "DateLast", sims ? "Run Time" : "Last Run", 20, true));
   CompareGrid->SetReadOnly(false);
@@ -62,6 +69,11 @@ TSelSimForGraphfm::TSelSimForGraphfm(Kind kind, shell::TPORVEXDMFM& dm, shell::T
                                                                  "from Simulations", "order by LastRunStamp desc"}
                             : std::initializer_list<const char*>{"Select simnum, code, DateLast from Tvruns", "",
                                                                  "order by DateLast desc"});
+  RunsQry.AfterOpen = [sims](db::Dataset& d) {
+    if (!sims) return;
+    d.FieldByName("Dataset").DisplayLabel = "Data Set";
+    d.FieldByName("LastRunStamp").DisplayLabel = "Last Run";
+  };
   database::PlaceQuery(
       integrity_, "CheckIntegrityQry", "pxwdata",
       sims ? std::initializer_list<const char*>{"select Count(compareNum) as LinksToNowhere from compare ",
@@ -74,11 +86,19 @@ TSelSimForGraphfm::TSelSimForGraphfm(Kind kind, shell::TPORVEXDMFM& dm, shell::T
   FormActivate();
 }
 
-void TSelSimForGraphfm::FormActivate() {
-  database::OpenIfClosed(list_);
-  list_.Refresh();
+void TSelSimForGraphfm::ReadRuns() {
   RunsQry.Close();
   RunsQry.Open();
+  // The runs are written by the model programs, whose processes the list's own look-up does not see.
+  if (db::Dataset* runs = list_.FieldByName(kind_ == Kind::Simulations ? "Dataset" : "DataSet").LookupDataSet;
+      runs && runs->Active())
+    runs->Refresh();
+}
+
+void TSelSimForGraphfm::FormActivate() {
+  database::OpenIfClosed(list_);
+  ReadRuns();
+  list_.Refresh();
   CompareGrid->Reload();
 }
 

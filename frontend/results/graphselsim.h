@@ -27,6 +27,8 @@ public:
   // The list's table and the drop-down's query (runs newest first).
   db::Table& List() const { return list_; }
   db::Query RunsQry;
+  // The runs read again: the drop-down's query and the list's look-up of its runs.
+  void ReadRuns();
   // True when every entry names an existing run; otherwise the warning and false.
   bool CheckComparisonLinks();
   void FormActivate() override;

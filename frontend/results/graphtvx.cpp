@@ -76,12 +76,9 @@ bool Holds(const char* table, const char* field, int64_t number) {
 int LabelMarginFor(const std::string& alias) { return 2 * int(std::count(alias.begin(), alias.end(), ' ')) + 3; }
 
 TTvxEditGraphfm::TTvxEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent)
-    : TGraphScreen(&dm, parent), dm_(dm), graph_(graph) {
+    : TGraphEditor(&dm, TChartfm::Kind::Bar, "tvxgraph.db", parent), dm_(dm), graph_(graph) {
   setObjectName("TvxEditGraphfm");
   setWindowTitle("Edit Graph");
-  GraphTbl.DatabaseName = "pxwdata";
-  GraphTbl.TableName = "tvxgraph.db";
-  GraphTbl.Name = "GraphTbl";
   SubReportTbl.DatabaseName = "pxwreportsetup";
   SubReportTbl.TableName = "tvsubreport.db";
   SubReportTbl.SetIndexFieldNames("SubReportNum");
@@ -109,15 +106,11 @@ TTvxEditGraphfm::TTvxEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& 
     chart::SaveChartToField(Chart->Doc(), GraphTbl.FieldByName("Chart"));
     unsaved_ = false;
   };
-  GraphTbl.AfterPost = [this](db::Dataset&) {
-    const std::string document = Text(GraphTbl, "Chart");
-    shownKey_ = Text(GraphTbl, "Description") + "\n" + document;
-    ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
-  };
+  GraphTbl.AfterPost = [this](db::Dataset&) { GraphPosted(); };
   GraphTbl.BeforeScroll = [this](db::Dataset&) {
     scrolling_ = true;
     try {
-      SaveIfUnsaved();
+      SaveGraphIfUnsaved();
     } catch (...) {
       scrolling_ = false;
       throw;
@@ -145,13 +138,7 @@ TTvxEditGraphfm::~TTvxEditGraphfm() {
 void TTvxEditGraphfm::BuildControls() {
   auto* layout = new QVBoxLayout(ClientArea());
   auto* top = new QHBoxLayout;
-  GraphNavigator = MakeGraphNavigator(GraphDS, CopyGraphBtn, "CopyGraphBtn", "Copy current Graph");
-  ViewBtn = new QPushButton("&View", ClientArea());
-  ViewBtn->setObjectName("ViewBtn");
-  PrintBtn = new QPushButton("&Print", ClientArea());
-  PrintBtn->setObjectName("PrintBtn");
-  ChartSizeLbl = new QLabel("0", ClientArea());
-  ChartSizeLbl->setObjectName("ChartSizeLbl");
+  MakeGraphControls();
   for (QWidget* w : std::initializer_list<QWidget*>{GraphNavigator, CopyGraphBtn, ViewBtn, PrintBtn,
                                                     new QLabel("Chart Size in bytes:", ClientArea()), ChartSizeLbl})
     top->addWidget(w);
@@ -197,9 +184,6 @@ void TTvxEditGraphfm::BuildControls() {
   connect(BarStyleCombo, QOverload<int>::of(&QComboBox::activated), this, [this] { BarStyleChange(); });
   connect(MultiBarCombo, QOverload<int>::of(&QComboBox::activated), this, [this] { MultiBarChange(); });
   connect(EditVariablesBtn, &QPushButton::clicked, this, [this] { EditVariablesClick(); });
-  connect(CopyGraphBtn, &QToolButton::clicked, this, [this] { CopyGraphClick(); });
-  connect(ViewBtn, &QPushButton::clicked, this, [this] { ViewClick(); });
-  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintClick(); });
   connect(Chart, &chart::ChartView::seriesClicked, this, [this](int s, int p) {
     if (p == -1) return;
     clickedSeries_ = s;
@@ -296,17 +280,8 @@ void TTvxEditGraphfm::ReopenVariableQuery() {
 
 void TTvxEditGraphfm::ShowGraph() {
   if (creating_ || unsaved_ || scrolling_ || GraphTbl.State() != db::dsBrowse || GraphTbl.IsEmpty()) return;
-  const std::string document = Text(GraphTbl, "Chart");
-  if (document.empty()) return;
-  const std::string key = Text(GraphTbl, "Description") + "\n" + document;
-  if (key == shownKey_) return;
-  shownKey_ = key;
   chart::Chart c;
-  try {
-    c = chart::LoadChart(document);
-  } catch (const chart::EChartLoadError& e) {
-    dialogs::ShowMessage(e.Message());
-  }
+  if (!ReadStoredChart(c)) return;
   c.legend.position = chart::LegendPosition::Top;
   c.legend.font.bold = true;
   c.bottomAxis.labelsFont.size = 8;
@@ -317,7 +292,6 @@ void TTvxEditGraphfm::ShowGraph() {
   clickedSeries_ = clickedPoint_ = -1;
   Chart->SetDoc(std::move(c));
   if (Chart->Doc().series.empty()) RebuildSeries();
-  ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
   LinkSeriesToDataSources();
   Chart->Changed();
 }
@@ -676,40 +650,6 @@ void TTvxEditGraphfm::MultiBarChange() {
   unsaved_ = true;
 }
 
-void TTvxEditGraphfm::SaveIfUnsaved() {
-  if (!unsaved_) return;
-  if (GraphTbl.State() == db::dsBrowse) {
-    if (GraphTbl.IsEmpty()) {
-      unsaved_ = false;
-      return;
-    }
-    GraphTbl.Edit();
-  }
-  GraphTbl.Post();
-  unsaved_ = false;
-}
-
-void TTvxEditGraphfm::CopyGraphClick() {
-  CopyGraphRow(
-      GraphTbl, [this] { SaveIfUnsaved(); }, copying_);
-}
-
-void TTvxEditGraphfm::ViewClick(const TViewVisit& whileShown) {
-  ViewChart(*Chart, Text(GraphTbl, "Description"), TChartfm::Kind::Bar, this, whileShown);
-}
-
-void TTvxEditGraphfm::PrintClick() {
-  modes_ = ReadColourModes();
-  PrintBarChart(Chart->Doc(), Text(GraphTbl, "Description"), this, PrintInColour(modes_), Chart->Events);
-}
-
-void TTvxEditGraphfm::AutomaticTitleClick() {
-  unsaved_ = true;
-  ConstrainGraphAxes(GraphTbl, Chart->Doc(), this);
-  Chart->Changed();
-  unsaved_ = false;
-}
-
 void TTvxEditGraphfm::FormActivate() {
   modes_ = ReadColourModes();
   ShowModes(modes_);
@@ -717,7 +657,7 @@ void TTvxEditGraphfm::FormActivate() {
     activatedOnce_ = true;
     return;
   }
-  SaveIfUnsaved();
+  SaveGraphIfUnsaved();
   unsaved_ = false;
   const std::string description = GraphTbl.Active() && !GraphTbl.IsEmpty() ? Text(GraphTbl, "Description") : "";
   creating_ = true;
@@ -731,7 +671,7 @@ void TTvxEditGraphfm::FormActivate() {
 }
 
 bool TTvxEditGraphfm::FormDeactivate() {
-  SaveIfUnsaved();
+  SaveGraphIfUnsaved();
   return true;
 }
 

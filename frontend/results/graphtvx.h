@@ -33,25 +33,18 @@ namespace results {
 // The bottom margin a category label of n blanks needs (it is drawn on n + 1 lines).
 int LabelMarginFor(const std::string& alias);
 
-class TTvxEditGraphfm : public TGraphScreen {
+class TTvxEditGraphfm : public TGraphEditor {
 public:
   TTvxEditGraphfm(shell::TPORVEXDMFM& dm, shell::TPorvexGraphDM& graph, QWidget* parent = nullptr);
   ~TTvxEditGraphfm() override;
 
-  db::Table GraphTbl;
-  db::DataSource GraphDS{&GraphTbl};
   db::Table SubReportTbl;
   db::Query VariableQry;
   db::Query SubReportQry;
 
-  ui::TDBNavigator* GraphNavigator;
-  QToolButton* CopyGraphBtn;
-  QPushButton *ViewBtn, *PrintBtn, *EditVariablesBtn;
-  QLabel* ChartSizeLbl;
+  QPushButton* EditVariablesBtn;
   QComboBox *ReportTypeCombo, *BarStyleCombo, *MultiBarCombo, *SubReportCombo;
   QListWidget* ChosenList;
-  ui::TDBGrid* GraphGrid;
-  chart::ChartView* Chart;
 
   // The two-list choice of the variables; a test puts its own choice here (true: OK).
   std::function<bool(ui::TDualListDlg&)> RunChoiceDialog;
@@ -59,16 +52,12 @@ public:
   void FormActivate() override;
   bool FormDeactivate() override;
 
-  // The screen's commands.
+  // The screen's commands (with those of every graph editor).
   void ReportTypeChange();
   void SubReportChosen(int entry);
   void BarStyleChange();
   void MultiBarChange();
   void EditVariablesClick();
-  void CopyGraphClick();
-  void ViewClick(const TViewVisit& whileShown = {});
-  void PrintClick();
-  void AutomaticTitleClick();
 
   // The aliases the variable query offers that no chosen alias contains.
   std::vector<std::string> AvailableAliases();
@@ -94,7 +83,6 @@ private:
   void ShowChosen(const std::vector<std::string>& aliases);
   std::vector<std::string> ChosenAliases() const;
   std::string JoinFieldNames(const std::vector<std::string>& aliases);
-  void SaveIfUnsaved();
   void PutIntoEdit();
   void AxisLabel(chart::AxisId axis, int series, int point, std::string& text);
   void LegendText(int series, std::string& text);
@@ -103,17 +91,12 @@ private:
   shell::TPORVEXDMFM& dm_;
   shell::TPorvexGraphDM& graph_;
   std::map<std::string, std::unique_ptr<db::Table>> sources_;
-  TColourModes modes_;
   bool creating_ = true;
-  bool activatedOnce_ = false;
-  bool unsaved_ = false;
   bool scrolling_ = false;
-  bool copying_ = false;
   bool filling_ = false;
   int clickedSeries_ = -1;
   int clickedPoint_ = -1;
   int largestMargin_ = 0;
-  std::string shownKey_;
 };
 
 }  // namespace results

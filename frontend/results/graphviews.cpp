@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "frontend/shell/data/reccopy.h"
+#include "platform/chart/document.h"
 #include "platform/chart/looks.h"
 #include "platform/chart/output.h"
 #include "platform/db/table.h"
@@ -437,6 +438,86 @@ TWaitDataFm::TWaitDataFm(int steps, QWidget* owner) : QDialog(owner) {
 void TWaitDataFm::Step() {
   Gauge->setValue(Gauge->value() + 1);
   QApplication::processEvents();
+}
+
+// ---- the editors' common part
+
+TGraphEditor::TGraphEditor(database::Tporvexdmfmbase* dm, TChartfm::Kind kind, const char* table, QWidget* parent)
+    : TGraphScreen(dm, parent), kind_(kind) {
+  GraphTbl.DatabaseName = "pxwdata";
+  GraphTbl.TableName = table;
+  GraphTbl.Name = "GraphTbl";
+}
+
+void TGraphEditor::MakeGraphControls() {
+  GraphNavigator = MakeGraphNavigator(GraphDS, CopyGraphBtn, "CopyGraphBtn", "Copy current Graph");
+  PrintBtn = new QPushButton("&Print", ClientArea());
+  PrintBtn->setObjectName("PrintBtn");
+  ViewBtn = new QPushButton("&View", ClientArea());
+  ViewBtn->setObjectName("ViewBtn");
+  ChartSizeLbl = new QLabel("0", ClientArea());
+  ChartSizeLbl->setObjectName("ChartSizeLbl");
+  connect(CopyGraphBtn, &QToolButton::clicked, this, [this] { CopyGraphClick(); });
+  connect(ViewBtn, &QPushButton::clicked, this, [this] { ViewClick(); });
+  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintClick(); });
+}
+
+void TGraphEditor::SaveGraphIfUnsaved() {
+  if (!unsaved_) return;
+  PostPending();
+  if (!unsaved_) return;
+  if (GraphTbl.State() == db::dsBrowse) {
+    if (GraphTbl.IsEmpty()) {
+      unsaved_ = false;
+      return;
+    }
+    GraphTbl.Edit();
+  }
+  GraphTbl.Post();
+  unsaved_ = false;
+}
+
+void TGraphEditor::GraphPosted() {
+  const std::string document = GraphTbl.FieldByName("Chart").AsString();
+  shownKey_ = Description() + "\n" + document;
+  ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
+}
+
+bool TGraphEditor::ReadStoredChart(chart::Chart& out) {
+  const std::string document = GraphTbl.FieldByName("Chart").AsString();
+  if (document.empty()) return false;
+  const std::string key = Description() + "\n" + document;
+  if (key == shownKey_) return false;
+  shownKey_ = key;
+  try {
+    out = chart::LoadChart(document);
+  } catch (const chart::EChartLoadError& e) {
+    dialogs::ShowMessage(e.Message());
+  }
+  ChartSizeLbl->setText(QString::number(qulonglong(document.size())));
+  return true;
+}
+
+void TGraphEditor::CopyGraphClick() {
+  CopyGraphRow(
+      GraphTbl, [this] { SaveGraphIfUnsaved(); }, copying_);
+}
+
+void TGraphEditor::ViewClick(const TViewVisit& whileShown) {
+  ViewChart(*Chart, Description(), kind_, this, whileShown);
+}
+
+void TGraphEditor::PrintClick() {
+  modes_ = ReadColourModes();
+  (kind_ == TChartfm::Kind::Bar ? PrintBarChart : PrintLineChart)(Chart->Doc(), Description(), this,
+                                                                  PrintInColour(modes_), Chart->Events);
+}
+
+void TGraphEditor::AutomaticTitleClick() {
+  unsaved_ = true;
+  ConstrainGraphAxes(GraphTbl, Chart->Doc(), this);
+  Chart->Changed();
+  unsaved_ = false;
 }
 
 }  // namespace results

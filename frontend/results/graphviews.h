@@ -142,6 +142,53 @@ bool CopyGraphRow(db::Table& graphs, const std::function<void()>& save, bool& co
 // and Automatic set from the axes the dialog left; the row is posted. An empty table changes nothing.
 void ConstrainGraphAxes(db::Table& graphs, chart::Chart& chart, QWidget* owner);
 
+// What the two graph editors share: the graph cursor over the table of graphs (each a name, an axis
+// flag and its chart), the navigator with its copy button, View, Print, the graph list and the chart
+// with its size; the shown graph posted when it has changes; copying a graph, viewing and printing it
+// (as lines or bars) and constraining its axes.
+class TGraphEditor : public TGraphScreen {
+public:
+  db::Table GraphTbl;
+  db::DataSource GraphDS{&GraphTbl};
+
+  ui::TDBNavigator* GraphNavigator = nullptr;
+  QToolButton* CopyGraphBtn = nullptr;
+  QPushButton *PrintBtn = nullptr, *ViewBtn = nullptr;
+  QLabel* ChartSizeLbl = nullptr;
+  ui::TDBGrid* GraphGrid = nullptr;
+  chart::ChartView* Chart = nullptr;
+
+  void CopyGraphClick();
+  void ViewClick(const TViewVisit& whileShown = {});
+  void PrintClick();
+  void AutomaticTitleClick();
+  bool Unsaved() const { return unsaved_; }
+
+protected:
+  // The graphs of table (alias pxwdata), drawn as the kind says.
+  TGraphEditor(database::Tporvexdmfmbase* dm, TChartfm::Kind kind, const char* table, QWidget* parent);
+  // The navigator, its copy button, View and Print made; the caller lays them out.
+  void MakeGraphControls();
+  // The shown graph posted when it has changes, after what PostPending posts of its own.
+  void SaveGraphIfUnsaved();
+  virtual void PostPending() {}
+  // After a post the stored chart is the one shown: its key and its size.
+  void GraphPosted();
+  // The current row's stored chart read into out (a load error told, the steps going on with what
+  // was read) and its size shown; false, out untouched, when it is empty or already the one shown.
+  bool ReadStoredChart(chart::Chart& out);
+  std::string Description() const { return GraphTbl.FieldByName("Description").AsString(); }
+
+  TColourModes modes_;
+  bool unsaved_ = false;
+  bool copying_ = false;  // a graph row is being duplicated
+  bool activatedOnce_ = false;
+  std::string shownKey_;  // the graph row and document on screen
+
+private:
+  TChartfm::Kind kind_;
+};
+
 // The progress window: a gauge of n steps and "Please wait while applying new data for graphs".
 class TWaitDataFm : public QDialog {
 public:

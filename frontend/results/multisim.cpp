@@ -816,26 +816,20 @@ void TfrmMultiSimReport::ViewDSbtnClick() {
   RestoreItemIndexes();
   Prepare();
   static report::QtPrintDialog qtPrint;
-  if (preview_) preview_->window()->deleteLater();
-  auto* frame = new QWidget(this, Qt::Window);
-  frame->setObjectName("frmMultiSimPreview");
-  frame->setWindowTitle(Q(gridReport_->Caption()));
-  frame->setAttribute(Qt::WA_DeleteOnClose);
-  auto* layout = new QVBoxLayout(frame);
-  previewExport_ = Button(frame, "PreviewExportBtn", "Export");
-  auto* bar = new QHBoxLayout;
-  bar->addWidget(previewExport_);
-  bar->addStretch();
-  layout->addLayout(bar);
-  preview_ = new report::PreviewWindow(gridReport_->Pages(), Printer ? Printer : &qtPrint, frame);
-  layout->addWidget(preview_);
+  if (preview_) preview_->deleteLater();
+  // The preview is a window of its own; Export stands beside its Print.
+  preview_ = new report::PreviewWindow(gridReport_->Pages(), Printer ? Printer : &qtPrint, this);
+  preview_->setObjectName("frmMultiSimPreview");
+  preview_->setWindowTitle(Q(gridReport_->Caption()));
+  preview_->setAttribute(Qt::WA_DeleteOnClose);
+  previewExport_ = Button(preview_->controls(), "PreviewExportBtn", "Export");
+  if (auto* bar = qobject_cast<QHBoxLayout*>(preview_->controls()->layout())) bar->insertWidget(1, previewExport_);
   connect(previewExport_, &QPushButton::clicked, this, [this] { PreviewExportClick(); });
-  connect(frame, &QObject::destroyed, this, [this] {
+  connect(preview_, &QObject::destroyed, this, [this] {
     preview_ = nullptr;
     previewExport_ = nullptr;
   });
-  frame->resize(900, 700);
-  frame->show();
+  preview_->ShowMaximisedAtPageWidth();
 }
 
 void TfrmMultiSimReport::PreviewExportClick() {

@@ -12,7 +12,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace ui {
 
@@ -24,6 +26,9 @@ std::string Lines(const std::string& title) {
   std::replace(s.begin(), s.end(), '~', '\n');
   return s;
 }
+
+// The role by which a look-up editor hands the grid the key of the row chosen (as text).
+constexpr int kLookupKeyRole = Qt::UserRole + 1;
 }  // namespace
 
 // The footer line under the cells, its texts placed under their columns.
@@ -77,6 +82,11 @@ public:
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     db::Field* field = model_->ColumnField(index.column());
     db::Field* key = field ? LookupKey(*field) : nullptr;
+    if (key && role == kLookupKeyRole)
+      return ShowingErrors([&] {
+        const std::string k = value.toString().toStdString();
+        WriteKey(index.row(), *key, k.empty() ? db::Null : db::Variant(k));
+      });
     if (!key || role != Qt::EditRole) return QIdentityProxyModel::setData(index, value, role);
     std::string text = value.toString().toStdString();
     return ShowingErrors([&] {
@@ -89,20 +99,24 @@ public:
     });
   }
 
-private:
   static db::Field* LookupKey(const db::Field& f) {
     if (!f.Lookup() || !f.LookupDataSet) return nullptr;
     db::Field* key = f.DataSet().FindField(f.KeyFields);
     return key && key->Kind() == db::FieldKind::Data && !key->ReadOnly ? key : nullptr;
   }
 
-  // On the record of the row, as the engine's model writes a cell: edit, store, post.
+private:
+  // On the record of the row, as the engine's model writes a cell: edit, store, post. A key given as
+  // text is stored through the field's own conversion.
   void WriteKey(int row, db::Field& key, const db::Variant& k) {
     db::Dataset& ds = key.DataSet();
     int recNo = model_->RecNoOfRow(row);
     if (recNo > 0 && ds.RecNo() != recNo) ds.SetRecNo(recNo);
     ds.Edit();
-    key.SetValue(k);
+    if (auto* text = std::get_if<std::string>(&k))
+      key.SetAsString(*text);
+    else
+      key.SetValue(k);
     ds.Post();
   }
 
@@ -127,9 +141,10 @@ public:
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const TGridColumn* c = grid_->Column(index.column());
     if (!grid_->CanEdit(index) || (c && c->editor == TColumnEditor::CheckBox)) return nullptr;
-    if (c && (c->editor == TColumnEditor::Combo || c->editor == TColumnEditor::Lookup)) {
-      auto* box = new QComboBox(parent);
-      box->addItems(c->editor == TColumnEditor::Combo ? c->choices.Items : LookupTexts(index));
+    if (c && c->editor == TColumnEditor::Lookup) return Opened(LookupEditor(*c, parent, index));
+    if (c && c->editor == TColumnEditor::Combo) {
+      auto* box = static_cast<QComboBox*>(Opened(new QComboBox(parent)));
+      box->addItems(c->choices.Items);
       if (c->dropDownRows > 0) box->setMaxVisibleItems(c->dropDownRows);
       if (c->editor == TColumnEditor::Combo && c->typable) {
         box->setEditable(true);
@@ -142,7 +157,7 @@ public:
       }
       return box;
     }
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = Opened(QStyledItemDelegate::createEditor(parent, option, index));
     if (auto* line = qobject_cast<QLineEdit*>(editor); line && c && c->upperCase) UpperCaseTyping(line);
     return editor;
   }
@@ -160,7 +175,8 @@ public:
       } else if (c->editor == TColumnEditor::Combo) {
         box->setCurrentIndex(c->choices.IndexOfValue(index.data(Qt::EditRole).toString()));
       } else {
-        box->setCurrentText(index.data(Qt::DisplayRole).toString());
+        // The row of the key the record holds: texts shown may repeat, keys do not.
+        box->setCurrentIndex(box->findData(KeyText(index)));
       }
       return;
     }
@@ -169,8 +185,19 @@ public:
 
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     const TGridColumn* c = grid_->Column(index.column());
+    if (auto* box = qobject_cast<QComboBox*>(editor); box && c && c->editor == TColumnEditor::Lookup) {
+      if (box->currentIndex() < 0 || box->currentData() == KeyText(index)) return;
+      // Written once the editor is gone: the post reads the rows again, which would close it beneath
+      // the view.
+      const QPersistentModelIndex at(index);
+      const QVariant key = box->currentData();
+      QTimer::singleShot(0, grid_, [model, at, key] {
+        if (at.isValid()) model->setData(at, key, kLookupKeyRole);
+      });
+      return;
+    }
     if (auto* box = qobject_cast<QComboBox*>(editor); box && c) {
-      QString value = c->editor == TColumnEditor::Combo ? c->choices.ValueAt(box->currentIndex()) : box->currentText();
+      QString value = c->choices.ValueAt(box->currentIndex());
       if (c->editor == TColumnEditor::Combo && c->typable) {
         // An item's text stores its value; any other text is stored as it stands.
         const int at = c->choices.Items.indexOf(box->currentText());
@@ -235,15 +262,73 @@ private:
     return c && index.data(Qt::EditRole).toString().compare(c->checked, Qt::CaseInsensitive) == 0;
   }
 
-  // The result texts a look-up field chooses among.
-  QStringList LookupTexts(const QModelIndex& index) const {
-    QStringList out;
+  // A drop-down of the look-up rows, one line each (in columns when it shows several fields); each
+  // line holds the key it stores.
+  QWidget* LookupEditor(const TGridColumn& c, QWidget* parent, const QModelIndex& index) const {
+    auto* box = new QComboBox(parent);
+    if (c.dropDownRows > 0) box->setMaxVisibleItems(c.dropDownRows);
+    if (c.onDropDown) c.onDropDown();
     db::Field* f = grid_->Model().ColumnField(index.column());
-    if (!f || !f->Lookup() || !f->LookupDataSet || !f->LookupDataSet->Active()) return out;
-    db::Dataset& ds = *f->LookupDataSet;
-    db::Field* result = ds.FindField(f->LookupResultField);
-    if (!result) return out;
-    for (int r = 1, n = ds.RecordCount(); r <= n; ++r) ds.PeekRecord(r, [&] { out << Q(result->DisplayText()); });
+    if (!f || !f->Lookup()) return box;
+    db::Dataset* ds = c.lookupRows ? c.lookupRows : f->LookupDataSet;
+    if (!ds || !ds->Active()) return box;
+    std::vector<std::string> shown = c.lookupRows ? c.lookupShown : std::vector<std::string>{f->LookupResultField};
+    db::Field* keyField = ds->FindField(c.lookupRows ? c.lookupKey : f->LookupKeyFields);
+    std::vector<db::Field*> fields;
+    QStringList titles;
+    for (const std::string& name : shown)
+      if (db::Field* s = ds->FindField(name)) {
+        fields.push_back(s);
+        titles << Q(s->GetDisplayLabel());
+      }
+    if (!keyField || fields.empty()) return box;
+    auto* rows = new QStandardItemModel(0, int(fields.size()), box);
+    rows->setHorizontalHeaderLabels(titles);
+    for (int r = 1, n = ds->RecordCount(); r <= n; ++r)
+      ds->PeekRecord(r, [&] {
+        QList<QStandardItem*> items;
+        for (db::Field* s : fields) items << new QStandardItem(Q(s->DisplayText()));
+        items.front()->setData(Q(keyField->AsString()), Qt::UserRole);
+        rows->appendRow(items);
+      });
+    box->setModel(rows);
+    // A line chosen is taken at once, as a drop-down list does.
+    auto* self = const_cast<TGridDelegate*>(this);
+    connect(box, QOverload<int>::of(&QComboBox::activated), self, [self, box] {
+      emit self->commitData(box);
+      emit self->closeEditor(box);
+    });
+    if (fields.size() > 1) {
+      auto* view = new QTableView(box);
+      view->setSelectionBehavior(QAbstractItemView::SelectRows);
+      view->verticalHeader()->setVisible(false);
+      view->horizontalHeader()->setStretchLastSection(true);
+      box->setView(view);
+      view->resizeColumnsToContents();
+      view->setMinimumWidth(view->horizontalHeader()->length() + 4);
+    }
+    return box;
+  }
+
+  // The grid keeps count of its open editors.
+  QWidget* Opened(QWidget* editor) const {
+    if (!editor) return editor;
+    grid_->editors_.push_back(editor);
+    connect(editor, &QObject::destroyed, grid_, [grid = grid_, editor] {
+      for (auto* list : {&grid->editors_, &grid->released_})
+        list->erase(std::remove(list->begin(), list->end(), editor), list->end());
+    });
+    return editor;
+  }
+
+  // The key the record of a look-up cell holds, as text.
+  QString KeyText(const QModelIndex& index) const {
+    db::Field* f = grid_->Model().ColumnField(index.column());
+    QString out;
+    if (!f || !f->Lookup()) return out;
+    grid_->WithRecordOfRow(index.row(), [&] {
+      if (db::Field* key = f->DataSet().FindField(f->KeyFields); key && !key->IsNull()) out = Q(key->AsString());
+    });
     return out;
   }
 
@@ -277,6 +362,10 @@ TDBGrid::TDBGrid(QWidget* parent)
   });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
     if (OnDblClick) OnDblClick();
+  });
+  connect(view_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    released_.insert(released_.end(), editors_.begin(), editors_.end());
+    editors_.clear();
   });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     ApplyColumns();
@@ -374,6 +463,19 @@ void TDBGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void TDBGrid::commitData(QWidget* editor) {
+  if (std::find(released_.begin(), released_.end(), editor) == released_.end()) QTableView::commitData(editor);
+}
+
+void TDBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (std::find(released_.begin(), released_.end(), editor) != released_.end()) {
+    editor->hide();  // the view frees it
+    return;
+  }
+  editors_.erase(std::remove(editors_.begin(), editors_.end(), editor), editors_.end());
+  QTableView::closeEditor(editor, hint);
 }
 
 void TDBGrid::ApplyColumns() {

@@ -43,6 +43,13 @@ struct TGridColumn {
   bool upperCase = false;       // Default and a typable Combo: typed letters become capitals
   QString checked = "True";     // CheckBox
   QString unchecked = "False";
+  // Lookup: the rows offered when they are not the look-up dataset's own: each row of lookupRows
+  // shows its lookupShown fields (titled by their display labels) and stores its lookupKey in the
+  // look-up's key field. onDropDown runs first, each time the editor opens (to read the rows again).
+  db::Dataset* lookupRows = nullptr;
+  std::string lookupKey;
+  std::vector<std::string> lookupShown;
+  std::function<void()> onDropDown;
 };
 
 // What a cell painter is told; the record of the cell is the dataset's current one while it runs.
@@ -113,6 +120,10 @@ protected:
   // Enter opens the current cell's editor in an editable grid; it never reaches the form (whose
   // default button it would click).
   void keyPressEvent(QKeyEvent* event) override;
+  // An editor whose row was read again while it was open (its value was posted) was let go by the
+  // view already: what it still asks is passed over.
+  void commitData(QWidget* editor) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void updateGeometries() override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
@@ -135,6 +146,7 @@ private:
   TGridModel* view_;  // what the view shows: the model with look-up columns editable
   db::DataSource* source_ = nullptr;
   std::deque<TGridColumn> columns_;
+  std::vector<QWidget*> editors_, released_;  // open, and let go by a reset of the rows
   bool moving_ = false;
   bool readOnly_ = true;
   bool multiSelect_ = false;

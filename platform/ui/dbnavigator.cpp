@@ -69,7 +69,8 @@ void TDBNavigator::Click(Button b) {
     case nbLast: ds->Last(); break;
     case nbInsert: ds->Insert(); break;
     case nbDelete:
-      if (!ds->IsEmpty()) ds->Delete();
+      // A row being inserted is given up.
+      if (!ds->IsEmpty() || ds->State() == db::dsInsert) ds->Delete();
       break;
     case nbEdit: ds->Edit(); break;
     case nbPost:
@@ -103,7 +104,8 @@ void TDBNavigator::UpdateButtons() {
   for (Button b : {nbFirst, nbPriorSet, nbPrior}) buttons_[b]->setEnabled(browse && !ds->Bof());
   for (Button b : {nbNext, nbNextSet, nbLast}) buttons_[b]->setEnabled(browse && !ds->Eof());
   buttons_[nbInsert]->setEnabled(browse && ds->CanModify());
-  buttons_[nbDelete]->setEnabled(browse && ds->CanModify() && !ds->IsEmpty());
+  const bool inserting = active && ds->State() == db::dsInsert;
+  buttons_[nbDelete]->setEnabled((browse && ds->CanModify() && !ds->IsEmpty()) || inserting);
   buttons_[nbEdit]->setEnabled(browse && ds->CanModify() && !ds->IsEmpty());
   buttons_[nbPost]->setEnabled(editing);
   buttons_[nbCancel]->setEnabled(editing);

@@ -2,6 +2,7 @@
 // A record navigator over a data source's dataset: first, back 10, prior, next, forward 10, last,
 // insert, delete, edit, post, cancel, refresh, bookmark and back to the bookmark. Each button's
 // objectName is its kind ("nbFirst" ... "nbGotoBookmark") and its tooltip the hint it was given.
+// Delete on a row being inserted gives the row up, as Cancel does.
 
 #include <string>
 

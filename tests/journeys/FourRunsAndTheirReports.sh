@@ -1,19 +1,5 @@
 # A new collection: three runs of the demo grower and one of the sick grower from the Simulate screen,
 # then every report of the last run previewed; porvex exits cleanly.
-runs=$collection/user/pxdata/porvex.sqlite
-run_count() { sql "$runs" "select count(*) from simulations"; }
-
-# run_simulation N: F7 opens the Simulate screen of the current data set; Run Simulation makes run N.
-run_simulation() {
-  keys '^Porvex Model' F7
-  shot '^Porvex Model' "simulate-$1"
-  click '^Porvex Model' 148 432  # Run Simulation
-  for ((t = 0; t < 600; ++t)); do [ "$(run_count)" -ge "$1" ] && break; sleep 0.1; done
-  [ "$(run_count)" -eq "$1" ] || fail "run $1 was not stored"
-  sleep 3  # porvex then opens the report screen on the new run
-  shot '^Porvex Model' "after-run-$1"
-}
-
 start_porvex
 menu '^Porvex Model' e Return  # Edit > Data Set List
 shot '^Porvex Model' data-set-list

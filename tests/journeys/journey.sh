@@ -140,6 +140,21 @@ exit_porvex() {
 # sql TABLE-FILE QUERY: a query on one of the collection's tables.
 sql() { sqlite3 "$1" "$2"; }
 
+# The collection's runs table; run_count: how many runs it holds.
+runs=$collection/user/pxdata/porvex.sqlite
+run_count() { sql "$runs" "select count(*) from simulations"; }
+
+# run_simulation N: F7 opens the Simulate screen of the current data set; Run Simulation makes run N.
+run_simulation() {
+  keys '^Porvex Model' F7
+  shot '^Porvex Model' "simulate-$1"
+  click '^Porvex Model' 148 432  # Run Simulation
+  for ((t = 0; t < 600; ++t)); do [ "$(run_count)" -ge "$1" ] && break; sleep 0.1; done
+  [ "$(run_count)" -eq "$1" ] || fail "run $1 was not stored"
+  sleep 3  # porvex then opens the report screen on the new run
+  shot '^Porvex Model' "after-run-$1"
+}
+
 # shellcheck source=/dev/null
 . "$journey"
 echo "journey $3 done; pictures in $out"

@@ -2,11 +2,14 @@
 // series rules (ten at most, one X for all, another report), copying graphs, axis titles, the fields a
 // series may plot, unreadable stored charts, and the screen's greyscale looks.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLineEdit>
 
 #include "frontend/results/graphstore.h"
 #include "platform/chart/looks.h"
+
 #include "tests/frontend/results/graph_fixture.h"
 
 namespace graphtest {
@@ -63,6 +66,16 @@ TEST_F(GraphEditorTest, SlotsArePackedAfterADeletedEntryAndUnmatchedSeriesAreDro
   EXPECT_EQ(e->SeriesTbl.FieldByName("SerNumCalc").AsInteger(), 1);
   e->SeriesTbl.Next();
   EXPECT_EQ(e->SeriesTbl.FieldByName("SerNumCalc").AsInteger(), 2);
+  // A row being inserted is numbered after the stored ones, in the grid too.
+  e->SeriesNavigator->Click(ui::TDBNavigator::nbInsert);
+  EXPECT_EQ(e->SeriesTbl.FieldByName("SerNumCalc").AsInteger(), 3);
+  std::vector<int> shown;
+  const QAbstractItemModel* rows = e->SeriesGrid->model();
+  for (int r = 0; r < rows->rowCount(); ++r)
+    shown.push_back(rows->index(r, e->SeriesGrid->ColumnOf("SerNumCalc")).data().toInt());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
+  e->SeriesTbl.Cancel();
 }
 
 TEST_F(GraphEditorTest, NewRunsAreAppendedWithTheirSlots) {

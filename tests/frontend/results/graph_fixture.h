@@ -49,14 +49,14 @@ protected:
   }
 
   // A fake run in simulations.db; its number.
-  static int64_t AddRun(const std::string& dataSet) {
+  static int64_t AddRun(const std::string& dataSet, double runTime = 46000.5) {
     db::Table t("pxwdata", "simulations.db");
     t.Open();
     t.Append();
     t.FieldByName("DSNum").SetAsInteger(1);
     t.FieldByName("CltNum").SetAsInteger(1);
     t.FieldByName("DataSet").SetAsString(dataSet);
-    t.FieldByName("LastRunStamp").SetAsDateTime(46000.5);
+    t.FieldByName("LastRunStamp").SetAsDateTime(runTime);
     t.Post();
     return t.FieldByName("Simnum").AsInteger();
   }

@@ -2,6 +2,7 @@
 // from under its entry.
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include "tests/frontend/results/graph_fixture.h"
 
@@ -13,6 +14,14 @@ protected:
   results::TSelSimForGraphfm* Open(const char* screen) {
     window->OpenScreen(screen);
     return Screen<results::TSelSimForGraphfm>(screen);
+  }
+  // A new entry, and the drop-down of its run cell opened.
+  static QComboBox* InsertAndDropDown(results::TSelSimForGraphfm* sel) {
+    sel->DBNavigator1->Click(ui::TDBNavigator::nbInsert);
+    const QModelIndex cell = sel->CompareGrid->model()->index(sel->CompareGrid->currentIndex().row(), 1);
+    sel->CompareGrid->setCurrentIndex(cell);
+    sel->CompareGrid->edit(cell);
+    return sel->CompareGrid->viewport()->findChild<QComboBox*>();
   }
   // The optimiser list's run: a tvruns row of the test's own.
   static int64_t AddOptimiserRun(const std::string& code) {
@@ -68,15 +77,34 @@ TEST_F(GraphSelectTest, ARunMadeWhileTheScreenIsOpenIsOfferedOnItsNextActivation
   const int64_t later = run.run;
   sel = Open("TSelSimForGraphfm");
   sel->FormActivate();
-  sel->DBNavigator1->Click(ui::TDBNavigator::nbInsert);
   // The drop-down of the run column offers it.
-  const QModelIndex cell = sel->CompareGrid->model()->index(sel->CompareGrid->currentIndex().row(), 1);
-  sel->CompareGrid->setCurrentIndex(cell);
-  sel->CompareGrid->edit(cell);
-  QComboBox* box = sel->CompareGrid->viewport()->findChild<QComboBox*>();
+  QComboBox* box = InsertAndDropDown(sel);
   ASSERT_NE(box, nullptr);
   EXPECT_GE(box->findText("GROWER"), 0);
   sel->List().FieldByName("SimNum").SetAsInteger(later);
+  EXPECT_EQ(sel->List().FieldByName("Dataset").AsString(), "GROWER");
+  EXPECT_TRUE(sel->FormDeactivate());
+}
+
+TEST_F(GraphSelectTest, TheDropDownOffersEveryRunAtOnceNewestFirstEachStoringItsOwn) {
+  const int64_t first = AddRun("GROWER", 46000.25);
+  auto* sel = Open("TSelSimForGraphfm");
+  ASSERT_NE(sel, nullptr);
+  // Made while the screen is open, by a cursor of its own as a model program's process would.
+  const int64_t second = AddRun("GROWER", 46000.5);
+  QComboBox* box = InsertAndDropDown(sel);
+  ASSERT_NE(box, nullptr);
+  const QModelIndex cell = sel->CompareGrid->currentIndex();
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->itemText(0), "GROWER");
+  EXPECT_FALSE(box->model()->index(0, 1).data().toString().isEmpty()) << "its run time beside it";
+  EXPECT_EQ(box->itemData(0).toString(), QString::number(second)) << "the newest run first";
+  EXPECT_EQ(box->itemData(1).toString(), QString::number(first));
+  // The older run of the same data set, chosen by its line.
+  box->setCurrentIndex(1);
+  sel->CompareGrid->itemDelegate()->setModelData(box, sel->CompareGrid->model(), cell);
+  QCoreApplication::processEvents();  // the choice is written once the editor has gone
+  EXPECT_EQ(sel->List().FieldByName("SimNum").AsInteger(), first);
   EXPECT_EQ(sel->List().FieldByName("Dataset").AsString(), "GROWER");
   EXPECT_TRUE(sel->FormDeactivate());
 }

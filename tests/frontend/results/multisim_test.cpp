@@ -475,6 +475,8 @@ TEST_F(MultiSimTest, TheDemoGrowerAgainstASecondGrowerRun) {
   s.Printer = &pdf;
   s.findChild<QPushButton*>("ViewDSbtn")->click();
   ASSERT_NE(s.LastPreview(), nullptr);
+  EXPECT_TRUE(s.LastPreview()->isVisible()) << "the preview is the window shown";
+  EXPECT_EQ(s.PreviewExportBtn()->window(), s.LastPreview());
   EXPECT_EQ(s.GridReport().Layout().bands.back().elements.front().text, "PORVEX 2010.6  Multiple Simulation Report");
   s.findChild<QPushButton*>("Printbtn")->click();
   const std::string printed = PdfText(File("multisim.pdf"));

@@ -214,3 +214,19 @@ TEST_F(UiTest, ANavigatorMadeBeforeItsWindowShowsTheStateOfItsDatasetWhenShown) 
   EXPECT_TRUE(navigator.ButtonOf(N::nbInsert)->isEnabled());
   EXPECT_FALSE(navigator.ButtonOf(N::nbPrior)->isEnabled());
 }
+
+TEST_F(UiTest, ANavigatorsDeleteGivesUpARowBeingInserted) {
+  QWidget window;
+  ui::TDBNavigator navigator(&window);
+  navigator.SetDataSource(&source);
+  window.show();
+  using N = ui::TDBNavigator;
+  const int rows = pig.RecordCount();
+  navigator.Click(N::nbInsert);
+  ASSERT_EQ(pig.State(), db::dsInsert);
+  EXPECT_TRUE(navigator.ButtonOf(N::nbDelete)->isEnabled());
+  navigator.Click(N::nbDelete);
+  EXPECT_EQ(pig.State(), db::dsBrowse);
+  EXPECT_EQ(pig.RecordCount(), rows);
+  EXPECT_FALSE(navigator.ButtonOf(N::nbCancel)->isEnabled());
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -83,6 +85,45 @@ TEST_F(GridEditTest, CellsAreWrittenThroughTheirFieldsAndReadOnlyColumnsRefuse) 
   }
   EXPECT_EQ(dialogs.Messages().size(), 2u);
   EXPECT_EQ(dialogs.Messages()[0].text, "60 is not a valid value for field 'Weight'. The allowed range is 5 to 50");
+}
+
+// What Qt warns of while fn runs.
+QStringList QtWarnings(const std::function<void()>& fn) {
+  static QStringList seen;
+  seen.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& m) { seen << m; });
+  fn();
+  qInstallMessageHandler(previous);
+  return seen;
+}
+
+TEST_F(GridEditTest, AnEditorClosedByItsOwnPostLeavesTheViewQuiet) {
+  grid.show();
+  struct Case {
+    const char* field;
+    const char* stored;
+  };
+  for (const Case& c : {Case{"Name", "Cleo"}, Case{"GenCode", "3"}}) {
+    SCOPED_TRACE(c.field);
+    const QStringList warnings = QtWarnings([&] {
+      const QModelIndex cell = At(0, c.field);
+      grid.setCurrentIndex(cell);
+      grid.edit(cell);
+      if (auto* line = grid.viewport()->findChild<QLineEdit*>(); line && std::string(c.field) == "Name") {
+        line->setText("Cleo");
+        QTest::keyClick(line, Qt::Key_Return);
+      } else if (auto* box = grid.viewport()->findChild<QComboBox*>()) {
+        // The look-up line chosen is taken at once; each line stores its own row's key.
+        ASSERT_GE(box->findText("SOW"), 0);
+        box->setCurrentIndex(box->findText("SOW"));
+        emit box->activated(box->currentIndex());
+      }
+      QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(Stored(std::string(c.field) == "GenCode" ? "GenotypeNum" : c.field), c.stored);
+    EXPECT_TRUE(warnings.filter("does not belong").isEmpty()) << warnings.join("\n").toStdString();
+  }
 }
 
 TEST_F(GridEditTest, ComboAndCheckBoxColumnsStoreTheirValues) {
