@@ -136,6 +136,7 @@ private:
   db::DataSource* source_ = nullptr;
   std::deque<TGridColumn> columns_;
   bool moving_ = false;
+  int column_ = 0;  // the user's current column, kept when the grid follows its data set's row
   bool readOnly_ = true;
   bool multiSelect_ = false;
   bool selecting_ = false;
