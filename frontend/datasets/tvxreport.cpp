@@ -93,7 +93,7 @@ std::map<std::string, std::string> UnitCaptions() {
 report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, std::string>& u) {
   const std::string cur = u.at("Cost"), kg = u.at("Kg"), t = u.at("t"), area = u.at("M2");
   report::Layout layout;
-  layout.name = "TvxReport";
+  layout.name = "Tarvix Report";  // the preview's caption and the printed file's name
   layout.page.paper = "A4";
   layout.bands.push_back(rpt::Band(
       BandKind::PageHeader, "Header", 22,

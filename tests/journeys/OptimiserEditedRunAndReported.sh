@@ -57,8 +57,8 @@ run=$(sql "$data" "select Simnum from tvruns")
   fail "the run's buyers are $(sql "$data" "select group_concat(Buyer, ',') from rbuyers where Simnum = $run")"
 
 click "$W" 52 785  # Preview
-shot '^TvxReport' 17-preview
-keys '^TvxReport' alt+F4  # the window manager closes the preview
-for ((t = 0; t < 50; ++t)); do xdotool search --onlyvisible --name '^TvxReport' > /dev/null 2>&1 || break; sleep 0.1; done
+shot '^Tarvix Report' 17-preview
+keys '^Tarvix Report' alt+F4  # the window manager closes the preview
+for ((t = 0; t < 50; ++t)); do xdotool search --onlyvisible --name '^Tarvix Report' > /dev/null 2>&1 || break; sleep 0.1; done
 menu "$W" m p  # back to the growth model, whose Module menu exits
 exit_porvex
