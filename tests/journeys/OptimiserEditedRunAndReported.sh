@@ -6,17 +6,13 @@ W='^Tarvix'
 shares() { sql "$data" "select group_concat(GrowerPC, ',') from (select GrowerPC from grower where TVNum = 1 order by Code)"; }
 
 # share Y CODE VALUE: types VALUE as the % of Herd of the group CODE, whose row is at Y on the
-# data-set list. The first click after an edit in the grid is at times lost:
-# the share is typed again, up to three times, until it is stored.
+# data-set list, and sees it stored.
 share() {
-  local i
-  for ((i = 0; i < 3; ++i)); do
-    click "$W" 543 "$1"
-    type_in "$W" "$3"
-    keys "$W" Return
-    [ "$(sql "$data" "select GrowerPC from grower where TVNum = 1 and Code = '$2'")" = "$3.0" ] && return 0
-  done
-  fail "the share $3 of $2 is not stored"
+  click "$W" 543 "$1"
+  type_in "$W" "$3"
+  keys "$W" Return
+  [ "$(sql "$data" "select GrowerPC from grower where TVNum = 1 and Code = '$2'")" = "$3.0" ] ||
+    fail "the share $3 of $2 is not stored"
 }
 
 start_porvex
