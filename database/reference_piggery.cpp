@@ -83,8 +83,10 @@ const std::vector<std::string> kGrowerFields{
 
 std::vector<Cell> GrowerRow(I grnum, const char* code, const char* desc, const char* sex, const char* constraint,
                             I buyer, I saleGroup, I pigs) {
-  return {I(1), S(code), grnum, S(desc), 0.025, 1100.0, I(6), S(constraint), buyer, saleGroup, 0.0, pigs, I(6), I(0),
-          S(sex), 0.0, 0.0, 0.0, 50.0, S("DEMO PROCESSOR"), S("LEAN PREMIUM"), S(""), 8.0, 10.0, 0.0};
+  // Weaners leave their pens at the first period's end weights (both groups share that period).
+  const Period& weaners = kFemale[0];
+  return {I(1), S(code), grnum, S(desc), 0.025, 1100.0, I(6), S(constraint), buyer, saleGroup, weaners.carcass, pigs,
+          I(6), I(0), S(sex), weaners.lwt, 0.0, 0.0, 50.0, S("DEMO PROCESSOR"), S("LEAN PREMIUM"), S(""), 8.0, 10.0, 0.0};
 }
 
 // Excretion of breeding stock, g a day per animal, by the wastedetail.db fields (urine and faeces,

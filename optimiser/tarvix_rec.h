@@ -77,7 +77,7 @@ struct TRunHeader {
     bool InUse = false;
     int nsales = 0;
     double AgeWeaners = 0, AgeGrowers = 0;
-    Arr<std::string, 1, kBuyers> BuyerName;  // up to 10 characters
+    Arr<std::string, 1, kBuyers> BuyerName;  // up to 30 characters
     Arr<bool, 1, kBuyers> BuyerUsed{};
     Arr<double, 1, kBuyers> Mcpps{};
     Arr<Arr<bool, 1, kMaxSales>, 1, kBuyers> SalesEligible{};  // sale groups 2..nsales

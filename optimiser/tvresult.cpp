@@ -109,7 +109,8 @@ void Interpreter::Header() {
       hg.AgeGrowers = gr_.saleage(lim >= 1 && lim <= hg.nsales ? lim : hg.nsales);
     }
     for (int k = 1; k <= kBuyers; ++k) {
-      hg.BuyerName[k] = gr_.buyer(k).substr(0, 10);
+      // The whole name, as far as the run tables' buyer column holds: a name cut short names no buyer.
+      hg.BuyerName[k] = gr_.buyer(k).substr(0, 30);
       hg.BuyerUsed[k] = gr_.buyeravailable(k);
       hg.Mcpps[k] = gr_.Mcpps(k);
       for (int j = 2; j <= hg.nsales; ++j) hg.SalesEligible[k][j] = gr_.eligiblesale(j) && !gr_.buyerclosedat(j, k);

@@ -54,7 +54,8 @@ TTarVixFormulatefm::TTarVixFormulatefm(shell::TPORVEXDMFM& dm, shell::TpxwMainFo
   GrowerExtra.SetMasterSource(&dm.PiggeryDS);
   GrowerExtra.SetMasterFields("TVNum");
   GrowerExtra.AddCalcField("AmEligW", db::FieldType::Short);
-  GrowerExtra.AddCalcField("MarkConstr", db::FieldType::Alpha, 40);
+  // Long enough for the whole constraint with a buyer name of 30 characters: a cut line names no buyer.
+  GrowerExtra.AddCalcField("MarkConstr", db::FieldType::Alpha, 100);
   GrowerExtra.OnCalcFields = [](db::Dataset& g) {
     db::Query eligible("pxwdata");
     eligible.SQL.Add("select count(Grnum) as Amount from sales where (grnum = :Grnum) and (EligibleSale = 'Yes')");

@@ -31,7 +31,9 @@ using report::BandKind;
 using report::Element;
 using rpt::kWidth;
 
-const char* const kNumber = "0.00;-0.00";
+// Amounts with thousands separators; head counts (pigs, sows, pens) as whole numbers.
+const char* const kNumber = "#,0.00;-#,0.00";
+const char* const kCount = "#,0;-#,0";
 
 // A label whose text the report fills from the run (its name says how, "run:Field" ...).
 Element Value(const std::string& name, double x, double y, double w, report::HAlign align = report::HAlign::Right) {
@@ -91,7 +93,7 @@ std::map<std::string, std::string> UnitCaptions() {
 report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, std::string>& u) {
   const std::string cur = u.at("Cost"), kg = u.at("Kg"), t = u.at("t"), area = u.at("M2");
   report::Layout layout;
-  layout.name = "TvxReport";
+  layout.name = "Tarvix Report";  // the preview's caption and the printed file's name
   layout.page.paper = "A4";
   layout.bands.push_back(rpt::Band(
       BandKind::PageHeader, "Header", 22,
@@ -145,10 +147,11 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
   const struct {
     std::string label;
     const char *used, *capital, *surplus, *marginal;
+    bool counted = false;
   } res[] = {{"Capital", "Cap", "Cap", "SurpCap", "MRCapital"},
-             {"Breeding Sows", "BrdSows", "CapBrdSows", "SupBrdSows", "MRBrdSow"},
-             {"Dry Sow Stalls", "DrySowStalls", "CapDrySowStalls", "SurpDrySowStalls", "MRDrySowStall"},
-             {"Farrowing Pens", "FarrPens", "CapFarrPens", "SurpFarrPens", "MRFarrPen"},
+             {"Breeding Sows", "BrdSows", "CapBrdSows", "SupBrdSows", "MRBrdSow", true},
+             {"Dry Sow Stalls", "DrySowStalls", "CapDrySowStalls", "SurpDrySowStalls", "MRDrySowStall", true},
+             {"Farrowing Pens", "FarrPens", "CapFarrPens", "SurpFarrPens", "MRFarrPen", true},
              {"Perm. Labour", "PermLabour", nullptr, "SurpPermLabour", "MRPermLabour"},
              {"Casual Labour", "CasLabour", nullptr, nullptr, nullptr},
              {"Weaner Floor Area (" + area + ")", "WeanerFloorArea", "CapWeanerFloorArea", "SurpWeanerFloorArea",
@@ -157,10 +160,10 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
               "MROtherFloorArea"}};
   for (const auto& r : res) {
     profit.push_back(Text(r.label, 0, y, 58));
-    profit.push_back(Value(std::string("run:") + r.used, 60, y, 25));
+    profit.push_back(Value((r.counted ? "count:" : "run:") + std::string(r.used), 60, y, 25));
     if (r.capital) profit.push_back(Value(std::string("run:") + r.capital, 87, y, 25));
     // The surpluses print "Nil" when they are all but nothing, and so does the capital's return.
-    if (r.surplus) profit.push_back(Value(std::string("nil:") + r.surplus, 114, y, 25));
+    if (r.surplus) profit.push_back(Value((r.counted ? "nilcount:" : "nil:") + std::string(r.surplus), 114, y, 25));
     if (r.marginal)
       profit.push_back(Value(
           std::string(r.marginal) == "MRCapital" ? "nil:MRCapital" : std::string("run:") + r.marginal, 141, y, 25));
@@ -185,7 +188,7 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
                  {Field("code", 0, 0, 25, "", report::HAlign::Left),
                   Wrapped(Field("buyer", 26, 0, 30, "", report::HAlign::Left)),
                   Field("sex", 57, 0, 15, "", report::HAlign::Left), Field("saleweight", 73, 0, 20, kNumber),
-                  Field("insold", 101, 0, 16, kNumber), Field("SMSPresentNetPrice", 120, 0, 25, kNumber),
+                  Field("insold", 101, 0, 16, kCount), Field("SMSPresentNetPrice", 120, 0, 25, kNumber),
                   Value("netprmin", 156, 0, 16), Text("to", 173, 0, 5), Value("netprmax", 178, 0, 16)})}));
 
   // Herd structure and productivity.
@@ -201,7 +204,7 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
   y = 11;
   for (auto [label, field] : onHand) {
     herd.push_back(Text(label, 0, y, 55));
-    herd.push_back(Value(std::string("run:") + field, 56, y, 25));
+    herd.push_back(Value(std::string("count:") + field, 56, y, 25));
     y += 5;
   }
   const std::pair<const char*, const char*> sales[] = {{"Cull sows", "INSoldCS"},
@@ -211,14 +214,14 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
   double ys = 11;
   for (auto [label, field] : sales) {
     herd.push_back(Text(label, 100, ys, 55));
-    herd.push_back(Value(std::string("run:") + field, 156, ys, 25));
+    herd.push_back(Value(std::string("count:") + field, 156, ys, 25));
     ys += 5;
   }
   herd.push_back(Text("Replacement gilts", 100, ys + 1, 60, 9, true));
   herd.push_back(Text("Bought", 100, ys + 6, 55));
-  herd.push_back(Value("run:ReplGilts", 156, ys + 6, 25));
+  herd.push_back(Value("count:ReplGilts", 156, ys + 6, 25));
   herd.push_back(Text("Home-grown", 100, ys + 11, 55));
-  herd.push_back(Value("run:HomeGrownGilts", 156, ys + 11, 25));
+  herd.push_back(Value("count:HomeGrownGilts", 156, ys + 11, 25));
   y += 3;
   herd.push_back(Text("PRODUCTIVITY", 0, y, kWidth, 11, true));
   y += 6;
@@ -285,7 +288,8 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
   for (const auto& r : incomeRows) {
     incomeSummary.push_back(Text(r.label, 0, y, 55));
     for (int c = 0; c < 5; ++c)
-      if (r.fields[c]) incomeSummary.push_back(Value(std::string("run:") + r.fields[c], ci[c], y, 25));
+      if (r.fields[c])
+        incomeSummary.push_back(Value((c == 0 ? "count:" : "run:") + std::string(r.fields[c]), ci[c], y, 25));
     y += 5;
   }
   layout.sections.push_back(Section(
@@ -293,7 +297,7 @@ report::Layout Layout(const TvxReportFacts& facts, const std::map<std::string, s
       {rpt::Band(BandKind::Title, "IncomeTitle", 12, incomeTitle),
        rpt::Band(BandKind::Detail, "IncomeDetail", 5,
                  {Field("saleweight", 0, 0, 12, "0.0", report::HAlign::Left), Text(kg, 13, 0, 6),
-                  Field("code", 20, 0, 38, "", report::HAlign::Left), Field("insold", ci[0], 0, 25, kNumber),
+                  Field("code", 20, 0, 38, "", report::HAlign::Left), Field("insold", ci[0], 0, 25, kCount),
                   Field("IWeightSold", ci[1], 0, 25, kNumber), Field("IGrossPricePerPig", ci[2], 0, 25, kNumber),
                   Field("IAnnual", ci[3], 0, 25, kNumber), Field("IPerSow", ci[4], 0, 25, kNumber)}),
        rpt::Band(BandKind::Summary, "IncomeSummary", y + 2, incomeSummary)}));
@@ -494,8 +498,10 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
       e.text = number                                     ? rtl::FormatFloat(kNumber, f.AsFloat())
                : f.DataType() == db::FieldType::Timestamp ? rtl::DateTimeToStr(f.AsDateTime())
                                                           : f.AsString();
-    } else if (kind == "nil") {
-      e.text = NilOr(Num(run, field));
+    } else if (kind == "count") {
+      e.text = rtl::FormatFloat(kCount, Num(run, field));
+    } else if (kind == "nil" || kind == "nilcount") {
+      e.text = NilOr(Num(run, field), kind == "nil" ? kNumber : kCount);
     } else if (kind == "money") {
       e.text = rtl::FormatFloat("$#,0.00;-$#,0.00", Num(run, field));
     } else if (kind == "fcr") {
@@ -540,7 +546,7 @@ report::Pages TvxReportPages(int64_t simnum, int selector, const TvxReportFacts&
         e.text = !sold && eligible && atMin ? rtl::FormatFloat("0.000;-0.000", Num(*e.data, "SMSMinPriceIncrease"))
                                             : "";
       else if (field == "sales")
-        e.text = !sold && eligible && atMin ? rtl::FormatFloat(kNumber, Num(*e.data, "SMSSalesAtMinPrice")) : "";
+        e.text = !sold && eligible && atMin ? rtl::FormatFloat(kCount, Num(*e.data, "SMSSalesAtMinPrice")) : "";
     }
   };
   return report::Paginate(layout, r);

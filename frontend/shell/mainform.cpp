@@ -1,5 +1,6 @@
 #include "frontend/shell/mainform.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -78,6 +81,69 @@ QIcon Picture(int index) {
   p.drawText(QRect(0, 0, 25, 25), Qt::AlignCenter, letters[index]);
   return QIcon(pixmap);
 }
+
+// The access key of a caption ("&Export" gives E), or a null character when it has none ("&&" is an
+// ampersand).
+QChar AccessKey(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == '&') {
+      if (text[i + 1] != '&') return text[i + 1].toUpper();
+      ++i;
+    }
+  return {};
+}
+
+// A caption's characters as shown ("&&" one ampersand, the access-key mark dropped).
+QString Shown(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+// A caption of the shown characters with its access key on the character at (none when negative).
+QString Caption(const QString& shown, qsizetype at) {
+  QString text;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (i == at) text += '&';
+    text += shown[i] == '&' ? QString("&&") : QString(shown[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+void GiveOwnAccessKeys(QWidget& screen, const QMenuBar* bar) {
+  // Alt+letter is one key: a button of a screen inside the window must not share its letter with the
+  // menu bar (whose menus open on it) or with another button of the screen, or Qt runs neither.
+  QSet<QChar> taken;
+  if (bar)
+    for (const QAction* a : bar->actions())
+      if (const QChar k = AccessKey(a->text()); !k.isNull()) taken.insert(k);
+  // The buttons keep the keys that are theirs alone; those that share one then take free letters.
+  std::vector<QAbstractButton*> sharing;
+  for (QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
+    const QChar key = AccessKey(b->text());
+    if (key.isNull()) continue;
+    if (taken.contains(key))
+      sharing.push_back(b);
+    else
+      taken.insert(key);
+  }
+  for (QAbstractButton* b : sharing) {
+    // The first letter of the caption that is still free; none when every one is taken.
+    const QString shown = Shown(b->text());
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < shown.size() && at < 0; ++i)
+      if (shown[i].isLetterOrNumber() && !taken.contains(shown[i].toUpper())) at = i;
+    b->setText(Caption(shown, at));
+    if (at >= 0) taken.insert(shown[at].toUpper());
+  }
+}
+
+namespace {
 
 const char* const kDataSetList = "TDataSetListfm";
 const char* const kSimOptions = "TSimOptfm";
@@ -558,6 +624,33 @@ void TpxwMainForm::Select(TModule module) {
   module_ = module;
   setWindowTitle(captions.at(module));
   bars_->setCurrentWidget(barOf_.at(module));
+  for (QMdiSubWindow* sub : mdi_->subWindowList())
+    if (sub->widget()) GiveOwnAccessKeys(*sub->widget(), barOf_.at(module));
+}
+
+void TpxwMainForm::FitScreen(QMdiSubWindow& sub) {
+  // A screen larger than the room the window gives it: the window grows as far as the desktop lets
+  // it, and is maximised where the desktop is too small.
+  if (!sub.widget() || isMaximized() || isFullScreen()) return;
+  const QSize frame = sub.size() - sub.widget()->size();
+  const QWidget& w = *sub.widget();
+  const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize()) + frame.expandedTo(QSize(0, 0));
+  const QSize room = mdi_->viewport()->size();
+  const QSize more = (need - room).expandedTo(QSize(0, 0));
+  if (more.isNull()) return;
+  const QScreen* desktop = screen();
+  const QRect space = desktop ? desktop->availableGeometry() : QRect();
+  const QSize wanted = frameGeometry().size() + more;
+  if (!space.isValid() || wanted.width() > space.width() || wanted.height() > space.height()) {
+    showMaximized();
+    return;
+  }
+  resize(size() + more);
+  // Kept on the desktop: moved back inside where it grew past an edge.
+  QRect place = frameGeometry();
+  place.moveRight(std::min(place.right(), space.right()));
+  place.moveBottom(std::min(place.bottom(), space.bottom()));
+  move(place.topLeft());
 }
 
 void TpxwMainForm::selectclientmenu() { Select(TModule::Clients); }
@@ -592,9 +685,11 @@ QWidget* TpxwMainForm::OpenScreen(const std::string& className) {
   QMdiSubWindow* sub = mdi_->addSubWindow(w);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(w->windowTitle());
+  GiveOwnAccessKeys(*w, qobject_cast<QMenuBar*>(bars_->currentWidget()));
   ui::TWindowPlaces::ShowSubWindow(*sub, QString::fromStdString(className));
   w->show();
   mdi_->setActiveSubWindow(sub);
+  FitScreen(*sub);
   return w;
 }
 
@@ -666,6 +761,11 @@ std::string TpxwMainForm::DataSetCode() const {
   return ds.Active() && !ds.IsEmpty() ? ds.FieldByName("DATASET").AsString() : std::string();
 }
 
+std::string TpxwMainForm::TarvixDataSetCode() const {
+  const db::Dataset& ds = modules_.main->PiggeryTbl;
+  return ds.Active() && !ds.IsEmpty() ? ds.FieldByName("Code").AsString() : std::string();
+}
+
 void TpxwMainForm::ShowRunEnd(const std::string& program, const std::string& dataSet, const TRunResult& result) {
   const std::string of = "The " + program + " run" + (dataSet.empty() ? "" : " of " + dataSet);
   std::string text;
@@ -689,7 +789,7 @@ bool TpxwMainForm::TryModelRun(int64_t& newRun, bool prune) {
 TRunResult TpxwMainForm::RunTarvix() {
   TRunResult result;
   if (!modules_.main) return result;
-  const std::string dataSet = DataSetCode();
+  const std::string dataSet = TarvixDataSetCode();
   Guarded([&] { result = shell::RunTarvix(modules_, view_); });
   ShowRunEnd("Tarvix", dataSet, result);
   return result;

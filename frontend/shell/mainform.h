@@ -126,9 +126,13 @@ protected:
 
 private:
   QMenuBar* NewBar(const char* name, const char* prefix, TModule module);
-  // The current data set's code; the status bar's line on how a run ended.
+  // The current data set's code (of the growth model, of the optimiser); the status bar's line on how
+  // a run ended.
   std::string DataSetCode() const;
+  std::string TarvixDataSetCode() const;
   void ShowRunEnd(const std::string& program, const std::string& dataSet, const TRunResult& result);
+  // A new screen larger than the room it has: the window made large enough, or maximised.
+  void FitScreen(QMdiSubWindow& sub);
   QMenu* NewMenu(QMenuBar* bar, const char* title);
   QAction* AddItem(QMenu* menu, const char* caption, const char* shortcut, std::function<void()> command);
   // An item that opens a screen: enabled while the screen is registered and rule (when given) holds.
@@ -179,5 +183,9 @@ private:
   bool tvxCompareHasRows_ = false;
   bool shown_ = false;
 };
+
+// Moves the access keys of a screen's buttons off the letters of the menu bar's menus and off each
+// other's, to the first free letter of each caption (none when none is free); the words stay.
+void GiveOwnAccessKeys(QWidget& screen, const QMenuBar* bar);
 
 }  // namespace shell

@@ -61,6 +61,9 @@ TqvForm::TqvForm(database::Tporvexdmfmbase* dm, QWidget* parent, ranges::TUnitFo
     ClientDBT->SetDataSource(&dm_->ClientDS);
     DataSetDBT->SetDataField(dataSetField);
     DataSetDBT->SetDataSource(dataSetSource ? dataSetSource : &dm_->DataSourcePX);
+  } else {
+    // A screen of no client's data set: no empty boxes where the client and data set would stand.
+    for (QWidget* w : std::initializer_list<QWidget*>{ClientDBT, DataSetDBT, SemiColonLbl}) w->hide();
   }
   statusPanel_->installEventFilter(this);
   connect(CloseFormBtn, &QPushButton::clicked, this, [this] { CloseFormBtnClick(); });

@@ -423,27 +423,32 @@ void Dataset::ComputeCalc() {
   }
 }
 
-void Dataset::PeekRow(const RowPtr& row, const std::function<void()>& fn) {
+void Dataset::PeekRow(const RowPtr& row, const std::function<void()>& fn, int recNo) {
   std::vector<Variant> saved = d_->calc_;
   RowPtr savedPeek = d_->peekRow_;
+  const int savedRecNo = d_->peekRecNo_;
   d_->peekRow_ = row;
+  d_->peekRecNo_ = recNo;
+  auto restore = [&] {
+    d_->peekRow_ = savedPeek;
+    d_->peekRecNo_ = savedRecNo;
+    d_->calc_ = saved;
+  };
   try {
     ComputeCalc();
     fn();
   } catch (...) {
-    d_->peekRow_ = savedPeek;
-    d_->calc_ = saved;
+    restore();
     throw;
   }
-  d_->peekRow_ = savedPeek;
-  d_->calc_ = saved;
+  restore();
 }
 
 void Dataset::PeekRecord(int recNo, const std::function<void()>& fn) {
   CheckActive();
   EnsureFresh();
   if (recNo < 1 || !d_->store_.Has(recNo - 1)) return;
-  PeekRow(d_->store_.At(recNo - 1), fn);
+  PeekRow(d_->store_.At(recNo - 1), fn, recNo);
 }
 
 // ---- navigation ----
@@ -540,6 +545,8 @@ int Dataset::RecordCount() const {
 
 int Dataset::RecNo() const {
   if (state_ == dsInactive || state_ == dsInsert) return 0;
+  // A row read in passing (a grid painting it, say) answers with its own number, not the cursor's.
+  if (d_->peekRow_ && d_->peekRecNo_ > 0) return d_->peekRecNo_;
   EnsureFresh();
   return d_->cur_ < 0 ? 0 : d_->cur_ + 1;
 }

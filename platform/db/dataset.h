@@ -272,7 +272,7 @@ private:
   int InsertPosition(const Row& row) const;
   int Compare(const Row& a, const Row& b, const std::vector<OrderKey>& order) const;
   void BindFields();
-  void PeekRow(const RowPtr& row, const std::function<void()>& fn);
+  void PeekRow(const RowPtr& row, const std::function<void()>& fn, int recNo = 0);
   // Reads the view again from its source (rows on demand or whole).
   void LoadView();
   // Reads the view again, staying on the row of id (else near the old position), without events.

@@ -48,6 +48,7 @@ struct Dataset::Impl {
   int cur_ = -1;
   RowPtr curRow_;                  // the current row as read
   RowPtr peekRow_;                 // a row made current for reading (PeekRecord, filter callbacks)
+  int peekRecNo_ = 0;              // the peeked row's record number; 0 when it has none
   RowPtr orig_;                    // the row as read when the edit began
   mutable bool stale_ = false;     // changed elsewhere: the view is read again when next used
   mutable int orderIndexed_ = -1;  // whether a table index gives the view's order; -1 not asked yet

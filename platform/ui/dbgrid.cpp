@@ -360,6 +360,9 @@ TDBGrid::TDBGrid(QWidget* parent)
     ShowingErrors([&] { ds->SetRecNo(recNo); });
     moving_ = false;
   });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    if (current.isValid()) column_ = current.column();
+  });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
     if (OnDblClick) OnDblClick();
   });
@@ -505,10 +508,11 @@ void TDBGrid::SelectCurrent() {
   db::Dataset* ds = DataSet();
   std::optional<QSignalBlocker> quiet;
   if (ds && (ds->State() == db::dsInsert || ds->State() == db::dsEdit)) quiet.emplace(selectionModel());
+  const int column = std::clamp(column_, 0, std::max(view_->columnCount() - 1, 0));
   if (multiSelect_)
-    selectionModel()->setCurrentIndex(view_->index(row, 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(view_->index(row, column), QItemSelectionModel::NoUpdate);
   else
-    setCurrentIndex(view_->index(row, 0));
+    setCurrentIndex(view_->index(row, column));
   quiet.reset();
   if (ds && (ds->State() == db::dsInsert || ds->State() == db::dsEdit)) viewport()->update();
   moving_ = false;

@@ -148,6 +148,7 @@ private:
   std::deque<TGridColumn> columns_;
   std::vector<QWidget*> editors_, released_;  // open, and let go by a reset of the rows
   bool moving_ = false;
+  int column_ = 0;  // the user's current column, kept when the grid follows its data set's row
   bool readOnly_ = true;
   bool multiSelect_ = false;
   bool selecting_ = false;

@@ -234,7 +234,7 @@ TEST_F(RunCasesTest, RowsOfOneGroupWithThreeBuyersAndOfABlankSecondBuyer) {
   db::Query q("pxwdata");
   q.SQL.Add("select Buyer from rbuyers" + of + " order by BuyNum");
   q.Open();
-  EXPECT_EQ(q.Fields[0].AsString(), "DEMO PROCE");  // held to 10 characters
+  EXPECT_EQ(q.Fields[0].AsString(), "DEMO PROCESSOR");  // the whole name
   q.Next();
   EXPECT_EQ(q.Fields[0].AsString(), "THIRD");
 }

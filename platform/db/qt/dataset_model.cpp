@@ -1,5 +1,8 @@
 #include "platform/db/qt/dataset_model.h"
 
+#include <QScopeGuard>
+#include <QTimer>
+
 #include "platform/db/convert.h"
 
 namespace db {
@@ -52,6 +55,7 @@ int DatasetModel::RecNoOfRow(int row) const {
 }
 
 void DatasetModel::Reset() {
+  resetDue_ = false;
   beginResetModel();
   shown_.clear();
   fields_.clear();
@@ -163,8 +167,18 @@ bool DatasetModel::Act(const std::function<void(Dataset&)>& action) {
     if (OnError) OnError(e.what());
   }
   if (--acting_ == 0 && resetDue_) {
-    resetDue_ = false;
-    Reset();
+    if (deferReset_) {
+      // An edit committed from a view's editor: the view still closes that editor when setData
+      // returns, and a reset now would have destroyed it first. The rows are read again next.
+      QTimer::singleShot(0, this, [this] {
+        if (!resetDue_ || acting_ > 0) return;
+        resetDue_ = false;
+        Reset();
+      });
+    } else {
+      resetDue_ = false;
+      Reset();
+    }
   }
   return ok;
 }
@@ -177,6 +191,8 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
   bool onNewRecord = row == NewRecordRow();
   Bookmark target = onNewRecord ? 0 : DataSet()->BookmarkAt(RecNoOfRow(row));
   std::string text = value.toString().toStdString();
+  deferReset_ = true;
+  const auto reset = qScopeGuard([this] { deferReset_ = false; });
   return Act([&](Dataset& ds) {
     if (!onNewRecord) {
       // Leaving another record being edited posts it, as moving off it in a grid does.

@@ -76,6 +76,7 @@ private:
   bool newRowShown_ = false;
   int acting_ = 0;
   bool resetDue_ = false;
+  bool deferReset_ = false;  // while a view's editor commits its edit
 };
 
 }  // namespace db

@@ -1,6 +1,8 @@
 // The optimiser's results report on a run of the real optimiser, rendered to PDF; its number rules
 // and the herd figures and death calculator of the data-set pages as tables of cases.
 
+#include <QStatusBar>
+
 #include <cmath>
 #include <iterator>
 #include <regex>
@@ -62,6 +64,10 @@ protected:
     const shell::TRunResult r = window->RunTarvix();
     EXPECT_EQ(r.outcome, shell::TRunOutcome::NewRun)
         << (script.MessageTexts().empty() ? "" : script.MessageTexts().back());
+    // The optimiser's data set is named, not the growth model's.
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Tarvix run " + std::to_string(r.run) + " of " +
+                                                                       dm->PiggeryTbl.FieldByName("Code").AsString() +
+                                                                       " ended normally.");
     return r.run;
   }
   static void SetRun(int64_t simnum, const std::vector<std::pair<std::string, db::Variant>>& values) {
@@ -76,8 +82,11 @@ TEST_F(TvxReportTest, TheReportOfARunWithEachSectionOnItsOwn) {
   const int64_t simnum = Run();
   ASSERT_GT(simnum, 0);
   // A surplus of next to nothing, and a gilt price range without an upper bound.
-  SetRun(simnum,
-         {{"SurpCap", 0.004}, {"SurpFarrPens", 0.01}, {"ReplGilts", 5.0}, {"RGUpBnd", 1e30}, {"NotNoFemales", true}});
+  SetRun(simnum, {{"SurpCap", 0.004},
+                  {"SurpWeanerFloorArea", 0.01},
+                  {"ReplGilts", 5.0},
+                  {"RGUpBnd", 1e30},
+                  {"NotNoFemales", true}});
   TvxReportFacts facts{"Tester", "Tarvix 2010.6"};
   const std::string all = Normalised(PdfText(TvxReportPages(simnum, 0, facts), "tvxreport_all"));
   for (const char* text : {"TARVIX   REPORT", "ANNUAL  PROFIT  SUMMARY", "RESOURCES", "MARKETING STRATEGY",
@@ -99,6 +108,13 @@ TEST_F(TvxReportTest, TheReportOfARunWithEachSectionOnItsOwn) {
         PdfText(TvxReportPages(simnum, selector, facts), "tvxreport_" + std::to_string(selector)));
     for (int c = 0; c < 8; ++c) EXPECT_EQ(HasLine(one, captions[c]), c == selector - 1) << captions[c];
   }
+  // Amounts carry thousands separators, head counts no decimals.
+  EXPECT_TRUE(std::regex_search(all, std::regex("Total Income +[0-9]{1,3}(,[0-9]{3})+\\.[0-9]{2} ")))
+      << all.substr(0, 2000);
+  for (const char* count : {"Breeding sows", "Grower pigs", "Farrowing pens"})
+    EXPECT_TRUE(std::regex_search(all, std::regex(std::string(count) + " +[0-9]{1,3}(,[0-9]{3})*( |\n|$)"))) << count;
+  // Buyers' names are whole.
+  EXPECT_TRUE(Has(all, "DEMO PROCESSOR"));
   // An optimal sale weight's line holds its weight and its present price before the words.
   const std::string stab = Normalised(PdfText(TvxReportPages(simnum, 3, facts), "tvxreport_stab"));
   const size_t at = stab.find("Optimal sale weight");

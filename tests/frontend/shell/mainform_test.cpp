@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -82,6 +84,62 @@ TEST_F(MainWindowTest, EveryShortcutIsBoundOnceInEachMenuBar) {
                            << a->text().toStdString();
       }
     EXPECT_GT(bound, 0);
+  }
+}
+
+TEST_F(MainWindowTest, AScreensButtonsTakeAccessKeysTheMenuBarAndEachOtherLeaveFree) {
+  // The growth model's bar opens its menus on Alt+M, E, R, G, S, W and H.
+  const struct {
+    const char* caption;
+    const char* given;
+  } cases[] = {{"&Export", "Ex&port"},                        // E opens the Edit menu; x is the exit's
+               {"E&xit", "E&xit"},                            // its own: kept
+               {"&Delete", "&Delete"},                        // its own: kept
+               {"&Reports && Graphs", "Rep&orts && Graphs"},  // the ampersand stays one
+               {"&Hem", "Hem"}};                              // every letter taken: no key
+  shell::RegisterScreen("TKeysScreen", [&](shell::TpxwMainForm&) {
+    auto* screen = new QWidget;
+    for (const auto& c : cases) new QPushButton(c.caption, screen);
+    return screen;
+  });
+  window->UpdateCommands();
+  QWidget* screen = window->OpenScreen("TKeysScreen");
+  ASSERT_NE(screen, nullptr);
+  const QList<QPushButton*> buttons = screen->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), qsizetype(std::size(cases)));
+  for (qsizetype i = 0; i < buttons.size(); ++i)
+    EXPECT_EQ(buttons[i]->text().toStdString(), cases[i].given) << cases[i].caption;
+}
+
+TEST_F(MainWindowTest, AScreenLargerThanTheWindowMakesTheWindowLargeEnoughOrMaximisesIt) {
+  const QRect desktop = window->screen()->availableGeometry();
+  const struct {
+    const char* name;
+    QSize minimum;
+    bool maximised;
+  } cases[] = {{"TFitsOnTheDesktop", QSize(desktop.width() / 2, desktop.height() / 2), false},
+               {"TLargerThanTheDesktop", desktop.size() + QSize(100, 100), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell::RegisterScreen(c.name, [&](shell::TpxwMainForm&) {
+      auto* screen = new QWidget;
+      screen->setMinimumSize(c.minimum);
+      return screen;
+    });
+    window->showNormal();
+    window->resize(desktop.width() / 4, desktop.height() / 4);
+    Show();
+    window->UpdateCommands();
+    QWidget* screen = window->OpenScreen(c.name);
+    ASSERT_NE(screen, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(window->isMaximized(), c.maximised);
+    if (!c.maximised) {
+      EXPECT_GE(window->MdiArea()->viewport()->width(), c.minimum.width());
+      EXPECT_GE(window->MdiArea()->viewport()->height(), c.minimum.height());
+      EXPECT_TRUE(desktop.contains(window->frameGeometry()));
+    }
+    delete screen->parentWidget();
   }
 }
 

@@ -383,6 +383,25 @@ TEST_F(ViewTest, CalculatedAndLookupFields) {
   EXPECT_EQ(alt.Fields[1].FieldName(), "Twice");
 }
 
+TEST_F(ViewTest, ACalculatedFieldOfARowReadInPassingSeesThatRowsNumber) {
+  // A grid reads every row it paints without moving the cursor; a calculated field that depends on
+  // the row's place (the first row of a list worded apart) must see the painted row's number.
+  CreateTable("pxwdata", "periods.db", {Field("PerNum", FT::AutoInc)}, {}, false);
+  Table t("pxwdata", "periods.db");
+  t.AddCalcField("Place", FT::Long);
+  t.OnCalcFields = [](Dataset& d) { d.FieldByName("Place").SetAsInteger(d.RecNo()); };
+  t.Open();
+  for (int i = 0; i < 3; ++i) t.AppendRecord({Null});
+  t.First();
+  for (int row = 1; row <= 3; ++row) {
+    int64_t place = 0;
+    t.PeekRecord(row, [&] { place = t.FieldByName("Place").AsInteger(); });
+    EXPECT_EQ(place, row);
+  }
+  EXPECT_EQ(t.RecNo(), 1);
+  EXPECT_EQ(t.FieldByName("Place").AsInteger(), 1);
+}
+
 TEST_F(ViewTest, MinMaxRefusesOutOfRangeValuesKeepingTheOldOne) {
   Table t("pxwdata", "sales");
   t.Open();

@@ -432,8 +432,13 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
         if (n == 0) break;
         int r = Pick(n);
         int64_t seen = 0;
-        t.PeekRecord(r + 1, [&] { seen = t.FieldByName("id").AsInteger(); });
+        int seenNo = 0;
+        t.PeekRecord(r + 1, [&] {
+          seen = t.FieldByName("id").AsInteger();
+          seenNo = t.RecNo();
+        });
         EXPECT_EQ(seen, view[size_t(r)].id);
+        EXPECT_EQ(seenNo, r + 1);  // the row read, not the cursor's
         break;
       }
     }

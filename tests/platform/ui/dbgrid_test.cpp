@@ -50,6 +50,21 @@ TEST_F(GridTest, ShowsTheChosenColumnsAndFollowsTheCurrentRowBothWays) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(GridTest, TheCurrentColumnStaysWhenTheGridFollowsItsDatasetToAnotherRow) {
+  // A user who clicked a cell and types there: the row the data set moves to (its own move, or the
+  // rows read again on a refresh) keeps the column, so the typing goes into the cell clicked.
+  grid.AddColumn("DATASET", "Data set");
+  grid.AddColumn("Description", "Description");
+  grid.SetDataSource(&source);
+  grid.setCurrentIndex(grid.model()->index(1, 1));
+  t.Next();
+  EXPECT_EQ(grid.currentIndex().row(), 2);
+  EXPECT_EQ(grid.currentIndex().column(), 1);
+  t.Refresh();
+  EXPECT_EQ(grid.currentIndex().row(), 2);
+  EXPECT_EQ(grid.currentIndex().column(), 1);
+}
+
 TEST_F(GridTest, ARowPostedByAnotherDatasetShows) {
   grid.SetDataSource(&source);
   EXPECT_EQ(grid.model()->columnCount(), 3);
