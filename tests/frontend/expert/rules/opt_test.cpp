@@ -51,7 +51,7 @@ TEST_F(TvxTest, DemoObservationsReportThePlanAndItsBindingResources) {
     EXPECT_NE(summary.find(line), std::string::npos) << line << "\n" << summary;
   }
   EXPECT_EQ(options, 2);
-  EXPECT_NE(display.TextOf("OBS01500A").find("N Sale to LEAN PREMI at 83.8: 0.57"), std::string::npos)
+  EXPECT_NE(display.TextOf("OBS01500A").find("N Sale to LEAN PREMIUM at 83.8: 0.57"), std::string::npos)
       << display.TextOf("OBS01500A");
   // Pigs per sow per year and the conversions are the run's.
   const std::string herd = display.TextOf("OBS01600");
