@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/tools/tools.h"
 #include "platform/dialogs/dialogs.h"
@@ -30,12 +31,14 @@ double Distance(rtl::TDateTime a, rtl::TDateTime b) { return std::round(std::fab
 // is often asked for twice in a row.
 struct TSatGrid {
   static constexpr double kLow = -60, kHigh = 80, kSteps = 4;
-  double lastT = std::nan(""), lastValue = 0;  // and the last value off the grid
+  static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
+  double lastT = kUnset, lastValue = 0;  // and the last value off the grid
   static constexpr int kSize = int((kHigh - kLow) * kSteps) + 1;
   double T[kSize];
-  double value[kSize];
-  TSatGrid() {
-    for (double& t : T) t = std::nan("");
+  double value[kSize]{};
+  // Constant, so that the thread's grid needs no first-use check at every call.
+  constexpr TSatGrid() {
+    for (double& t : T) t = kUnset;
   }
   // The grid place of t, or -1 off the grid.
   static int Index(double t) {
@@ -44,7 +47,11 @@ struct TSatGrid {
     return int(x);
   }
 };
-thread_local TSatGrid satGrid;
+constinit thread_local TSatGrid satGrid;
+
+[[gnu::cold, gnu::noinline]] void BelowAbsoluteZero(double T) {
+  dialogs::ShowMessage("FATAL ERROR IN Function Sat, ABSOLUTE TEMP " + rtl::FloatToStr(T) + "IS < 0");
+}
 
 double SatOf(double T) {
   const double T2 = T * T;
@@ -58,7 +65,8 @@ double SatOf(double T) {
 
 double Sat(double t) {
   const double T = t + 273.16;
-  if (T < 0) dialogs::ShowMessage("FATAL ERROR IN Function Sat, ABSOLUTE TEMP " + rtl::FloatToStr(T) + "IS < 0");
+  if (T < 0) [[unlikely]]
+    BelowAbsoluteZero(T);
   const int i = TSatGrid::Index(t);
   if (i < 0) {
     if (satGrid.lastT != T) {
