@@ -35,7 +35,7 @@ struct TSatGrid {
   static constexpr double kLow = -60, kHigh = 80, kSteps = 4;
   static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
   // Values off the grid, each in a place chosen by the bits of its absolute temperature.
-  static constexpr int kOffSize = 4096;
+  static constexpr int kOffSize = 1024;
   double offT[kOffSize];
   double offValue[kOffSize]{};
   static constexpr int kSize = int((kHigh - kLow) * kSteps) + 1;
