@@ -1,7 +1,10 @@
 #include "model/core/climcache.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/tools/tools.h"
 #include "platform/dialogs/dialogs.h"
@@ -26,16 +29,26 @@ double Distance(rtl::TDateTime a, rtl::TDateTime b) { return std::round(std::fab
 
 // Sat on a grid of quarter degrees, each value kept with the absolute temperature it was made of.
 // The heat balance's searches step their trial temperatures by whole, half and quarter degrees from
-// the same start values every hour, so many of their temperatures lie on it; and a skin temperature
-// is often asked for twice in a row.
+// the same start values every hour, so many of their temperatures lie on it; and the same trial
+// temperatures off it come back in later hours and days, or twice in a row.
 struct TSatGrid {
   static constexpr double kLow = -60, kHigh = 80, kSteps = 4;
-  double lastT = std::nan(""), lastValue = 0;  // and the last value off the grid
+  static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
+  // Values off the grid, each in a place chosen by the bits of its absolute temperature.
+  static constexpr int kOffSize = 1024;
+  double offT[kOffSize];
+  double offValue[kOffSize]{};
   static constexpr int kSize = int((kHigh - kLow) * kSteps) + 1;
   double T[kSize];
-  double value[kSize];
-  TSatGrid() {
-    for (double& t : T) t = std::nan("");
+  double value[kSize]{};
+  // Constant, so that the thread's grid needs no first-use check at every call.
+  constexpr TSatGrid() {
+    for (double& t : T) t = kUnset;
+    for (double& t : offT) t = kUnset;
+  }
+  static int OffIndex(double T) {
+    const auto bits = std::bit_cast<std::uint64_t>(T);
+    return int((bits ^ (bits >> 23) ^ (bits >> 41)) & (kOffSize - 1));
   }
   // The grid place of t, or -1 off the grid.
   static int Index(double t) {
@@ -44,7 +57,11 @@ struct TSatGrid {
     return int(x);
   }
 };
-thread_local TSatGrid satGrid;
+constinit thread_local TSatGrid satGrid;
+
+[[gnu::cold, gnu::noinline]] void BelowAbsoluteZero(double T) {
+  dialogs::ShowMessage("FATAL ERROR IN Function Sat, ABSOLUTE TEMP " + rtl::FloatToStr(T) + "IS < 0");
+}
 
 double SatOf(double T) {
   const double T2 = T * T;
@@ -58,14 +75,16 @@ double SatOf(double T) {
 
 double Sat(double t) {
   const double T = t + 273.16;
-  if (T < 0) dialogs::ShowMessage("FATAL ERROR IN Function Sat, ABSOLUTE TEMP " + rtl::FloatToStr(T) + "IS < 0");
+  if (T < 0) [[unlikely]]
+    BelowAbsoluteZero(T);
   const int i = TSatGrid::Index(t);
   if (i < 0) {
-    if (satGrid.lastT != T) {
-      satGrid.lastT = T;
-      satGrid.lastValue = SatOf(T);
+    const int k = TSatGrid::OffIndex(T);
+    if (satGrid.offT[k] != T) {
+      satGrid.offT[k] = T;
+      satGrid.offValue[k] = SatOf(T);
     }
-    return satGrid.lastValue;
+    return satGrid.offValue[k];
   }
   if (satGrid.T[i] != T) {
     satGrid.T[i] = T;

@@ -19,6 +19,7 @@ using tools::Power;
 
 void BodyPhosphorusWarnings(TModelVar& mv, int p) {
   const double r = mv.bodypratio[p];
+  if (r >= 0 && r <= 1.0001) return;
   const std::string head = "pigmod error calculating digofpavailphos : bodypratio[" + std::to_string(p) + "]";
   if (r < 0)
     ModelWarning(mv, head + " is negative at " + tools::FloatToStr4DP(r) + " power equation will not function");

@@ -2,14 +2,14 @@
 
 namespace sidra {
 
-void TPool::Add(const std::string& description, double amount) {
-  transactions_.push_back({description, amount});
+void TPool::Add(std::string description, double amount) {
+  transactions_.push_back({std::move(description), amount});
   total_ += amount;
 }
 
-double TPool::TakeAll(const std::string& description) {
+double TPool::TakeAll(std::string description) {
   double all = total_;
-  Remove(description, all);
+  Remove(std::move(description), all);
   return all;
 }
 

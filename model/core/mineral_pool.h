@@ -4,6 +4,7 @@
 // "Magnesium"); the balance steps book into them.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sidra {
@@ -17,10 +18,10 @@ class TPool {
 public:
   explicit TPool(std::string name) : name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
-  void Add(const std::string& description, double amount);
-  void Remove(const std::string& description, double amount) { Add(description, -amount); }
+  void Add(std::string description, double amount);
+  void Remove(std::string description, double amount) { Add(std::move(description), -amount); }
   double Total() const { return total_; }
-  double TakeAll(const std::string& description);
+  double TakeAll(std::string description);
   void Clear() { total_ = 0; }  // the transactions stay listed
   int LastIndex() const { return static_cast<int>(transactions_.size()) - 1; }
   const std::vector<TTransaction>& Transactions() const { return transactions_; }

@@ -89,7 +89,7 @@ void Birth(TModelVar& mv, int p) {
             &mv.cwtgn1, &mv.conwtgn[p], &mv.pcnbal, &mv.milkpn});
 }
 
-void Conceptus(TModelVar& mv, int p, std::string& label) {
+void Conceptus(TModelVar& mv, int p, const char*& label) {
   mv.cnkbal[p] = 0;
   mv.conwtgn[p] = 0;
   if (!IsPregnant(mv)) {
@@ -116,7 +116,7 @@ void Conceptus(TModelVar& mv, int p, std::string& label) {
   if (IsFarrowingDay(mv) && p + 1 <= 2) Birth(mv, p);
 }
 
-void Udder(TModelVar& mv, int p, std::string& label) {
+void Udder(TModelVar& mv, int p, const char*& label) {
   mv.cnwtgn[p] = 1000 * mv.conwtgn[p];
   label = "(nkbal.6)";
   mv.udkbal[p] = 0;
@@ -145,7 +145,7 @@ void Udder(TModelVar& mv, int p, std::string& label) {
   label = "(nkbal.8)";
 }
 
-void Milk(TModelVar& mv, int p, std::string& label) {
+void Milk(TModelVar& mv, int p, const char*& label) {
   ClearAll({&mv.milkn[p], &mv.milkk[p], &mv.milkg[p]});
   if (!IsLactating(mv)) {
     ClearAll({&mv.cmilkg[p], &mv.milkp1[p], &mv.milkna1, &mv.milkpot1, &mv.milkmg1});
@@ -169,7 +169,7 @@ void Milk(TModelVar& mv, int p, std::string& label) {
   CheckFinite({mv.milkk[p], mv.milkg[p], mv.cmilkg[p], mv.milkp1[p]});
 }
 
-void NitrogenBalance(TModelVar& mv, int p, std::string& label) {
+void NitrogenBalance(TModelVar& mv, int p, const char*& label) {
   mv.nbal[p] = mv.bodynb;
   mv.dnbcld = 0;
   if (mv.cf > 2) mv.dnbcld = (mv.menbo[p] * mv.nbefic[p] + mv.nbal[p]) * (mv.cf - 2) / 1.5 * 0.5;
@@ -204,7 +204,7 @@ void NitrogenBalance(TModelVar& mv, int p, std::string& label) {
   mv.adjmgreq[p] = mv.mgdep1 + mv.cmgbal1 + mv.udmgbal1 + mv.udmlkmg1 + mv.milkmg1 + mv.endogmg[p] + mv.endfcmg;
 }
 
-void Minerals(TModelVar& mv, int p, std::string& label) {
+void Minerals(TModelVar& mv, int p, const char*& label) {
   label = "(nkbal.14 ..depositing Phos)";
   DepositMineral(mv, {1,          mv.availp,          mv.availp,     mv.dutp,      mv.dudmlp,   mv.dudp,
                       mv.tissuep, mv.endogp[p],       mv.endfcp,     mv.phosdep1,  mv.cnpbal1,  mv.milkp1[p],
@@ -250,7 +250,7 @@ void Minerals(TModelVar& mv, int p, std::string& label) {
   mv.nbratm = Div(mv.ndep[p], mv.pnreq[p]) - mv.dnbcld;
 }
 
-void AminoAcids(TModelVar& mv, int p, std::string& label) {
+void AminoAcids(TModelVar& mv, int p, const char*& label) {
   const double bodyN = mv.cnnbal[p] + mv.udnbal[p] + mv.nbal[p];
   const double milkN = mv.milkn[p] + mv.udmlkn;
   for (int aa = aaAla; aa <= aaMet; ++aa) {
@@ -294,7 +294,7 @@ void AminoAcids(TModelVar& mv, int p, std::string& label) {
   for (int aa = aaAla; aa <= aaNitrogen; ++aa) CheckFinite({mv.aaretg[aa], mv.aacong[aa], mv.amorqc[aa], mv.aadec[aa]});
 }
 
-void ProteinRequirement(TModelVar& mv, int p, std::string& label) {
+void ProteinRequirement(TModelVar& mv, int p, const char*& label) {
   mv.aipreq = Div(mv.nreq[p] * kProteinPerN, mv.dmip[p]);
   mv.aiprqe = Div(mv.aipreq, mv.dekj[p]);
   mv.aipsup = Div(mv.nblim[p] * kProteinPerN, mv.dmip[p]);
@@ -306,7 +306,7 @@ void ProteinRequirement(TModelVar& mv, int p, std::string& label) {
   label = "(nkbal.19)";
 }
 
-void NkbalBody(TModelVar& mv, std::string& label) {
+void NkbalBody(TModelVar& mv, const char*& label) {
   const int p = mv.pigtypeindex;
   mv.nblim[p] = mv.bv2[p] * mv.availn;
   mv.nalim[p] = mv.naefic[p] * mv.availna;
@@ -348,7 +348,7 @@ void BodkbalBody(TModelVar& mv) {
 }  // namespace
 
 void nkbal(TModelVar& mv) {
-  std::string label;
+  const char* label = "";
   try {
     NkbalBody(mv, label);
   } catch (const rtl::EMathError&) {

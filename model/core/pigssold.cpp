@@ -178,25 +178,42 @@ void SummariseSalesGrid(TModelVar& mv, int b, const TPigsSold& sold) {
     mv.carcasep2_wt[b][w] = p2sum[w] / share[w];
   }
 
+  // Summed in locals, in the same order: the record's fields would be reloaded at every step.
+  const int classes = mv.p2cl[b];
+  Arr<double, 50> yieldWt, valueKgWt, valuePigWt;
+  Arr2<double, 50, kMaxGridFatClasses> cells;
+  Arr<double, kMaxGridFatClasses> inFatClass;
+  double yieldAll = 0, valueKg = 0, valuePig = 0;
   for (int i = 1; i <= n; ++i) {
-    const int w = sold.point(i).weightclass;
-    const double q = sold.getwtppn(i);
-    const double x = sold.point(i).weight;
+    const auto& point = sold.point(i);
+    const int w = point.weightclass;
+    const double q = point.ppn;
+    const double x = point.weight;
     const double inClass = share[w] == 0 ? 0 : q / share[w];
     const double yield = x * 0.0755 + 68.04 - mv.carcasep2_wt[b][w] * 1.1343;
-    mv.leanmeatyield_wt[b][w] += inClass * yield;
-    mv.leanmeatyield[b] += q * yield;
-    for (int f = 1; f <= mv.p2cl[b]; ++f) {
-      const double r = sold.getppnp2(i, f);
+    yieldWt[w] += inClass * yield;
+    yieldAll += q * yield;
+    for (int f = 1; f <= classes; ++f) {
+      const double r = sold.cell(i, f).ppn;
       const double price = mv.gridprice[b][w][f];
-      mv.cellpercent[b][w][f] += 100 * q * r;
-      mv.pcntsalesinfatclass[b][f] += 100 * q * r;
-      mv.carcasevalueperkg_wt[b][w] += inClass * r * price;
-      mv.carcasevalueperpig_w[b][w] += inClass * r * x * price;
-      mv.carcasevalueperkg[b] += q * r * price;
-      mv.carcasevalueperpig[b] += q * r * x * price;
+      cells[w][f] += 100 * q * r;
+      inFatClass[f] += 100 * q * r;
+      valueKgWt[w] += inClass * r * price;
+      valuePigWt[w] += inClass * r * x * price;
+      valueKg += q * r * price;
+      valuePig += q * r * x * price;
     }
   }
+  for (int w = 1; w <= 50; ++w) {
+    mv.leanmeatyield_wt[b][w] = yieldWt[w];
+    mv.carcasevalueperkg_wt[b][w] = valueKgWt[w];
+    mv.carcasevalueperpig_w[b][w] = valuePigWt[w];
+    for (int f = 1; f <= kMaxGridFatClasses; ++f) mv.cellpercent[b][w][f] = cells[w][f];
+  }
+  for (int f = 1; f <= std::min(classes, kMaxGridFatClasses); ++f) mv.pcntsalesinfatclass[b][f] = inFatClass[f];
+  mv.leanmeatyield[b] = yieldAll;
+  mv.carcasevalueperkg[b] = valueKg;
+  mv.carcasevalueperpig[b] = valuePig;
   for (int k = 1; k <= 3; ++k) mv.carcaseyield[k] = mv.dress[k];
   CheckSalesGridPercent(mv, b);
 }

@@ -67,6 +67,18 @@ TEST_F(ClimCacheTest, SaturatedAndRelativeMoisture) {
   EXPECT_EQ(script.Shown()[0].rfind("FATAL ERROR IN Function Sat, ABSOLUTE TEMP ", 0), 0u);
 }
 
+// Many more temperatures than the remembered values, on and off the quarter degrees, so that they
+// share places: each is answered for itself whatever was asked before.
+TEST_F(ClimCacheTest, SaturationDoesNotDependOnWhatWasAskedBefore) {
+  std::vector<double> temps;
+  for (int i = 0; i < 20000; ++i) temps.push_back(-10 + i * 0.0025 + (i % 3 == 0 ? 0 : 1e-7 * i));
+  std::vector<double> first;
+  for (double t : temps) first.push_back(Sat(t));
+  for (std::size_t i = 1; i < first.size(); ++i) ASSERT_GT(first[i], first[i - 1]) << temps[i];
+  for (std::size_t i = temps.size(); i-- > 0;) ASSERT_EQ(Sat(temps[i]), first[i]) << temps[i];
+  for (std::size_t i = 0; i < temps.size(); i += 7) ASSERT_EQ(Sat(temps[i]), first[i]) << temps[i];
+}
+
 TEST_F(ClimCacheTest, TheWindowReadsForwardUntilTheDayIsOldestOrMiddle) {
   auto cache = Cache(Days(jan1, 10));
   ASSERT_TRUE(cache.LoadDay(jan1));
