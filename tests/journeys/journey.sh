@@ -93,6 +93,14 @@ click() {
   sleep 0.5
 }
 
+# click_right PATTERN DX Y: a click DX pixels in from the window's right edge, for buttons a screen
+# keeps at its right whatever the window's width.
+click_right() {
+  local width
+  width=$(xdotool getwindowgeometry --shell "$(window "$1")" | sed -n 's/^WIDTH=//p')
+  click "$1" $((width - $2)) "$3"
+}
+
 # shot PATTERN NAME: the window's picture, as OUT/NAME.png.
 shot() {
   local id
