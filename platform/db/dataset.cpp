@@ -990,6 +990,8 @@ int Dataset::CompareKey(const Row& row, const std::vector<Variant>& stored) cons
 }
 
 bool Dataset::OrderIndexed() const {
+  // A server plans its own searches: the view's order is searched in the view.
+  if (d_->orderIndexed_ < 0 && d_->store_.Sql().conn->OnServer()) d_->orderIndexed_ = 0;
   if (d_->orderIndexed_ < 0) {
     const ViewSql& view = d_->store_.Sql();
     Stmt s(*view.conn, "EXPLAIN QUERY PLAN SELECT rowid FROM " + view.table +
@@ -1346,6 +1348,29 @@ void Dataset::AppendRecord(const std::vector<Variant>& values) {
   Post();
 }
 
+void Dataset::InsertOnServer(Connection& c) {
+  // An auto-increment field's number is the row's key there, as it is on the disk.
+  const int autoInc = d_->src_.autoInc;
+  std::string cols, marks;
+  std::vector<Variant> binds;
+  if (autoInc >= 0) {
+    Variant& v = d_->buf_.v[size_t(autoInc)];
+    if (VarIsNull(v)) v = c.NextAutoInc(d_->src_.key, d_->src_.defs[size_t(autoInc)].name);
+    cols = "rowid, ";
+    marks = "?, ";
+    binds.push_back(v);
+  }
+  for (size_t i = 0; i < d_->src_.defs.size(); ++i) {
+    cols += (i ? ", " : "") + Quote(d_->src_.defs[i].name);
+    marks += i ? ", ?" : "?";
+    binds.push_back(d_->buf_.v[i]);
+  }
+  Stmt s(c, "INSERT INTO " + d_->src_.physical + " (" + cols + ") VALUES (" + marks + ") RETURNING rowid");
+  for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 1, binds[i]);
+  s.Step();
+  d_->buf_.id = s.Integer(0);
+}
+
 void Dataset::DoPost() {
   for (const auto& f : fields_)
     if (f->kind_ == FieldKind::Data && f->Required && f->type_ != FieldType::AutoInc &&
@@ -1365,10 +1390,14 @@ void Dataset::DoPost() {
       }
       d_->insertSql_ += ") VALUES (" + marks + ")";
     }
-    Stmt s(c, d_->insertSql_);
-    for (size_t i = 0; i < d_->buf_.v.size(); ++i) s.Bind(int(i) + 1, d_->buf_.v[i]);
-    s.Step();
-    d_->buf_.id = c.LastInsertKey();
+    if (c.OnServer()) {
+      InsertOnServer(c);
+    } else {
+      Stmt s(c, d_->insertSql_);
+      for (size_t i = 0; i < d_->buf_.v.size(); ++i) s.Bind(int(i) + 1, d_->buf_.v[i]);
+      s.Step();
+      d_->buf_.id = c.LastInsertKey();
+    }
     if (d_->src_.autoInc >= 0) d_->buf_.v[size_t(d_->src_.autoInc)] = d_->buf_.id;
     lastInsertedKey_ = d_->buf_.id;
   } else {

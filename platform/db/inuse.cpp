@@ -73,7 +73,9 @@ int OpenOwn(const std::string& folder, bool create) {
 }
 
 std::string FolderOf(const std::string& alias, const std::string& tableName) {
-  return Connection::ForTable(alias, tableName).folder();
+  Connection& c = Connection::ForTable(alias, tableName);
+  if (c.OnServer()) c.Refuse("the in-use locks of table " + tableName);
+  return c.folder();
 }
 
 }  // namespace

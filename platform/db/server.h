@@ -44,7 +44,8 @@ public:
 
   struct Result {
     std::vector<std::vector<Variant>> rows;
-    int64_t affected = 0;  // rows an INSERT, UPDATE or DELETE changed
+    std::vector<std::string> columns;  // the result's column names
+    int64_t affected = 0;              // rows an INSERT, UPDATE or DELETE changed
   };
   // One statement with $1.. parameters: whole numbers go as bigint, reals as double precision,
   // texts as text; results come back in the same forms (bytea as its bytes).

@@ -22,7 +22,12 @@ void Table::OpenSource(Source& source) {
   std::string key = TableKey(TableName);
   const TableMeta* m = c.Meta(key);
   if (!m) DatabaseError("Table does not exist: " + TableName, errNoSuchTable);
-  if (!fixedConnection_) {
+  if (c.OnServer()) {
+    if (Exclusive) c.Refuse("exclusive use of a table");
+    for (const FieldDef& f : m->fields)
+      if (f.type == FieldType::Bytes || f.type == FieldType::VarBytes || f.type == FieldType::Blob)
+        c.Refuse("the binary field " + f.name + " of table " + TableName);
+  } else if (!fixedConnection_) {
     if (Exclusive) {
       auto use = std::make_unique<ExclusiveUse>(DatabaseName, TableName);
       if (!use->Held() || !CanGetExclusiveAccess(DatabaseName, TableName))
