@@ -19,6 +19,16 @@ using namespace detail;
 
 namespace {
 
+// A text compared or ordered without regard to case: SQLite's collation, or on a server both sides
+// folded (byte by byte, as the server's columns compare).
+std::string Folded(const Connection* c, const std::string& expr, bool nocase) {
+  if (!nocase) return expr;
+  return c && c->OnServer() ? "lower(" + expr + ")" : expr + " COLLATE NOCASE";
+}
+std::string FoldedParam(const Connection* c, bool nocase) {
+  return nocase && c && c->OnServer() ? "lower(CAST(? AS text) COLLATE \"C\")" : "?";
+}
+
 // Set while datasets are told of a change made elsewhere: a detail being edited then marks its view
 // to be read again instead of posting to follow its master.
 int g_foreignChange = 0;
@@ -765,8 +775,8 @@ void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) co
       std::string lhs = "(", rhs = "(";
       for (size_t i = 0; i < n; ++i) {
         const FieldDef& d = d_->src_.defs[size_t(d_->order_[i].slot)];
-        lhs += (i ? ", " : "") + Quote(d.name) + (d_->order_[i].nocase ? " COLLATE NOCASE" : "");
-        rhs += i ? ", ?" : "?";
+        lhs += (i ? ", " : "") + Folded(d_->src_.conn, Quote(d.name), d_->order_[i].nocase);
+        rhs += (i ? ", " : "") + FoldedParam(d_->src_.conn, d_->order_[i].nocase);
         binds.push_back(key[i]);
       }
       add(lhs + ") " + op + " " + rhs + ")");
@@ -1018,9 +1028,9 @@ int Dataset::LowerBound(const std::vector<Variant>& stored) const {
     const ViewSql& view = d_->store_.Sql();
     std::string lhs, rhs;
     for (size_t i = 0; i < m; ++i) {
-      lhs += (i ? ", " : "") + Quote(d_->src_.defs[size_t(d_->order_[i].slot)].name) +
-             (d_->order_[i].nocase ? " COLLATE NOCASE" : "");
-      rhs += i ? ", ?" : "?";
+      lhs += (i ? ", " : "") +
+             Folded(d_->src_.conn, Quote(d_->src_.defs[size_t(d_->order_[i].slot)].name), d_->order_[i].nocase);
+      rhs += (i ? ", " : "") + FoldedParam(d_->src_.conn, d_->order_[i].nocase);
     }
     std::string where = (view.where.empty() ? "" : "(" + view.where + ") AND ") + "(" + lhs + ") >= (" + rhs + ")";
     int64_t id = 0;
@@ -1096,15 +1106,16 @@ int Dataset::LocateBySql(const std::vector<int>& slots, const std::vector<Varian
     std::string col = Quote(d.name);
     if (IsText(d.type) && (options & (loCaseInsensitive | loPartialKey))) {
       const std::string& w = std::get<std::string>(want[i]);
-      std::string collate = options & loCaseInsensitive ? " COLLATE NOCASE" : "";
+      const bool nocase = options & loCaseInsensitive;
       if (w.empty()) {
         if (!(options & loPartialKey)) add(col + " IS NULL OR " + col + " = ''");
       } else if (options & loPartialKey) {
-        add("substr(" + col + ", 1, length(?)) = ?" + collate);
+        add(Folded(d_->src_.conn, "substr(" + col + ", 1, length(?))", nocase) + " = " +
+            FoldedParam(d_->src_.conn, nocase));
         binds.push_back(w);
         binds.push_back(w);
       } else {
-        add(col + " = ?" + collate);
+        add(Folded(d_->src_.conn, col, nocase) + " = " + FoldedParam(d_->src_.conn, nocase));
         binds.push_back(w);
       }
     } else {

@@ -108,7 +108,19 @@ bool Stmt::Step() {
   if (server_) {
     OnServer& s = *server_;
     if (!s.ran) {
-      ServerSession::Result r = conn_.session_->Exec(s.sql, s.params);
+      ServerSession& session = *conn_.session_;
+      // A failed statement in a transaction undoes itself alone, as on the disk, where the server
+      // would otherwise refuse every statement after it until the transaction ends.
+      const bool own = conn_.depth_ > 0 && !SameText(s.sql.substr(0, 6), "SELECT");
+      if (own) session.ExecScript("SAVEPOINT px_statement");
+      ServerSession::Result r;
+      try {
+        r = session.Exec(s.sql, s.params);
+      } catch (const rtl::EDatabaseError&) {
+        if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
+        throw;
+      }
+      if (own) session.ExecScript("RELEASE px_statement");
       s.rows = std::move(r.rows);
       s.columns = std::move(r.columns);
       conn_.serverChanges_ = r.affected;
@@ -255,6 +267,14 @@ int64_t Connection::NextAutoInc(const std::string& table, const std::string& fie
   if (r.rows.empty() || !std::get_if<int64_t>(&r.rows[0][0]))
     Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
   return std::get<int64_t>(r.rows[0][0]);
+}
+
+int64_t Connection::LastAutoInc(const std::string& table, const std::string& field) {
+  ServerSession::Result r = session_->Exec(
+      "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence($1, $2)::regclass), 0)",
+      {Quote(schema_) + "." + Quote(table), field});
+  const int64_t* n = r.rows.empty() ? nullptr : std::get_if<int64_t>(&r.rows[0][0]);
+  return n ? *n : 0;
 }
 
 void Connection::ServerExec(const std::string& sql) { session_->ExecScript(ServerSql(sql, server_)); }

@@ -100,6 +100,8 @@ public:
   [[noreturn]] void Refuse(const std::string& what) const;
   // The next number of a table's auto-increment field on a server.
   int64_t NextAutoInc(const std::string& table, const std::string& field);
+  // The last number it gave (0 when none yet).
+  int64_t LastAutoInc(const std::string& table, const std::string& field);
 
   // The folder's SQLite handle, opened again when it was closed as idle.
   sqlite3* handle();

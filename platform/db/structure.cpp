@@ -260,8 +260,10 @@ rtl::TDateTime TableFileDate(const std::string& alias, const std::string& tableN
 long long LastAutoIncValue(const std::string& alias, const std::string& tableName) {
   std::string folder = TableFolder(tableName);
   if (folder.empty()) {
-    if (Connection& c = Connection::ForAlias(alias); c.OnServer())
-      c.Refuse("the last number of an auto-increment field");
+    if (Connection& c = Connection::ForAlias(alias); c.OnServer()) {
+      const TableMeta& m = NeedMeta(c, tableName);
+      return m.autoInc < 0 ? 0 : c.LastAutoInc(m.name, m.fields[size_t(m.autoInc)].name);
+    }
     folder = AliasPath(alias);
   }
   std::string file = (std::filesystem::path(folder) / kDatabaseFile).string();

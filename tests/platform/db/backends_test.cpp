@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/db/errors.h"
@@ -15,6 +18,7 @@
 #include "platform/db/server_collection.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_fixture.h"
+#include "tests/platform/db/server_fixture.h"
 
 using namespace db;
 using FT = FieldType;
@@ -28,34 +32,28 @@ protected:
   void SetUp() override {
     DbTest::SetUp();
     if (GetParam() == Backend::Server) {
-      const char* s = std::getenv("PORVEX_TEST_PG");
-      server = s ? s : "";
+      server = TestServer();
       if (server.empty()) GTEST_SKIP() << "no test server (PORVEX_TEST_PG)";
     }
-    CreateTable("pxwdata", "pen",
-                {Field("id", FT::AutoInc), Field("grp", FT::Long), Field("code", FT::Alpha, 8, true),
-                 Field("val", FT::Number)},
-                {Primary("grp;id"), Secondary("ByCode", "code", ixCaseInsensitive),
-                 Secondary("ByVal", "val", ixDescending)},
-                false);
+    CreateTable(
+        "pxwdata", "pen",
+        {Field("id", FT::AutoInc), Field("grp", FT::Long), Field("code", FT::Alpha, 8, true), Field("val", FT::Number)},
+        {Primary("grp;id"), Secondary("ByCode", "code", ixCaseInsensitive), Secondary("ByVal", "val", ixDescending)},
+        false);
     Table t("pxwdata", "pen");
     t.Open();
-    for (const auto& [grp, code, val] : std::vector<std::tuple<int64_t, const char*, Variant>>{
-             {2, "b", 1.5}, {1, "AB", Null}, {3, "ab", -1.0}, {1, "c", 2.0}, {2, "Ba", 0.5}})
+    for (const auto& [grp, code, val] : std::vector<std::tuple<int64_t, const char*, Variant>>{{2, "b", 1.5},
+                                                                                               {1, "AB", Null},
+                                                                                               {3, "ab", -1.0},
+                                                                                               {1, "c", 2.0},
+                                                                                               {2, "Ba", 0.5}})
       t.AppendRecord({Null, grp, std::string(code), val});
-  }
-  void TearDown() override {
-    if (schema.empty()) return;
-    detail::ServerSession s(server);
-    s.ExecScript("DROP SCHEMA IF EXISTS " + detail::QuoteServerIdent(schema) + " CASCADE");
   }
   // The alias of the tables made so far: on a server, a fresh schema holding copies of them.
   std::string Tables() {
-    if (GetParam() == Backend::Folder || !schema.empty()) return schema.empty() ? "pxwdata" : schema;
-    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    schema = "px" + std::to_string(std::hash<std::string>()(test) % 1000000007) + "_" + std::to_string(getpid());
-    CopyToServer(server, {{schema, "pxwdata"}}, true);
-    AddAlias({schema, "POSTGRESQL", "", server});
+    if (GetParam() == Backend::Folder) return "pxwdata";
+    if (!copy) copy = std::make_unique<ServerCopyOfData>(server);
+    schema = copy->alias;
     return schema;
   }
   static std::vector<int64_t> Ids(Dataset& d) {
@@ -72,6 +70,7 @@ protected:
     return 0;
   }
   std::string server, schema;
+  std::unique_ptr<ServerCopyOfData> copy;
 };
 
 TEST_P(BackendTest, RowsReadInIndexOrderWithRangesAndFilters) {
@@ -88,6 +87,8 @@ TEST_P(BackendTest, RowsReadInIndexOrderWithRangesAndFilters) {
       {"", "grp = 1", {}, {}, {2, 4}},
       {"ByVal", "val > 0 and grp <> 1", {}, {}, {1, 5}},
       {"", "code = 'b*'", {int64_t(1)}, {int64_t(2)}, {1}},
+      {"ByCode", "", {std::string("ab")}, {std::string("AB")}, {2, 3}},
+      {"ByCode", "", {std::string("B")}, {std::string("c")}, {1, 5, 4}},
   };
   Table t(Tables(), "pen");
   t.Open();
@@ -111,18 +112,22 @@ TEST_P(BackendTest, SearchesFindTheFirstRowInTheViewsOrder) {
   const struct {
     const char* fields;
     std::vector<Variant> values;
+    unsigned options;
     int64_t id;  // 0: not found
   } cases[] = {
-      {"code", {std::string("ab")}, 3},
-      {"code", {std::string("AB")}, 2},
-      {"code", {std::string("zz")}, 0},
-      {"grp;code", {int64_t(2), std::string("Ba")}, 5},
-      {"val", {Null}, 2},
-      {"val", {0.5}, 5},
+      {"code", {std::string("ab")}, 0, 3},
+      {"code", {std::string("AB")}, 0, 2},
+      {"code", {std::string("zz")}, 0, 0},
+      {"code", {std::string("bA")}, loCaseInsensitive, 5},
+      {"code", {std::string("a")}, loPartialKey, 3},
+      {"code", {std::string("A")}, loPartialKey | loCaseInsensitive, 2},
+      {"grp;code", {int64_t(2), std::string("Ba")}, 0, 5},
+      {"val", {Null}, 0, 2},
+      {"val", {0.5}, 0, 5},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fields);
-    EXPECT_EQ(t.Locate(c.fields, c.values), c.id != 0);
+    SCOPED_TRACE(std::string(c.fields) + " " + std::to_string(c.options));
+    EXPECT_EQ(t.Locate(c.fields, c.values, c.options), c.id != 0);
     if (c.id) {
       EXPECT_EQ(t.FieldByName("id").AsInteger(), c.id);
     }
@@ -160,24 +165,35 @@ TEST_P(BackendTest, PostedInsertsEditsAndDeletesAreWhatANewReaderSees) {
 }
 
 TEST_P(BackendTest, AKeyViolationLeavesTheRecordInInsertState) {
-  CreateTable("pxwdata", "client", {Field("CltNum", FT::AutoInc), Field("ClientCode", FT::Alpha, 10)},
-              {Primary("ClientCode")}, false);
-  Table t(Tables(), "client");
-  t.Open();
-  t.AppendRecord({Null, std::string("SMITH")});
-  t.Append();
-  t.FieldByName("ClientCode").SetAsString("SMITH");
-  try {
+  for (const char* table : {"client", "batched"})
+    CreateTable("pxwdata", table, {Field("CltNum", FT::AutoInc), Field("ClientCode", FT::Alpha, 10)},
+                {Primary("ClientCode")}, false);
+  const std::string alias = Tables();
+  // Inside a batch too, where the failed statement alone is undone and the batch goes on.
+  for (bool inBatch : {false, true}) {
+    SCOPED_TRACE(inBatch ? "in a batch" : "alone");
+    std::optional<BatchScope> batch;
+    if (inBatch) batch.emplace(alias);
+    Table t(alias, inBatch ? "batched" : "client");
+    t.Open();
+    t.AppendRecord({Null, std::string("SMITH")});
+    t.Append();
+    t.FieldByName("ClientCode").SetAsString("SMITH");
+    try {
+      t.Post();
+      ADD_FAILURE() << "a duplicate key was posted";
+    } catch (const rtl::EDatabaseError& e) {
+      EXPECT_EQ(e.ErrorCode(), errKeyViolation);
+      EXPECT_STREQ(e.what(), "Key violation.");
+    }
+    EXPECT_EQ(t.State(), dsInsert);
+    t.FieldByName("ClientCode").SetAsString("JONES");
     t.Post();
-    FAIL() << "a duplicate key was posted";
-  } catch (const rtl::EDatabaseError& e) {
-    EXPECT_EQ(e.ErrorCode(), errKeyViolation);
-    EXPECT_STREQ(e.what(), "Key violation.");
+    if (batch) batch->Commit();
+    Table r(alias, inBatch ? "batched" : "client");
+    r.Open();
+    EXPECT_EQ(r.RecordCount(), 2);
   }
-  EXPECT_EQ(t.State(), dsInsert);
-  t.FieldByName("ClientCode").SetAsString("JONES");
-  t.Post();
-  EXPECT_EQ(t.RecordCount(), 2);
 }
 
 TEST_P(BackendTest, ARowChangedOrDeletedByAnotherUserIsNotWrittenOver) {
@@ -252,11 +268,13 @@ TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
          t.Exclusive = true;
          t.Open();
        }},
-      {"ignoring case",
+      {"filter ignoring case",
        [&] {
          Table t(alias, "pen");
+         t.SetFilterOptions(foCaseInsensitive);
+         t.SetFilter("code = 'AB'");
+         t.SetFiltered(true);
          t.Open();
-         t.Locate("code", {std::string("AB")}, loCaseInsensitive);
        }},
   };
   for (const auto& c : cases) {
