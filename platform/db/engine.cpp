@@ -277,6 +277,23 @@ int64_t Connection::LastAutoInc(const std::string& table, const std::string& fie
   return n ? *n : 0;
 }
 
+bool Connection::TryUse(const std::string& tableKey, bool exclusive) {
+  const int64_t key = RecordLockKey(schema_, tableKey, "\x01in use");
+  return exclusive ? session_->TryLock(key) : session_->TryLockShared(key);
+}
+
+void Connection::EndUse(const std::string& tableKey, bool exclusive) {
+  const int64_t key = RecordLockKey(schema_, tableKey, "\x01in use");
+  // A server gone has freed it already.
+  try {
+    if (exclusive)
+      session_->Unlock(key);
+    else
+      session_->UnlockShared(key);
+  } catch (const rtl::EDatabaseError&) {
+  }
+}
+
 void Connection::ServerExec(const std::string& sql) { session_->ExecScript(ServerSql(sql, server_)); }
 
 Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {

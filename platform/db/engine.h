@@ -102,6 +102,10 @@ public:
   int64_t NextAutoInc(const std::string& table, const std::string& field);
   // The last number it gave (0 when none yet).
   int64_t LastAutoInc(const std::string& table, const std::string& field);
+  // A table's in-use lock on a server (inuse.h), shared or alone; never waits. Locks of this connection
+  // never meet each other: this process's own uses are counted by inuse.cpp.
+  bool TryUse(const std::string& tableKey, bool exclusive);
+  void EndUse(const std::string& tableKey, bool exclusive);
 
   // The folder's SQLite handle, opened again when it was closed as idle.
   sqlite3* handle();

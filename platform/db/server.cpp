@@ -195,6 +195,13 @@ bool ServerSession::TryLock(int64_t key) {
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
 }
 
+bool ServerSession::TryLockShared(int64_t key) {
+  Result r = Exec("SELECT pg_try_advisory_lock_shared($1)", {key});
+  return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
+}
+
+void ServerSession::UnlockShared(int64_t key) { Exec("SELECT pg_advisory_unlock_shared($1)", {key}); }
+
 void ServerSession::Lock(int64_t key, int waitMs) {
   if (TryLock(key)) return;
   LockWait wait(conninfo_, waitMs);

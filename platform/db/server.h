@@ -60,6 +60,9 @@ public:
   // stopping or losing the server frees them). TryLock never waits.
   bool TryLock(int64_t key);
   void Unlock(int64_t key);
+  // The same lock shared: any number of sessions hold it at once, none while one holds it alone.
+  bool TryLockShared(int64_t key);
+  void UnlockShared(int64_t key);
   // Waits up to waitMs for the lock as a folder's write lock is waited for (wait.h): the wait observer
   // is told and may cancel it; errTableBusy, with a folder's texts naming the server, when it is not had.
   void Lock(int64_t key, int waitMs);

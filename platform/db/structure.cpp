@@ -287,8 +287,8 @@ long long LastAutoIncValue(const std::string& alias, const std::string& tableNam
 
 bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableName) {
   Connection& c = Connection::ForTable(alias, tableName);
-  if (c.OnServer()) c.Refuse("exclusive use of table " + tableName);
-  if (c.depth() > 0) return true;
+  // On a server writers lock rows, not the collection: the in-use lock is the whole check.
+  if (c.depth() > 0 || c.OnServer()) return true;
   try {
     Transaction t(c);
     t.Commit();

@@ -23,18 +23,18 @@ void Table::OpenSource(Source& source) {
   const TableMeta* m = c.Meta(key);
   if (!m) DatabaseError("Table does not exist: " + TableName, errNoSuchTable);
   if (c.OnServer()) {
-    if (Exclusive) c.Refuse("exclusive use of a table");
     for (const FieldDef& f : m->fields)
       if (f.type == FieldType::Bytes || f.type == FieldType::VarBytes || f.type == FieldType::Blob)
         c.Refuse("the binary field " + f.name + " of table " + TableName);
-  } else if (!fixedConnection_) {
+  }
+  if (!fixedConnection_) {
     if (Exclusive) {
       auto use = std::make_unique<ExclusiveUse>(DatabaseName, TableName);
       if (!use->Held() || !CanGetExclusiveAccess(DatabaseName, TableName))
         DatabaseError("Cannot get exclusive access to table " + TableName + ".", errTableBusy);
       exclusiveUse_ = std::move(use);
     } else {
-      sharedUse_ = std::make_unique<SharedUse>(c.folder(), key);
+      sharedUse_ = std::make_unique<SharedUse>(c, key);
     }
   }
   source.conn = &c;

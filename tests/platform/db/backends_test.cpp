@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/errors.h"
+#include "platform/db/inuse.h"
 #include "platform/db/names.h"
 #include "platform/db/query.h"
 #include "platform/db/server.h"
@@ -141,10 +142,12 @@ TEST_P(BackendTest, SearchesFindTheFirstRowInTheViewsOrder) {
 
 TEST_P(BackendTest, PostedInsertsEditsAndDeletesAreWhatANewReaderSees) {
   const std::string alias = Tables();
+  const long long stamp = TableChangeStamp(alias, "pen");
   {
     Table t(alias, "pen");
     t.Open();
     t.AppendRecord({Null, int64_t(4), std::string("new"), 9.0});
+    EXPECT_GT(TableChangeStamp(alias, "pen"), stamp);
     EXPECT_EQ(t.FieldByName("id").AsInteger(), 6);  // after the numbers given before
     ASSERT_TRUE(t.Locate("id", {int64_t(1)}));
     t.Edit();
@@ -162,6 +165,7 @@ TEST_P(BackendTest, PostedInsertsEditsAndDeletesAreWhatANewReaderSees) {
   EXPECT_TRUE(r.FieldByName("val").IsNull());
   ASSERT_TRUE(r.Locate("id", {int64_t(6)}));
   EXPECT_EQ(r.FieldByName("val").AsFloat(), 9.0);
+  EXPECT_EQ(LastAutoIncValue(alias, "pen"), 6);
 }
 
 TEST_P(BackendTest, AKeyViolationLeavesTheRecordInInsertState) {
@@ -248,6 +252,32 @@ TEST_P(ServerOnlyTest, AnotherConnectionsChangeIsARecordChangedError) {
   EXPECT_EQ(Code([&] { t.Post(); }), errRecordChanged);
 }
 
+TEST_P(ServerOnlyTest, TablesInUseAreSeenByOtherConnectionsUntilClosed) {
+  const std::string alias = Tables();
+  detail::ServerSession other(server);
+  const int64_t key = detail::RecordLockKey(schema, "pen", "\x01in use");
+  {
+    Table t(alias, "pen");
+    t.Open();
+    EXPECT_TRUE(TableInUse(alias, "pen"));
+    EXPECT_FALSE(ExclusiveUse(alias, "pen").Held());
+    EXPECT_FALSE(other.TryLock(key));
+    EXPECT_TRUE(other.TryLockShared(key));  // another reader
+    other.UnlockShared(key);
+  }
+  EXPECT_FALSE(TableInUse(alias, "pen"));
+  ASSERT_TRUE(other.TryLock(key));  // another program's exclusive use
+  EXPECT_TRUE(TableInUse(alias, "pen"));
+  Table ex(alias, "pen");
+  ex.Exclusive = true;
+  EXPECT_EQ(Code([&] { ex.Open(); }), errTableBusy);
+  other.Unlock(key);
+  ex.Open();
+  EXPECT_FALSE(other.TryLockShared(key));
+  ex.Close();
+  EXPECT_TRUE(other.TryLockShared(key));
+}
+
 TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
   const std::string alias = Tables();
   const struct {
@@ -261,12 +291,6 @@ TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
          Query q(alias);
          q.SQL.SetText("SELECT * FROM pen");
          q.Open();
-       }},
-      {"exclusive",
-       [&] {
-         Table t(alias, "pen");
-         t.Exclusive = true;
-         t.Open();
        }},
       {"filter ignoring case",
        [&] {
