@@ -742,7 +742,7 @@ void Dataset::ParseFilter() {
           const FieldDef& d = d_->src_.defs[size_t(s)];
           return FilterField{Quote(d.name), d.type, d.size};
         },
-        d_->filterSql_, d_->filterBinds_);
+        d_->filterSql_, d_->filterBinds_, d_->src_.conn && d_->src_.conn->OnServer());
   }
   d_->filterParsed_ = true;
 }

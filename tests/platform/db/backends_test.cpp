@@ -80,6 +80,7 @@ TEST_P(BackendTest, RowsReadInIndexOrderWithRangesAndFilters) {
     const char* filter;
     std::vector<Variant> from, to;
     std::vector<int64_t> ids;
+    unsigned options = 0;  // of the filter
   } cases[] = {
       {"", "", {}, {}, {2, 4, 1, 5, 3}},
       {"ByCode", "", {}, {}, {2, 3, 1, 5, 4}},  // case ignored, the row's key breaking ties
@@ -90,18 +91,20 @@ TEST_P(BackendTest, RowsReadInIndexOrderWithRangesAndFilters) {
       {"", "code = 'b*'", {int64_t(1)}, {int64_t(2)}, {1}},
       {"ByCode", "", {std::string("ab")}, {std::string("AB")}, {2, 3}},
       {"ByCode", "", {std::string("B")}, {std::string("c")}, {1, 5, 4}},
+      {"", "code = 'aB'", {}, {}, {2, 3}, foCaseInsensitive},
+      {"", "code = 'B*'", {}, {}, {1, 5}, foCaseInsensitive},
+      {"", "code <> 'b'", {}, {}, {2, 4, 5, 3}, foCaseInsensitive},
   };
   Table t(Tables(), "pen");
   t.Open();
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.index) + " " + c.filter);
+    SCOPED_TRACE(std::string(c.index) + " " + c.filter + " " + std::to_string(c.options));
+    t.CancelRange();
+    t.SetFilterOptions(c.options);
     t.SetIndexName(c.index);
     t.SetFilter(c.filter);
     t.SetFiltered(*c.filter != 0);
-    if (c.from.empty())
-      t.CancelRange();
-    else
-      t.SetRange(c.from, c.to);
+    if (!c.from.empty()) t.SetRange(c.from, c.to);
     EXPECT_EQ(Ids(t), c.ids);
     EXPECT_EQ(t.RecordCount(), int(c.ids.size()));
   }
@@ -291,14 +294,6 @@ TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
          Query q(alias);
          q.SQL.SetText("SELECT * FROM pen");
          q.Open();
-       }},
-      {"filter ignoring case",
-       [&] {
-         Table t(alias, "pen");
-         t.SetFilterOptions(foCaseInsensitive);
-         t.SetFilter("code = 'AB'");
-         t.SetFiltered(true);
-         t.Open();
        }},
   };
   for (const auto& c : cases) {
