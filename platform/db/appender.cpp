@@ -18,6 +18,7 @@ TableAppender::TableAppender(const std::string& alias, const std::string& tableN
   Connection& c = Connection::ForTable(alias, tableName);
   const TableMeta* m = c.Meta(TableKey(tableName));
   if (!m) DatabaseError("Table does not exist: " + tableName, errNoSuchTable);
+  if (c.OnServer()) c.Refuse("appending rows to table " + tableName);
   use_ = std::make_unique<SharedUse>(c.folder(), TableKey(tableName));
   conn_ = &c;
   key_ = m->name;

@@ -19,6 +19,16 @@ using namespace detail;
 
 namespace {
 
+// A text compared or ordered without regard to case: SQLite's collation, or on a server both sides
+// folded (byte by byte, as the server's columns compare).
+std::string Folded(const Connection* c, const std::string& expr, bool nocase) {
+  if (!nocase) return expr;
+  return c && c->OnServer() ? "lower(" + expr + ")" : expr + " COLLATE NOCASE";
+}
+std::string FoldedParam(const Connection* c, bool nocase) {
+  return nocase && c && c->OnServer() ? "lower(CAST(? AS text) COLLATE \"C\")" : "?";
+}
+
 // Set while datasets are told of a change made elsewhere: a detail being edited then marks its view
 // to be read again instead of posting to follow its master.
 int g_foreignChange = 0;
@@ -739,7 +749,7 @@ void Dataset::ParseFilter() {
           const FieldDef& d = d_->src_.defs[size_t(s)];
           return FilterField{Quote(d.name), d.type, d.size};
         },
-        d_->filterSql_, d_->filterBinds_);
+        d_->filterSql_, d_->filterBinds_, d_->src_.conn && d_->src_.conn->OnServer());
   }
   d_->filterParsed_ = true;
 }
@@ -772,8 +782,8 @@ void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) co
       std::string lhs = "(", rhs = "(";
       for (size_t i = 0; i < n; ++i) {
         const FieldDef& d = d_->src_.defs[size_t(d_->order_[i].slot)];
-        lhs += (i ? ", " : "") + Quote(d.name) + (d_->order_[i].nocase ? " COLLATE NOCASE" : "");
-        rhs += i ? ", ?" : "?";
+        lhs += (i ? ", " : "") + Folded(d_->src_.conn, Quote(d.name), d_->order_[i].nocase);
+        rhs += (i ? ", " : "") + FoldedParam(d_->src_.conn, d_->order_[i].nocase);
         binds.push_back(key[i]);
       }
       add(lhs + ") " + op + " " + rhs + ")");
@@ -997,6 +1007,8 @@ int Dataset::CompareKey(const Row& row, const std::vector<Variant>& stored) cons
 }
 
 bool Dataset::OrderIndexed() const {
+  // A server plans its own searches: the view's order is searched in the view.
+  if (d_->orderIndexed_ < 0 && d_->store_.Sql().conn->OnServer()) d_->orderIndexed_ = 0;
   if (d_->orderIndexed_ < 0) {
     const ViewSql& view = d_->store_.Sql();
     Stmt s(*view.conn, "EXPLAIN QUERY PLAN SELECT rowid FROM " + view.table +
@@ -1023,9 +1035,9 @@ int Dataset::LowerBound(const std::vector<Variant>& stored) const {
     const ViewSql& view = d_->store_.Sql();
     std::string lhs, rhs;
     for (size_t i = 0; i < m; ++i) {
-      lhs += (i ? ", " : "") + Quote(d_->src_.defs[size_t(d_->order_[i].slot)].name) +
-             (d_->order_[i].nocase ? " COLLATE NOCASE" : "");
-      rhs += i ? ", ?" : "?";
+      lhs += (i ? ", " : "") +
+             Folded(d_->src_.conn, Quote(d_->src_.defs[size_t(d_->order_[i].slot)].name), d_->order_[i].nocase);
+      rhs += (i ? ", " : "") + FoldedParam(d_->src_.conn, d_->order_[i].nocase);
     }
     std::string where = (view.where.empty() ? "" : "(" + view.where + ") AND ") + "(" + lhs + ") >= (" + rhs + ")";
     int64_t id = 0;
@@ -1101,15 +1113,16 @@ int Dataset::LocateBySql(const std::vector<int>& slots, const std::vector<Varian
     std::string col = Quote(d.name);
     if (IsText(d.type) && (options & (loCaseInsensitive | loPartialKey))) {
       const std::string& w = std::get<std::string>(want[i]);
-      std::string collate = options & loCaseInsensitive ? " COLLATE NOCASE" : "";
+      const bool nocase = options & loCaseInsensitive;
       if (w.empty()) {
         if (!(options & loPartialKey)) add(col + " IS NULL OR " + col + " = ''");
       } else if (options & loPartialKey) {
-        add("substr(" + col + ", 1, length(?)) = ?" + collate);
+        add(Folded(d_->src_.conn, "substr(" + col + ", 1, length(?))", nocase) + " = " +
+            FoldedParam(d_->src_.conn, nocase));
         binds.push_back(w);
         binds.push_back(w);
       } else {
-        add(col + " = ?" + collate);
+        add(Folded(d_->src_.conn, col, nocase) + " = " + FoldedParam(d_->src_.conn, nocase));
         binds.push_back(w);
       }
     } else {
@@ -1353,6 +1366,29 @@ void Dataset::AppendRecord(const std::vector<Variant>& values) {
   Post();
 }
 
+void Dataset::InsertOnServer(Connection& c) {
+  // An auto-increment field's number is the row's key there, as it is on the disk.
+  const int autoInc = d_->src_.autoInc;
+  std::string cols, marks;
+  std::vector<Variant> binds;
+  if (autoInc >= 0) {
+    Variant& v = d_->buf_.v[size_t(autoInc)];
+    if (VarIsNull(v)) v = c.NextAutoInc(d_->src_.key, d_->src_.defs[size_t(autoInc)].name);
+    cols = "rowid, ";
+    marks = "?, ";
+    binds.push_back(v);
+  }
+  for (size_t i = 0; i < d_->src_.defs.size(); ++i) {
+    cols += (i ? ", " : "") + Quote(d_->src_.defs[i].name);
+    marks += i ? ", ?" : "?";
+    binds.push_back(d_->buf_.v[i]);
+  }
+  Stmt s(c, "INSERT INTO " + d_->src_.physical + " (" + cols + ") VALUES (" + marks + ") RETURNING rowid");
+  for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 1, binds[i]);
+  s.Step();
+  d_->buf_.id = s.Integer(0);
+}
+
 void Dataset::DoPost() {
   for (const auto& f : fields_)
     if (f->kind_ == FieldKind::Data && f->Required && f->type_ != FieldType::AutoInc &&
@@ -1372,10 +1408,14 @@ void Dataset::DoPost() {
       }
       d_->insertSql_ += ") VALUES (" + marks + ")";
     }
-    Stmt s(c, d_->insertSql_);
-    for (size_t i = 0; i < d_->buf_.v.size(); ++i) s.Bind(int(i) + 1, d_->buf_.v[i]);
-    s.Step();
-    d_->buf_.id = c.LastInsertKey();
+    if (c.OnServer()) {
+      InsertOnServer(c);
+    } else {
+      Stmt s(c, d_->insertSql_);
+      for (size_t i = 0; i < d_->buf_.v.size(); ++i) s.Bind(int(i) + 1, d_->buf_.v[i]);
+      s.Step();
+      d_->buf_.id = c.LastInsertKey();
+    }
     if (d_->src_.autoInc >= 0) d_->buf_.v[size_t(d_->src_.autoInc)] = d_->buf_.id;
     lastInsertedKey_ = d_->buf_.id;
   } else {

@@ -269,6 +269,7 @@ private:
   void ComputeCalc();
   void InitNewRecord(bool append);
   void DoPost();
+  void InsertOnServer(detail::Connection& c);  // the insert of DoPost, its key given back by the server
   int InsertPosition(const Row& row) const;
   int Compare(const Row& a, const Row& b, const std::vector<OrderKey>& order) const;
   void BindFields();

@@ -15,6 +15,8 @@
 #include "platform/db/lock_wait.h"
 #include "platform/db/names.h"
 #include "platform/db/server.h"
+#include "platform/db/server_collection.h"
+#include "platform/db/server_sql.h"
 #include "platform/db/text.h"
 #include "platform/db/wait.h"
 
@@ -63,12 +65,18 @@ int TableMeta::FieldIndex(const std::string& field) const {
 // ---- statements ----
 
 Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c) {
-  stmt_ = c.TakeCached(sql, busy_);
+  if (c.OnServer()) {
+    server_ = std::make_unique<OnServer>();
+    server_->sql = ServerSql(sql, c.server_);
+  } else {
+    stmt_ = c.TakeCached(sql, busy_);
+  }
   ++c.users_;
 }
 
 Stmt::~Stmt() {
   --conn_.users_;
+  if (server_) return;
   if (!busy_) {
     sqlite3_finalize(stmt_);
     return;
@@ -87,11 +95,42 @@ int BindVariant(sqlite3_stmt* stmt, int i, const Variant& v) {
 }
 
 void Stmt::Bind(int i, const Variant& v) {
+  if (server_) {
+    if (server_->params.size() < size_t(i)) server_->params.resize(size_t(i), Null);
+    server_->params[size_t(i) - 1] = v;
+    return;
+  }
   int rc = BindVariant(stmt_, i, v);
   if (rc != SQLITE_OK) conn_.Fail(rc, "bind");
 }
 
 bool Stmt::Step() {
+  if (server_) {
+    OnServer& s = *server_;
+    if (!s.ran) {
+      ServerSession& session = *conn_.session_;
+      // A failed statement in a transaction undoes itself alone, as on the disk, where the server
+      // would otherwise refuse every statement after it until the transaction ends.
+      const bool own = conn_.depth_ > 0 && !SameText(s.sql.substr(0, 6), "SELECT");
+      if (own) session.ExecScript("SAVEPOINT px_statement");
+      ServerSession::Result r;
+      try {
+        r = session.Exec(s.sql, s.params);
+      } catch (const rtl::EDatabaseError&) {
+        if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
+        throw;
+      }
+      if (own) session.ExecScript("RELEASE px_statement");
+      s.rows = std::move(r.rows);
+      s.columns = std::move(r.columns);
+      conn_.serverChanges_ = r.affected;
+      s.ran = true;
+      s.at = 0;
+    }
+    if (s.at >= s.rows.size()) return false;
+    ++s.at;
+    return true;
+  }
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
@@ -100,6 +139,11 @@ bool Stmt::Step() {
 }
 
 Variant Stmt::Column(int i) const {
+  if (server_) {
+    const OnServer& s = *server_;
+    if (s.at == 0 || s.at > s.rows.size() || i < 0 || size_t(i) >= s.rows[s.at - 1].size()) return Null;
+    return s.rows[s.at - 1][size_t(i)];
+  }
   switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_INTEGER: return int64_t(sqlite3_column_int64(stmt_, i));
     case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
@@ -115,14 +159,26 @@ Variant Stmt::Column(int i) const {
   }
 }
 
-int64_t Stmt::Integer(int i) const { return sqlite3_column_int64(stmt_, i); }
+int64_t Stmt::Integer(int i) const {
+  if (server_) {
+    const Variant v = Column(i);
+    if (auto* n = std::get_if<int64_t>(&v)) return *n;
+    if (auto* d = std::get_if<double>(&v)) return int64_t(*d);
+    return 0;
+  }
+  return sqlite3_column_int64(stmt_, i);
+}
+
+int Stmt::ColumnCount() const { return server_ ? int(server_->columns.size()) : sqlite3_column_count(stmt_); }
 
 std::string Stmt::ColumnName(int i) const {
+  if (server_) return i >= 0 && size_t(i) < server_->columns.size() ? server_->columns[size_t(i)] : "";
   const char* name = sqlite3_column_name(stmt_, i);
   return name ? name : "";
 }
 
 Stmt::Origin Stmt::ColumnOrigin(int i) const {
+  if (server_) conn_.Refuse("the table column a result column shows");
   auto text = [](const char* p) { return std::string(p ? p : ""); };
   return {text(sqlite3_column_database_name(stmt_, i)), text(sqlite3_column_table_name(stmt_, i)),
           text(sqlite3_column_origin_name(stmt_, i))};
@@ -176,12 +232,69 @@ Connection& Connection::ForFolder(const std::string& folder) {
 }
 
 Connection& Connection::ForAlias(const std::string& alias) {
-  if (auto server = ServerOf(alias))
-    DatabaseError("The tables of the database alias " + alias + " are on the database server " + server->conninfo +
-                      " (schema " + server->schema + "); this version of the engine cannot open tables there.",
-                  errIo);
+  if (auto server = ServerOf(alias)) {
+    const std::string schema = ServerSchema(alias);
+    // Not a folder's key: a folder's is an absolute path.
+    const std::string key = "server\n" + server->conninfo + "\n" + schema;
+    auto& pool = Pool();
+    auto it = pool.find(key);
+    if (it != pool.end()) return *it->second;
+    auto* c = new Connection(server->conninfo, schema);
+    pool.emplace(key, std::unique_ptr<Connection>(c));
+    return *c;
+  }
   return ForFolder(AliasPath(alias));
 }
+
+Connection::Connection(const std::string& server, const std::string& schema) : server_(server), schema_(schema) {
+  try {
+    session_ = std::make_unique<ServerSession>(server);
+  } catch (const rtl::EDatabaseError& e) {
+    DatabaseError(std::string(e.what()) + " (the tables of schema " + schema + ")", e.ErrorCode());
+  }
+  if (session_->Exec("SELECT 1 FROM pg_namespace WHERE nspname = $1", {schema}).rows.empty())
+    DatabaseError("The database server " + server + " holds no schema " + schema +
+                      " of a collection (porvex-init --server makes one).",
+                  errNoSuchTable);
+  session_->ExecScript("SET search_path TO " + Quote(schema));
+}
+
+void Connection::Refuse(const std::string& what) const { NotOnServer(server_, what); }
+
+int64_t Connection::NextAutoInc(const std::string& table, const std::string& field) {
+  ServerSession::Result r = session_->Exec("SELECT nextval(pg_get_serial_sequence($1, $2))",
+                                           {Quote(schema_) + "." + Quote(table), field});
+  if (r.rows.empty() || !std::get_if<int64_t>(&r.rows[0][0]))
+    Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
+  return std::get<int64_t>(r.rows[0][0]);
+}
+
+int64_t Connection::LastAutoInc(const std::string& table, const std::string& field) {
+  ServerSession::Result r = session_->Exec(
+      "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence($1, $2)::regclass), 0)",
+      {Quote(schema_) + "." + Quote(table), field});
+  const int64_t* n = r.rows.empty() ? nullptr : std::get_if<int64_t>(&r.rows[0][0]);
+  return n ? *n : 0;
+}
+
+bool Connection::TryUse(const std::string& tableKey, bool exclusive) {
+  const int64_t key = RecordLockKey(schema_, tableKey, "\x01in use");
+  return exclusive ? session_->TryLock(key) : session_->TryLockShared(key);
+}
+
+void Connection::EndUse(const std::string& tableKey, bool exclusive) {
+  const int64_t key = RecordLockKey(schema_, tableKey, "\x01in use");
+  // A server gone has freed it already.
+  try {
+    if (exclusive)
+      session_->Unlock(key);
+    else
+      session_->UnlockShared(key);
+  } catch (const rtl::EDatabaseError&) {
+  }
+}
+
+void Connection::ServerExec(const std::string& sql) { session_->ExecScript(ServerSql(sql, server_)); }
 
 Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {
   std::string folder = TableFolder(tableName);
@@ -229,12 +342,14 @@ int Connection::ConnectionsOpen() {
 }
 
 sqlite3* Connection::handle() {
+  if (session_) Refuse("this use of its tables");
   // Whatever else uses the handle sees the held rows, and writes inside the batch's transaction.
   if (deferred_ && !failed_ && keepHeld_ == 0) WriteHeld();
   return PrepareHandle();
 }
 
 sqlite3* Connection::PrepareHandle() {
+  if (session_) Refuse("this use of its tables");
   if (!db_) {
     Open();
     CloseIdleBeyondLimit(this);
@@ -347,15 +462,19 @@ Connection::~Connection() {
 }
 
 void Connection::Exec(const std::string& sql) {
+  if (session_) return ServerExec(sql);
   char* err = nullptr;
   int rc = sqlite3_exec(handle(), sql.c_str(), nullptr, nullptr, &err);
   if (err) sqlite3_free(err);
   if (rc != SQLITE_OK) Fail(rc, sql);
 }
 
-int64_t Connection::Changes() { return sqlite3_changes64(handle()); }
+int64_t Connection::Changes() { return session_ ? serverChanges_ : sqlite3_changes64(handle()); }
 
-int64_t Connection::LastInsertKey() { return sqlite3_last_insert_rowid(handle()); }
+int64_t Connection::LastInsertKey() {
+  if (session_) Refuse("the key of a row inserted by SQL");
+  return sqlite3_last_insert_rowid(handle());
+}
 
 void Connection::Fail(int rc, const std::string& context) const {
   int primary = rc & 0xff;
@@ -371,6 +490,12 @@ void Connection::Fail(int rc, const std::string& context) const {
 
 void Connection::Begin(bool deferred, int lockWaitMs) {
   if (failed_) RaiseFailure();
+  if (session_) {
+    // A batch is the server's transaction: its rows go in as they are posted, its locks are the rows'.
+    session_->ExecScript(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT px" + std::to_string(depth_));
+    ++depth_;
+    return;
+  }
   if (depth_ == 0 && deferred) {
     deferred_ = true;
     locked_ = false;
@@ -432,7 +557,7 @@ void Connection::StampTouched() {
   for (const auto& [key, who] : touched_) {
     Stmt s(*this,
            "INSERT INTO _px_tables(name, changed, stamp) VALUES(?, ?, 1) "
-           "ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = stamp + 1");
+           "ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = _px_tables.stamp + 1");
     s.Bind(1, key);
     s.Bind(2, now);
     s.Step();
@@ -440,6 +565,17 @@ void Connection::StampTouched() {
 }
 
 void Connection::Commit() {
+  if (session_) {
+    if (depth_ == 1) {
+      StampTouched();
+      session_->ExecScript("COMMIT");
+      EndOutermost();
+    } else {
+      session_->ExecScript("RELEASE px" + std::to_string(depth_ - 1));
+      --depth_;
+    }
+    return;
+  }
   if (depth_ == 1) {
     if (failed_) {
       // Writing the held rows failed earlier: what SQLite's transaction holds was written before.
@@ -552,6 +688,21 @@ void Connection::Rollback() {
   --depth_;
   // Whoever changed a table in the undone part now holds rows the table does not: all are told.
   for (auto& [key, who] : touched_) who.everyone = true;
+  if (session_) {
+    const std::string sp = "px" + std::to_string(depth_);
+    // A server gone meanwhile has undone the transaction itself.
+    try {
+      session_->ExecScript(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO " + sp + "; RELEASE " + sp);
+    } catch (const rtl::EDatabaseError&) {
+    }
+    ForgetMeta();
+    if (depth_ > 0) return;
+    EndDeferred();
+    std::map<std::string, Touched> told = std::move(touched_);
+    touched_.clear();
+    Tell(told);
+    return;
+  }
   if (depth_ == 0) {
     // A deferred batch has a transaction of SQLite's once its lock is taken.
     if (!deferred_ || locked_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -802,6 +953,11 @@ void Connection::LoadMeta() {
   }
   // Keep only tables that exist; a table made outside the engine gets definitions from its columns.
   std::map<std::string, TableMeta> present;
+  if (session_) {
+    LoadServerTables(present);
+    meta_ = std::move(present);
+    return;
+  }
   Stmt s(*this,
          "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE '\\_px\\_%' ESCAPE '\\' "
          "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
@@ -833,15 +989,57 @@ void Connection::LoadMeta() {
   if (depth_ > 0) metaInTransaction_ = true;
 }
 
+void Connection::LoadServerTables(std::map<std::string, TableMeta>& present) {
+  ServerSession::Result tables = session_->Exec(
+      "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_class c "
+      "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+      "WHERE c.relnamespace = $1::regnamespace AND c.relkind IN ('r', 'p') AND c.relname NOT LIKE '\\_px\\_%' "
+      "ORDER BY c.relname, a.attnum",
+      {Quote(schema_)});
+  std::set<std::string> guessed;
+  for (const auto& row : tables.rows) {
+    const std::string name = std::get<std::string>(row[0]), column = std::get<std::string>(row[1]);
+    const std::string key = Lower(name);
+    auto [it, fresh] = present.try_emplace(key);
+    TableMeta& m = it->second;
+    if (fresh) {
+      if (auto known = meta_.find(key); known != meta_.end()) m = known->second;
+      m.name = key;
+      if (m.fields.empty()) guessed.insert(key);
+    }
+    if (!guessed.count(key) || column == "_px_key") continue;
+    const std::string type = std::get<std::string>(row[2]);
+    FieldDef f{column, FieldType::Alpha, 255, false};
+    if (type.find("int") != std::string::npos)
+      f = {column, FieldType::Long, 0, false};
+    else if (type.find("double") != std::string::npos || type.find("real") != std::string::npos ||
+             type.find("numeric") != std::string::npos)
+      f = {column, FieldType::Number, 0, false};
+    else if (type.find("bytea") != std::string::npos)
+      f = {column, FieldType::Blob, 0, false};
+    m.fields.push_back(f);
+  }
+}
+
 const TableMeta* Connection::Meta(const std::string& tableKey) {
   // The engine's own definitions: held rows stay held while they are read.
   const KeepHeld keep(keepHeld_);
   long long version = 0;
-  {
+  if (session_) {
+    // The server's counterpart of the schema's version: its tables and their definitions' rows as
+    // they are now (a table made, dropped or redefined changes them).
+    ServerSession::Result r = session_->Exec(
+        "SELECT (SELECT count(*) * 1000003 + coalesce(max(oid::bigint), 0) FROM pg_class WHERE relnamespace = "
+        "$1::regnamespace) + (SELECT count(*) + coalesce(sum(hashtext(name || fields || options)), 0) FROM "
+        "_px_indexes) + (SELECT count(*) + coalesce(sum(hashtext(tbl || name || type || size)), 0) FROM _px_fields)",
+        {Quote(schema_)});
+    version = std::get<int64_t>(r.rows.at(0).at(0));
+  } else {
     Stmt s(*this, "PRAGMA schema_version");
     s.Step();
     version = std::get<int64_t>(s.Column(0));
   }
+  if (session_ && version == -1) version = 0;  // -1 is "not loaded"
   if (version != metaVersion_) {
     LoadMeta();
     metaVersion_ = version;
@@ -858,6 +1056,7 @@ std::vector<std::string> Connection::TableKeys() {
 }
 
 std::string Connection::Attach(const std::string& folder) {
+  if (session_) Refuse("tables of another folder");
   std::string key = CanonicalFolder(folder);
   if (key == folder_) return "main";
   auto it = attached_.find(key);

@@ -34,6 +34,7 @@ class Connection;
 class Checkpointer;
 
 class HeldRows;
+class ServerSession;
 
 // Something that follows the changes made to a table through this process's connection of its folder
 // (an open dataset); told after the transaction that made them has ended.
@@ -57,7 +58,7 @@ public:
   bool Step();                         // true while a row is there
   Variant Column(int i) const;         // 0-based, in the stored form
   int64_t Integer(int i) const;        // a whole-number column (a row's key), 0-based
-  int ColumnCount() const { return sqlite3_column_count(stmt_); }
+  int ColumnCount() const;
   // A result column's name, and the table column it shows (empty parts when it is an expression).
   std::string ColumnName(int i) const;
   struct Origin {
@@ -70,6 +71,16 @@ private:
   Connection& conn_;
   sqlite3_stmt* stmt_ = nullptr;
   bool* busy_ = nullptr;  // the cache entry's flag; null when the statement is this object's own
+  // On a server: the statement in its form there, run at the first step, its rows kept.
+  struct OnServer {
+    std::string sql;
+    std::vector<Variant> params;
+    std::vector<std::vector<Variant>> rows;
+    std::vector<std::string> columns;
+    size_t at = 0;  // the row after the current one
+    bool ran = false;
+  };
+  std::unique_ptr<OnServer> server_;
 };
 
 class Connection {
@@ -81,6 +92,20 @@ public:
   // One private in-memory database for the process's memory tables.
   static Connection& Memory();
   ~Connection();
+
+  // Whether the tables are on a database server (the alias's driver is the server's); the server as
+  // named for messages. Anything the engine does not yet do there is refused through Refuse.
+  bool OnServer() const { return session_ != nullptr; }
+  const std::string& server() const { return server_; }
+  [[noreturn]] void Refuse(const std::string& what) const;
+  // The next number of a table's auto-increment field on a server.
+  int64_t NextAutoInc(const std::string& table, const std::string& field);
+  // The last number it gave (0 when none yet).
+  int64_t LastAutoInc(const std::string& table, const std::string& field);
+  // A table's in-use lock on a server (inuse.h), shared or alone; never waits. Locks of this connection
+  // never meet each other: this process's own uses are counted by inuse.cpp.
+  bool TryUse(const std::string& tableKey, bool exclusive);
+  void EndUse(const std::string& tableKey, bool exclusive);
 
   // The folder's SQLite handle, opened again when it was closed as idle.
   sqlite3* handle();
@@ -148,6 +173,9 @@ public:
 
 private:
   Connection(const std::string& folder, bool memory);
+  Connection(const std::string& server, const std::string& schema);
+  void LoadServerTables(std::map<std::string, TableMeta>& present);
+  void ServerExec(const std::string& sql);
   // Opens the handle and applies the engine's settings to it.
   void Open();
   // Whether the handle may be closed: nothing of this process uses it now.
@@ -165,6 +193,9 @@ private:
 
   friend class Stmt;
   sqlite3* db_ = nullptr;
+  std::unique_ptr<ServerSession> session_;
+  std::string server_, schema_;
+  int64_t serverChanges_ = 0;
   std::unique_ptr<Checkpointer> checkpointer_;
   std::string folder_;
   std::string lockFile_;

@@ -24,8 +24,8 @@ struct Token {
 class Parser {
 public:
   Parser(const std::string& s, unsigned options, const std::function<FilterField(const std::string&)>& resolve,
-         std::vector<Variant>& binds)
-      : s_(s), options_(options), resolve_(resolve), binds_(binds) {
+         std::vector<Variant>& binds, bool foldWithLower)
+      : s_(s), options_(options), resolve_(resolve), binds_(binds), lower_(foldWithLower) {
     Advance();
   }
 
@@ -232,8 +232,13 @@ private:
     bool nocase = options_ & foCaseInsensitive;
     if (!l.isField) return Bind(l.literal) + " " + op + " " + Bind(r.literal);
     const FilterField& f = l.field;
-    std::string collate = nocase && IsText(f.type) ? " COLLATE NOCASE" : "";
-    if (r.isField) return f.column + " " + op + " " + r.field.column + collate;
+    const bool fold = nocase && IsText(f.type);
+    auto folded = [&](const std::string& e) { return fold && lower_ ? "lower(" + e + ")" : e; };
+    auto param = [&](const Variant& v) {
+      return fold && lower_ ? "lower(CAST(" + Bind(v) + " AS text) COLLATE \"C\")" : Bind(v);
+    };
+    std::string collate = fold && !lower_ ? " COLLATE NOCASE" : "";
+    if (r.isField) return folded(f.column) + " " + op + " " + folded(r.field.column) + collate;
     if (r.isNull || (r.quoted && std::get<std::string>(r.literal).empty() && IsText(f.type))) {
       if (op == "=") return f.column + " IS NULL";
       if (op == "<>") return f.column + " IS NOT NULL";
@@ -243,7 +248,9 @@ private:
       const std::string& t = std::get<std::string>(r.literal);
       if (!t.empty() && t.back() == '*') {
         std::string prefix = t.substr(0, t.size() - 1);
-        std::string cmp = "substr(" + f.column + ", 1, length(" + Bind(prefix) + ")) = " + Bind(prefix) + collate;
+        const std::string length = Bind(prefix);
+        std::string cmp = folded("substr(" + f.column + ", 1, length(" + length + "))") + " = " + param(prefix) +
+                          collate;
         return op == "=" ? cmp : "NOT (" + cmp + ")";
       }
     }
@@ -254,13 +261,14 @@ private:
       DatabaseError("Type mismatch in expression: " + s_, errSql);
     }
     if (VarIsNull(v)) return op == "=" ? f.column + " IS NULL" : f.column + " IS NOT NULL";
-    return f.column + " " + op + " " + Bind(v) + collate;
+    return folded(f.column) + " " + op + " " + param(v) + collate;
   }
 
   const std::string& s_;
   unsigned options_;
   const std::function<FilterField(const std::string&)>& resolve_;
   std::vector<Variant>& binds_;
+  bool lower_;
   size_t pos_ = 0;
   Token tok_;
 };
@@ -269,8 +277,8 @@ private:
 
 void FilterToSql(const std::string& expression, unsigned options,
                  const std::function<FilterField(const std::string&)>& resolve, std::string& sql,
-                 std::vector<Variant>& binds) {
-  Parser p(expression, options, resolve, binds);
+                 std::vector<Variant>& binds, bool foldWithLower) {
+  Parser p(expression, options, resolve, binds, foldWithLower);
   sql = p.Parse();
 }
 

@@ -20,9 +20,10 @@ struct FilterField {
   int size = 0;
 };
 
-// resolve gives a field by name, or raises "Field 'X' not found".
+// resolve gives a field by name, or raises "Field 'X' not found". foldWithLower: a comparison that
+// ignores case folds both of its sides with lower() (a server's tables) instead of SQLite's collation.
 void FilterToSql(const std::string& expression, unsigned options,
                  const std::function<FilterField(const std::string&)>& resolve, std::string& sql,
-                 std::vector<Variant>& binds);
+                 std::vector<Variant>& binds, bool foldWithLower = false);
 
 }  // namespace db::detail

@@ -72,14 +72,41 @@ int OpenOwn(const std::string& folder, bool create) {
   return open(LockPath(folder).c_str(), flags, 0666);
 }
 
+// This process's in-use locks of each server connection's tables: the open datasets of each, and
+// the tables used exclusively.
+struct ServerUses {
+  std::map<std::string, int> shared;
+  std::map<std::string, int> exclusive;
+};
+std::map<const Connection*, ServerUses>& ServerHolders() {
+  static auto* holders = new std::map<const Connection*, ServerUses>;
+  return *holders;
+}
+bool UsedHere(const Connection& c, const std::string& key) {
+  auto it = ServerHolders().find(&c);
+  if (it == ServerHolders().end()) return false;
+  auto s = it->second.shared.find(key);
+  auto e = it->second.exclusive.find(key);
+  return (s != it->second.shared.end() && s->second > 0) || (e != it->second.exclusive.end() && e->second > 0);
+}
+
 std::string FolderOf(const std::string& alias, const std::string& tableName) {
-  return Connection::ForTable(alias, tableName).folder();
+  Connection& c = Connection::ForTable(alias, tableName);
+  if (c.OnServer()) c.Refuse("the in-use locks of table " + tableName);
+  return c.folder();
 }
 
 }  // namespace
 
 bool TableInUse(const std::string& alias, const std::string& tableName) {
   if (!TableExists(alias, tableName)) return false;
+  if (Connection& c = Connection::ForTable(alias, tableName); c.OnServer()) {
+    const std::string key = TableKey(tableName);
+    if (UsedHere(c, key)) return true;
+    if (!c.TryUse(key, true)) return true;
+    c.EndUse(key, true);
+    return false;
+  }
   int fd = OpenOwn(FolderOf(alias, tableName), false);
   if (fd < 0) return false;
   off_t byte = LockByte(TableKey(tableName));
@@ -90,6 +117,14 @@ bool TableInUse(const std::string& alias, const std::string& tableName) {
 }
 
 ExclusiveUse::ExclusiveUse(const std::string& alias, const std::string& tableName) {
+  if (Connection& c = Connection::ForTable(alias, tableName); c.OnServer()) {
+    key_ = TableKey(tableName);
+    if (UsedHere(c, key_) || !c.TryUse(key_, true)) return;
+    server_ = &c;
+    held_ = true;
+    ++ServerHolders()[&c].exclusive[key_];
+    return;
+  }
   int fd = OpenOwn(FolderOf(alias, tableName), true);
   if (fd < 0) {
     // A folder where no lock file can be made holds no in-use marks to meet.
@@ -105,6 +140,11 @@ ExclusiveUse::ExclusiveUse(const std::string& alias, const std::string& tableNam
 }
 
 ExclusiveUse::~ExclusiveUse() {
+  if (server_) {
+    --ServerHolders()[server_].exclusive[key_];
+    server_->EndUse(key_, true);
+    return;
+  }
   if (fd_ >= 0) close(fd_);  // closing the description drops its lock
 }
 
@@ -115,7 +155,33 @@ bool CanUseExclusively(const std::string& alias, const std::string& tableName) {
 
 namespace detail {
 
+SharedUse::SharedUse(Connection& c, const std::string& tableKey) : key_(tableKey) {
+  if (!c.OnServer()) {
+    folder_ = c.folder();
+    Take();
+    return;
+  }
+  ServerUses& uses = ServerHolders()[&c];
+  int& count = uses.shared[key_];
+  if (count == 0) {
+    const std::string busy = "Cannot open table " + key_ + ": another program uses it exclusively.";
+    if (uses.exclusive[key_] > 0) DatabaseError(busy, errTableBusy);
+    const auto start = std::chrono::steady_clock::now();
+    while (!c.TryUse(key_, false)) {
+      auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      if (ms.count() >= kBusyTimeoutMs) DatabaseError(busy, errTableBusy);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  ++count;
+  server_ = &c;
+}
+
 SharedUse::SharedUse(const std::string& folder, const std::string& tableKey) : folder_(folder), key_(tableKey) {
+  Take();
+}
+
+void SharedUse::Take() {
   Holder& h = Holders()[folder_];
   if (h.fd < 0) h.fd = OpenOwn(folder_, true);
   if (h.fd < 0) return;  // a read-only folder: no in-use marks
@@ -136,6 +202,10 @@ SharedUse::SharedUse(const std::string& folder, const std::string& tableKey) : f
 }
 
 SharedUse::~SharedUse() {
+  if (server_) {
+    if (--ServerHolders()[server_].shared[key_] == 0) server_->EndUse(key_, false);
+    return;
+  }
   auto it = Holders().find(folder_);
   if (it == Holders().end() || it->second.fd < 0) return;
   auto c = it->second.counts.find(key_);

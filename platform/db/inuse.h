@@ -15,6 +15,13 @@
 
 namespace db {
 
+namespace detail {
+class Connection;
+}
+
+// On a database server the locks are the server's advisory locks, freed when their holder's connection
+// ends, and seen by every machine.
+//
 // Whether a dataset (of any program) has the table open; never waits. A table that does not exist is
 // not in use.
 bool TableInUse(const std::string& alias, const std::string& tableName);
@@ -32,6 +39,8 @@ public:
 private:
   int fd_ = -1;
   bool held_ = false;
+  detail::Connection* server_ = nullptr;  // on a server: its connection, and the table's key
+  std::string key_;
 };
 
 // The exclusive-use check of a table: nobody has it open and the folder's write lock can be had.
@@ -44,12 +53,16 @@ namespace detail {
 class SharedUse {
 public:
   SharedUse(const std::string& folder, const std::string& tableKey);
+  // The table of a connection: its folder's lock, or the server's.
+  SharedUse(Connection& c, const std::string& tableKey);
   ~SharedUse();
   SharedUse(const SharedUse&) = delete;
   SharedUse& operator=(const SharedUse&) = delete;
 
 private:
+  void Take();  // the folder's lock
   std::string folder_, key_;
+  Connection* server_ = nullptr;
 };
 
 }  // namespace detail

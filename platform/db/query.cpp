@@ -42,7 +42,11 @@ Query::Query(std::string databaseName) : DatabaseName(std::move(databaseName)) {
 
 Query::~Query() = default;
 
-Connection& Query::Conn() { return Connection::ForAlias(DatabaseName); }
+Connection& Query::Conn() {
+  Connection& c = Connection::ForAlias(DatabaseName);
+  if (c.OnServer()) c.Refuse("local SQL");
+  return c;
+}
 
 void Query::Prepare() {
   std::string text = SQL.Text();

@@ -163,6 +163,7 @@ ServerSession::Result ServerSession::Run(const std::string& sql, const std::vect
   Result out;
   const int rows = PQntuples(r.get()), cols = PQnfields(r.get());
   out.rows.reserve(size_t(rows));
+  for (int j = 0; j < cols; ++j) out.columns.emplace_back(PQfname(r.get(), j));
   for (int i = 0; i < rows; ++i) {
     std::vector<Variant> row;
     row.reserve(size_t(cols));
@@ -193,6 +194,13 @@ bool ServerSession::TryLock(int64_t key) {
   Result r = Exec("SELECT pg_try_advisory_lock($1)", {key});
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
 }
+
+bool ServerSession::TryLockShared(int64_t key) {
+  Result r = Exec("SELECT pg_try_advisory_lock_shared($1)", {key});
+  return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
+}
+
+void ServerSession::UnlockShared(int64_t key) { Exec("SELECT pg_advisory_unlock_shared($1)", {key}); }
 
 void ServerSession::Lock(int64_t key, int waitMs) {
   if (TryLock(key)) return;

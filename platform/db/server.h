@@ -44,7 +44,8 @@ public:
 
   struct Result {
     std::vector<std::vector<Variant>> rows;
-    int64_t affected = 0;  // rows an INSERT, UPDATE or DELETE changed
+    std::vector<std::string> columns;  // the result's column names
+    int64_t affected = 0;              // rows an INSERT, UPDATE or DELETE changed
   };
   // One statement with $1.. parameters: whole numbers go as bigint, reals as double precision,
   // texts as text; results come back in the same forms (bytea as its bytes).
@@ -59,6 +60,9 @@ public:
   // stopping or losing the server frees them). TryLock never waits.
   bool TryLock(int64_t key);
   void Unlock(int64_t key);
+  // The same lock shared: any number of sessions hold it at once, none while one holds it alone.
+  bool TryLockShared(int64_t key);
+  void UnlockShared(int64_t key);
   // Waits up to waitMs for the lock as a folder's write lock is waited for (wait.h): the wait observer
   // is told and may cancel it; errTableBusy, with a folder's texts naming the server, when it is not had.
   void Lock(int64_t key, int waitMs);

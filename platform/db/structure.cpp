@@ -34,6 +34,7 @@ void DropTable(Connection& c, const std::string& schema, const std::string& key)
 }
 
 void Create(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes) {
+  if (c.OnServer()) c.Refuse("making table " + key);
   c.Exec(CreateTableSql(Quote(key), fields));
   for (const auto& sql : CreateIndexSql(Quote(key), key, fields, indexes)) c.Exec(sql);
   StoreMeta(c, key, fields, indexes);
@@ -70,6 +71,7 @@ void CreateTable(const std::string& alias, const std::string& tableName, const F
                  const IndexDefs& indexes, bool replace) {
   CheckDefinitions(fields, indexes);
   Connection& c = Connection::ForTable(alias, tableName);
+  if (c.OnServer()) c.Refuse("making table " + tableName);
   std::string key = TableKey(tableName);
   Transaction t(c);
   if (c.Meta(key)) {
@@ -99,6 +101,7 @@ std::vector<std::string> TableNames(const std::string& alias) { return Connectio
 void DeleteTable(const std::string& alias, const std::string& tableName) {
   Connection& c = Connection::ForTable(alias, tableName);
   std::string key = TableKey(tableName);
+  if (c.OnServer()) c.Refuse("deleting table " + tableName);
   Transaction t(c);
   NeedMeta(c, tableName);
   DropTable(c, "main", key);
@@ -132,6 +135,7 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
                  const IndexDefs& indexes) {
   CheckDefinitions(fields, indexes);
   Connection& c = Connection::ForTable(alias, tableName);
+  if (c.OnServer()) c.Refuse("changing the structure of table " + tableName);
   Transaction t(c);
   const TableMeta old = NeedMeta(c, tableName);
   const std::string key = old.name;
@@ -201,6 +205,7 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
 
 void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames, const std::string& toFolder) {
   Connection& src = Connection::ForAlias(fromAlias);
+  if (src.OnServer()) src.Refuse("copying its tables to a folder");
   Connection& dst = Connection::ForFolder(toFolder);
   if (&src == &dst) return;
   std::string schema = src.Attach(toFolder);
@@ -241,7 +246,7 @@ long long TableChangeStamp(const std::string& alias, const std::string& tableNam
   Connection& c = Connection::ForTable(alias, tableName);
   Stmt s(c, "SELECT stamp FROM _px_tables WHERE name = ?");
   s.Bind(1, TableKey(tableName));
-  return s.Step() ? sqlite3_column_int64(s.raw(), 0) : 0;
+  return s.Step() ? s.Integer(0) : 0;
 }
 
 rtl::TDateTime TableFileDate(const std::string& alias, const std::string& tableName) {
@@ -254,7 +259,13 @@ rtl::TDateTime TableFileDate(const std::string& alias, const std::string& tableN
 
 long long LastAutoIncValue(const std::string& alias, const std::string& tableName) {
   std::string folder = TableFolder(tableName);
-  if (folder.empty()) folder = AliasPath(alias);
+  if (folder.empty()) {
+    if (Connection& c = Connection::ForAlias(alias); c.OnServer()) {
+      const TableMeta& m = NeedMeta(c, tableName);
+      return m.autoInc < 0 ? 0 : c.LastAutoInc(m.name, m.fields[size_t(m.autoInc)].name);
+    }
+    folder = AliasPath(alias);
+  }
   std::string file = (std::filesystem::path(folder) / kDatabaseFile).string();
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -276,7 +287,8 @@ long long LastAutoIncValue(const std::string& alias, const std::string& tableNam
 
 bool CanGetExclusiveAccess(const std::string& alias, const std::string& tableName) {
   Connection& c = Connection::ForTable(alias, tableName);
-  if (c.depth() > 0) return true;
+  // On a server writers lock rows, not the collection: the in-use lock is the whole check.
+  if (c.depth() > 0 || c.OnServer()) return true;
   try {
     Transaction t(c);
     t.Commit();

@@ -2,8 +2,10 @@
 // searches, bookmarks, ranges, filters, edits and a second dataset's changes, checked step by step
 // against a plain model of the table.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <random>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "platform/db/view.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_fixture.h"
+#include "tests/platform/db/server_fixture.h"
 
 using namespace db;
 using FT = FieldType;
@@ -119,10 +122,12 @@ public:
 Variant Opt(const std::optional<std::string>& s) { return s ? Variant(*s) : Null; }
 Variant Opt(const std::optional<double>& d) { return d ? Variant(*d) : Null; }
 
-class ViewProperty : public DbTest, public testing::WithParamInterface<int> {
+// A seed, and whether the table is on the test run's server.
+class ViewProperty : public DbTest, public testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
   void SetUp() override {
     DbTest::SetUp();
+    if (std::get<1>(GetParam()) && TestServer().empty()) GTEST_SKIP() << "no test server (PORVEX_TEST_PG)";
     detail::SetViewBlockRows(4);
     CreateTable(
         "pxwdata", "t",
@@ -132,7 +137,14 @@ protected:
   }
   void TearDown() override { detail::SetViewBlockRows(64); }
 
-  std::mt19937 rng{unsigned(GetParam())};
+  // The alias of the table once filled: on a server, a copy of it there.
+  std::string Filled() {
+    if (!std::get<1>(GetParam())) return "pxwdata";
+    copy = std::make_unique<ServerCopyOfData>(TestServer());
+    return copy->alias;
+  }
+  std::unique_ptr<ServerCopyOfData> copy;
+  std::mt19937 rng{unsigned(std::get<0>(GetParam()))};
   int Pick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
   std::optional<std::string> Code() {
     static const char* codes[] = {"ab", "AB", "abc", "b", "Ba", "x"};
@@ -173,10 +185,11 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
       m.rows.push_back(r);
     }
   }
-  Table t("pxwdata", "t");
-  Table peer("pxwdata", "t");
+  const std::string alias = Filled();
+  Table t(alias, "t");
+  Table peer(alias, "t");
   // With a record-filter callback a filtered view is held whole: both kinds of view are walked.
-  if (GetParam() % 2 == 0) t.OnFilterRecord = [](Dataset&, bool& accept) { accept = true; };
+  if (std::get<0>(GetParam()) % 2 == 0) t.OnFilterRecord = [](Dataset&, bool& accept) { accept = true; };
   t.Open();
   peer.Open();
   m.Resync(0);
@@ -333,7 +346,7 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
           t.Insert();
         Write(t, r);
         t.Post();
-        r.id = LastAutoIncValue("pxwdata", "t");  // the current row is another when the new one left the view
+        r.id = LastAutoIncValue(alias, "t");  // the current row is another when the new one left the view
         m.rows.push_back(r);
         m.AfterChange(r, false);
         break;
@@ -407,7 +420,7 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
           peer.Append();
           Write(peer, r);
           peer.Post();
-          r.id = LastAutoIncValue("pxwdata", "t");
+          r.id = LastAutoIncValue(alias, "t");
           m.rows.push_back(r);
         } else {
           RefRow& r = m.rows[size_t(Pick(int(m.rows.size())))];
@@ -461,4 +474,8 @@ TEST_P(ViewProperty, RandomOperationsMatchTheModel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ViewProperty, testing::Values(1, 2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, ViewProperty, testing::Combine(testing::Values(1, 2, 3, 4, 5, 6), testing::Bool()),
+                         [](const auto& info) {
+                           return std::to_string(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) ? "OnServer" : "InFolder");
+                         });

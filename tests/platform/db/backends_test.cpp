@@ -1,0 +1,312 @@
+// The engine's tables behave the same whether their alias names a folder or a database server (the
+// test run's own, PORVEX_TEST_PG): the tables are made in a folder, then copied to a fresh schema.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/db/errors.h"
+#include "platform/db/inuse.h"
+#include "platform/db/names.h"
+#include "platform/db/query.h"
+#include "platform/db/server.h"
+#include "platform/db/server_collection.h"
+#include "platform/rtl/exceptions.h"
+#include "tests/platform/db/db_fixture.h"
+#include "tests/platform/db/server_fixture.h"
+
+using namespace db;
+using FT = FieldType;
+
+namespace {
+
+enum class Backend { Folder, Server };
+
+class BackendTest : public DbTest, public testing::WithParamInterface<Backend> {
+protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    if (GetParam() == Backend::Server) {
+      server = TestServer();
+      if (server.empty()) GTEST_SKIP() << "no test server (PORVEX_TEST_PG)";
+    }
+    CreateTable(
+        "pxwdata", "pen",
+        {Field("id", FT::AutoInc), Field("grp", FT::Long), Field("code", FT::Alpha, 8, true), Field("val", FT::Number)},
+        {Primary("grp;id"), Secondary("ByCode", "code", ixCaseInsensitive), Secondary("ByVal", "val", ixDescending)},
+        false);
+    Table t("pxwdata", "pen");
+    t.Open();
+    for (const auto& [grp, code, val] : std::vector<std::tuple<int64_t, const char*, Variant>>{{2, "b", 1.5},
+                                                                                               {1, "AB", Null},
+                                                                                               {3, "ab", -1.0},
+                                                                                               {1, "c", 2.0},
+                                                                                               {2, "Ba", 0.5}})
+      t.AppendRecord({Null, grp, std::string(code), val});
+  }
+  // The alias of the tables made so far: on a server, a fresh schema holding copies of them.
+  std::string Tables() {
+    if (GetParam() == Backend::Folder) return "pxwdata";
+    if (!copy) copy = std::make_unique<ServerCopyOfData>(server);
+    schema = copy->alias;
+    return schema;
+  }
+  static std::vector<int64_t> Ids(Dataset& d) {
+    std::vector<int64_t> ids;
+    for (d.First(); !d.Eof(); d.Next()) ids.push_back(d.FieldByName("id").AsInteger());
+    return ids;
+  }
+  static int Code(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const rtl::EDatabaseError& e) {
+      return e.ErrorCode();
+    }
+    return 0;
+  }
+  std::string server, schema;
+  std::unique_ptr<ServerCopyOfData> copy;
+};
+
+TEST_P(BackendTest, RowsReadInIndexOrderWithRangesAndFilters) {
+  const struct {
+    const char* index;
+    const char* filter;
+    std::vector<Variant> from, to;
+    std::vector<int64_t> ids;
+    unsigned options = 0;  // of the filter
+  } cases[] = {
+      {"", "", {}, {}, {2, 4, 1, 5, 3}},
+      {"ByCode", "", {}, {}, {2, 3, 1, 5, 4}},  // case ignored, the row's key breaking ties
+      {"ByVal", "", {}, {}, {4, 1, 5, 3, 2}},   // descending, the missing value last
+      {"", "", {int64_t(2)}, {int64_t(3)}, {1, 5, 3}},
+      {"", "grp = 1", {}, {}, {2, 4}},
+      {"ByVal", "val > 0 and grp <> 1", {}, {}, {1, 5}},
+      {"", "code = 'b*'", {int64_t(1)}, {int64_t(2)}, {1}},
+      {"ByCode", "", {std::string("ab")}, {std::string("AB")}, {2, 3}},
+      {"ByCode", "", {std::string("B")}, {std::string("c")}, {1, 5, 4}},
+      {"", "code = 'aB'", {}, {}, {2, 3}, foCaseInsensitive},
+      {"", "code = 'B*'", {}, {}, {1, 5}, foCaseInsensitive},
+      {"", "code <> 'b'", {}, {}, {2, 4, 5, 3}, foCaseInsensitive},
+  };
+  Table t(Tables(), "pen");
+  t.Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.index) + " " + c.filter + " " + std::to_string(c.options));
+    t.CancelRange();
+    t.SetFilterOptions(c.options);
+    t.SetIndexName(c.index);
+    t.SetFilter(c.filter);
+    t.SetFiltered(*c.filter != 0);
+    if (!c.from.empty()) t.SetRange(c.from, c.to);
+    EXPECT_EQ(Ids(t), c.ids);
+    EXPECT_EQ(t.RecordCount(), int(c.ids.size()));
+  }
+}
+
+TEST_P(BackendTest, SearchesFindTheFirstRowInTheViewsOrder) {
+  Table t(Tables(), "pen");
+  t.Open();
+  const struct {
+    const char* fields;
+    std::vector<Variant> values;
+    unsigned options;
+    int64_t id;  // 0: not found
+  } cases[] = {
+      {"code", {std::string("ab")}, 0, 3},
+      {"code", {std::string("AB")}, 0, 2},
+      {"code", {std::string("zz")}, 0, 0},
+      {"code", {std::string("bA")}, loCaseInsensitive, 5},
+      {"code", {std::string("a")}, loPartialKey, 3},
+      {"code", {std::string("A")}, loPartialKey | loCaseInsensitive, 2},
+      {"grp;code", {int64_t(2), std::string("Ba")}, 0, 5},
+      {"val", {Null}, 0, 2},
+      {"val", {0.5}, 0, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fields) + " " + std::to_string(c.options));
+    EXPECT_EQ(t.Locate(c.fields, c.values, c.options), c.id != 0);
+    if (c.id) {
+      EXPECT_EQ(t.FieldByName("id").AsInteger(), c.id);
+    }
+  }
+  EXPECT_TRUE(t.FindKey({int64_t(2)}));
+  EXPECT_EQ(t.FieldByName("id").AsInteger(), 1);
+  t.FindNearest({int64_t(3)});
+  EXPECT_EQ(t.FieldByName("id").AsInteger(), 3);
+  EXPECT_EQ(t.Lookup("code", {std::string("c")}, "grp"), Variant(int64_t(1)));
+}
+
+TEST_P(BackendTest, PostedInsertsEditsAndDeletesAreWhatANewReaderSees) {
+  const std::string alias = Tables();
+  const long long stamp = TableChangeStamp(alias, "pen");
+  {
+    Table t(alias, "pen");
+    t.Open();
+    t.AppendRecord({Null, int64_t(4), std::string("new"), 9.0});
+    EXPECT_GT(TableChangeStamp(alias, "pen"), stamp);
+    EXPECT_EQ(t.FieldByName("id").AsInteger(), 6);  // after the numbers given before
+    ASSERT_TRUE(t.Locate("id", {int64_t(1)}));
+    t.Edit();
+    t.FieldByName("code").SetAsString("edited");
+    t.FieldByName("val").Clear();
+    t.Post();
+    ASSERT_TRUE(t.Locate("id", {int64_t(4)}));
+    t.Delete();
+  }
+  Table r(alias, "pen");
+  r.Open();
+  EXPECT_EQ(Ids(r), (std::vector<int64_t>{2, 1, 5, 3, 6}));
+  ASSERT_TRUE(r.Locate("id", {int64_t(1)}));
+  EXPECT_EQ(r.FieldByName("code").AsString(), "edited");
+  EXPECT_TRUE(r.FieldByName("val").IsNull());
+  ASSERT_TRUE(r.Locate("id", {int64_t(6)}));
+  EXPECT_EQ(r.FieldByName("val").AsFloat(), 9.0);
+  EXPECT_EQ(LastAutoIncValue(alias, "pen"), 6);
+}
+
+TEST_P(BackendTest, AKeyViolationLeavesTheRecordInInsertState) {
+  for (const char* table : {"client", "batched"})
+    CreateTable("pxwdata", table, {Field("CltNum", FT::AutoInc), Field("ClientCode", FT::Alpha, 10)},
+                {Primary("ClientCode")}, false);
+  const std::string alias = Tables();
+  // Inside a batch too, where the failed statement alone is undone and the batch goes on.
+  for (bool inBatch : {false, true}) {
+    SCOPED_TRACE(inBatch ? "in a batch" : "alone");
+    std::optional<BatchScope> batch;
+    if (inBatch) batch.emplace(alias);
+    Table t(alias, inBatch ? "batched" : "client");
+    t.Open();
+    t.AppendRecord({Null, std::string("SMITH")});
+    t.Append();
+    t.FieldByName("ClientCode").SetAsString("SMITH");
+    try {
+      t.Post();
+      ADD_FAILURE() << "a duplicate key was posted";
+    } catch (const rtl::EDatabaseError& e) {
+      EXPECT_EQ(e.ErrorCode(), errKeyViolation);
+      EXPECT_STREQ(e.what(), "Key violation.");
+    }
+    EXPECT_EQ(t.State(), dsInsert);
+    t.FieldByName("ClientCode").SetAsString("JONES");
+    t.Post();
+    if (batch) batch->Commit();
+    Table r(alias, inBatch ? "batched" : "client");
+    r.Open();
+    EXPECT_EQ(r.RecordCount(), 2);
+  }
+}
+
+TEST_P(BackendTest, ARowChangedOrDeletedByAnotherUserIsNotWrittenOver) {
+  const std::string alias = Tables();
+  Table mine(alias, "pen"), theirs(alias, "pen");
+  mine.Open();
+  theirs.Open();
+  const struct {
+    std::function<void()> their;
+    int code;
+  } cases[] = {
+      {[&] {
+         theirs.Edit();
+         theirs.FieldByName("val").SetAsFloat(7);
+         theirs.Post();
+       },
+       errRecordChanged},
+      {[&] { theirs.Delete(); }, errRecordDeleted},
+  };
+  for (const auto& c : cases) {
+    mine.Refresh();
+    theirs.Refresh();
+    ASSERT_TRUE(mine.Locate("code", {std::string("b")}));
+    ASSERT_TRUE(theirs.Locate("code", {std::string("b")}));
+    mine.Edit();
+    mine.FieldByName("val").SetAsFloat(8);
+    c.their();
+    EXPECT_EQ(Code([&] { mine.Post(); }), c.code);
+    mine.Cancel();
+  }
+  Table r(alias, "pen");
+  r.Open();
+  EXPECT_FALSE(r.Locate("code", {std::string("b")}));
+  EXPECT_FALSE(r.Locate("val", {8.0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BackendTest, testing::Values(Backend::Folder, Backend::Server),
+                         [](const auto& info) { return info.param == Backend::Folder ? "Folder" : "Server"; });
+
+// Server only: another program's connection, and what the engine refuses there rather than get wrong.
+class ServerOnlyTest : public BackendTest {};
+
+TEST_P(ServerOnlyTest, AnotherConnectionsChangeIsARecordChangedError) {
+  const std::string alias = Tables();
+  Table t(alias, "pen");
+  t.Open();
+  ASSERT_TRUE(t.Locate("id", {int64_t(3)}));
+  t.Edit();
+  t.FieldByName("code").SetAsString("mine");
+  detail::ServerSession other(server);
+  other.Exec("UPDATE " + detail::QuoteServerIdent(schema) + ".pen SET val = 4 WHERE _px_key = 3");
+  EXPECT_EQ(Code([&] { t.Post(); }), errRecordChanged);
+}
+
+TEST_P(ServerOnlyTest, TablesInUseAreSeenByOtherConnectionsUntilClosed) {
+  const std::string alias = Tables();
+  detail::ServerSession other(server);
+  const int64_t key = detail::RecordLockKey(schema, "pen", "\x01in use");
+  {
+    Table t(alias, "pen");
+    t.Open();
+    EXPECT_TRUE(TableInUse(alias, "pen"));
+    EXPECT_FALSE(ExclusiveUse(alias, "pen").Held());
+    EXPECT_FALSE(other.TryLock(key));
+    EXPECT_TRUE(other.TryLockShared(key));  // another reader
+    other.UnlockShared(key);
+  }
+  EXPECT_FALSE(TableInUse(alias, "pen"));
+  ASSERT_TRUE(other.TryLock(key));  // another program's exclusive use
+  EXPECT_TRUE(TableInUse(alias, "pen"));
+  Table ex(alias, "pen");
+  ex.Exclusive = true;
+  EXPECT_EQ(Code([&] { ex.Open(); }), errTableBusy);
+  other.Unlock(key);
+  ex.Open();
+  EXPECT_FALSE(other.TryLockShared(key));
+  ex.Close();
+  EXPECT_TRUE(other.TryLockShared(key));
+}
+
+TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
+  const std::string alias = Tables();
+  const struct {
+    const char* what;
+    std::function<void()> f;
+  } cases[] = {
+      {"create", [&] { CreateTable(alias, "other", {Field("a", FT::Long)}, {}, false); }},
+      {"restructure", [&] { AddField(alias, "pen", Field("extra", FT::Long)); }},
+      {"local sql",
+       [&] {
+         Query q(alias);
+         q.SQL.SetText("SELECT * FROM pen");
+         q.Open();
+       }},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.f();
+      ADD_FAILURE() << c.what << " was done";
+    } catch (const rtl::EDatabaseError& e) {
+      EXPECT_NE(std::string(e.what()).find(server), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ServerOnlyTest, testing::Values(Backend::Server),
+                         [](const auto&) { return "Server"; });
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The test run's database server (PORVEX_TEST_PG), and copies of a folder's tables made there.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/db/aliases.h"
+#include "platform/db/server.h"
+#include "platform/db/server_collection.h"
+
+// The server's connection string; empty when the run has none.
+inline std::string TestServer() {
+  const char* s = std::getenv("PORVEX_TEST_PG");
+  return s ? s : "";
+}
+
+// The tables of the alias pxwdata copied to a fresh schema on the server, named after the running test
+// and this process, behind an alias of the same name; the schema is dropped when the object goes.
+class ServerCopyOfData {
+public:
+  explicit ServerCopyOfData(const std::string& server) : server_(server) {
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
+                             std::string(".") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    alias = "px" + std::to_string(std::hash<std::string>()(test) % 1000000007) + "_" + std::to_string(getpid());
+    db::CopyToServer(server, {{alias, "pxwdata"}}, true);
+    db::AddAlias({alias, "POSTGRESQL", "", server});
+  }
+  ~ServerCopyOfData() {
+    try {
+      db::detail::ServerSession s(server_);
+      s.ExecScript("DROP SCHEMA IF EXISTS " + db::detail::QuoteServerIdent(alias) + " CASCADE");
+    } catch (const std::exception&) {
+    }
+  }
+  ServerCopyOfData(const ServerCopyOfData&) = delete;
+  ServerCopyOfData& operator=(const ServerCopyOfData&) = delete;
+  std::string alias;  // also the schema
+
+private:
+  std::string server_;
+};
