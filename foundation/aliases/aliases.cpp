@@ -5,6 +5,7 @@
 #include "foundation/tools/tools.h"
 #include "platform/db/aliases.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
 
 namespace tools {
 
@@ -113,6 +114,17 @@ std::string AliasFolder(const std::string& alias) {
 std::string DataAliasDirectory() { return AliasFolder("PxwData"); }
 
 std::string SystemAliasDirectory() { return AliasFolder("pxwsystem"); }
+
+std::string FindReferenceFile(const std::string& name, std::string& systemFolder) {
+  std::string path;
+  systemFolder.clear();
+  try {
+    systemFolder = SystemAliasDirectory();
+    path = rtl::FindFileNoCase(systemFolder, name);
+  } catch (const rtl::EDatabaseError&) {
+  }
+  return path.empty() ? rtl::FindFileNoCase(programdirectory(), name) : path;
+}
 
 bool ServerNameHoldsPassword(const std::string& serverName) {
   const std::string lower = Lower(serverName);

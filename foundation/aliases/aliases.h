@@ -25,6 +25,10 @@ std::string AliasDirectory(const std::string& alias);  // (programs)
 std::string AliasFolder(const std::string& alias);
 std::string DataAliasDirectory();    // (programs) the folder of alias PxwData
 std::string SystemAliasDirectory();  // (programs) the folder of alias pxwsystem
+// A reference file of the collection (P2BFAT.DAT): in the folder of alias pxwsystem, else in the
+// programs' own folder; empty when in neither. `systemFolder` gets the alias's folder, empty when the
+// alias has none.
+std::string FindReferenceFile(const std::string& name, std::string& systemFolder);
 
 // Whether a server name (a connection string, "key=value ..." or a postgresql:// address) holds a
 // password: the aliases never keep one, the user's password file does.

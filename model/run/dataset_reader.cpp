@@ -639,13 +639,8 @@ void readp2backfattext(TModelVar& mv, const std::string& text) {
 void readp2backfat(TModelVar& mv) {
   const char* const name = "P2BFAT.DAT";
   // The collection's reference data holds the file; a program's own folder is the fallback.
-  std::string path, system;
-  try {
-    system = tools::SystemAliasDirectory();
-    path = rtl::FindFileNoCase(system, name);
-  } catch (const rtl::EDatabaseError&) {
-  }
-  if (path.empty()) path = rtl::FindFileNoCase(tools::programdirectory(), name);
+  std::string system;
+  const std::string path = tools::FindReferenceFile(name, system);
   if (path.empty()) {
     FatalModelError(mv, "FATAL : unable to read p2 backfat file " +
                             tools::JoinPath(system.empty() ? tools::programdirectory() : system, name));

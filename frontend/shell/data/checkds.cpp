@@ -623,14 +623,8 @@ private:
   // line, then lines of four numbers.
   void CheckP2BackfatFile() {
     const char* const name = "P2BFAT.DAT";
-    std::string folder, path;
-    try {
-      folder = tools::SystemAliasDirectory();
-      path = rtl::FindFileNoCase(folder, name);
-    } catch (const std::exception&) {
-    }
-    // The run falls back on the programs' own folder, as here.
-    if (path.empty()) path = rtl::FindFileNoCase(tools::programdirectory(), name);
+    std::string folder;
+    const std::string path = tools::FindReferenceFile(name, folder);  // where the run looks for it
     const std::string shown = path.empty() ? (folder.empty() ? std::string(name) : folder + "/" + name) : path;
     if (path.empty()) {
       Error("Referencefileunusable", {shown, "it is not there"});
