@@ -381,6 +381,9 @@ TDBGrid::TDBGrid(QWidget* parent)
 
 TDBGrid::~TDBGrid() {
   if (source_ != nullptr) source_->RemoveLink(this);
+  // The editors go with the viewport, after these lists: they must no longer tell the grid.
+  for (auto* list : {&editors_, &released_})
+    for (QWidget* editor : *list) disconnect(editor, &QObject::destroyed, this, nullptr);
 }
 
 void TDBGrid::SetDataSource(db::DataSource* source) {
