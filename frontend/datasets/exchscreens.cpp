@@ -404,25 +404,25 @@ void TImpDataSetfm::Import(const std::vector<std::pair<std::string, std::string>
   dm_.PorvexDataSet.Refresh();
 }
 
+namespace {
+
+// A screen made over the main data module, none while the program has none.
+template <class Screen>
+void RegisterOverMainModule(const char* name) {
+  shell::RegisterScreen(name, [](shell::TpxwMainForm& main) -> QWidget* {
+    return main.App().PORVEXDMFM ? new Screen(*main.App().PORVEXDMFM) : nullptr;
+  });
+}
+
+}  // namespace
+
 void RegisterExchangeScreens() {
-  shell::RegisterScreen("TImportDataSetsDlg", [](shell::TpxwMainForm& main) -> QWidget* {
-    return main.App().PORVEXDMFM ? new TImpDataSetfm(*main.App().PORVEXDMFM) : nullptr;
-  });
-  shell::RegisterScreen("TExportDataSetsDlg", [](shell::TpxwMainForm& main) -> QWidget* {
-    return main.App().PORVEXDMFM ? new TExportDatasetfm(*main.App().PORVEXDMFM) : nullptr;
-  });
-  shell::RegisterScreen("TTvxExportfm", [](shell::TpxwMainForm& main) -> QWidget* {
-    return main.App().PORVEXDMFM ? new TTvxExportfm(*main.App().PORVEXDMFM) : nullptr;
-  });
-  shell::RegisterScreen("TTVXImpDsfm", [](shell::TpxwMainForm& main) -> QWidget* {
-    return main.App().PORVEXDMFM ? new TTVXImpDsfm(*main.App().PORVEXDMFM) : nullptr;
-  });
-  shell::RegisterScreen("TTvxAttachDsfm", [](shell::TpxwMainForm& main) -> QWidget* {
-    return main.App().PORVEXDMFM ? new TTvxAttachDsfm(*main.App().PORVEXDMFM) : nullptr;
-  });
-  shell::RegisterScreen("TTvxUpdFromHerdfm", [](shell::TpxwMainForm& main) -> QWidget* {
-    return main.App().PORVEXDMFM ? new TTvxUpdFromHerdfm(*main.App().PORVEXDMFM) : nullptr;
-  });
+  RegisterOverMainModule<TImpDataSetfm>("TImportDataSetsDlg");
+  RegisterOverMainModule<TExportDatasetfm>("TExportDataSetsDlg");
+  RegisterOverMainModule<TTvxExportfm>("TTvxExportfm");
+  RegisterOverMainModule<TTVXImpDsfm>("TTVXImpDsfm");
+  RegisterOverMainModule<TTvxAttachDsfm>("TTvxAttachDsfm");
+  RegisterOverMainModule<TTvxUpdFromHerdfm>("TTvxUpdFromHerdfm");
 }
 
 }  // namespace datasets
