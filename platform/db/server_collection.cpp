@@ -1,6 +1,7 @@
 #include "platform/db/server_collection.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/db/aliases.h"
 #include "platform/db/convert.h"
@@ -206,6 +207,16 @@ void CopyToServer(const std::string& server, const std::vector<ServerCopy>& copi
     }
     throw;
   }
+}
+
+bool RemoveFolderTables(const std::string& folder) {
+  if (!Connection::CloseFolder(folder)) return false;
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(folder) / detail::kDatabaseFile;
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + suffix, ec);
+  fs::remove(fs::path(folder) / detail::kInUseFile, ec);
+  return true;
 }
 
 }  // namespace db

@@ -94,15 +94,24 @@ protected:
 };
 
 TEST_F(PorvexInitOnServer, PutsTheTablesOnTheServerAndRefusesThemThen) {
+  // The same collection in folders, to compare with.
+  const auto folders = database::CollectionLayout((home.path() / "local").string());
+  ASSERT_EQ(Run({folders.top}).exitCode, 0);
   const std::string folder = (home.path() / "office").string();
   ASSERT_EQ(Run({"--server", server, folder}).exitCode, 0);
+  // The folders keep the collection's local files, and none of its tables.
+  const auto office = database::CollectionLayout(folder);
+  EXPECT_TRUE(std::filesystem::exists(office.pxwsystem + "/P2BFAT.DAT"));
+  for (const auto& alias : database::AliasNames())
+    for (const auto& entry : std::filesystem::directory_iterator(office.Of(alias)))
+      EXPECT_EQ(entry.path().filename().string().find("porvex.sqlite"), std::string::npos) << entry.path();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 4) << "user, SHARED, REPORTSETUP, NC";
   EXPECT_EQ(db::AliasParam(database::Alias::pxwdata, "DRIVER"), "POSTGRESQL");
   EXPECT_EQ(db::AliasParam(database::Alias::feeddata, "SERVER NAME"), server);
   EXPECT_EQ(db::ServerSchema(database::Alias::pxwreports), "pxwdata");
 
   // Every table of every folder is on the server with the same rows.
   db::detail::ServerSession s(server);
-  const auto folders = database::CollectionLayout(folder);
   size_t tables = 0;
   for (const auto& alias : database::AliasNames()) {
     const std::string schema = db::ServerSchema(alias);
