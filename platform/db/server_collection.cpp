@@ -117,9 +117,12 @@ void CopyTable(ServerSession& s, Connection& from, const std::string& fromAlias,
       const std::string col = Quote(k >= 0 ? m.fields[size_t(k)].name : fname);
       const bool nocase = (ix.options & ixCaseInsensitive) && k >= 0 && IsText(m.fields[size_t(k)].type);
       sql += (first ? "" : ", ") + (nocase ? "lower(" + col + ")" : col);
-      if (ix.options & ixDescending) sql += " DESC";
+      // In the datasets' order, nulls first as on the disk, so that the server reads a view by the index.
+      sql += ix.options & ixDescending ? " DESC NULLS LAST" : " NULLS FIRST";
       first = false;
     }
+    // The views end their order with the row's key; a unique index leaves only one row to order.
+    if (!(ix.options & (ixUnique | ixPrimary))) sql += std::string(", ") + kKeyColumn + " NULLS FIRST";
     s.ExecScript(sql + ")");
   }
 
@@ -152,6 +155,8 @@ void CopyTable(ServerSession& s, Connection& from, const std::string& fromAlias,
     }
   }
   flush();
+  // The planner knows the rows from the start (its own statistics come later).
+  s.ExecScript("ANALYZE " + table);
   // Rows added later are keyed after the last one, as on the disk.
   if (maxKey > 0) s.Exec("SELECT setval(pg_get_serial_sequence($1, $2), $3)", {table, std::string(kKeyColumn), maxKey});
   // The next auto-increment number follows on from the one the table gave last, as on the disk.
