@@ -294,6 +294,10 @@ void Connection::EndUse(const std::string& tableKey, bool exclusive) {
   }
 }
 
+std::vector<int64_t> Connection::ServerKeys(const std::string& sql, const std::vector<Variant>& params) {
+  return session_->ExecKeys(ServerSql(sql, server_), params);
+}
+
 bool Connection::TryLockRecord(const std::string& tableKey, const std::string& record) {
   return session_->TryLock(RecordLockKey(schema_, tableKey, record));
 }

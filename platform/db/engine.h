@@ -106,6 +106,8 @@ public:
   // never meet each other: this process's own uses are counted by inuse.cpp.
   bool TryUse(const std::string& tableKey, bool exclusive);
   void EndUse(const std::string& tableKey, bool exclusive);
+  // The whole-number first column of a reading statement's rows on a server (a view's keys), read at once.
+  std::vector<int64_t> ServerKeys(const std::string& sql, const std::vector<Variant>& params);
   // A row's record lock on a server (record_locks.h), never waiting; taken once per row and process,
   // as one connection's advisory locks stack.
   bool TryLockRecord(const std::string& tableKey, const std::string& record);
