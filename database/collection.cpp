@@ -99,10 +99,20 @@ void SetCell(db::Field& field, const Cell& c) {
 // the collection is complete.
 std::string WorkAlias(const std::string& alias) { return "porvexinit." + alias; }
 
+// Where a collection made for a server builds its tables before they are copied there: a folder of
+// its own in the top folder, removed after the copy, so that the collection's folders keep only what
+// a server collection keeps locally.
+constexpr const char* kServerWorkFolder = ".porvex-init-tables";
+
+std::string TablesFolder(const CollectionFolders& f, const std::string& alias, bool onServer) {
+  if (!onServer) return f.Of(alias);
+  return (fs::path(f.top) / kServerWorkFolder / fs::path(f.Of(alias)).lexically_relative(f.top)).string();
+}
+
 class WorkAliases {
 public:
-  explicit WorkAliases(const CollectionFolders& f) {
-    for (const auto& a : AliasNames()) db::AddSessionAlias(WorkAlias(a), f.Of(a));
+  WorkAliases(const CollectionFolders& f, bool onServer) {
+    for (const auto& a : AliasNames()) db::AddSessionAlias(WorkAlias(a), TablesFolder(f, a, onServer));
   }
   ~WorkAliases() {
     for (const auto& a : AliasNames()) db::RemoveSessionAlias(WorkAlias(a));
@@ -148,7 +158,7 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
   for (const auto& a : AliasNames())
     aliases.push_back({a, onServer ? "POSTGRESQL" : "STANDARD", folders.Of(a), options.server});
   db::CheckAliases(aliases);
-  WorkAliases work(folders);
+  WorkAliases work(folders, onServer);
   const fs::path mark = fs::path(folders.top) / kUnfinishedMark;
 
   // What an earlier creation left half made is its own: it goes, and this one makes it whole.
@@ -156,10 +166,11 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
   if (unfinished) {
     for (const auto& a : AliasNames()) fs::remove_all(folders.Of(a));
     fs::remove_all(folders.ncPlantTable);
+    fs::remove_all(fs::path(folders.top) / kServerWorkFolder);
   }
 
-  // Refuse before anything is written.
-  if (!options.overwrite && !unfinished)
+  // Refuse before anything is written. A server collection leaves the folders' tables alone.
+  if (!options.overwrite && !unfinished && !onServer)
     for (const auto& a : AliasNames()) {
       const std::string& folder = folders.Of(a);
       if (rtl::DirectoryExists(folder) && !db::TableNames(WorkAlias(a)).empty())
@@ -183,7 +194,10 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
 
   fs::create_directories(folders.top);
   rtl::SaveFileText(mark.string(), "porvex-init is making this collection\n");
-  for (const auto& a : AliasNames()) rtl::ForceDirectories(folders.Of(a));
+  for (const auto& a : AliasNames()) {
+    rtl::ForceDirectories(folders.Of(a));
+    rtl::ForceDirectories(TablesFolder(folders, a, onServer));
+  }
   for (const auto& t : AllTables()) db::CreateTable(WorkAlias(t.alias), t.name, t.fields, t.indexes, true);
 
   // Each alias's rows go in as one batch.
@@ -205,7 +219,12 @@ CollectionFolders CreateCollection(const std::string& top, const CollectionOptio
   if (options.finish && !options.finish(WorkAlias(Alias::pxwreportsetup)))
     throw rtl::Exception("The collection in " + folders.top + " could not be finished.");
 
-  if (onServer) db::CopyToServer(options.server, copies, options.overwrite);
+  if (onServer) {
+    db::CopyToServer(options.server, copies, options.overwrite);
+    for (const auto& a : AliasNames()) db::RemoveFolderTables(TablesFolder(folders, a, true));
+    std::error_code ec;
+    fs::remove_all(fs::path(folders.top) / kServerWorkFolder, ec);
+  }
 
   // Complete, then named: all six aliases in one replace of the alias file, so a kill never leaves
   // them naming two collections or an unfinished one.

@@ -1,15 +1,21 @@
 // A grid of the 100 000-row table through the engine's item model, on Qt's offscreen platform:
 // opening it and scrolling it a page at a time with every visible cell painted, beside raw SQLite
-// reading the same pages and making the cells' text.
+// reading the same pages and making the cells' text; and the grid opened on a copy of the table on a
+// database server, when PORVEX_BENCH_PG names one (scripts/bench starts a throwaway cluster).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 
 #include <QApplication>
 #include <QPixmap>
 #include <QScrollBar>
 
 #include "bench/db/bench_tables.h"
+#include "platform/db/server.h"
+#include "platform/db/server_collection.h"
 #include "platform/ui/dbgrid.h"
 
 namespace {
@@ -32,6 +38,51 @@ void BM_GridOpen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GridOpen)->Unit(benchmark::kMillisecond);
+
+// The bench tables copied to a schema of this process on the server, behind an alias of the same
+// name; empty when no server is named. The schema is dropped at exit.
+const std::string& ServerAlias() {
+  static const std::string* alias = [] {
+    const char* server = std::getenv("PORVEX_BENCH_PG");
+    if (!server || !*server) return new std::string;
+    Filled();
+    // The alias file of a home of the benchmark's own, not the user's.
+    setenv("PORVEX_HOME", Folder().c_str(), 1);
+    auto* name = new std::string("bench_" + std::to_string(getpid()));
+    db::CopyToServer(server, {{*name, "bench"}}, true);
+    db::AddAlias({*name, "POSTGRESQL", "", server});
+    std::atexit([] {
+      try {
+        db::detail::ServerSession s(std::getenv("PORVEX_BENCH_PG"));
+        s.ExecScript("DROP SCHEMA IF EXISTS " + ServerAlias() + " CASCADE");
+      } catch (const std::exception&) {
+      }
+    });
+    return name;
+  }();
+  return *alias;
+}
+
+// The same grid on the server: the table opened and the first screen of rows read and painted.
+void BM_GridOpenOnServer(benchmark::State& state) {
+  if (ServerAlias().empty()) {
+    state.SkipWithError("no database server (PORVEX_BENCH_PG)");
+    return;
+  }
+  db::Table t(ServerAlias(), "filled");
+  t.Open();
+  db::DataSource source(&t);
+  ui::TDBGrid grid;
+  grid.resize(1000, 800);
+  grid.show();
+  for (auto _ : state) {
+    t.Close();
+    t.Open();
+    grid.SetDataSource(&source);
+    benchmark::DoNotOptimize(grid.viewport()->grab());
+  }
+}
+BENCHMARK(BM_GridOpenOnServer)->Unit(benchmark::kMillisecond);
 
 void BM_GridScrollPage(benchmark::State& state) {
   Filled();

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "database/schema.h"
+#include "platform/db/record_locks.h"
 #include "platform/db/structure.h"
 #include "platform/rtl/numtext.h"
 #include "platform/rtl/strutils.h"
@@ -134,6 +135,10 @@ void FreeFeedTable(std::unique_ptr<db::Table>& table) {
 void FlushFeedTable(db::Table*) {}
 
 bool LockRecordsWhere(db::Table& table, const std::string& fieldName, const std::string& value) {
+  if (db::KeepsRecordLocks(kFeedAlias))
+    return ForMatchingRows(table, fieldName, value, [](const std::string& t, const std::string& k) {
+      return db::TryLockRecord(kFeedAlias, t, k);
+    });
   EnsureLockTable();
   db::BatchScope batch(kFeedAlias);
   auto locks = CreateFeedTable(kLockTable);
@@ -142,10 +147,17 @@ bool LockRecordsWhere(db::Table& table, const std::string& fieldName, const std:
 }
 
 bool UnlockRecordsWhere(db::Table& table, const std::string& fieldName, const std::string& value) {
+  bool all = true;
+  if (db::KeepsRecordLocks(kFeedAlias)) {
+    ForMatchingRows(table, fieldName, value, [&](const std::string& t, const std::string& k) {
+      all = db::UnlockRecord(kFeedAlias, t, k) && all;
+      return true;
+    });
+    return all;
+  }
   EnsureLockTable();
   db::BatchScope batch(kFeedAlias);
   auto locks = CreateFeedTable(kLockTable);
-  bool all = true;
   ForMatchingRows(table, fieldName, value, [&](const std::string& t, const std::string& k) {
     all = ReleaseLock(*locks, t, k) && all;
     return true;

@@ -25,9 +25,10 @@ void FreeFeedTable(std::unique_ptr<db::Table>& table);
 // Every post is committed when it is made, so there is nothing left to force to disk.
 void FlushFeedTable(db::Table* table);
 
-// Record locks, shared by every program on the folder (rows of the reclock table, one per locked row,
-// naming the program that holds it; a lock whose program has ended is free again). A row is known by
-// its table and primary key.
+// Record locks, shared by every program on the collection. On a server they are the server's
+// (db/record_locks.h); in a folder they are rows of the reclock table, one per locked row, naming the
+// program that holds it, and a lock whose program has ended is free again. A row is known by its table
+// and primary key.
 //
 // Locks every row whose field, as text, equals value; false at the first row another program holds.
 bool LockRecordsWhere(db::Table& table, const std::string& fieldName, const std::string& value);

@@ -294,6 +294,18 @@ void Connection::EndUse(const std::string& tableKey, bool exclusive) {
   }
 }
 
+std::vector<int64_t> Connection::ServerKeys(const std::string& sql, const std::vector<Variant>& params) {
+  return session_->ExecKeys(ServerSql(sql, server_), params);
+}
+
+bool Connection::TryLockRecord(const std::string& tableKey, const std::string& record) {
+  return session_->TryLock(RecordLockKey(schema_, tableKey, record));
+}
+
+void Connection::UnlockRecord(const std::string& tableKey, const std::string& record) {
+  session_->Unlock(RecordLockKey(schema_, tableKey, record));
+}
+
 void Connection::ServerExec(const std::string& sql) { session_->ExecScript(ServerSql(sql, server_)); }
 
 Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {
@@ -332,6 +344,14 @@ std::string LockFileIn(const std::string& netDir, const std::string& folder) {
 }
 
 }  // namespace
+
+bool Connection::CloseFolder(const std::string& folder) {
+  auto it = Pool().find(CanonicalFolder(folder));
+  if (it == Pool().end() || !it->second->db_) return true;
+  if (!it->second->Idle()) return false;
+  it->second->CloseHandle();
+  return true;
+}
 
 int Connection::ConnectionsKept() { return g_connectionsKept; }
 

@@ -106,6 +106,12 @@ public:
   // never meet each other: this process's own uses are counted by inuse.cpp.
   bool TryUse(const std::string& tableKey, bool exclusive);
   void EndUse(const std::string& tableKey, bool exclusive);
+  // The whole-number first column of a reading statement's rows on a server (a view's keys), read at once.
+  std::vector<int64_t> ServerKeys(const std::string& sql, const std::vector<Variant>& params);
+  // A row's record lock on a server (record_locks.h), never waiting; taken once per row and process,
+  // as one connection's advisory locks stack.
+  bool TryLockRecord(const std::string& tableKey, const std::string& record);
+  void UnlockRecord(const std::string& tableKey, const std::string& record);
 
   // The folder's SQLite handle, opened again when it was closed as idle.
   sqlite3* handle();
@@ -117,6 +123,9 @@ public:
   void Hold() { ++users_; }
   void Release() { --users_; }
   // How many folder connections keep their handles open (MaxFileHandles, engine_settings.h).
+  // Closes the folder's handle when nothing of this process uses it, so that its files can go; false
+  // when something does. It opens again when next used.
+  static bool CloseFolder(const std::string& folder);
   static int ConnectionsKept();
   static int ConnectionsOpen();
 

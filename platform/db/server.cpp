@@ -137,6 +137,41 @@ ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const s
 }
 
 ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed) {
+  ResultPtr r(Send(sql, params, typed, false));
+  Result out;
+  const int rows = PQntuples(r.get()), cols = PQnfields(r.get());
+  out.rows.reserve(size_t(rows));
+  for (int j = 0; j < cols; ++j) out.columns.emplace_back(PQfname(r.get(), j));
+  for (int i = 0; i < rows; ++i) {
+    std::vector<Variant> row;
+    row.reserve(size_t(cols));
+    for (int j = 0; j < cols; ++j) row.push_back(ReadValue(r.get(), i, j));
+    out.rows.push_back(std::move(row));
+  }
+  const char* affected = PQcmdTuples(r.get());
+  out.affected = affected && *affected ? std::strtoll(affected, nullptr, 10) : 0;
+  return out;
+}
+
+std::vector<int64_t> ServerSession::ExecKeys(const std::string& sql, const std::vector<Variant>& params) {
+  ResultPtr r(Send(sql, params, true, true));
+  const int rows = PQntuples(r.get());
+  if (PQnfields(r.get()) < 1 || PQftype(r.get(), 0) != kInt8)
+    DatabaseError("The server sent keys that are not whole numbers (" + sql + ")", errIo);
+  std::vector<int64_t> keys(size_t(rows), 0);
+  for (int i = 0; i < rows; ++i) {
+    if (PQgetisnull(r.get(), i, 0) || PQgetlength(r.get(), i, 0) != 8) continue;
+    // Sent in network byte order.
+    const auto* b = reinterpret_cast<const unsigned char*>(PQgetvalue(r.get(), i, 0));
+    uint64_t v = 0;
+    for (int k = 0; k < 8; ++k) v = v << 8 | b[k];
+    keys[size_t(i)] = int64_t(v);
+  }
+  return keys;
+}
+
+pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,
+                               bool binaryResult) {
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
   std::vector<const char*> values(params.size());
@@ -157,22 +192,11 @@ ServerSession::Result ServerSession::Run(const std::string& sql, const std::vect
     values[i] = VarIsNull(v) ? nullptr : texts[i].c_str();
   }
   if (!typed) std::fill(types.begin(), types.end(), Oid(0));
-  ResultPtr r(PQexecParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr, 0));
+  ResultPtr r(PQexecParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr,
+                           binaryResult ? 1 : 0));
   const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
   if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) Fail(r.release(), sql);
-  Result out;
-  const int rows = PQntuples(r.get()), cols = PQnfields(r.get());
-  out.rows.reserve(size_t(rows));
-  for (int j = 0; j < cols; ++j) out.columns.emplace_back(PQfname(r.get(), j));
-  for (int i = 0; i < rows; ++i) {
-    std::vector<Variant> row;
-    row.reserve(size_t(cols));
-    for (int j = 0; j < cols; ++j) row.push_back(ReadValue(r.get(), i, j));
-    out.rows.push_back(std::move(row));
-  }
-  const char* affected = PQcmdTuples(r.get());
-  out.affected = affected && *affected ? std::strtoll(affected, nullptr, 10) : 0;
-  return out;
+  return r.release();
 }
 
 void ServerSession::ExecScript(const std::string& sql) {

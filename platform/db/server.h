@@ -12,6 +12,7 @@
 #include "platform/db/value.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace db::detail {
 
@@ -53,6 +54,9 @@ public:
   // The same with every parameter sent as text of no stated type, read by the server as the column or
   // expression it meets needs (a whole number into a real column, a text of digits into a number).
   Result ExecUntyped(const std::string& sql, const std::vector<Variant>& params);
+  // A statement (typed parameters) whose one column is a bigint, such as rows' keys, read in the
+  // server's binary form: for many rows at once.
+  std::vector<int64_t> ExecKeys(const std::string& sql, const std::vector<Variant>& params);
   // Several statements without parameters, in one round trip.
   void ExecScript(const std::string& sql);
 
@@ -74,6 +78,8 @@ public:
 
 private:
   Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed);
+  // The statement's result, which the caller frees; a failure raised.
+  pg_result* Send(const std::string& sql, const std::vector<Variant>& params, bool typed, bool binaryResult);
   [[noreturn]] void Fail(void* result, const std::string& context) const;
   pg_conn* conn_ = nullptr;
   std::string conninfo_;

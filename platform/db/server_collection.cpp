@@ -1,6 +1,7 @@
 #include "platform/db/server_collection.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/db/aliases.h"
 #include "platform/db/convert.h"
@@ -116,9 +117,12 @@ void CopyTable(ServerSession& s, Connection& from, const std::string& fromAlias,
       const std::string col = Quote(k >= 0 ? m.fields[size_t(k)].name : fname);
       const bool nocase = (ix.options & ixCaseInsensitive) && k >= 0 && IsText(m.fields[size_t(k)].type);
       sql += (first ? "" : ", ") + (nocase ? "lower(" + col + ")" : col);
-      if (ix.options & ixDescending) sql += " DESC";
+      // In the datasets' order, nulls first as on the disk, so that the server reads a view by the index.
+      sql += ix.options & ixDescending ? " DESC NULLS LAST" : " NULLS FIRST";
       first = false;
     }
+    // The views end their order with the row's key; a unique index leaves only one row to order.
+    if (!(ix.options & (ixUnique | ixPrimary))) sql += std::string(", ") + kKeyColumn + " NULLS FIRST";
     s.ExecScript(sql + ")");
   }
 
@@ -151,6 +155,8 @@ void CopyTable(ServerSession& s, Connection& from, const std::string& fromAlias,
     }
   }
   flush();
+  // The planner knows the rows from the start (its own statistics come later).
+  s.ExecScript("ANALYZE " + table);
   // Rows added later are keyed after the last one, as on the disk.
   if (maxKey > 0) s.Exec("SELECT setval(pg_get_serial_sequence($1, $2), $3)", {table, std::string(kKeyColumn), maxKey});
   // The next auto-increment number follows on from the one the table gave last, as on the disk.
@@ -206,6 +212,16 @@ void CopyToServer(const std::string& server, const std::vector<ServerCopy>& copi
     }
     throw;
   }
+}
+
+bool RemoveFolderTables(const std::string& folder) {
+  if (!Connection::CloseFolder(folder)) return false;
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(folder) / detail::kDatabaseFile;
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file.string() + suffix, ec);
+  fs::remove(fs::path(folder) / detail::kInUseFile, ec);
+  return true;
 }
 
 }  // namespace db

@@ -26,4 +26,8 @@ struct ServerCopy {
 // replace is set (it is then dropped and made again in the same transaction).
 void CopyToServer(const std::string& server, const std::vector<ServerCopy>& copies, bool replace = false);
 
+// Removes the database files of a folder whose tables were copied to a server, closing this process's
+// handles of them first; false, and nothing removed, while something of this process still uses them.
+bool RemoveFolderTables(const std::string& folder);
+
 }  // namespace db

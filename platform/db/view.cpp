@@ -86,10 +86,15 @@ void RowStore::NeedKeys() {
   if (!firstKnown_) ReadFirstBlock();
   if (keysKnown_) return;
   keys_.clear();
-  Stmt s(*sql_.conn, "SELECT rowid FROM " + sql_.table + (sql_.where.empty() ? "" : " WHERE " + sql_.where) +
-                         " ORDER BY " + sql_.orderBy);
-  for (size_t i = 0; i < sql_.binds.size(); ++i) s.Bind(int(i) + 1, sql_.binds[i]);
-  while (s.Step()) keys_.push_back(s.Integer(0));
+  const std::string sql = "SELECT rowid FROM " + sql_.table + (sql_.where.empty() ? "" : " WHERE " + sql_.where) +
+                          " ORDER BY " + sql_.orderBy;
+  if (sql_.conn->OnServer()) {
+    keys_ = sql_.conn->ServerKeys(sql, sql_.binds);
+  } else {
+    Stmt s(*sql_.conn, sql);
+    for (size_t i = 0; i < sql_.binds.size(); ++i) s.Bind(int(i) + 1, sql_.binds[i]);
+    while (s.Step()) keys_.push_back(s.Integer(0));
+  }
   keysKnown_ = true;
 }
 

@@ -9,6 +9,7 @@
 #include "database/collection.h"
 #include "database/schema.h"
 #include "platform/db/aliases.h"
+#include "platform/db/record_locks.h"
 #include "platform/db/server.h"
 #include "platform/db/server_collection.h"
 #include "platform/db/structure.h"
@@ -94,15 +95,24 @@ protected:
 };
 
 TEST_F(PorvexInitOnServer, PutsTheTablesOnTheServerAndRefusesThemThen) {
+  // The same collection in folders, to compare with.
+  const auto folders = database::CollectionLayout((home.path() / "local").string());
+  ASSERT_EQ(Run({folders.top}).exitCode, 0);
   const std::string folder = (home.path() / "office").string();
   ASSERT_EQ(Run({"--server", server, folder}).exitCode, 0);
+  // The folders keep the collection's local files, and none of its tables.
+  const auto office = database::CollectionLayout(folder);
+  EXPECT_TRUE(std::filesystem::exists(office.pxwsystem + "/P2BFAT.DAT"));
+  for (const auto& alias : database::AliasNames())
+    for (const auto& entry : std::filesystem::directory_iterator(office.Of(alias)))
+      EXPECT_EQ(entry.path().filename().string().find("porvex.sqlite"), std::string::npos) << entry.path();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 4) << "user, SHARED, REPORTSETUP, NC";
   EXPECT_EQ(db::AliasParam(database::Alias::pxwdata, "DRIVER"), "POSTGRESQL");
   EXPECT_EQ(db::AliasParam(database::Alias::feeddata, "SERVER NAME"), server);
   EXPECT_EQ(db::ServerSchema(database::Alias::pxwreports), "pxwdata");
 
   // Every table of every folder is on the server with the same rows.
   db::detail::ServerSession s(server);
-  const auto folders = database::CollectionLayout(folder);
   size_t tables = 0;
   for (const auto& alias : database::AliasNames()) {
     const std::string schema = db::ServerSchema(alias);
@@ -164,4 +174,55 @@ TEST_F(PorvexInitOnServer, PutsTheTablesOnTheServerAndRefusesThemThen) {
   EXPECT_EQ(Run({"--server", server, folder}).exitCode, 1);
   EXPECT_EQ(Run({"--overwrite", "--server", server, folder}).exitCode, 0);
   EXPECT_EQ(Run({"--server", "host=x password=secret", folder}).exitCode, 1);
+}
+
+// The office's setup as the README gives it: a role that owns the collection, a login role per user
+// that acts as it, and no one else let in. What one user makes, another edits, and record locks meet.
+TEST_F(PorvexInitOnServer, UsersOfTheOfficeRoleShareTheCollection) {
+  const std::string tag = std::to_string(getpid());
+  const std::string office = "office_" + tag, ann = "ann_" + tag, bob = "bob_" + tag, eve = "eve_" + tag;
+  auto as = [&](const std::string& user) {
+    const size_t at = server.find("user=postgres");
+    return server.substr(0, at) + "user=" + user + server.substr(at + 13);
+  };
+  db::detail::ServerSession admin(base);
+  struct Roles {
+    db::detail::ServerSession& admin;
+    std::string names;
+    ~Roles() {
+      try {
+        admin.ExecScript("DROP ROLE IF EXISTS " + names);
+      } catch (const std::exception&) {
+      }
+    }
+  } roles{admin, eve + ", " + bob + ", " + ann + ", " + office};
+  admin.ExecScript("CREATE ROLE " + office + " NOLOGIN; CREATE ROLE " + ann + " LOGIN IN ROLE " + office +
+                   "; CREATE ROLE " + bob + " LOGIN IN ROLE " + office + "; CREATE ROLE " + eve +
+                   " LOGIN; ALTER ROLE " + ann + " SET role = " + office + "; ALTER ROLE " + bob +
+                   " SET role = " + office + "; ALTER DATABASE " + dbName + " OWNER TO " + office +
+                   "; REVOKE ALL ON DATABASE " + dbName + " FROM PUBLIC");
+
+  const std::string folder = (home.path() / "office").string();
+  ASSERT_EQ(Run({"--server", as(ann), folder}).exitCode, 0);
+  EXPECT_THROW(db::detail::ServerSession{as(eve)}, rtl::EDatabaseError);
+
+  // Bob's aliases name the server as bob.
+  std::vector<db::AliasInfo> mine;
+  for (const auto& alias : database::AliasNames()) {
+    db::AliasInfo a{alias, "POSTGRESQL", db::AliasPath(alias), as(bob)};
+    mine.push_back(a);
+  }
+  db::ModifyAliases(mine);
+  db::Table ingred(database::Alias::feeddata, "ingred");
+  ingred.Open();
+  ingred.First();
+  ingred.Edit();
+  ingred.FieldByName("IngredientName").SetAsString("Bob's name");
+  ingred.Post();
+  db::detail::ServerSession annAgain(as(ann));
+  const auto row = annAgain.Exec("SELECT count(*) FROM feeddata.ingred WHERE \"IngredientName\" = $1",
+                                 {std::string("Bob's name")});
+  EXPECT_EQ(row.rows[0][0], db::Variant(int64_t(1)));
+  ASSERT_TRUE(db::TryLockRecord(database::Alias::feeddata, "ingred", "1"));
+  EXPECT_FALSE(annAgain.TryLock(db::detail::RecordLockKey("feeddata", "ingred", "1")));
 }

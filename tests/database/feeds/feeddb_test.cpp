@@ -3,6 +3,11 @@
 // significant figures.
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "database/collection.h"
@@ -12,6 +17,9 @@
 #include "database/feeds/lookups.h"
 #include "database/feeds/memlists.h"
 #include "database/feeds/stockrec.h"
+#include "platform/db/aliases.h"
+#include "platform/db/server.h"
+#include "platform/db/server_collection.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/scripted.h"
 #include "tests/support/feed_tables.h"
@@ -217,6 +225,66 @@ TEST_F(FeedDatabase, AVersionInUseIsNeitherDeletedNorReplaced) {
   db::EmptyTable(kFeedAlias, "reclock");
   DeleteClientDietSpec("C1", "GROWER1234");
   EXPECT_EQ(Rows("dsver") + Rows("dsnutrnt") + Rows("dietspec"), 0);
+}
+
+// The feed database of the collection on the test run's database server (PORVEX_TEST_PG): its tables
+// copied to a schema of this test's, which feeddata then names.
+class FeedDatabaseOnServer : public FeedDatabase {
+protected:
+  void SetUp() override {
+    FeedDatabase::SetUp();
+    const char* env = std::getenv("PORVEX_TEST_PG");
+    if (!env) GTEST_SKIP() << "no test server (PORVEX_TEST_PG)";
+    server = env;
+    schema = "feeds_" + std::to_string(getpid());
+    db::CopyToServer(server, {{schema, kFeedAlias}}, true);
+    const std::string folder = db::AliasPath(kFeedAlias);
+    db::DeleteAlias(kFeedAlias);
+    // An alias of the same server and folder before it gives feeddata its schema.
+    db::AddAlias({schema, "POSTGRESQL", folder, server});
+    db::AddAlias({kFeedAlias, "POSTGRESQL", folder, server});
+    ASSERT_EQ(db::ServerSchema(kFeedAlias), schema);
+  }
+  void TearDown() override {
+    FeedDatabase::TearDown();
+    if (schema.empty()) return;
+    db::detail::ServerSession s(server);
+    s.ExecScript("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+  }
+  // Whether another connection can have the row's lock; it gives it back at once.
+  bool OthersCanLock(db::detail::ServerSession& other, const std::string& table, const std::string& record) {
+    const int64_t key = db::detail::RecordLockKey(schema, table, record);
+    if (!other.TryLock(key)) return false;
+    other.Unlock(key);
+    return true;
+  }
+  std::string server, schema;
+};
+
+TEST_F(FeedDatabaseOnServer, LocksAreTheServersAndFreedWhenTheHoldersConnectionEnds) {
+  Add("dsver", {3.0, std::string("C1"), std::string("S")});
+  auto dsver = CreateFeedTable("dsver");
+  auto other = std::make_unique<db::detail::ServerSession>(server);
+  EXPECT_TRUE(LockRecordsWhere(*dsver, "DietSpecLink", "3"));
+  EXPECT_FALSE(OthersCanLock(*other, "dsver", "3\x1f"));
+  EXPECT_TRUE(UnlockRecordsWhere(*dsver, "DietSpecLink", "3"));
+  EXPECT_FALSE(UnlockRecordsWhere(*dsver, "DietSpecLink", "3"));
+  EXPECT_TRUE(OthersCanLock(*other, "dsver", "3\x1f"));
+
+  // Another program holds a row of the version: it is neither locked nor deleted here.
+  ASSERT_TRUE(other->TryLock(db::detail::RecordLockKey(schema, "dsver", "3\x1f")));
+  EXPECT_FALSE(LockRecordsWhere(*dsver, "DietSpecLink", "3"));
+  script.ExpectMessage(dialogs::mrCancel);
+  EXPECT_FALSE(DeleteDietSpecVersion(3));
+  EXPECT_EQ(Rows("dsver"), 1);
+  other.reset();
+  bool had = false;
+  for (int i = 0; i < 500 && !(had = LockRecordsWhere(*dsver, "DietSpecLink", "3")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(had);
+  EXPECT_TRUE(UnlockRecordsWhere(*dsver, "DietSpecLink", "3"));
+  EXPECT_TRUE(DeleteDietSpecVersion(3));
+  EXPECT_EQ(Rows("dsver"), 0);
 }
 
 TEST_F(FeedDatabase, StockRecordsChooseTheirAnalysisAndConsiderLetter) {

@@ -1,12 +1,21 @@
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "platform/db/errors.h"
+#include "platform/db/record_locks.h"
+#include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_fixture.h"
+#include "tests/platform/db/server_fixture.h"
 
 extern char** environ;
 
@@ -112,3 +121,103 @@ TEST_F(ProcessTest, AnotherProgramsCommitMovesTheChangeStampAndShowsAtRefresh) {
   t.Last();
   EXPECT_EQ(t.FieldByName("v").AsInteger(), 7);
 }
+
+enum class Where { Folder, Server };
+
+// Two programs on one table whose alias names a folder or the test run's database server: the table
+// simulations with two rows (v 1 and 2).
+class TwoProgramsTest : public ProcessTest, public testing::WithParamInterface<Where> {
+protected:
+  void SetUp() override {
+    ProcessTest::SetUp();
+    Table t("pxwdata", "simulations");
+    t.Open();
+    t.AppendRecord({Null, int64_t(1)});
+    t.AppendRecord({Null, int64_t(2)});
+    t.Close();
+    alias = "pxwdata";
+    if (GetParam() == Where::Server) {
+      if (TestServer().empty()) GTEST_SKIP() << "no test server (PORVEX_TEST_PG)";
+      copy = std::make_unique<ServerCopyOfData>(TestServer());
+      alias = copy->alias;
+    }
+  }
+  static int Code(Table& t) {
+    try {
+      t.Post();
+    } catch (const rtl::EDatabaseError& e) {
+      return e.ErrorCode();
+    }
+    return 0;
+  }
+  std::string alias;
+  std::unique_ptr<ServerCopyOfData> copy;
+};
+
+TEST_P(TwoProgramsTest, AnotherProgramsEditOfTheRowBeingEditedIsRefusedHereAndKept) {
+  Table t(alias, "simulations");
+  t.Open();
+  t.First();
+  t.Edit();
+  t.FieldByName("v").SetAsInteger(5);
+  EXPECT_EQ(Wait(Start({"set", alias, "simulations", "1", "9"})), 0);
+  EXPECT_EQ(Code(t), errRecordChanged);
+  t.Cancel();
+  t.Last();
+  t.Edit();
+  t.FieldByName("v").SetAsInteger(5);
+  EXPECT_EQ(Wait(Start({"delete", alias, "simulations", "2"})), 0);
+  EXPECT_EQ(Code(t), errRecordDeleted);
+  t.Cancel();
+  t.Refresh();
+  ASSERT_EQ(t.RecordCount(), 1);
+  t.First();
+  EXPECT_EQ(t.FieldByName("v").AsInteger(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TwoProgramsTest, testing::Values(Where::Folder, Where::Server),
+                         [](const auto& info) { return info.param == Where::Folder ? "Folder" : "Server"; });
+
+// On a server: what another program sees of this one's changes and record locks.
+class ServerProgramsTest : public TwoProgramsTest {};
+
+TEST_P(ServerProgramsTest, AnotherProgramsCommitMovesTheChangeStampAndShowsAtRefresh) {
+  Table t(alias, "simulations");
+  t.Open();
+  const long long before = TableChangeStamp(alias, "simulations");
+  EXPECT_EQ(Wait(Start({"append", alias, "simulations", "2", "7"})), 0);
+  EXPECT_EQ(TableChangeStamp(alias, "simulations"), before + 2);
+  t.Refresh();
+  EXPECT_EQ(t.RecordCount(), 4);
+}
+
+TEST_P(ServerProgramsTest, RecordLocksHoldAcrossProgramsUntilTheHolderStops) {
+  ASSERT_TRUE(KeepsRecordLocks(alias));
+  const std::string marker = home.path() / "locked";
+  pid_t holder = Start({"lock", alias, "dsver", "3", marker});
+  for (int i = 0; i < 1000 && !std::filesystem::exists(marker); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(std::filesystem::exists(marker));
+  EXPECT_FALSE(TryLockRecord(alias, "DSVER.db", "3"));
+  EXPECT_TRUE(TryLockRecord(alias, "dsver", "4"));
+  EXPECT_TRUE(TryLockRecord(alias, "dsver", "4"));  // had already
+  EXPECT_EQ(Wait(Start({"lock", alias, "dsver", "4", marker + "2"})), 3);
+  // Stopped without a word: its connection ends, and the server frees what it held.
+  kill(holder, SIGKILL);
+  Wait(holder);
+  bool had = false;
+  for (int i = 0; i < 500 && !(had = TryLockRecord(alias, "dsver", "3")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(had);
+  EXPECT_TRUE(UnlockRecord(alias, "dsver", "4"));
+  EXPECT_FALSE(UnlockRecord(alias, "dsver", "4"));
+  pid_t next = Start({"lock", alias, "dsver", "4", marker + "3"});
+  for (int i = 0; i < 1000 && !std::filesystem::exists(marker + "3"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(std::filesystem::exists(marker + "3"));
+  std::filesystem::remove(marker + "3");
+  EXPECT_EQ(Wait(next), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ServerProgramsTest, testing::Values(Where::Server),
+                         [](const auto&) { return "Server"; });
