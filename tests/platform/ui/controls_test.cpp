@@ -55,6 +55,7 @@ TEST_F(UiTest, EscapePutsTheFieldsTextBackAndANewRecordIsShown) {
   TDBEdit edit;
   edit.SetDataField("Name");
   edit.SetDataSource(&source);
+  edit.end(false);  // as a click after the text puts it
   QTest::keyClicks(&edit, "x");
   EXPECT_EQ(edit.text(), "Annx");
   QTest::keyClick(&edit, Qt::Key_Escape);
@@ -63,6 +64,22 @@ TEST_F(UiTest, EscapePutsTheFieldsTextBackAndANewRecordIsShown) {
   pig.Cancel();
   pig.Next();
   EXPECT_EQ(edit.text(), "Bea");
+}
+
+TEST_F(UiTest, AnEditShowsItsTextFromTheStartAndTypingKeepsTheCursor) {
+  TDBEdit edit;
+  edit.SetDataField("Name");
+  edit.SetDataSource(&source);
+  EXPECT_EQ(edit.cursorPosition(), 0);  // the field's length came after the text
+  pig.Next();
+  EXPECT_EQ(edit.cursorPosition(), 0);
+  edit.SetMaxLength(8);
+  EXPECT_EQ(edit.cursorPosition(), 0);
+  edit.setFocus();
+  edit.setCursorPosition(3);
+  QTest::keyClicks(&edit, "x");
+  EXPECT_EQ(edit.text(), "Beax");
+  EXPECT_EQ(edit.cursorPosition(), 4);
 }
 
 TEST_F(UiTest, ReadOnlyEditsFieldsAndDatasetsTakeNoTyping) {
