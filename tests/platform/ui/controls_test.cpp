@@ -8,6 +8,7 @@
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookup.h"
 #include "platform/ui/dbnavigator.h"
+#include "platform/ui/dbrecordview.h"
 #include "platform/ui/hints.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -80,6 +81,16 @@ TEST_F(UiTest, AnEditShowsItsTextFromTheStartAndTypingKeepsTheCursor) {
   QTest::keyClicks(&edit, "x");
   EXPECT_EQ(edit.text(), "Beax");
   EXPECT_EQ(edit.cursorPosition(), 4);
+  edit.Reset();
+
+  TDBRecordView record;
+  record.SetDataSource(&source);
+  record.show();
+  pig.First();
+  QLineEdit* name = record.EditOf("Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), "Ann");
+  EXPECT_EQ(name->cursorPosition(), 0);
 }
 
 TEST_F(UiTest, ReadOnlyEditsFieldsAndDatasetsTakeNoTyping) {
