@@ -250,7 +250,11 @@ void AddDemoPiggeryRows(std::vector<ReferenceTable>& out) {
   out.push_back(std::move(sales));
   out.push_back(std::move(attachedSales));
 
-  out.push_back({Alias::pxwdata, "wastem", {"Cltnum"}, {{I(1)}}});
+  // The client's water beside the pigs' (hosing, sprays), l a day a pig, and what it carries, g a day.
+  out.push_back({Alias::pxwdata,
+                 "wastem",
+                 {"Cltnum", "NonPigWaterUse", "WaterN", "WaterP", "WaterK", "WaterNa", "WaterMg"},
+                 {{I(1), 10.0, 0.05, 0.0, 0.05, 0.3, 0.1}}});
   out.push_back(
       {Alias::pxwdata,
        "wastedetail",

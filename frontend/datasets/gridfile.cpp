@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 
 #include <cmath>
 #include <fstream>
@@ -129,10 +130,17 @@ void SetGridCell(ui::TStringGrid& grid, int col, int row, const std::string& tex
 
 void AutoSizeGridColumns(ui::TStringGrid& grid) {
   const QFontMetrics metrics(grid.font());
+  // A grid that draws its cells itself puts the text 3 pixels in; the standard drawing keeps a
+  // margin of its own on either side, which the 4 pixels do not cover.
+  const int margin = grid.OnDrawCell
+                         ? 0
+                         : 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
   for (int c = 0; c < grid.ColCount(); ++c) {
     int widest = 0;
-    for (int r = 0; r < grid.RowCount(); ++r) widest = std::max(widest, metrics.horizontalAdvance(grid.Cell(c, r)));
-    grid.SetColWidth(c, widest + 4);
+    for (int r = 0; r < grid.RowCount(); ++r)
+      for (const QString& line : grid.Cell(c, r).split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    grid.SetColWidth(c, widest + 4 + margin);
   }
 }
 

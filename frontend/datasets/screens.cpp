@@ -188,8 +188,7 @@ ui::TDBComboBox* FieldCombo(QWidget* parent, const char* name, db::DataSource& s
   c->SetDataSource(&source);
   c->SetDataField(field);
   c->SetChoices(choices);
-  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  c->setMinimumContentsLength(12);
+  c->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // no item is cut
   if (db::Field* f = c->Field()) c->WriteItemText = bool(f->OnSetText);
   return c;
 }

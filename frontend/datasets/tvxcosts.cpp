@@ -190,13 +190,16 @@ TCostDeprfm::TCostDeprfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main, QWid
     ++r;
   }
   layout->addLayout(table);
-  HousingDepreciationMethodCmb = FieldCombo(area, "HousingDepreciationMethodCmb", p, "HousingDepreciationMethod",
-                                            Choices({"All housing facilities", "Only used housing facilities"},
-                                                    {"All housing facilities", "Only used facilities"}));
+  HousingDepreciationMethodCmb = FieldCombo(
+      area, "HousingDepreciationMethodCmb", p, "HousingDepreciationMethod",
+      Choices({"All housing facilities", "Only used housing facilities"}, {"AllFacilities", "OnlyUsedFacilities"}));
   layout->addLayout(
       Row({new QLabel("Capital costs and Depreciation to be calculated for", area), HousingDepreciationMethodCmb}));
   MakeChainButtons(area, PreviousBtn, NextBtn);
   layout->addLayout(Row({PreviousBtn, NextBtn}));
+  // A larger window leaves its room below and right of the table, not between its rows and columns.
+  table->setColumnStretch(5, 1);
+  layout->addStretch(1);
   FormCreate();
 }
 

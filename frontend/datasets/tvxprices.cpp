@@ -140,10 +140,11 @@ TPigPrSalConfm::TPigPrSalConfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
                          UntickAllBtn, PreviousBtn, NextBtn}));
 
   connect(presalwtCmb, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-    StoreGrower("Presalwt", i + 2);
+    StoreGrower("Presalwt", presalwtCmb->itemData(i).toInt());
     ui::ShowingErrors([this] { SalesFTbl.Refresh(); });
   });
-  connect(DWSalConCmb, qOverload<int>(&QComboBox::activated), this, [this](int i) { StoreGrower("Dwsalcon", i + 2); });
+  connect(DWSalConCmb, qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { StoreGrower("Dwsalcon", DWSalConCmb->itemData(i).toInt()); });
   connect(BuyerCmb, qOverload<int>(&QComboBox::activated), this, [this](int i) { StoreGrower("Salconbuyer", i + 1); });
   connect(SellCmb, qOverload<int>(&QComboBox::activated), this, [this] {
     if (SellCmb->currentText() != "Unrestricted") {
@@ -194,18 +195,23 @@ void TPigPrSalConfm::FillWeightList(QComboBox* list, const char* field) {
   if (rc && rc->findfieldinfo("Sales.db", "actsdw")) {
     db::Query q("pxwdata");
     q.SQL.Add(
-        "select Actsdw from sales where (GrNum = :g) and (Lwsale <> -1.0) and (Actsdw <> -1.0) "
+        "select Actsdw, SaleNum from sales where (GrNum = :g) and (Lwsale <> -1.0) and (Actsdw <> -1.0) "
         "order by Aegp, SaleNum");
     q.ParamByName("g").SetAsInteger(g.FieldByName("GRNum").AsInteger());
     q.Open();
+    // Each item keeps its option's position among all the group's rows, the one the marker and the
+    // optimiser read, also for a group whose first row is itself a sale option.
     for (; !q.Eof(); q.Next()) {
+      const int position = PositionOf(q.Fields[1].AsInteger());
       rc->findfieldinfo("Sales.db", "actsdw");
-      list->addItem(Q(rc->RangesS(q.Fields[0].AsFloat())));
+      list->addItem(Q(rc->RangesS(q.Fields[0].AsFloat())), position);
     }
   }
   const int p = int(g.FieldByName(field).AsInteger());
   // A stored position beyond the list selects the first option and changes nothing.
-  list->setCurrentIndex(list->count() + 1 < p ? 0 : p - 2);
+  const int at = list->findData(p);
+  const int last = list->count() > 0 ? list->itemData(list->count() - 1).toInt() : 0;
+  list->setCurrentIndex(at >= 0 ? at : p > last ? 0 : -1);
 }
 
 void TPigPrSalConfm::FillBuyerList() {

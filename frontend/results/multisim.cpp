@@ -371,6 +371,20 @@ void TfrmMultiSimReport::FormActivate() {
   for (int n = 2; n <= kMultiSimRuns; ++n) ReturnCompBox(n)->setCurrentIndex(0);
 }
 
+// Runs whose texts are alike (runs of one data set) are told apart by their run time, then by their
+// number, as the graphs' list of runs shows them.
+void TfrmMultiSimReport::TellRunsApart(QStringList& texts, const QStringList& stamps, bool stampShown) const {
+  auto alike = [&texts](int i) { return texts.count(texts[i]) > 1; };
+  std::vector<bool> twin(size_t(texts.size()));
+  for (int i = 1; i < texts.size(); ++i) twin[size_t(i)] = alike(i);
+  if (!stampShown)
+    for (int i = 1; i < texts.size(); ++i)
+      if (twin[size_t(i)]) texts[i] += stamps[i];
+  for (int i = 1; i < texts.size(); ++i) twin[size_t(i)] = alike(i);
+  for (int i = 1; i < texts.size(); ++i)
+    if (twin[size_t(i)]) texts[i] += Q(" run " + std::to_string(simNums_[size_t(i)]));
+}
+
 void TfrmMultiSimReport::FillSimBoxes() {
   // The runs chosen are found again by their number: runs of one data set share their texts.
   std::array<int64_t, kMultiSimRuns> chosen;
@@ -379,7 +393,7 @@ void TfrmMultiSimReport::FillSimBoxes() {
   simClients_ = {""};
   simDataSets_ = {""};
   simDescriptions_ = {""};
-  QStringList texts{""};
+  QStringList texts{""}, stamps{""};
   if (db::TableExists("pxwdata", "SIMULATIONS")) {
     db::Table sims("pxwdata", "SIMULATIONS.db");
     sims.SetIndexName("ByLastRunStampDesc");
@@ -393,12 +407,14 @@ void TfrmMultiSimReport::FillSimBoxes() {
       if (cbDescription->isChecked()) text += description + " ";
       if (cbTimeDate->isChecked()) text += sims.FieldByName("LastRunStamp").AsString();
       texts << Q(text);
+      stamps << Q(sims.FieldByName("LastRunStamp").AsString());
       simNums_.push_back(sims.FieldByName("Simnum").AsInteger());
       simClients_.push_back(client);
       simDataSets_.push_back(dataSet);
       simDescriptions_.push_back(description);
     }
   }
+  TellRunsApart(texts, stamps, cbTimeDate->isChecked());
   for (int n = 1; n <= kMultiSimRuns; ++n) {
     QComboBox* box = ReturnSimBox(n);
     const QSignalBlocker quiet(box);

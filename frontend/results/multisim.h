@@ -99,6 +99,7 @@ public:
 
   void FormActivate();
   void FillSimBoxes();
+  void TellRunsApart(QStringList& texts, const QStringList& stamps, bool stampShown) const;
   void FillFieldBoxes();
   QComboBox* ReturnSimBox(int n) const { return SimBoxes.at(size_t(n - 1)); }
   QComboBox* ReturnCompBox(int n) const { return CompBoxes.at(size_t(n - 1)); }

@@ -69,16 +69,16 @@ void TDBEdit::DataChange() {
   if (!f) {
     setText({});
   } else {
+    int length = fixedMaxLength_ > 0                                      ? fixedMaxLength_
+                 : f->DataType() == db::FieldType::Alpha && f->Size() > 0 ? f->Size()
+                                                                          : 32767;
+    if (length != maxLength()) LimitLength(length);
     // The same text is not set again, so the cursor and selection stay as the user left them.
     QString shown = Q(hasFocus() ? f->Text() : f->DisplayText());
     if (shown != text()) {
       setText(shown);
       if (!hasFocus()) setCursorPosition(0);  // a text longer than the box shows its start
     }
-    int length = fixedMaxLength_ > 0                                      ? fixedMaxLength_
-                 : f->DataType() == db::FieldType::Alpha && f->Size() > 0 ? f->Size()
-                                                                          : 32767;
-    if (length != maxLength()) setMaxLength(length);
     Qt::Alignment align = IsNumericField(f->DataType()) ? Qt::AlignRight : Qt::AlignLeft;
     if (align != alignment()) setAlignment(align);
   }
@@ -89,8 +89,15 @@ void TDBEdit::DataChange() {
 
 void TDBEdit::SetMaxLength(int length) {
   fixedMaxLength_ = length;
-  setMaxLength(length > 0 ? length : 32767);
+  LimitLength(length > 0 ? length : 32767);
   DataChange();
+}
+
+// Qt sets the text again when the length changes, the cursor at its end: it is put back.
+void TDBEdit::LimitLength(int length) {
+  const int cursor = cursorPosition();
+  setMaxLength(length);
+  setCursorPosition(std::min(cursor, int(text().size())));
 }
 
 void TDBEdit::StateChange() { QLineEdit::setReadOnly(!link_.CanModify()); }

@@ -43,6 +43,7 @@ protected:
 private:
   void DataChange();
   void StateChange();
+  void LimitLength(int length);
 
   TFieldDataLink link_;
   int fixedMaxLength_ = 0;

@@ -489,15 +489,21 @@ void TDBGrid::ApplyColumns() {
   const QFontMetrics headerMetrics(horizontalHeader()->font());
   const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) +
                             2 * charWidth;
+  // The first rows' values are measured only while browsing: reading rows disturbs a record being
+  // edited.
+  const db::Dataset* ds = DataSet();
+  const int measured = ds && ds->Active() && ds->State() == db::dsBrowse ? std::min(view_->rowCount(), 100) : 0;
   for (int c = 0; c < view_->columnCount(); ++c) {
     const TGridColumn* col = Column(c);
     int width = col && col->width > 0
                     ? col->width
                     : model_->headerData(c, Qt::Horizontal, db::DatasetModel::DisplayWidthRole).toInt();
     int pixels = width > 0 ? width * charWidth + 2 * charWidth : columnWidth(c);
-    // No heading line is cut. Values are not measured: reading rows here disturbs a record being edited.
+    // No heading line and no value is cut.
     for (const QString& line : view_->headerData(c, Qt::Horizontal).toString().split('\n'))
       pixels = std::max(pixels, headerMetrics.horizontalAdvance(line) + headerPadding);
+    for (int r = 0; r < measured; ++r)
+      pixels = std::max(pixels, fontMetrics().horizontalAdvance(view_->index(r, c).data().toString()) + 2 * charWidth);
     setColumnWidth(c, pixels);
   }
 }

@@ -53,7 +53,12 @@ void TDBRecordView::Reload() {
   const bool editing = ds != nullptr && (ds->State() == db::dsEdit || ds->State() == db::dsInsert);
   for (const auto& [name, edit] : edits_) {
     db::Field* f = ds != nullptr && ds->Active() && !ds->IsEmpty() ? ds->FindField(name) : nullptr;
-    edit->setText(f != nullptr ? QString::fromStdString(f->DisplayText()) : QString());
+    const QString shown = f != nullptr ? QString::fromStdString(f->DisplayText()) : QString();
+    // The text the user is typing is not set again; a text set shows its start.
+    if (shown != edit->text()) {
+      edit->setText(shown);
+      if (!edit->hasFocus()) edit->setCursorPosition(0);
+    }
     edit->setReadOnly(!editing);
   }
   loading_ = false;

@@ -14,6 +14,7 @@
 #include "frontend/datasets/gridfile.h"
 #include "platform/db/query.h"
 #include "platform/report/qt/output.h"
+#include "platform/ui/dbedit.h"
 #include "tests/frontend/shell/data/fixture.h"
 #include "tests/platform/report/report_fixture.h"
 
@@ -298,6 +299,11 @@ TEST_F(ClientTransferTest, AnEmptyCodeIsNotExportedAndValuesComeBackAsWritten) {
 TEST_F(ClientTransferTest, TheScreenCopiesRenamesDeletesAndPrintsClients) {
   datasets::TClientManageFM screen(*dm, *memory);
   screen.show();
+  // The record's texts show from their start.
+  for (auto* line : screen.findChildren<QLineEdit*>())
+    if (auto* edit = dynamic_cast<ui::TDBEdit*>(line); edit && edit->inputMask().isEmpty()) {
+      EXPECT_EQ(edit->cursorPosition(), 0) << edit->text().toStdString();
+    }
   const auto demo = Holdings("DEMO");
   const auto wasteRows = Number("pxwdata",
                                 "SELECT COUNT(*) FROM wastem WHERE CltNum = " + std::to_string(CltNum("DEMO")));

@@ -96,3 +96,22 @@ TEST(GridFile, GridsThroughFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GridFile, AutoSizedColumnsCutNoText) {
+  ui::TStringGrid grid;
+  grid.SetColCount(2);
+  grid.SetRowCount(2);
+  grid.SetCell(0, 1, "Sim. 2 (actual)");
+  grid.SetCell(1, 0, "Current gain\ng/d");
+  datasets::AutoSizeGridColumns(grid);
+  QAbstractItemView& view = grid;
+  for (int c = 0; c < 2; ++c) EXPECT_GE(grid.ColWidth(c), view.sizeHintForColumn(c)) << c;
+  // A grid drawing its own cells, 3 pixels in, takes the text and 4 pixels.
+  grid.OnDrawCell = [](QPainter&, int, int, const QRect&, bool) {};
+  datasets::AutoSizeGridColumns(grid);
+  EXPECT_EQ(grid.ColWidth(0), QFontMetrics(grid.font()).horizontalAdvance("Sim. 2 (actual)") + 4);
+}
+
+}  // namespace

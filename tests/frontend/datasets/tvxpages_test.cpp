@@ -145,10 +145,24 @@ TEST_F(TvxPagesTest, TheTwelvePagesOfTheDemoPiggeryThroughNextAndPreviousToAForm
   for (auto t = Read("sales", castrate + " and Lwsale <> -1"); !t->Eof(); t->Next())
     EXPECT_EQ(t->FieldByName("EligibleSale").AsString(), "Yes");
 
-  // 7 to 10: the veterinary shares refused at 99.5 %, then made 100.
-  Click(Page<TTvxWasteFm>("TTvxWasteFm"), "NextBtn");
+  // 7 to 10: the client's water as stored; all housing depreciated; the veterinary shares refused at
+  // 99.5 %, then made 100.
+  auto* waste = Page<TTvxWasteFm>("TTvxWasteFm");
+  ASSERT_NE(waste, nullptr);
+  for (const char* field : {"NonPigWaterUse", "WaterN", "WaterP", "WaterK", "WaterNa", "WaterMg"}) {
+    auto* edit = Control<QLineEdit>(waste, (std::string(field) + "Edt").c_str());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->text().isEmpty()) << field;
+    EXPECT_DOUBLE_EQ(edit->text().toDouble(), Value("wastem", "Cltnum = 1", field)) << field;
+  }
+  Click(waste, "NextBtn");
   Click(Page<TTarvixWasteFm>("TTarvixWasteFm"), "NextBtn");
-  Click(Page<TCostDeprfm>("TCostDeprfm"), "NextBtn");
+  auto* costs = Page<TCostDeprfm>("TCostDeprfm");
+  ASSERT_NE(costs, nullptr);
+  EXPECT_EQ(costs->HousingDepreciationMethodCmb->currentText(), "Only used housing facilities");
+  Choose(costs->HousingDepreciationMethodCmb, 0);
+  Click(costs, "NextBtn");
+  EXPECT_EQ(Text("piggery", "TVNum = 2", "HousingDepreciationMethod"), "AllFacilities");
   auto* overheads = Page<TOvHeadCostfm>("TOvHeadCostfm");
   ASSERT_NE(overheads, nullptr);
   Type(Control<QLineEdit>(overheads, "VcgEdt"), "29.5");
@@ -183,6 +197,37 @@ TEST_F(TvxPagesTest, TheTwelvePagesOfTheDemoPiggeryThroughNextAndPreviousToAForm
   // What the pages stored.
   EXPECT_EQ(Value("sales", castrate + " and Aegp = 139", "Cd100gp"),
             Value("sales", gilt + " and Aegp = 140", "Cd100gp"));
+}
+
+// The present sale weight of a group whose first row is itself a sale option: the list and the
+// marker name the same row, as stored and as chosen.
+TEST_F(TvxPagesTest, TheListAndTheMarkerNameOnePresentSaleWeight) {
+  ASSERT_TRUE(dm->PiggeryTbl.Locate("Code", {db::Variant(std::string("DEMO"))}));
+  Trigger("tvEditPigPricesandSalesConstraints");
+  auto* prices = Page<TPigPrSalConfm>("TPigPrSalConfm");
+  ASSERT_NE(prices, nullptr);
+  dm->GrowerTbl.First();
+  Settle();
+  const std::string group = "GrNum = " + std::to_string(dm->GrowerTbl.FieldByName("GRNum").AsInteger());
+  auto marked = [&] {
+    const QAbstractItemModel* m = prices->SalesGrid->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+      if (m->index(r, prices->SalesGrid->ColumnOf("Star")).data().toString() == "*")
+        return m->index(r, prices->SalesGrid->ColumnOf("Actsdw")).data().toString();
+    return QString();
+  };
+  const struct {
+    int chosen;  // -1: as stored
+    const char* weight;
+    int position;
+  } cases[] = {{-1, "83.8", 6}, {2, "56.3", 3}, {0, "17.5", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.weight);
+    if (c.chosen >= 0) Choose(prices->presalwtCmb, c.chosen);
+    EXPECT_EQ(prices->presalwtCmb->currentText(), c.weight);
+    EXPECT_EQ(marked(), c.weight);
+    EXPECT_EQ(Value("grower", group, "Presalwt"), c.position);
+  }
 }
 
 // Share totals: rounded halves to even before they are compared with 100.

@@ -17,6 +17,7 @@
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/report/qt/preview.h"
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/numtext.h"
 
 namespace resultstest {
@@ -163,6 +164,19 @@ TEST_F(MultiSimTest, OneCloseButtonIsShown) {
   EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(),
                           [&](QPushButton* b) { return b->text() == "Close" && b->isVisibleTo(screen.get()); }),
             1);
+}
+
+TEST_F(MultiSimTest, RunsOfOneDataSetAreToldApartByTimeThenNumber) {
+  MakeReportTables();
+  const double stamp = 46000.5;
+  const int64_t early = MakeRun("a", Growing(2), stamp), late = MakeRun("a", Growing(2), stamp + 0.25),
+                twin = MakeRun("a", Growing(2), stamp + 0.25);
+  QComboBox* box = screen->ReturnSimBox(2);
+  auto text = [&](int64_t simnum) { return box->itemText(PositionOf(simnum)).toStdString(); };
+  const std::string dataSet = dm->PorvexDataSet.FieldByName("DATASET").AsString() + " ";
+  EXPECT_EQ(text(early), dataSet + rtl::DateTimeToStr(stamp));
+  EXPECT_EQ(text(late), dataSet + rtl::DateTimeToStr(stamp + 0.25) + " run " + std::to_string(late));
+  EXPECT_EQ(text(twin), dataSet + rtl::DateTimeToStr(stamp + 0.25) + " run " + std::to_string(twin));
 }
 
 TEST_F(MultiSimTest, WithoutAReferenceNothingIsComputed) {

@@ -8,6 +8,7 @@
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookup.h"
 #include "platform/ui/dbnavigator.h"
+#include "platform/ui/dbrecordview.h"
 #include "platform/ui/hints.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -55,6 +56,7 @@ TEST_F(UiTest, EscapePutsTheFieldsTextBackAndANewRecordIsShown) {
   TDBEdit edit;
   edit.SetDataField("Name");
   edit.SetDataSource(&source);
+  edit.end(false);  // as a click after the text puts it
   QTest::keyClicks(&edit, "x");
   EXPECT_EQ(edit.text(), "Annx");
   QTest::keyClick(&edit, Qt::Key_Escape);
@@ -63,6 +65,32 @@ TEST_F(UiTest, EscapePutsTheFieldsTextBackAndANewRecordIsShown) {
   pig.Cancel();
   pig.Next();
   EXPECT_EQ(edit.text(), "Bea");
+}
+
+TEST_F(UiTest, AnEditShowsItsTextFromTheStartAndTypingKeepsTheCursor) {
+  TDBEdit edit;
+  edit.SetDataField("Name");
+  edit.SetDataSource(&source);
+  EXPECT_EQ(edit.cursorPosition(), 0);  // the field's length came after the text
+  pig.Next();
+  EXPECT_EQ(edit.cursorPosition(), 0);
+  edit.SetMaxLength(8);
+  EXPECT_EQ(edit.cursorPosition(), 0);
+  edit.setFocus();
+  edit.setCursorPosition(3);
+  QTest::keyClicks(&edit, "x");
+  EXPECT_EQ(edit.text(), "Beax");
+  EXPECT_EQ(edit.cursorPosition(), 4);
+  edit.Reset();
+
+  TDBRecordView record;
+  record.SetDataSource(&source);
+  record.show();
+  pig.First();
+  QLineEdit* name = record.EditOf("Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), "Ann");
+  EXPECT_EQ(name->cursorPosition(), 0);
 }
 
 TEST_F(UiTest, ReadOnlyEditsFieldsAndDatasetsTakeNoTyping) {

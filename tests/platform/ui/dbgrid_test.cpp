@@ -86,3 +86,16 @@ TEST_F(GridTest, AColumnIsAsWideAsItsHeading) {
   QFontMetrics header(grid.horizontalHeader()->font());
   EXPECT_GT(grid.columnWidth(0), header.horizontalAdvance("data set in use"));
 }
+
+TEST_F(GridTest, AColumnIsAsWideAsItsWidestValue) {
+  ui::TGridColumn narrow;
+  narrow.field = "Description";
+  narrow.title = "D";
+  narrow.width = 2;
+  grid.AddColumn(narrow);
+  grid.SetDataSource(&source);
+  EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance("WEANER demo"));
+  t.AppendRecord({Null, "BOAR", "BOAR demo of a much longer description"});
+  grid.Reload();
+  EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance("BOAR demo of a much longer description"));
+}

@@ -94,8 +94,8 @@ TEST_F(ScreensTest, TheShippedTablesHoldExactlyTheScreensOfTheRules) {
   for (const TScreenSet& set : ScreenSets())
     for (const auto& p : set.procs) used.insert({p.table, p.code});
   EXPECT_EQ(shipped, used);
-  // Blanks: "__" in sentences (wider only in tables), never first, never taking a point, and no
-  // other "_".
+  // Blanks: "__" in sentences, "(_)" for a unit or word in brackets (so that a short one is not
+  // padded with blanks), any width in tables; never first, never taking a point, and no other "_".
   const std::regex blank("_[_.]*");
   for (const TScreenSet& set : ScreenSets())
     for (const auto& s : set.texts) {
@@ -103,14 +103,23 @@ TEST_F(ScreensTest, TheShippedTablesHoldExactlyTheScreensOfTheRules) {
       EXPECT_NE(plain.front(), '_') << s.code;
       for (auto it = std::sregex_iterator(plain.begin(), plain.end(), blank); it != std::sregex_iterator(); ++it) {
         const std::string b = it->str();
+        const size_t at = size_t(it->position());
+        const bool bracketed = at > 0 && plain[at - 1] == '(' && plain.compare(at + b.size(), 1, ")") == 0;
         EXPECT_EQ(b.find('.'), std::string::npos) << s.code;
-        EXPECT_GE(b.size(), 2u) << s.code;
-        if (std::string(s.html).find("<table") == std::string::npos) {
+        if (bracketed) {
+          EXPECT_EQ(b, "_") << s.code;
+        } else if (std::string(s.html).find("<table") == std::string::npos) {
           EXPECT_EQ(b, "__") << s.code;
         }
       }
       EXPECT_EQ(expert::SanitiseScreenHtml(s.html), s.html) << s.code;
     }
+}
+
+TEST_F(ScreensTest, AUnitInBracketsShowsWithoutBlanks) {
+  const std::string text = Filled(*expert::FindGrowerScreenProc("OBS11210"));
+  for (const char* shown : {"Profit per pig per day ($)", "Profit per m² per day ($/m²)"})
+    EXPECT_NE(text.find(shown), std::string::npos) << text;
 }
 
 TEST_F(ScreensTest, WeightsAreShownInTheUsersUnitsExceptTheDesignScreensRawWeights) {
