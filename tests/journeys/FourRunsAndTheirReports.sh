@@ -1,5 +1,6 @@
-# A new collection: the demo grower's start weight edited on its pig page, three runs of it and one of
-# the sick grower from the Simulate screen, then one of the sow, whose reports are the sow layouts.
+# A new collection: the demo grower's start weight edited on its pig page and a third buyer given to
+# it, three runs of it and one of the sick grower from the Simulate screen, then one of the sow, whose
+# reports are the sow layouts.
 # Every report the screen lists for the sow's run, and for a grower run chosen in the simulation box,
 # is printed to PDF and exported to XLSX and CSV through the screen's buttons and dialogs; each file
 # holds the run's rows exactly once. porvex exits cleanly.
@@ -19,6 +20,25 @@ click_right '^Porvex Model' 75 828 # Close
 grower=$(sql "$data" "select DSNum from dataset where DATASET = 'GROWER'")
 [ "$(sql "$data" "select STRTWEIGHT from pig where DSNum = $grower")" = 27.0 ] ||
   fail "the start weight stored is $(sql "$data" "select STRTWEIGHT from pig where DSNum = $grower")"
+
+# A third buyer: a copy of the demo processor on the buyers list (Ctrl+B), sold to on the grower's
+# Marketing page (its first buyer's row copied, then the new buyer chosen in the row's Buyer cell).
+keys '^Porvex Model' ctrl+b
+click '^Porvex Model' 348 101 # Copy
+window '^Copy' 10 > /dev/null
+keys '^Copy' ctrl+a
+type_in '^Copy' 'THIRD PROCESSOR'
+keys '^Copy' Return
+click_right '^Porvex Model' 55 828 # Close
+menu '^Porvex Model' e m Return # Edit > Marketing
+click '^Porvex Model' 52 785    # Copy
+click '^Porvex Model' 70 217    # the new row's Buyer
+keys '^Porvex Model' F2 End Return Escape
+shot '^Porvex Model' marketing-third-buyer
+click_right '^Porvex Model' 75 828 # Close
+third=$(sql "$data" "select b.BUYCODE from alternativebuyers a join buyer b on b.BuyerNum = a.BuyerNum
+                     where a.DSNum = $grower order by a.AltBuyerNum limit 1 offset 2")
+[ "$third" = "THIRD PROCESSOR" ] || fail "the grower's third buyer is '$third'"
 
 menu '^Porvex Model' e Return # Edit > Data Set List
 shot '^Porvex Model' data-set-list
@@ -45,6 +65,10 @@ done
 first_weight() { sql "$data" "select lwt_1 from g1 where simnum = $1 order by rrnday, recnum limit 1"; }
 for n in 1 2 3; do
   awk -v w="$(first_weight $n)" 'BEGIN { exit !(w > 27 && w < 28.5) }' || fail "run $n starts at $(first_weight $n) kg"
+done
+for n in 1 2 3; do
+  [ "$(sql "$data" "select Buyer3 from simulations where Simnum = $n")" = "THIRD PROCESSOR" ] ||
+    fail "run $n sold to $(sql "$data" "select Buyer1 || ', ' || Buyer2 || ', ' || Buyer3 from simulations where Simnum = $n")"
 done
 awk -v w="$(first_weight 4)" 'BEGIN { exit !(w > 25 && w < 26.5) }' || fail "run 4 starts at $(first_weight 4) kg"
 
