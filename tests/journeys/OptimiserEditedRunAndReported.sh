@@ -31,7 +31,6 @@ share 509 MALES 60
 [ "$(shares)" = "40.0,60.0" ] || fail "the shares typed are stored as $(shares)"
 shot "$W" 04-shares-40-60
 
-click "$W" 400 101  # the search box: the focus out of the grid, whose Alt+N is no Next
 # The pages in their chain, each opened by the one before with Next, up to Formulate.
 pages=(breeder-herd breeder-feeding grower-housing grower-feeding prices-and-sales breeder-waste grower-waste
        capital-costs other-costs fixed-resources formulate)

@@ -8,7 +8,7 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd) out=$2/$3 journey=$(dirname "$0")/$3.sh
 
-for tool in Xvfb openbox xdotool xwd xprop convert sqlite3; do
+for tool in Xvfb openbox xdotool xwd xprop convert sqlite3 pgrep; do
   command -v "$tool" > /dev/null || { echo "$tool is not installed" >&2; exit 77; }
 done
 
@@ -159,6 +159,8 @@ run_simulation() {
   click '^Porvex Model' 148 432  # Run Simulation
   for ((t = 0; t < 600; ++t)); do [ "$(run_count)" -ge "$1" ] && break; sleep 0.1; done
   [ "$(run_count)" -eq "$1" ] || fail "run $1 was not stored"
+  # The run's row is stored as it starts: the run has ended when porvex's model program has.
+  for ((t = 0; t < 1200; ++t)); do pgrep -P "$ppid" -x sidra1 > /dev/null || break; sleep 0.1; done
   sleep 3  # porvex then opens the report screen on the new run
   shot '^Porvex Model' "after-run-$1"
 }

@@ -230,6 +230,34 @@ TEST_F(TvxPagesTest, TheListAndTheMarkerNameOnePresentSaleWeight) {
   }
 }
 
+// A button's Alt key presses it while the focus is in a grid of the page, and a share being typed
+// there is taken first, as a click on the button takes it.
+TEST_F(TvxPagesTest, AltNInTheGroupsGridTakesTheShareTypedAndPressesNext) {
+  db::Query gilts("pxwdata");
+  gilts.SQL.Add("update grower set GrowerPC = 55 where TVNum = :t and Code = 'TVXGILT'");
+  gilts.ParamByName("t").SetAsInteger(tvnum);
+  gilts.ExecSQL();
+  Trigger("tvEditDataSetList");
+  auto* list = Page<TTVXDataSetfm>("TTVXDataSetfm");
+  ASSERT_NE(list, nullptr);
+  Show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ui::TDBGrid* grid = list->wwDBGrid2;
+  const QModelIndex castrates = grid->model()->index(0, grid->ColumnOf("GrowerPC"));
+  ASSERT_EQ(grid->model()->index(0, grid->ColumnOf("Code")).data().toString(), "TVXCASTR");
+  grid->setCurrentIndex(castrates);
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_4);  // an editor opens on the cell
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, grid);
+  QTest::keyClick(editor, Qt::Key_5);
+  QTest::keyClick(editor, Qt::Key_N, Qt::AltModifier);
+  QTest::qWait(300);  // the button's press is shown before it clicks
+  EXPECT_NE(Page<TBrHerdMngfm>("TBrHerdMngfm"), nullptr);
+  EXPECT_EQ(Value("grower", "TVNum = " + std::to_string(tvnum) + " and Code = 'TVXCASTR'", "GrowerPC"), 45);
+}
+
 // Share totals: rounded halves to even before they are compared with 100.
 TEST_F(TvxPagesTest, GrowerShareTotals) {
   const struct {
