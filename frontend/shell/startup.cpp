@@ -118,7 +118,8 @@ bool PorvexStartup::Start() {
   // What ran as the units were initialised: the data-set table and the data tables' upgrade.
   (void)ModelNutrientNames();
   (void)AvailabilityNutrientNames();
-  if (!CheckDataSetTable()) return false;
+  StartUpgrades upgrades;
+  if (!upgrades.Check()) return false;
 
   try {
     SetLogging(false);
@@ -150,9 +151,7 @@ bool PorvexStartup::Start() {
     LogMessage("Before Check database settings");
     CheckEngineSettings();
     LogMessage("Before Update RN database");
-    UpdateRNDatabase();
-    LogMessage("Before Update Porvex database");
-    UpdatePorvexTables();
+    upgrades.Rest();
 
     LogMessage("Before Create forms");
     ranges::initunit(ranges::TRangesBuild::Programs);
