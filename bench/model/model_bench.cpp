@@ -19,6 +19,7 @@
 #include "database/collection.h"
 #include "database/porvexdmbase.h"
 #include "model/core/climat_detail.h"
+#include "model/core/econ.h"
 #include "model/core/modelvar.h"
 #include "model/run/daily_loop.h"
 #include "model/run/data_modules.h"
@@ -108,8 +109,9 @@ std::unique_ptr<sidra::TModelVar> SnapshotAt(int64_t dsnum, int day) {
   return snapshot;
 }
 
-// 50 days of biology a repetition, restarted from the snapshot outside the timing.
-void BiologyDays(benchmark::State& state, int64_t dsnum, int day) {
+// 50 days of biology a repetition, restarted from the snapshot outside the timing; withGrid: each
+// day's sales-grid results too, as a run whose weight x P2 rows are written works them out.
+void BiologyDays(benchmark::State& state, int64_t dsnum, int day, bool withGrid = false) {
   const auto snapshot = SnapshotAt(dsnum, day);
   auto mv = std::make_unique<sidra::TModelVar>();
   constexpr int kDays = 50;
@@ -121,8 +123,10 @@ void BiologyDays(benchmark::State& state, int64_t dsnum, int day) {
       ++mv->arnday;
       ++mv->aged[1];
       sidra::ModelDayBiology(*mv);
+      if (withGrid) sidra::CalcSalesGrid(*mv);
     }
     benchmark::DoNotOptimize(mv->lwt[1]);
+    benchmark::DoNotOptimize(mv->carcasevalueperpig[1]);
   }
   state.SetItemsProcessed(state.iterations() * kDays);
   // Seconds a simulated day (printed with its SI prefix: 5u is 5 microseconds).
@@ -131,6 +135,7 @@ void BiologyDays(benchmark::State& state, int64_t dsnum, int day) {
 }
 
 void BM_BiologyDayGrower(benchmark::State& state) { BiologyDays(state, kGrower, 30); }
+void BM_BiologyDayGrowerWithSalesGrid(benchmark::State& state) { BiologyDays(state, kGrower, 30, true); }
 void BM_BiologyDaySow(benchmark::State& state) { BiologyDays(state, kSow, 120); }
 // With the hourly heat balance: a mild day of the recording in December (about 20 °C), a cold day of
 // the inland winter (3-14 °C), a hot day of the tropical summer (26-37 °C, most hours above the ECT).
@@ -224,6 +229,7 @@ void BM_RawPreparedInsertRow(benchmark::State& state) {
 BENCHMARK(BM_OutputRow);
 BENCHMARK(BM_RawPreparedInsertRow);
 BENCHMARK(BM_BiologyDayGrower);
+BENCHMARK(BM_BiologyDayGrowerWithSalesGrid);
 BENCHMARK(BM_BiologyDaySow);
 BENCHMARK(BM_BiologyDayClimateMild);
 BENCHMARK(BM_BiologyDayClimateCold);
