@@ -70,7 +70,8 @@ private:
   }
 
   // The recorded sow's data set becomes the demo sow's run in a humid tropical shed: the same start
-  // date and pens, the seasonal climate up to 34 °C in summer, 27 °C in winter.
+  // date and pens, the seasonal climate up to 32 °C in summer, 27 °C in winter. At 34 °C the sow dies
+  // of heat before day 300 and there is no record to start from.
   void MakeHotSow() {
     database::Tporvexdmfmbase& dm = modules_.Base();
     if (!dm.PorvexDataSet.Locate("DSNum", {int64_t(kHotSow)})) throw std::runtime_error("no recorded demo sow");
@@ -80,7 +81,7 @@ private:
       t.Post();
     };
     set(dm.PorvexDataSet, {{"SIMCLIMAT", std::string("Y")}, {"STARTDATE", rtl::EncodeDate(2024, 7, 1)}});
-    const std::vector<std::pair<std::string, db::Variant>> hot{{"MAXSUM", 34.0}, {"MINSUM", 24.0}, {"MAXWIN", 27.0},
+    const std::vector<std::pair<std::string, db::Variant>> hot{{"MAXSUM", 32.0}, {"MINSUM", 24.0}, {"MAXWIN", 27.0},
                                                                {"MINWIN", 16.0}, {"AMSUM", 17.0},  {"AMWIN", 11.0}};
     for (dm.GHousTbl.First(); !dm.GHousTbl.Eof(); dm.GHousTbl.Next()) set(dm.GClimateTbl, hot);
     for (dm.BHouseTbl.First(); !dm.BHouseTbl.Eof(); dm.BHouseTbl.Next())
