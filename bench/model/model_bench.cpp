@@ -110,10 +110,16 @@ std::unique_ptr<sidra::TModelVar> SnapshotAt(int64_t dsnum, int day) {
   return snapshot;
 }
 
-// 50 days of biology a repetition, restarted from the snapshot outside the timing; withGrid: each
-// day's sales-grid results too, as a run whose weight x P2 rows are written works them out.
-void BiologyDays(benchmark::State& state, int64_t dsnum, int day, bool withGrid = false) {
+// What of the values for outputs alone a day works out beside its biology: none; the sales grid's,
+// as a run that writes the weight x P2 rows does; those and the varied nitrogen balance, as a run whose
+// outputs take every one of them does.
+enum class OutputValues { None, SalesGrid, All };
+
+// 50 days of biology a repetition, restarted from the snapshot outside the timing.
+void BiologyDays(benchmark::State& state, int64_t dsnum, int day, OutputValues values = OutputValues::None) {
   const auto snapshot = SnapshotAt(dsnum, day);
+  const bool withGrid = values != OutputValues::None;
+  snapshot->nbaladjread = values == OutputValues::All;
   auto mv = std::make_unique<sidra::TModelVar>();
   constexpr int kDays = 50;
   for (auto _ : state) {
@@ -136,7 +142,12 @@ void BiologyDays(benchmark::State& state, int64_t dsnum, int day, bool withGrid 
 }
 
 void BM_BiologyDayGrower(benchmark::State& state) { BiologyDays(state, kGrower, 30); }
-void BM_BiologyDayGrowerWithSalesGrid(benchmark::State& state) { BiologyDays(state, kGrower, 30, true); }
+void BM_BiologyDayGrowerWithSalesGrid(benchmark::State& state) {
+  BiologyDays(state, kGrower, 30, OutputValues::SalesGrid);
+}
+void BM_BiologyDayGrowerWithEveryOutputValue(benchmark::State& state) {
+  BiologyDays(state, kGrower, 30, OutputValues::All);
+}
 void BM_BiologyDaySow(benchmark::State& state) { BiologyDays(state, kSow, 120); }
 // With the hourly heat balance: a mild day of the recording in December (about 20 °C), a cold day of
 // the inland winter (3-14 °C), a hot day of the tropical summer (26-37 °C, most hours above the ECT).
@@ -231,6 +242,7 @@ BENCHMARK(BM_OutputRow);
 BENCHMARK(BM_RawPreparedInsertRow);
 BENCHMARK(BM_BiologyDayGrower);
 BENCHMARK(BM_BiologyDayGrowerWithSalesGrid);
+BENCHMARK(BM_BiologyDayGrowerWithEveryOutputValue);
 BENCHMARK(BM_BiologyDaySow);
 BENCHMARK(BM_BiologyDayClimateMild);
 BENCHMARK(BM_BiologyDayClimateCold);
