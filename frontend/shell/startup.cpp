@@ -102,6 +102,11 @@ void PorvexStartup::Release() {
   splash_.reset();
 }
 
+TForm3* PorvexStartup::Form3() {
+  if (!form3_) form3_ = std::make_unique<TForm3>();
+  return form3_.get();
+}
+
 std::shared_ptr<void> PorvexStartup::Made(const std::string& slot) const {
   for (const auto& [name, thing] : made_)
     if (name == slot) return thing;
@@ -139,8 +144,6 @@ bool PorvexStartup::Start() {
       cleanup_->activateWindow();
     };
     LogMessage("After Create Table CleanUp");
-    form3_ = std::make_unique<TForm3>();
-    LogMessage("After Create Form3");
     MakeSlot(kClientWindows[0]);
     LogMessage("After Create Export CLient");
     MakeSlot(kClientWindows[1]);
