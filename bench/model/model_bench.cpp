@@ -19,6 +19,7 @@
 #include "database/collection.h"
 #include "database/porvexdmbase.h"
 #include "model/core/climat_detail.h"
+#include "model/core/econ.h"
 #include "model/core/modelvar.h"
 #include "model/run/daily_loop.h"
 #include "model/run/data_modules.h"
@@ -69,7 +70,8 @@ private:
   }
 
   // The recorded sow's data set becomes the demo sow's run in a humid tropical shed: the same start
-  // date and pens, the seasonal climate up to 34 °C in summer, 27 °C in winter.
+  // date and pens, the seasonal climate up to 32 °C in summer, 27 °C in winter. At 34 °C the sow dies
+  // of heat before day 300 and there is no record to start from.
   void MakeHotSow() {
     database::Tporvexdmfmbase& dm = modules_.Base();
     if (!dm.PorvexDataSet.Locate("DSNum", {int64_t(kHotSow)})) throw std::runtime_error("no recorded demo sow");
@@ -79,7 +81,7 @@ private:
       t.Post();
     };
     set(dm.PorvexDataSet, {{"SIMCLIMAT", std::string("Y")}, {"STARTDATE", rtl::EncodeDate(2024, 7, 1)}});
-    const std::vector<std::pair<std::string, db::Variant>> hot{{"MAXSUM", 34.0}, {"MINSUM", 24.0}, {"MAXWIN", 27.0},
+    const std::vector<std::pair<std::string, db::Variant>> hot{{"MAXSUM", 32.0}, {"MINSUM", 24.0}, {"MAXWIN", 27.0},
                                                                {"MINWIN", 16.0}, {"AMSUM", 17.0},  {"AMWIN", 11.0}};
     for (dm.GHousTbl.First(); !dm.GHousTbl.Eof(); dm.GHousTbl.Next()) set(dm.GClimateTbl, hot);
     for (dm.BHouseTbl.First(); !dm.BHouseTbl.Eof(); dm.BHouseTbl.Next())
@@ -108,9 +110,16 @@ std::unique_ptr<sidra::TModelVar> SnapshotAt(int64_t dsnum, int day) {
   return snapshot;
 }
 
+// What of the values for outputs alone a day works out beside its biology: none; the sales grid's,
+// as a run that writes the weight x P2 rows does; those and the varied nitrogen balance, as a run whose
+// outputs take every one of them does.
+enum class OutputValues { None, SalesGrid, All };
+
 // 50 days of biology a repetition, restarted from the snapshot outside the timing.
-void BiologyDays(benchmark::State& state, int64_t dsnum, int day) {
+void BiologyDays(benchmark::State& state, int64_t dsnum, int day, OutputValues values = OutputValues::None) {
   const auto snapshot = SnapshotAt(dsnum, day);
+  const bool withGrid = values != OutputValues::None;
+  snapshot->nbaladjread = values == OutputValues::All;
   auto mv = std::make_unique<sidra::TModelVar>();
   constexpr int kDays = 50;
   for (auto _ : state) {
@@ -121,8 +130,10 @@ void BiologyDays(benchmark::State& state, int64_t dsnum, int day) {
       ++mv->arnday;
       ++mv->aged[1];
       sidra::ModelDayBiology(*mv);
+      if (withGrid) sidra::CalcSalesGrid(*mv);
     }
     benchmark::DoNotOptimize(mv->lwt[1]);
+    benchmark::DoNotOptimize(mv->carcasevalueperpig[1]);
   }
   state.SetItemsProcessed(state.iterations() * kDays);
   // Seconds a simulated day (printed with its SI prefix: 5u is 5 microseconds).
@@ -131,6 +142,12 @@ void BiologyDays(benchmark::State& state, int64_t dsnum, int day) {
 }
 
 void BM_BiologyDayGrower(benchmark::State& state) { BiologyDays(state, kGrower, 30); }
+void BM_BiologyDayGrowerWithSalesGrid(benchmark::State& state) {
+  BiologyDays(state, kGrower, 30, OutputValues::SalesGrid);
+}
+void BM_BiologyDayGrowerWithEveryOutputValue(benchmark::State& state) {
+  BiologyDays(state, kGrower, 30, OutputValues::All);
+}
 void BM_BiologyDaySow(benchmark::State& state) { BiologyDays(state, kSow, 120); }
 // With the hourly heat balance: a mild day of the recording in December (about 20 °C), a cold day of
 // the inland winter (3-14 °C), a hot day of the tropical summer (26-37 °C, most hours above the ECT).
@@ -224,6 +241,8 @@ void BM_RawPreparedInsertRow(benchmark::State& state) {
 BENCHMARK(BM_OutputRow);
 BENCHMARK(BM_RawPreparedInsertRow);
 BENCHMARK(BM_BiologyDayGrower);
+BENCHMARK(BM_BiologyDayGrowerWithSalesGrid);
+BENCHMARK(BM_BiologyDayGrowerWithEveryOutputValue);
 BENCHMARK(BM_BiologyDaySow);
 BENCHMARK(BM_BiologyDayClimateMild);
 BENCHMARK(BM_BiologyDayClimateCold);

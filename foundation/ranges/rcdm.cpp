@@ -109,17 +109,39 @@ void TRCDMFM::DataModuleDestroy() {
 // The look-up fields need baseunits.db open before the ranges table computes its first row.
 void TRCDMFM::OpenTables() {
   if (Units() && !baseunitstbl.Active()) baseunitstbl.Open();
-  if (!RangesTbl.Active()) RangesTbl.Open();
+  if (!RangesTbl.Active()) {
+    foundAt_.clear();
+    RangesTbl.Open();
+  }
 }
 
 bool TRCDMFM::Locate(const std::string& table, const std::string& field) {
   return RangesTbl.Locate("RtTableName;RtFieldName", {table, field}, Units() ? db::loCaseInsensitive : 0u);
 }
 
+// Whether the current row is that of (table, field), as Locate compares.
+bool TRCDMFM::Names(const std::string& table, const std::string& field) {
+  const std::string rowTable = RangesTbl.FieldByName("RtTableName").AsString();
+  const std::string rowField = RangesTbl.FieldByName("RtFieldName").AsString();
+  auto same = [this](const std::string& a, const std::string& b) { return Units() ? rtl::SameText(a, b) : a == b; };
+  return same(rowField, field) && (same(rowTable, table) || same(rowTable, OtherTableName(table)));
+}
+
 bool TRCDMFM::findfieldinfo(const std::string& table, const std::string& field) {
   if (destroying_) return false;
   OpenTables();
+  const auto key = std::make_pair(table, field);
+  if (const auto it = foundAt_.find(key); it != foundAt_.end()) {
+    try {
+      RangesTbl.GotoBookmark(it->second);
+      if (Names(table, field)) return RangeInfoFound = true;
+    } catch (const rtl::EDatabaseError&) {
+      // The row is gone: searched for again.
+    }
+    foundAt_.erase(key);
+  }
   const bool found = Locate(table, field) || Locate(OtherTableName(table), field);
+  if (found) foundAt_[key] = RangesTbl.GetBookmark();
   RangeInfoFound = found;
   if (!found && WarnMissing)
     dialogs::ShowMessage("rcdm.findfieldinfo requested field not yet in ranges.db Table=" + table + " " +

@@ -13,8 +13,10 @@
 //
 // The module is single: initunit makes RCDMFm, which lives until doneunit (the program's end).
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/db/table.h"
 
@@ -103,6 +105,7 @@ private:
   bool Units() const { return build_ == TRangesBuild::Programs; }
   void OpenTables();
   bool Locate(const std::string& table, const std::string& field);
+  bool Names(const std::string& table, const std::string& field);
   int CurrentDecimalPlaces();
 
   TRangesBuild build_;
@@ -110,6 +113,8 @@ private:
   bool noConversion_ = false;
   bool classFound_ = false;
   std::set<std::string> reported_;
+  // The row each (table, field) asked for was found at: a search of the whole table is made once.
+  std::map<std::pair<std::string, std::string>, db::Bookmark> foundAt_;
 };
 
 // The unit's variables.

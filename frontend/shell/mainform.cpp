@@ -981,7 +981,10 @@ void TpxwMainForm::closeEvent(QCloseEvent* event) {
     }
   });
   CloseLog();
-  QSettings().setValue(kMainWindowPlace, saveGeometry());
+  // Written only when it moved: a write rewrites and syncs the settings file.
+  const QByteArray place = saveGeometry();
+  QSettings settings;
+  if (settings.value(kMainWindowPlace).toByteArray() != place) settings.setValue(kMainWindowPlace, place);
   event->accept();
 }
 

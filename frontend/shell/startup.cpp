@@ -102,6 +102,11 @@ void PorvexStartup::Release() {
   splash_.reset();
 }
 
+TForm3* PorvexStartup::Form3() {
+  if (!form3_) form3_ = std::make_unique<TForm3>();
+  return form3_.get();
+}
+
 std::shared_ptr<void> PorvexStartup::Made(const std::string& slot) const {
   for (const auto& [name, thing] : made_)
     if (name == slot) return thing;
@@ -118,7 +123,8 @@ bool PorvexStartup::Start() {
   // What ran as the units were initialised: the data-set table and the data tables' upgrade.
   (void)ModelNutrientNames();
   (void)AvailabilityNutrientNames();
-  if (!CheckDataSetTable()) return false;
+  StartUpgrades upgrades;
+  if (!upgrades.Check()) return false;
 
   try {
     SetLogging(false);
@@ -138,8 +144,6 @@ bool PorvexStartup::Start() {
       cleanup_->activateWindow();
     };
     LogMessage("After Create Table CleanUp");
-    form3_ = std::make_unique<TForm3>();
-    LogMessage("After Create Form3");
     MakeSlot(kClientWindows[0]);
     LogMessage("After Create Export CLient");
     MakeSlot(kClientWindows[1]);
@@ -150,9 +154,7 @@ bool PorvexStartup::Start() {
     LogMessage("Before Check database settings");
     CheckEngineSettings();
     LogMessage("Before Update RN database");
-    UpdateRNDatabase();
-    LogMessage("Before Update Porvex database");
-    UpdatePorvexTables();
+    upgrades.Rest();
 
     LogMessage("Before Create forms");
     ranges::initunit(ranges::TRangesBuild::Programs);

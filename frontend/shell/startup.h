@@ -68,7 +68,8 @@ public:
   TpxwMainForm* MainForm() const { return mainForm_.get(); }
   TfrmSplash* Splash() const { return splash_.get(); }
   TfrmTableCleanup* TableCleanup() const { return cleanup_.get(); }
-  TForm3* Form3() const { return form3_.get(); }
+  // Nobody shows it, so it is made the first time it is asked for.
+  TForm3* Form3();
   database::Tporvexdmfmbase* BaseModule() const { return base_.get(); }
   TPORVEXDMFM* MainModule() const { return main_.get(); }
   TDMMemory* Memory() const { return memory_.get(); }

@@ -112,12 +112,18 @@ int WeightClassOf(const TModelVar& mv, int b, double x) {
   return mv.wtcl[b];
 }
 
-void CalcSaleEconomics(TModelVar& mv) {
+void CalcBuyerSaleEconomics(TModelVar& mv) {
   mv.bsaltd = SaleToday(mv);
-  if (mv.arnday != 0 && mv.anstat == 1) {
-    CalcBuyerEconomics(mv);
-    CalcGridEconomics(mv);
-  }
+  if (mv.arnday != 0 && mv.anstat == 1) CalcBuyerEconomics(mv);
+}
+
+void CalcSalesGrid(TModelVar& mv) {
+  if (mv.arnday != 0 && mv.anstat == 1) CalcGridEconomics(mv);
+}
+
+void CalcSaleEconomics(TModelVar& mv) {
+  CalcBuyerSaleEconomics(mv);
+  CalcSalesGrid(mv);
 }
 
 }  // namespace sidra

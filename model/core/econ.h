@@ -21,8 +21,11 @@ struct TModelVar;
 
 // Start of run: the first sale point is the next.
 void InitEcon(TModelVar& mv);
-// Once a day for each pig type, after housing.
+// Once a day for each pig type, after housing: the day's sale and each buyer's carcass economics
+// (CalcBuyerSaleEconomics), then the batch's grid results (CalcSalesGrid), which only outputs read.
 void CalcSaleEconomics(TModelVar& mv);
+void CalcBuyerSaleEconomics(TModelVar& mv);
+void CalcSalesGrid(TModelVar& mv);
 
 // Whether the animal is sold today (a sale point reached, the pens just filled or the run stopping);
 // a sale point reached moves salestep past every point already reached.

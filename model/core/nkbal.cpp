@@ -176,7 +176,7 @@ void NitrogenBalance(TModelVar& mv, int p, const char*& label) {
   label = "(nkbal.12)";
   mv.nbal[p] = mv.nbal[p] - mv.dnbcld;
   mv.nbaladj_variation[p] = mv.nbal[p];
-  if (p == 1 && IsGrower(mv))
+  if (p == 1 && IsGrower(mv) && mv.nbaladjread)
     mv.nbaladj_variation[p] = ExpectedCappedNormalAt(100 * mv.aaadqc_ol[1], mv.nbal[p], 0.1 * mv.nbal[p]);
 
   mv.ndep[p] = mv.nbal[p] + mv.endogn[p] + mv.endfcn + mv.cnnbal[p] + mv.udnbal[p] + mv.milkn[p] + mv.udmlkn;

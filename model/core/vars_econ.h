@@ -61,6 +61,7 @@ struct EconVars {
   int16_t salestep{};                          // the next sale point
   bool duplicatebuyernoted{};                  // the weight x P2 rows have noted a repeated buyer
   bool weightpointswidened{};                  // the sales grid has reported weight points set further apart
+  bool salesgridread = true;                   // something of the run reads the grid's results: worked out each day
 };
 
 }  // namespace sidra

@@ -452,6 +452,7 @@ struct ModComVars {
   Arr<double, 2> milkg;
   Arr<double, 2> nbal;
   Arr<double, 2> nbaladj_variation;
+  bool nbaladjread = true;  // an output reads nbaladj_variation: worked out each day, else nbal
   double dnbcld{};
   Arr<double, 2> ndep;
   double phosdep1{};

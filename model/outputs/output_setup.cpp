@@ -1,6 +1,7 @@
 #include "model/outputs/output_setup.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -281,6 +282,17 @@ void SetupOutputFiles(TModelVar& mv, const std::string& alias) {
     dialogs::ShowMessage("aborting run : did not successfully setup output files");
     throw EHaltProgram();
   }
+}
+
+bool RequestListsRead(TModelVar& mv, const void* first, std::size_t size) {
+  const auto* begin = static_cast<const char*>(first);
+  std::less<const char*> before;
+  for (const auto& list : OutputContext(mv).RequestLists)
+    for (const auto& item : list->items) {
+      const auto* at = static_cast<const char*>(item.address);
+      if (at != nullptr && !before(at, begin) && before(at, begin + size)) return true;
+    }
+  return false;
 }
 
 void OutputReports(TModelVar& mv) {

@@ -3,6 +3,7 @@
 // (SetupOutputFiles), the rows of the lists that fire written each day (OutputReports), and all of it
 // released after the run (DonePrepares).
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ void AddIndividualRequest(TModelVar& mv, TRequestList& list, int memoryIndex, co
 // two-dimensional array when arrayLimit is below 1).
 void AddArrayRequest(TModelVar& mv, TRequestList& list, const std::string& name, const std::string& sourceUnit,
                      const std::string& displayLabel, int decimals, double factor, int arrayLimit);
+
+// Whether an item of a request list takes an element of the bytes [first, first + size) of the record.
+bool RequestListsRead(TModelVar& mv, const void* first, std::size_t size);
 
 // Writes today's row of every list whose fire flag is set, in list order, in one batch committed at
 // once. A day whose rows cannot be stored (the folder's write lock not had after a long wait, a full

@@ -104,10 +104,20 @@ void Biology(TModelVar& mv) {
   SetRunStep(mv, "housing");
   housing(mv);
   SetRunStep(mv, "CalcSaleEconomics");
-  CalcSaleEconomics(mv);
+  CalcBuyerSaleEconomics(mv);
 }
 
 }  // namespace
+
+void DecideOutputOnlyValues(TModelVar& mv) {
+  auto read = [&](const auto&... fields) { return (RequestListsRead(mv, &fields, sizeof fields) || ...); };
+  mv.salesgridread = mv.DataModules.g2wtp2matrixdm != nullptr ||
+                     read(mv.proportionofsales, mv.carcasep2_wt, mv.leanmeatyield_wt, mv.carcasevalueperkg_wt,
+                          mv.carcasevalueperpig_w, mv.cellpercent, mv.pcntsalesinfatclass, mv.carcasep2,
+                          mv.leanmeatyield, mv.carcasevalueperkg, mv.carcasevalueperpig, mv.carcaseyield,
+                          mv.profitperpig, mv.profitperpigperday, mv.profitperm2perday);
+  mv.nbaladjread = read(mv.nbaladj_variation);
+}
 
 void ModelDayBiology(TModelVar& mv) {
   const int pt = mv.pigtypeindex;
@@ -140,6 +150,10 @@ bool PigTypeDay(TModelVar& mv, int pt) {
     mv.Services->DayBiology(mv);
   else
     ModelDayBiology(mv);
+  if (mv.salesgridread) {
+    SetRunStep(mv, "CalcSalesGrid");
+    CalcSalesGrid(mv);
+  }
   if (IsTvxTransferWanted(mv) && PreRunOver(mv)) {
     SetRunStep(mv, "WriteTvxTransfer");
     WriteTvxTransfer(mv);

@@ -14,7 +14,13 @@ bool CheckTermination(TModelVar& mv);
 // A pig type's biology of the day, from its reproductive stage to the sale economics, is the run
 // services' DayBiology when set (tests of the loop put their own there), else the model's own: the
 // reproductive stage, the feeding regime, disease, and the biology to the sale economics. The loop
-// names each step in mv.Services->RunStep.
+// names each step in mv.Services->RunStep. After it, when the run reads them (mv.salesgridread), the
+// loop works out the batch's sales-grid results of the day (CalcSalesGrid).
 void ModelDayBiology(TModelVar& mv);
+
+// Which of the day's values for outputs alone the run's outputs read: the sales grid's when the weight
+// x P2 rows are written or a request list takes one of them, nbaladj_variation when a list takes it.
+// The run sets them once its outputs are set up; until then both are on.
+void DecideOutputOnlyValues(TModelVar& mv);
 
 }  // namespace sidra

@@ -156,6 +156,7 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     // A reader that stopped the run leaves the loop out; the inputs and the summary are still saved so
     // that the run and its messages can be seen.
     if (!stopped) {
+      DecideOutputOnlyValues(mv);
       Trace(mv, "Simulate");
       mv.pigtypeindex = 1;
       WriteCsvLogLine("Before Simulation", mv);

@@ -1,11 +1,14 @@
 #include "platform/db/server.h"
 
+#include <dlfcn.h>
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "platform/db/aliases.h"
 #include "platform/db/errors.h"
@@ -17,12 +20,88 @@ namespace db::detail {
 
 namespace {
 
+// libpq is loaded the first time a server is named, so that programs on a collection in folders do not
+// load it and the libraries it needs at every start.
+struct Libpq {
+  decltype(&::PQclear) clear;
+  decltype(&::PQcmdTuples) cmdTuples;
+  decltype(&::PQconnectdb) connectdb;
+  decltype(&::PQconninfoFree) conninfoFree;
+  decltype(&::PQconninfoParse) conninfoParse;
+  decltype(&::PQerrorMessage) errorMessage;
+  decltype(&::PQexecParams) execParams;
+  decltype(&::PQfinish) finish;
+  decltype(&::PQfname) fname;
+  decltype(&::PQfreemem) freemem;
+  decltype(&::PQftype) ftype;
+  decltype(&::PQgetResult) getResult;
+  decltype(&::PQgetisnull) getisnull;
+  decltype(&::PQgetlength) getlength;
+  decltype(&::PQgetvalue) getvalue;
+  decltype(&::PQnfields) nfields;
+  decltype(&::PQntuples) ntuples;
+  decltype(&::PQresultErrorField) resultErrorField;
+  decltype(&::PQresultErrorMessage) resultErrorMessage;
+  decltype(&::PQresultStatus) resultStatus;
+  decltype(&::PQsendQuery) sendQuery;
+  decltype(&::PQsetNoticeProcessor) setNoticeProcessor;
+  decltype(&::PQstatus) status;
+  decltype(&::PQunescapeBytea) unescapeBytea;
+};
+
+const Libpq& Pq() {
+  static const Libpq loaded = [] {
+    void* lib = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+      const char* why = dlerror();
+      DatabaseError(
+          std::string("The database server's client library libpq.so.5 cannot be loaded: ") + (why ? why : "not found"),
+          errIo);
+    }
+    Libpq pq{};
+    auto Load = [lib](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      if (fn == nullptr) DatabaseError(std::string("The database server's client library lacks ") + name + ".", errIo);
+    };
+    Load(pq.clear, "PQclear");
+    Load(pq.cmdTuples, "PQcmdTuples");
+    Load(pq.connectdb, "PQconnectdb");
+    Load(pq.conninfoFree, "PQconninfoFree");
+    Load(pq.conninfoParse, "PQconninfoParse");
+    Load(pq.errorMessage, "PQerrorMessage");
+    Load(pq.execParams, "PQexecParams");
+    Load(pq.finish, "PQfinish");
+    Load(pq.fname, "PQfname");
+    Load(pq.freemem, "PQfreemem");
+    Load(pq.ftype, "PQftype");
+    Load(pq.getResult, "PQgetResult");
+    Load(pq.getisnull, "PQgetisnull");
+    Load(pq.getlength, "PQgetlength");
+    Load(pq.getvalue, "PQgetvalue");
+    Load(pq.nfields, "PQnfields");
+    Load(pq.ntuples, "PQntuples");
+    Load(pq.resultErrorField, "PQresultErrorField");
+    Load(pq.resultErrorMessage, "PQresultErrorMessage");
+    Load(pq.resultStatus, "PQresultStatus");
+    Load(pq.sendQuery, "PQsendQuery");
+    Load(pq.setNoticeProcessor, "PQsetNoticeProcessor");
+    Load(pq.status, "PQstatus");
+    Load(pq.unescapeBytea, "PQunescapeBytea");
+    return pq;
+  }();
+  return loaded;
+}
+
+}  // namespace
+
+namespace {
+
 // Type oids of the server's built-in types the engine reads and binds.
 constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26, kFloat4 = 700,
               kFloat8 = 701, kNumeric = 1700;
 
 struct ResultFree {
-  void operator()(PGresult* r) const { PQclear(r); }
+  void operator()(PGresult* r) const { Pq().clear(r); }
 };
 using ResultPtr = std::unique_ptr<PGresult, ResultFree>;
 
@@ -32,9 +111,9 @@ std::string Trimmed(std::string s) {
 }
 
 Variant ReadValue(const PGresult* r, int row, int col) {
-  if (PQgetisnull(r, row, col)) return Null;
-  const char* text = PQgetvalue(r, row, col);
-  switch (PQftype(r, col)) {
+  if (Pq().getisnull(r, row, col)) return Null;
+  const char* text = Pq().getvalue(r, row, col);
+  switch (Pq().ftype(r, col)) {
     case kInt2:
     case kInt4:
     case kInt8:
@@ -45,13 +124,13 @@ Variant ReadValue(const PGresult* r, int row, int col) {
     case kNumeric: return std::strtod(text, nullptr);
     case kBytea: {
       size_t n = 0;
-      unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
+      unsigned char* bytes = Pq().unescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
       if (!bytes) DatabaseError("The server sent bytes that cannot be read.", errIo);
       std::string out(reinterpret_cast<const char*>(bytes), n);
-      PQfreemem(bytes);
+      Pq().freemem(bytes);
       return out;
     }
-    default: return std::string(text, size_t(PQgetlength(r, row, col)));
+    default: return std::string(text, size_t(Pq().getlength(r, row, col)));
   }
 }
 
@@ -65,16 +144,16 @@ std::string QuoteServerIdent(const std::string& ident) { return Quote(ident); }
 
 void CheckConnInfo(const std::string& conninfo) {
   char* err = nullptr;
-  PQconninfoOption* opts = PQconninfoParse(conninfo.c_str(), &err);
+  PQconninfoOption* opts = Pq().conninfoParse(conninfo.c_str(), &err);
   if (!opts) {
     std::string why = err ? Trimmed(err) : "out of memory";
-    PQfreemem(err);
+    Pq().freemem(err);
     DatabaseError("The server name '" + conninfo + "' cannot be read: " + why, errIo);
   }
   bool password = false;
   for (PQconninfoOption* o = opts; o->keyword; ++o)
     if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val) password = true;
-  PQconninfoFree(opts);
+  Pq().conninfoFree(opts);
   // Said without the string itself, which holds the password.
   if (password)
     DatabaseError("A server name must not hold a password: keep it in ~/.pgpass (or the file PGPASSFILE names).",
@@ -93,29 +172,29 @@ std::optional<ServerTarget> ServerOf(const std::string& alias) {
 
 ServerSession::ServerSession(const std::string& conninfo) : conninfo_(conninfo) {
   CheckConnInfo(conninfo);
-  conn_ = PQconnectdb(conninfo.c_str());
-  if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-    std::string why = conn_ ? Trimmed(PQerrorMessage(conn_)) : "out of memory";
-    PQfinish(conn_);
+  conn_ = Pq().connectdb(conninfo.c_str());
+  if (!conn_ || Pq().status(conn_) != CONNECTION_OK) {
+    std::string why = conn_ ? Trimmed(Pq().errorMessage(conn_)) : "out of memory";
+    Pq().finish(conn_);
     conn_ = nullptr;
     DatabaseError("Cannot connect to the database server " + conninfo + ": " + why, errIo);
   }
   // Notices (a schema that already exists) are the engine's business, not the terminal's.
-  PQsetNoticeProcessor(
+  Pq().setNoticeProcessor(
       conn_, [](void*, const char*) {}, nullptr);
   ExecScript("SET client_encoding = 'UTF8'; SET extra_float_digits = 3");
 }
 
-ServerSession::~ServerSession() { PQfinish(conn_); }
+ServerSession::~ServerSession() { Pq().finish(conn_); }
 
-bool ServerSession::Alive() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+bool ServerSession::Alive() const { return conn_ && Pq().status(conn_) == CONNECTION_OK; }
 
 void ServerSession::Fail(void* result, const std::string& context) const {
   auto* r = static_cast<PGresult*>(result);
-  const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  const char* state = r ? Pq().resultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
   std::string code = state ? state : "";
-  std::string msg = Trimmed(r && *PQresultErrorMessage(r) ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
-  PQclear(r);
+  std::string msg = Trimmed(r && *Pq().resultErrorMessage(r) ? Pq().resultErrorMessage(r) : Pq().errorMessage(conn_));
+  Pq().clear(r);
   if (!Alive() || code.rfind("08", 0) == 0 || code.rfind("57P", 0) == 0)
     DatabaseError("The connection to the database server " + conninfo_ + " was lost: " + msg, errIo);
   if (code == "23505") DatabaseError("Key violation.", errKeyViolation);
@@ -139,30 +218,30 @@ ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const s
 ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed) {
   ResultPtr r(Send(sql, params, typed, false));
   Result out;
-  const int rows = PQntuples(r.get()), cols = PQnfields(r.get());
+  const int rows = Pq().ntuples(r.get()), cols = Pq().nfields(r.get());
   out.rows.reserve(size_t(rows));
-  for (int j = 0; j < cols; ++j) out.columns.emplace_back(PQfname(r.get(), j));
+  for (int j = 0; j < cols; ++j) out.columns.emplace_back(Pq().fname(r.get(), j));
   for (int i = 0; i < rows; ++i) {
     std::vector<Variant> row;
     row.reserve(size_t(cols));
     for (int j = 0; j < cols; ++j) row.push_back(ReadValue(r.get(), i, j));
     out.rows.push_back(std::move(row));
   }
-  const char* affected = PQcmdTuples(r.get());
+  const char* affected = Pq().cmdTuples(r.get());
   out.affected = affected && *affected ? std::strtoll(affected, nullptr, 10) : 0;
   return out;
 }
 
 std::vector<int64_t> ServerSession::ExecKeys(const std::string& sql, const std::vector<Variant>& params) {
   ResultPtr r(Send(sql, params, true, true));
-  const int rows = PQntuples(r.get());
-  if (PQnfields(r.get()) < 1 || PQftype(r.get(), 0) != kInt8)
+  const int rows = Pq().ntuples(r.get());
+  if (Pq().nfields(r.get()) < 1 || Pq().ftype(r.get(), 0) != kInt8)
     DatabaseError("The server sent keys that are not whole numbers (" + sql + ")", errIo);
   std::vector<int64_t> keys(size_t(rows), 0);
   for (int i = 0; i < rows; ++i) {
-    if (PQgetisnull(r.get(), i, 0) || PQgetlength(r.get(), i, 0) != 8) continue;
+    if (Pq().getisnull(r.get(), i, 0) || Pq().getlength(r.get(), i, 0) != 8) continue;
     // Sent in network byte order.
-    const auto* b = reinterpret_cast<const unsigned char*>(PQgetvalue(r.get(), i, 0));
+    const auto* b = reinterpret_cast<const unsigned char*>(Pq().getvalue(r.get(), i, 0));
     uint64_t v = 0;
     for (int k = 0; k < 8; ++k) v = v << 8 | b[k];
     keys[size_t(i)] = int64_t(v);
@@ -192,23 +271,23 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
     values[i] = VarIsNull(v) ? nullptr : texts[i].c_str();
   }
   if (!typed) std::fill(types.begin(), types.end(), Oid(0));
-  ResultPtr r(PQexecParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr,
-                           binaryResult ? 1 : 0));
-  const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+  ResultPtr r(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr,
+                              binaryResult ? 1 : 0));
+  const ExecStatusType st = r ? Pq().resultStatus(r.get()) : PGRES_FATAL_ERROR;
   if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) Fail(r.release(), sql);
   return r.release();
 }
 
 void ServerSession::ExecScript(const std::string& sql) {
   // A script's results come one per statement; the first failure is the script's.
-  if (!PQsendQuery(conn_, sql.c_str())) Fail(nullptr, sql);
+  if (!Pq().sendQuery(conn_, sql.c_str())) Fail(nullptr, sql);
   PGresult* failed = nullptr;
-  while (PGresult* r = PQgetResult(conn_)) {
-    const ExecStatusType st = PQresultStatus(r);
+  while (PGresult* r = Pq().getResult(conn_)) {
+    const ExecStatusType st = Pq().resultStatus(r);
     if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && !failed)
       failed = r;
     else
-      PQclear(r);
+      Pq().clear(r);
   }
   if (failed) Fail(failed, sql);
   if (!Alive()) Fail(nullptr, sql);

@@ -20,6 +20,7 @@ namespace ui {
 namespace {
 const char* const kRestored = "porvexPlaceRestored";
 const char* const kSubName = "porvexPlaceName";
+const char* const kPlacing = "porvexPlacing";
 
 QString ClassName(const QWidget& w) {
   const char* mangled = typeid(w).name();
@@ -37,12 +38,19 @@ bool IsPlainWindow(const QWidget& w) {
   return w.isWindow() && (type == Qt::Window || type == Qt::Dialog);
 }
 
+// A value is written only when it differs from the one kept: every write rewrites and syncs the
+// settings file, and a window being shown moves and resizes many times over.
+template <typename T>
+void Keep(QSettings& settings, const QString& key, const T& value) {
+  if (!settings.contains(key) || settings.value(key).value<T>() != value) settings.setValue(key, value);
+}
+
 void SaveSubWindow(const QMdiSubWindow& sub) {
   const QString name = sub.property(kSubName).toString();
   if (name.isEmpty()) return;
   QSettings settings;
-  settings.setValue(SubKey(name) + "/maximized", sub.isMaximized());
-  if (!sub.isMaximized() && !sub.isMinimized()) settings.setValue(SubKey(name) + "/rect", sub.geometry());
+  Keep(settings, SubKey(name) + "/maximized", sub.isMaximized());
+  if (!sub.isMaximized() && !sub.isMinimized()) Keep(settings, SubKey(name) + "/rect", sub.geometry());
 }
 }  // namespace
 
@@ -58,6 +66,14 @@ QString TWindowPlaces::PlaceName(const QWidget& window) {
 
 void TWindowPlaces::ShowSubWindow(QMdiSubWindow& sub, const QString& name) {
   sub.setProperty(kSubName, name);
+  // The moves and resizes of its placing are not kept one by one; where it ends up is.
+  sub.setProperty(kPlacing, true);
+  Place(sub, name);
+  sub.setProperty(kPlacing, false);
+  SaveSubWindow(sub);
+}
+
+void TWindowPlaces::Place(QMdiSubWindow& sub, const QString& name) {
   QSettings settings;
   const QRect rect = settings.value(SubKey(name) + "/rect").toRect();
   const bool maximized = settings.value(SubKey(name) + "/maximized", true).toBool();
@@ -79,14 +95,17 @@ bool TWindowPlaces::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget) return false;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(widget)) {
-    if (sub->isVisible() && type != QEvent::Show) SaveSubWindow(*sub);
+    if (sub->isVisible() && type != QEvent::Show && !sub->property(kPlacing).toBool()) SaveSubWindow(*sub);
     return false;
   }
   if (type != QEvent::Show && type != QEvent::Hide) return false;
   const QString name = PlaceName(*widget);
   if (name.isEmpty()) return false;
   if (type == QEvent::Hide) {
-    if (!event->spontaneous()) QSettings().setValue(TopKey(name), widget->saveGeometry());
+    if (!event->spontaneous()) {
+      QSettings settings;
+      Keep(settings, TopKey(name), widget->saveGeometry());
+    }
   } else if (!widget->property(kRestored).toBool()) {
     widget->setProperty(kRestored, true);
     const QByteArray place = QSettings().value(TopKey(name)).toByteArray();

@@ -26,6 +26,9 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  static void Place(QMdiSubWindow& sub, const QString& name);
 };
 
 }  // namespace ui

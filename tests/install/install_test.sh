@@ -81,7 +81,7 @@ case "$mode" in
       grep -q " ./$file" "$work/contents" || fail "the package holds no $file"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
-    for package in libqt6widgets6 libsqlite3-0 libc6; do
+    for package in libqt6widgets6 libsqlite3-0 libc6 libpq5; do
       [[ "$depends" == *"$package"* ]] || fail "the package does not depend on $package: $depends"
     done
     dpkg -x "$deb" "$work/root"

@@ -62,7 +62,7 @@ void RunSql(const std::string& alias, const std::vector<std::string>& lines) {
 
 // One reference row of a feed table, written whether or not it exists; any failure leaves the table
 // as it was.
-void FixRow(const char* table, const char* keyField, const char* key,
+bool FixRow(const char* table, const char* keyField, const char* key,
             std::initializer_list<std::pair<const char*, db::Variant>> values) {
   try {
     db::Table t("feeddata", table);
@@ -76,8 +76,10 @@ void FixRow(const char* table, const char* keyField, const char* key,
     for (const auto& [field, value] : values) t.FieldByName(field).SetValue(value);
     t.Post();
     t.Close();
+    return true;
   } catch (const rtl::Exception&) {
     // A failed fix is skipped; the start goes on.
+    return false;
   }
 }
 
@@ -103,7 +105,50 @@ double StandardNormalBelow(double x, double mean, double sd) {
 
 }  // namespace
 
-bool CheckDataSetTable() {
+const char* const kUpgradeLevel = "2010.6-1";
+
+namespace {
+constexpr const char* kStampRow = "PorvexUpgrades";
+}
+
+bool CollectionUpgraded() {
+  try {
+    db::Table help("pxwsystem", "help");
+    help.Open();
+    return help.FindKey({db::Variant(std::string(kStampRow))}) &&
+           help.FieldByName("FormTitle").AsString() == kUpgradeLevel;
+  } catch (const rtl::Exception&) {
+    return false;
+  }
+}
+
+void StampCollectionUpgraded() {
+  PassTable help("pxwsystem", "help");
+  if (help->FindKey({db::Variant(std::string(kStampRow))})) {
+    help->Edit();
+  } else {
+    help->Insert();
+    help->FieldByName("FormName").SetAsString(kStampRow);
+  }
+  help->FieldByName("FormTitle").SetAsString(kUpgradeLevel);
+  help->Post();
+  help.Done();
+}
+
+bool StartUpgrades::Check() {
+  if (!CheckDataSetTable(false)) return false;
+  if (!stamped_) complete_ = UpgradeDataTables();
+  return true;
+}
+
+void StartUpgrades::Rest() {
+  if (stamped_) return;
+  complete_ &= UpdateRNDatabase();
+  UpdatePorvexTables();
+  if (complete_) StampCollectionUpgraded();
+}
+
+bool CheckDataSetTable(bool upgrade) {
   auto table = OpenDataTable("DataSet");
   if (!table->Active()) {
     std::string cause = database::MissingCollectionMessage(database::Alias::pxwdata, "DataSet");
@@ -125,7 +170,7 @@ bool CheckDataSetTable() {
     return false;
   }
   CloseAndFreeTable(table);
-  UpgradeDataTables();
+  if (upgrade) UpgradeDataTables();
   return true;
 }
 
@@ -213,7 +258,7 @@ bool DropColumn(const std::string& alias, const std::string& table, const std::s
   }
 }
 
-void UpgradeDataTables() {
+bool UpgradeDataTables() {
   // A column that is there already is not asked for again (the engine would refuse it as a duplicate):
   // every start of an upgraded collection finds them all.
   std::map<std::string, db::FieldDefs> fieldsOf;
@@ -231,9 +276,11 @@ void UpgradeDataTables() {
     return std::any_of(it->second.begin(), it->second.end(),
                        [&](const db::FieldDef& f) { return rtl::SameText(f.name, a.column); });
   };
+  bool all = true;
   for (const auto& a : DataTableColumns())
-    if (!present(a)) AddColumn("pxwdata", a.table, a.column, SqlType(a));
+    if (!present(a)) all &= AddColumn("pxwdata", a.table, a.column, SqlType(a));
   DropColumn("pxwdata", "graph", "test");
+  return all;
 }
 
 bool FieldPresent(const std::string& table, const std::string& field) {
@@ -251,19 +298,20 @@ void AddRNField(const ColumnAddition& a) {
     RunSql("feeddata", {"UPDATE \"" + a.table + ".DB\" SET \"" + a.column + "\" = 0"});
 }
 
-void UpdateRNDatabase() {
+bool UpdateRNDatabase() {
   for (const auto& a : FeedTableColumns()) AddRNField(a);
-  FixRow("NUTSUBCL", "NutSubClassCode", "PHYTASE",
-         {{"NutSubClassName", std::string("Phytase Units")},
-          {"NutClassCode", std::string("VITAMIN")},
-          {"UnitCode", std::string("FTU/g")}});
-  FixRow("NUTRIENT", "NutrientCode", "PHYTASE",
-         {{"NutSubClassCode", std::string("PHYTASE")}, {"NutClassCode", std::string("VITAMIN")}});
-  FixRow("UNITS", "UnitCode", "FTU/g",
-         {{"UnitName", std::string("Phytase Units per gram")},
-          {"NutClassCode", std::string("VITAMIN")},
-          {"UnitRatio", 1.0},
-          {"DecimalPlaces", int64_t{0}}});
+  bool fixed = FixRow("NUTSUBCL", "NutSubClassCode", "PHYTASE",
+                      {{"NutSubClassName", std::string("Phytase Units")},
+                       {"NutClassCode", std::string("VITAMIN")},
+                       {"UnitCode", std::string("FTU/g")}});
+  fixed &= FixRow("NUTRIENT", "NutrientCode", "PHYTASE",
+                  {{"NutSubClassCode", std::string("PHYTASE")}, {"NutClassCode", std::string("VITAMIN")}});
+  fixed &= FixRow("UNITS", "UnitCode", "FTU/g",
+                  {{"UnitName", std::string("Phytase Units per gram")},
+                   {"NutClassCode", std::string("VITAMIN")},
+                   {"UnitRatio", 1.0},
+                   {"DecimalPlaces", int64_t{0}}});
+  return fixed;
 }
 
 const std::vector<NewNutrient>& NewMapNutrients() {

@@ -10,13 +10,34 @@
 // 3. UpdatePorvexTables: defaults in the newer columns of data sets, genotype factors and pigs, the
 //    version rows of help.db, and the newer model nutrients in the two nutrient maps (the user told
 //    which were added). Errors are raised and end the start.
+// A collection whose stamp (help.db's row PorvexUpgrades) names this program's upgrade level has had
+// them all; the start skips them. The stamp is written only after every step has succeeded, so an
+// older collection, or one whose upgrade was cut short, is upgraded at its next start.
 
 #include <string>
 #include <vector>
 
 namespace shell {
 
-bool CheckDataSetTable();
+// upgrade: false leaves out UpgradeDataTables.
+bool CheckDataSetTable(bool upgrade = true);
+
+// The upgrade level the stamp names; true when the collection's stamp is of this level.
+extern const char* const kUpgradeLevel;
+bool CollectionUpgraded();
+void StampCollectionUpgraded();
+
+// The start's steps in its order, none of them on a stamped collection: Check (1), later Rest (2 and
+// 3, then the stamp when nothing was skipped).
+class StartUpgrades {
+public:
+  bool Check();
+  void Rest();
+
+private:
+  bool stamped_ = CollectionUpgraded();
+  bool complete_ = true;
+};
 
 // One column an upgrade adds. Kinds of the user-data upgrade: Text (of a length) and Numeric; of the
 // feed upgrade: Float (rows set to 0), AutoInc (the rows numbered), VarChar (of a length) and Int
@@ -35,12 +56,14 @@ bool AddColumn(const std::string& alias, const std::string& table, const std::st
 bool AddTextColumn(const std::string& alias, const std::string& table, const std::string& column, int length);
 bool AddNumericColumn(const std::string& alias, const std::string& table, const std::string& column);
 bool DropColumn(const std::string& alias, const std::string& table, const std::string& column);
-void UpgradeDataTables();
+// True when every column is there afterwards.
+bool UpgradeDataTables();
 
 // Feed-formulation tables.
 bool FieldPresent(const std::string& table, const std::string& field);
 void AddRNField(const ColumnAddition& addition);
-void UpdateRNDatabase();
+// False when a row fix was skipped.
+bool UpdateRNDatabase();
 
 // The program's own tables.
 void FillDataSetAndGenotypeDefaults();

@@ -57,6 +57,33 @@ TEST_F(RangesTest, RowsAreFoundWithoutRegardToCaseOrExtension) {
             "rcdm.findfieldinfo requested field not yet in ranges.db Table=pig.db Field=Height:");
 }
 
+// A row found once is found again at once; one renamed or deleted since is not.
+TEST_F(RangesTest, ARowFoundBeforeIsTheRowAsItStandsNow) {
+  AddRange("PIG.DB", "Weight", "kg", 5, 50);
+  AddRange("PIG.DB", "Fat", "kg", 1, 9);
+  initunit();
+  for (int round = 0; round < 2; ++round) {
+    for (const char* table : {"pig", "PIG.DB"}) {
+      ASSERT_TRUE(RCDMFm->findfieldinfo(table, "weight"));
+      EXPECT_EQ(RCDMFm->rtMaxValue(), 50);
+      ASSERT_TRUE(RCDMFm->findfieldinfo(table, "Fat"));
+      EXPECT_EQ(RCDMFm->rtMaxValue(), 9);
+    }
+  }
+  db::Table rows("pxwreportsetup", "ranges");
+  rows.Open();
+  ASSERT_TRUE(rows.Locate("RtFieldName", {std::string("Weight")}));
+  rows.Edit();
+  rows.FieldByName("RtFieldName").SetAsString("Height");
+  rows.Post();
+  ASSERT_TRUE(rows.Locate("RtFieldName", {std::string("Fat")}));
+  rows.Delete();
+  EXPECT_FALSE(RCDMFm->findfieldinfo("pig", "weight"));
+  EXPECT_FALSE(RCDMFm->findfieldinfo("pig", "Fat"));
+  ASSERT_TRUE(RCDMFm->findfieldinfo("pig", "height"));
+  EXPECT_EQ(RCDMFm->rtMaxValue(), 50);
+}
+
 TEST_F(RangesTest, HintMarkersAreFoundInAnyCaseAndOnlyTheFirstIsFilled) {
   struct Case {
     const char* hint;

@@ -55,6 +55,14 @@ TEST(Nkbal, GrowerBalancesOfAKnownDay) {
   EXPECT_NEAR(mv->nbal[1], 20, 1e-12);
   EXPECT_NEAR(mv->nbaladj_variation[1], ExpectedCappedNormalAt(100, 20, 2), 1e-12);
   EXPECT_LT(mv->nbaladj_variation[1], 20);
+  // A run whose outputs do not take the varied balance leaves it at the balance, the rest the same.
+  auto unread = GrowerAfterBvcalc();
+  unread->aaadqc_ol[1] = 1;
+  unread->nbaladjread = false;
+  nkbal(*unread);
+  EXPECT_EQ(unread->nbaladj_variation[1], unread->nbal[1]);
+  EXPECT_EQ(unread->ndep[1], mv->ndep[1]);
+  EXPECT_EQ(unread->phosreq[1], mv->phosreq[1]);
   EXPECT_NEAR(mv->ndep[1], 25, 1e-12);
   EXPECT_NEAR(mv->availphosb, 5.55, 1e-12);
   EXPECT_NEAR(mv->phosreq[1], 4.45, 1e-12);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/g2wtp2matrix.h"
 #include "model/core/helpers.h"
 #include "model/core/modelvar.h"
 #include "model/core/run_flags.h"
+#include "model/outputs/output_context.h"
+#include "model/outputs/request_list.h"
 #include "platform/dialogs/scripted.h"
 #include "platform/rtl/datetime.h"
 #include "tests/model/run/fake_progress.h"
@@ -165,6 +168,45 @@ TEST_F(DailyLoop, VisualFeedbackAndTrace) {
   EXPECT_EQ(view.lines,
             (std::vector<std::string>{"In Simulate arnday=0", "stage arnday=0", "preparmain.outputreports arnday=0",
                                       "terminating because growers have grown to the end of the last pen type"}));
+}
+
+class NoRows : public Tg2wtp2matrixdmfm {
+public:
+  void AppendRow(const TG2Wtp2Row&) override {}
+};
+
+// The values worked out for outputs alone follow what the run's outputs take.
+TEST(OutputOnlyValues, WorkedOutWhereTheOutputsReadThem) {
+  struct Case {
+    const char* name;
+    std::function<void*(TModelVar&)> item;  // the one request item's element; none: no list
+    bool weightP2Rows;
+    bool grid, nbaladj;
+  };
+  const Case cases[] = {
+      {"no outputs", {}, false, false, false},
+      {"live weight", [](TModelVar& m) { return static_cast<void*>(&m.lwt[1]); }, false, false, false},
+      {"varied balance", [](TModelVar& m) { return static_cast<void*>(&m.nbaladj_variation[1]); }, false, false, true},
+      {"a grid cell", [](TModelVar& m) { return static_cast<void*>(&m.cellpercent[2][3][4]); }, false, true, false},
+      {"the last grid profit", [](TModelVar& m) { return static_cast<void*>(&m.profitperm2perday[3]); }, false, true,
+       false},
+      {"weight x P2 rows", {}, true, true, false},
+  };
+  for (const auto& c : cases) {
+    auto mv = std::make_unique<TModelVar>();
+    NoRows rows;
+    if (c.weightP2Rows) mv->DataModules.g2wtp2matrixdm = &rows;
+    if (c.item) {
+      auto list = std::make_shared<TPXRequestList>();
+      list->items.emplace_back().address = c.item(*mv);
+      OutputContext(*mv).RequestLists.push_back(list);
+    }
+    EXPECT_TRUE(mv->salesgridread && mv->nbaladjread) << c.name;
+    DecideOutputOnlyValues(*mv);
+    EXPECT_EQ(mv->salesgridread, c.grid) << c.name;
+    EXPECT_EQ(mv->nbaladjread, c.nbaladj) << c.name;
+    mv->DataModules.g2wtp2matrixdm = nullptr;
+  }
 }
 
 TEST(CheckTermination, Rules) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -62,4 +67,30 @@ TEST_F(WindowPlacesTest, AnMdiChildKeepsItsPlaceOrItsMaximisedState) {
   QMdiSubWindow* third = area.addSubWindow(new QWidget);
   ui::TWindowPlaces::ShowSubWindow(*third, "Screen");
   EXPECT_TRUE(third->isMaximized());
+}
+
+// A screen opened again where it is kept writes nothing: each write rewrites the settings file.
+TEST_F(WindowPlacesTest, APlaceAsItIsKeptIsNotWrittenAgain) {
+  ui::TWindowPlaces::InstallFor(&owner);
+  QMdiArea area;
+  area.resize(900, 700);
+  area.show();
+  const std::filesystem::path file = QSettings().fileName().toStdString();
+  auto open = [&] {
+    QMdiSubWindow* sub = area.addSubWindow(new QWidget);
+    ui::TWindowPlaces::ShowSubWindow(*sub, "Screen");
+    QApplication::processEvents();
+    return sub;
+  };
+  delete open();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const auto written = std::filesystem::last_write_time(file);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  QMdiSubWindow* again = open();
+  EXPECT_TRUE(again->isMaximized());
+  EXPECT_EQ(std::filesystem::last_write_time(file), written);
+  again->showNormal();
+  QApplication::processEvents();
+  EXPECT_NE(std::filesystem::last_write_time(file), written);
+  EXPECT_FALSE(QSettings().value("windows/mdi/Screen/maximized").toBool());
 }

@@ -95,6 +95,62 @@ TEST_F(OlderDataTest, AMissingTableLeavesTheOtherStepsToRun) {
   EXPECT_TRUE(found);
 }
 
+bool HasColumn(const std::string& alias, const std::string& table, const std::string& column) {
+  for (const auto& f : db::ReadFieldDefs(alias, table))
+    if (database::SameName(f.name, column)) return true;
+  return false;
+}
+
+void SetStamp(const std::string& level) {
+  db::Table help("pxwsystem", "help");
+  help.Open();
+  ASSERT_TRUE(help.FindKey({db::Variant(std::string("PorvexUpgrades"))}));
+  help.Edit();
+  help.FieldByName("FormTitle").SetAsString(level);
+  help.Post();
+}
+
+void StartSteps() {
+  StartUpgrades upgrades;
+  ASSERT_TRUE(upgrades.Check());
+  upgrades.Rest();
+}
+
+TEST_F(OlderDataTest, AnUpgradedCollectionIsStampedAndItsNextStartSkipsTheUpgrades) {
+  EXPECT_FALSE(CollectionUpgraded());
+  StartSteps();
+  EXPECT_TRUE(HasColumn("pxwdata", "pig", "PayLeanOn"));
+  EXPECT_TRUE(HasColumn("feeddata", "client", "CltNum"));
+  EXPECT_TRUE(CollectionUpgraded());
+
+  // Columns taken away behind the stamp's back stay away: the stamped start does not look.
+  OlderLayout("pxwdata", "pig", DataTableColumns());
+  OlderLayout("feeddata", "client", FeedTableColumns());
+  StartSteps();
+  EXPECT_FALSE(HasColumn("pxwdata", "pig", "PayLeanOn"));
+  EXPECT_FALSE(HasColumn("feeddata", "client", "CltNum"));
+
+  // A stamp of another level is an older collection's.
+  SetStamp("2009.1");
+  EXPECT_FALSE(CollectionUpgraded());
+  StartSteps();
+  EXPECT_TRUE(HasColumn("pxwdata", "pig", "PayLeanOn"));
+  EXPECT_TRUE(HasColumn("feeddata", "client", "CltNum"));
+  EXPECT_TRUE(CollectionUpgraded());
+}
+
+TEST_F(OlderDataTest, AnUpgradeWithASkippedStepIsNotStamped) {
+  // A column that could not be added; a feed row that could not be fixed.
+  for (const auto& [alias, table] : {std::pair{"pxwdata", "piggery"}, std::pair{"feeddata", "UNITS"}}) {
+    database::CreateCollection(folders.top, {.overwrite = true});
+    MakeOlderLayout();
+    db::DeleteTable(alias, table);
+    StartSteps();
+    EXPECT_TRUE(HasColumn("pxwdata", "dietsp", "PHYTASE")) << table;
+    EXPECT_FALSE(CollectionUpgraded()) << table;
+  }
+}
+
 TEST_F(CollectionTest, TheDataSetTableMustOpenAndBeOfTheNewerLayout) {
   // Every column the upgrades add is a column of the catalogue, of the kind the upgrade gives it.
   for (const auto& [alias, list] :
