@@ -768,7 +768,7 @@ void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) co
       } catch (const rtl::ERangeError&) {
       }
       if (VarIsNull(v)) {
-        add("0");
+        add("1 = 0");  // false on either backend
         continue;
       }
       add(Quote(d.name) + " = ?");

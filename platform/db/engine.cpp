@@ -68,6 +68,7 @@ Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c) {
   if (c.OnServer()) {
     server_ = std::make_unique<OnServer>();
     server_->sql = ServerSql(sql, c.server_);
+    if (c.deferred_ && !c.failed_ && c.keepHeld_ == 0 && c.ServerNeedsHeldRows(server_->sql)) c.WriteHeld();
   } else {
     stmt_ = c.TakeCached(sql, busy_);
   }
@@ -104,29 +105,35 @@ void Stmt::Bind(int i, const Variant& v) {
   if (rc != SQLITE_OK) conn_.Fail(rc, "bind");
 }
 
+void Stmt::RunOnServer() const {
+  OnServer& s = *server_;
+  if (s.ran) return;
+  ServerSession& session = *conn_.session_;
+  // A failed statement in a transaction undoes itself alone, as on the disk, where the server
+  // would otherwise refuse every statement after it until the transaction ends.
+  const bool open = conn_.depth_ > 0 && !(conn_.deferred_ && !conn_.locked_);
+  const bool own = open && !SameText(s.sql.substr(0, 6), "SELECT");
+  if (own) session.ExecScript("SAVEPOINT px_statement");
+  ServerSession::Result r;
+  try {
+    r = session.Exec(s.sql, s.params);
+  } catch (const rtl::EDatabaseError&) {
+    if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
+    throw;
+  }
+  if (own) session.ExecScript("RELEASE px_statement");
+  s.rows = std::move(r.rows);
+  s.columns = std::move(r.columns);
+  s.origins = std::move(r.origins);
+  conn_.serverChanges_ = r.affected;
+  s.ran = true;
+  s.at = 0;
+}
+
 bool Stmt::Step() {
   if (server_) {
     OnServer& s = *server_;
-    if (!s.ran) {
-      ServerSession& session = *conn_.session_;
-      // A failed statement in a transaction undoes itself alone, as on the disk, where the server
-      // would otherwise refuse every statement after it until the transaction ends.
-      const bool own = conn_.depth_ > 0 && !SameText(s.sql.substr(0, 6), "SELECT");
-      if (own) session.ExecScript("SAVEPOINT px_statement");
-      ServerSession::Result r;
-      try {
-        r = session.Exec(s.sql, s.params);
-      } catch (const rtl::EDatabaseError&) {
-        if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
-        throw;
-      }
-      if (own) session.ExecScript("RELEASE px_statement");
-      s.rows = std::move(r.rows);
-      s.columns = std::move(r.columns);
-      conn_.serverChanges_ = r.affected;
-      s.ran = true;
-      s.at = 0;
-    }
+    RunOnServer();
     if (s.at >= s.rows.size()) return false;
     ++s.at;
     return true;
@@ -169,16 +176,27 @@ int64_t Stmt::Integer(int i) const {
   return sqlite3_column_int64(stmt_, i);
 }
 
-int Stmt::ColumnCount() const { return server_ ? int(server_->columns.size()) : sqlite3_column_count(stmt_); }
+int Stmt::ColumnCount() const {
+  if (!server_) return sqlite3_column_count(stmt_);
+  RunOnServer();
+  return int(server_->columns.size());
+}
 
 std::string Stmt::ColumnName(int i) const {
-  if (server_) return i >= 0 && size_t(i) < server_->columns.size() ? server_->columns[size_t(i)] : "";
+  if (server_) {
+    RunOnServer();
+    return i >= 0 && size_t(i) < server_->columns.size() ? server_->columns[size_t(i)] : "";
+  }
   const char* name = sqlite3_column_name(stmt_, i);
   return name ? name : "";
 }
 
 Stmt::Origin Stmt::ColumnOrigin(int i) const {
-  if (server_) conn_.Refuse("the table column a result column shows");
+  if (server_) {
+    RunOnServer();
+    if (i < 0 || size_t(i) >= server_->origins.size() || server_->origins[size_t(i)].first == 0) return {};
+    return conn_.ServerOrigin(server_->origins[size_t(i)].first, server_->origins[size_t(i)].second);
+  }
   auto text = [](const char* p) { return std::string(p ? p : ""); };
   return {text(sqlite3_column_database_name(stmt_, i)), text(sqlite3_column_table_name(stmt_, i)),
           text(sqlite3_column_origin_name(stmt_, i))};
@@ -269,6 +287,35 @@ int64_t Connection::NextAutoInc(const std::string& table, const std::string& fie
   return std::get<int64_t>(r.rows[0][0]);
 }
 
+std::vector<int64_t> Connection::NextAutoIncs(const std::string& table, const std::string& field, size_t n) {
+  ServerSession::Result r = session_->Exec("SELECT nextval(pg_get_serial_sequence($1, $2)) FROM generate_series(1, $3)",
+                                           {Quote(schema_) + "." + Quote(table), field, int64_t(n)});
+  std::vector<int64_t> out;
+  out.reserve(n);
+  for (const auto& row : r.rows)
+    if (auto* v = std::get_if<int64_t>(&row[0])) out.push_back(*v);
+  if (out.size() != n) Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
+  return out;
+}
+
+Stmt::Origin Connection::ServerOrigin(uint32_t table, int column) {
+  const auto at = std::make_pair(table, column);
+  if (auto it = serverOrigins_.find(at); it != serverOrigins_.end()) return it->second;
+  ServerSession::Result r = session_->Exec(
+      "SELECT n.nspname, c.relname, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+      "JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.oid = $1 AND a.attnum = $2",
+      {int64_t(table), int64_t(column)});
+  Stmt::Origin o;
+  if (!r.rows.empty()) {
+    auto text = [&](size_t k) {
+      const auto* v = std::get_if<std::string>(&r.rows[0][k]);
+      return v ? *v : std::string();
+    };
+    o = {text(0) == schema_ ? "main" : text(0), text(1), text(2)};
+  }
+  return serverOrigins_[at] = o;
+}
+
 int64_t Connection::LastAutoInc(const std::string& table, const std::string& field) {
   ServerSession::Result r = session_->Exec(
       "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence($1, $2)::regclass), 0)",
@@ -294,7 +341,53 @@ void Connection::EndUse(const std::string& tableKey, bool exclusive) {
   }
 }
 
-void Connection::ServerExec(const std::string& sql) { session_->ExecScript(ServerSql(sql, server_)); }
+void Connection::ServerExec(const std::string& sql) {
+  const std::string onServer = ServerSql(sql, server_);
+  if (deferred_ && !failed_ && keepHeld_ == 0) WriteHeld();
+  session_->ExecScript(onServer);
+}
+
+bool Connection::ServerNeedsHeldRows(const std::string& sql) const {
+  const size_t start = sql.find_first_not_of(" \t\r\n(");
+  if (start == std::string::npos || !SameText(sql.substr(start, 6), "SELECT")) return true;
+  // A read names its tables; a name met anywhere in it counts, which is never too few.
+  const std::string text = Lower(sql);
+  auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '$'; };
+  for (const HeldRows* h : held_) {
+    if (h->size() == 0) continue;
+    const std::string key = Lower(h->key());
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+      if ((at == 0 || !word(text[at - 1])) && (at + key.size() >= text.size() || !word(text[at + key.size()])))
+        return true;
+  }
+  return false;
+}
+
+void Connection::BeginServerWrite(int waitMs) {
+  if (!batchLock_) {
+    session_->Lock(RecordLockKey(schema_, "", "\x01write"), waitMs);
+    batchLock_ = true;
+  }
+  session_->ExecScript("BEGIN");
+}
+
+void Connection::RawExec(const std::string& sql) {
+  if (session_) return session_->ExecScript(sql);
+  int rc = sqlite3_exec(PrepareHandle(), sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) Fail(rc, sql);
+}
+
+void Connection::RawRollback() {
+  if (!session_) {
+    sqlite3_exec(PrepareHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
+  }
+  // A server gone meanwhile has undone the transaction itself.
+  try {
+    if (session_->Alive()) session_->ExecScript("ROLLBACK");
+  } catch (const rtl::EDatabaseError&) {
+  }
+}
 
 Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {
   std::string folder = TableFolder(tableName);
@@ -491,8 +584,18 @@ void Connection::Fail(int rc, const std::string& context) const {
 void Connection::Begin(bool deferred, int lockWaitMs) {
   if (failed_) RaiseFailure();
   if (session_) {
-    // A batch is the server's transaction: its rows go in as they are posted, its locks are the rows'.
-    session_->ExecScript(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT px" + std::to_string(depth_));
+    // A batch is the server's transaction, its locks the rows'; a deferred one holds its appenders'
+    // rows, as on the disk, until it takes the schema's batch lock to write them.
+    if (depth_ == 0 && deferred) {
+      deferred_ = true;
+      locked_ = false;
+      partsStored_ = 0;
+      heldLockWaitMs_ = lockWaitMs;
+    } else if (deferred_) {
+      levels_.push_back(HeldSizes());
+    } else {
+      session_->ExecScript(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT px" + std::to_string(depth_));
+    }
     ++depth_;
     return;
   }
@@ -526,6 +629,7 @@ int Connection::Busy(void* self, int count) {
 }
 
 void Connection::BeginWrite(int waitMs) {
+  if (session_) return BeginServerWrite(waitMs);
   // The wait for another program's write lock is ours, not SQLite's, so that it can be shown and
   // cancelled, and so that reads on this connection (a grid painting) go on meanwhile.
   if (waiting_)
@@ -565,7 +669,7 @@ void Connection::StampTouched() {
 }
 
 void Connection::Commit() {
-  if (session_) {
+  if (session_ && !deferred_ && !failed_) {
     if (depth_ == 1) {
       StampTouched();
       session_->ExecScript("COMMIT");
@@ -583,7 +687,7 @@ void Connection::Commit() {
       const int code = failureCode_;
       if (!deferred_ || locked_) {
         StampTouched();
-        Exec("COMMIT");
+        RawExec("COMMIT");
       }
       EndOutermost();
       DatabaseError(failure, code);
@@ -604,7 +708,9 @@ void Connection::Commit() {
     --depth_;
     return;
   }
-  {
+  if (session_) {
+    session_->ExecScript("RELEASE px" + std::to_string(depth_ - 1));
+  } else {
     Stmt s(*this, "RELEASE px" + std::to_string(depth_ - 1));
     s.Step();
   }
@@ -619,11 +725,7 @@ void Connection::CommitHeld() {
   }
   // The stamps and the commit below are the batch's own: they must not write the held rows.
   const KeepHeld keep(keepHeld_);
-  sqlite3* h = PrepareHandle();
-  auto exec = [&](const char* sql) {
-    int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail(rc, sql);
-  };
+  auto exec = [&](const char* sql) { RawExec(sql); };
   // All the rows, a statement a table, in one commit.
   try {
     if (!locked_) {
@@ -637,10 +739,11 @@ void Connection::CommitHeld() {
     EndOutermost();
     return;
   } catch (const rtl::EDatabaseError& e) {
-    if (locked_) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (locked_) RawRollback();
     locked_ = false;
-    // Not had the lock: nothing can be stored. Else (a full disk) as many parts as go.
-    if (e.ErrorCode() == errTableBusy || parts_.empty()) {
+    // Not had the lock, or the server lost: nothing can be stored. Else (a full disk) as many parts
+    // as go.
+    if (e.ErrorCode() == errTableBusy || parts_.empty() || (session_ && !session_->Alive())) {
       ForgetUndoneMeta();
       EndOutermost();
       throw;
@@ -668,7 +771,7 @@ void Connection::CommitHeld() {
       locked_ = false;
       stored = upTo;
     } catch (const std::exception&) {
-      if (locked_) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (locked_) RawRollback();
       locked_ = false;
       rewind();
       if (chunk == 1) {
@@ -690,10 +793,17 @@ void Connection::Rollback() {
   for (auto& [key, who] : touched_) who.everyone = true;
   if (session_) {
     const std::string sp = "px" + std::to_string(depth_);
-    // A server gone meanwhile has undone the transaction itself.
-    try {
-      session_->ExecScript(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO " + sp + "; RELEASE " + sp);
-    } catch (const rtl::EDatabaseError&) {
+    if (depth_ > 0 && failed_) {
+      // Nothing of the batch is kept: its savepoints went with the failure.
+    } else if (depth_ > 0 && deferred_) {
+      DropHeldFrom(levels_.back());
+      levels_.pop_back();
+    } else if (!deferred_ || locked_) {
+      // A server gone meanwhile has undone the transaction itself.
+      try {
+        session_->ExecScript(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO " + sp + "; RELEASE " + sp);
+      } catch (const rtl::EDatabaseError&) {
+      }
     }
     ForgetMeta();
     if (depth_ > 0) return;
@@ -749,6 +859,14 @@ void Connection::ClearHeld() {
 void Connection::EndDeferred() {
   ClearHeld();
   deferred_ = locked_ = failed_ = false;
+  if (batchLock_) {
+    batchLock_ = false;
+    // A server gone has freed it already.
+    try {
+      session_->Unlock(RecordLockKey(schema_, "", "\x01write"));
+    } catch (const rtl::EDatabaseError&) {
+    }
+  }
 }
 
 void Connection::EndOutermost() {
@@ -801,12 +919,8 @@ void Connection::WriteHeld() {
     BeginWrite(heldLockWaitMs_);  // errTableBusy: still deferred, nothing changed
     locked_ = true;
   }
-  // Written inside SQLite's transaction, the open inner transactions' savepoints made where they began.
-  sqlite3* h = PrepareHandle();
-  auto exec = [&](const std::string& sql) {
-    int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail(rc, sql);
-  };
+  // Written inside the transaction, the open inner transactions' savepoints made where they began.
+  auto exec = [&](const std::string& sql) { RawExec(sql); };
   deferred_ = locked_ = false;
   try {
     for (size_t i = 0; i < levels_.size(); ++i) {
@@ -816,7 +930,7 @@ void Connection::WriteHeld() {
     WriteHeldUpTo(HeldSizes());
   } catch (const std::exception& e) {
     // Nothing of the batch can be kept: its transaction is undone when it ends.
-    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    RawRollback();
     deferred_ = true;
     NoteFailure(e);
     throw;

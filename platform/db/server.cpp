@@ -163,7 +163,10 @@ ServerSession::Result ServerSession::Run(const std::string& sql, const std::vect
   Result out;
   const int rows = PQntuples(r.get()), cols = PQnfields(r.get());
   out.rows.reserve(size_t(rows));
-  for (int j = 0; j < cols; ++j) out.columns.emplace_back(PQfname(r.get(), j));
+  for (int j = 0; j < cols; ++j) {
+    out.columns.emplace_back(PQfname(r.get(), j));
+    out.origins.emplace_back(uint32_t(PQftable(r.get(), j)), PQftablecol(r.get(), j));
+  }
   for (int i = 0; i < rows; ++i) {
     std::vector<Variant> row;
     row.reserve(size_t(cols));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/value.h"
@@ -46,6 +47,8 @@ public:
     std::vector<std::vector<Variant>> rows;
     std::vector<std::string> columns;  // the result's column names
     int64_t affected = 0;              // rows an INSERT, UPDATE or DELETE changed
+    // The table column each result column shows: the table's oid (0 for an expression), the column's number.
+    std::vector<std::pair<uint32_t, int>> origins;
   };
   // One statement with $1.. parameters: whole numbers go as bigint, reals as double precision,
   // texts as text; results come back in the same forms (bytea as its bytes).
