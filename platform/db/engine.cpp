@@ -62,6 +62,9 @@ int TableMeta::FieldIndex(const std::string& field) const {
   return -1;
 }
 
+// How long a server's table definitions are taken as checked.
+constexpr int kServerMetaCheckMs = 1000;
+
 // ---- statements ----
 
 Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c) {
@@ -301,19 +304,20 @@ std::vector<int64_t> Connection::NextAutoIncs(const std::string& table, const st
 Stmt::Origin Connection::ServerOrigin(uint32_t table, int column) {
   const auto at = std::make_pair(table, column);
   if (auto it = serverOrigins_.find(at); it != serverOrigins_.end()) return it->second;
+  // All the table's columns at once: a statement shows several of them.
   ServerSession::Result r = session_->Exec(
-      "SELECT n.nspname, c.relname, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-      "JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.oid = $1 AND a.attnum = $2",
-      {int64_t(table), int64_t(column)});
-  Stmt::Origin o;
-  if (!r.rows.empty()) {
+      "SELECT a.attnum, n.nspname, c.relname, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+      "c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.oid = $1 AND a.attnum > 0",
+      {int64_t(table)});
+  for (const auto& row : r.rows) {
     auto text = [&](size_t k) {
-      const auto* v = std::get_if<std::string>(&r.rows[0][k]);
+      const auto* v = std::get_if<std::string>(&row[k]);
       return v ? *v : std::string();
     };
-    o = {text(0) == schema_ ? "main" : text(0), text(1), text(2)};
+    const auto* n = std::get_if<int64_t>(&row[0]);
+    if (n) serverOrigins_[{table, int(*n)}] = {text(1) == schema_ ? "main" : text(1), text(2), text(3)};
   }
-  return serverOrigins_[at] = o;
+  return serverOrigins_[at];
 }
 
 int64_t Connection::LastAutoInc(const std::string& table, const std::string& field) {
@@ -658,6 +662,18 @@ void Connection::BeginWrite(int waitMs) {
 void Connection::StampTouched() {
   if (touched_.empty()) return;
   double now = NowDateTime();
+  if (session_) {
+    // All of them in one round trip.
+    std::string sql = "INSERT INTO _px_tables(name, changed, stamp) VALUES ";
+    std::vector<Variant> params{now};
+    for (const auto& [key, who] : touched_) {
+      params.push_back(key);
+      sql += (params.size() > 2 ? ", ($" : "($") + std::to_string(params.size()) + ", $1, 1)";
+    }
+    session_->Exec(sql + " ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = _px_tables.stamp + 1",
+                   params);
+    return;
+  }
   for (const auto& [key, who] : touched_) {
     Stmt s(*this,
            "INSERT INTO _px_tables(name, changed, stamp) VALUES(?, ?, 1) "
@@ -1139,7 +1155,16 @@ const TableMeta* Connection::Meta(const std::string& tableKey) {
   // The engine's own definitions: held rows stay held while they are read.
   const KeepHeld keep(keepHeld_);
   long long version = 0;
+  if (session_ && metaVersion_ != -1) {
+    // Checked a moment ago: another program's change of a table's structure is seen after a short
+    // while; this program's own at once (ForgetMeta), and a table not yet known is looked for again.
+    const auto now = std::chrono::steady_clock::now();
+    auto it = tableKey.empty() ? meta_.end() : meta_.find(Lower(tableKey));
+    if (now - metaChecked_ < std::chrono::milliseconds(kServerMetaCheckMs) && (tableKey.empty() || it != meta_.end()))
+      return it == meta_.end() ? nullptr : &it->second;
+  }
   if (session_) {
+    metaChecked_ = std::chrono::steady_clock::now();
     // The server's counterpart of the schema's version: its tables and their definitions' rows as
     // they are now (a table made, dropped or redefined changes them).
     ServerSession::Result r = session_->Exec(

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -167,6 +168,11 @@ public:
     if (depth_ > 0) metaInTransaction_ = true;
   }
   std::vector<std::string> TableKeys();
+  // Every table's definitions, checked once.
+  const std::map<std::string, TableMeta>& AllMeta() {
+    Meta("");
+    return meta_;
+  }
   // Record that a table changed; its "file date" and change stamp are set when the outermost
   // transaction commits, and then its watchers other than the one that made the change are told.
   void Touch(const std::string& tableKey, const TableWatcher* origin = nullptr);
@@ -237,6 +243,8 @@ private:
   std::map<std::string, Cached> cache_;
   std::map<std::string, TableMeta> meta_;
   long long metaVersion_ = -1;
+  // On a server: when the definitions were last checked against the server's (a round trip a check).
+  std::chrono::steady_clock::time_point metaChecked_{};
   // The definitions were read or forgotten inside the open transaction: undoing it forgets them, as
   // they may hold what it undid. Definitions read before it stay good through its undoing.
   bool metaInTransaction_ = false;

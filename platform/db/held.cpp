@@ -190,31 +190,14 @@ void HeldRows::WriteOnServer(size_t from, size_t to) {
       for (size_t i = 0; i < unnumbered.size(); ++i) values_[unnumbered[i] * fields_ + size_t(autoInc_)] = numbers[i];
     }
   }
-  const size_t perRow = fields_ + (keyed ? 1 : 0);
-  // As many rows a statement as the server's limit of parameters lets go.
-  const size_t chunk = std::clamp<size_t>(30000 / std::max<size_t>(perRow, 1), 1, 1000);
-  const std::string head = "INSERT INTO " + table_ + " (" + (keyed ? "_px_key, " : "") + columns_ + ") VALUES ";
-  std::string sql;
-  std::vector<Variant> params;
-  for (size_t r = from; r < to;) {
-    const size_t end = std::min(to, r + chunk);
-    sql = head;
-    params.clear();
-    params.reserve((end - r) * perRow);
-    for (; r < end; ++r) {
-      sql += params.empty() ? "(" : ", (";
-      if (keyed) {
-        params.push_back(values_[r * fields_ + size_t(autoInc_)]);
-        sql += "$" + std::to_string(params.size()) + (fields_ ? ", " : "");
-      }
-      for (size_t f = 0; f < fields_; ++f) {
-        params.push_back(values_[r * fields_ + f]);
-        sql += (f ? ", $" : "$") + std::to_string(params.size());
-      }
-      sql += ")";
-    }
-    s.Exec(sql, params);
+  // One COPY for all of them: the server parses no statement a row.
+  std::string data;
+  for (size_t r = from; r < to; ++r) {
+    if (keyed) CopyText(data, values_[r * fields_ + size_t(autoInc_)], true);
+    for (size_t f = 0; f < fields_; ++f) CopyText(data, values_[r * fields_ + f], f == 0 && !keyed);
+    data += '\n';
   }
+  s.CopyIn("COPY " + table_ + " (" + (keyed ? "_px_key, " : "") + columns_ + ") FROM STDIN", data);
 }
 
 void HeldRows::DropFrom(size_t from) {

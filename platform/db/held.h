@@ -3,7 +3,7 @@
 // (Connection::Begin(true)), kept in memory in the stored form. They reach the table through one
 // statement of SQLite's, INSERT ... SELECT from a virtual table over them, so that the lock is held
 // for SQLite's own work on them, not for a statement a row. On a database server they go in with
-// multi-row inserts, many rows a round trip. Internal to platform/db.
+// COPY, all of a table's rows in one round trip. Internal to platform/db.
 
 #include <sqlite3.h>
 

@@ -49,12 +49,13 @@ namespace {
 std::string OnServer(Connection& c, const std::string& sql, const std::vector<std::string>& tables) {
   if (!c.OnServer()) return sql;
   std::map<std::string, std::string> columns;
-  auto add = [&](const std::string& key) {
-    if (const TableMeta* m = c.Meta(key))
-      for (const FieldDef& f : m->fields) columns.emplace(Lower(f.name), f.name);
+  const std::map<std::string, TableMeta>& all = c.AllMeta();
+  auto add = [&](const TableMeta& m) {
+    for (const FieldDef& f : m.fields) columns.emplace(Lower(f.name), f.name);
   };
-  for (const std::string& t : tables) add(t);
-  for (const std::string& t : c.TableKeys()) add(t);
+  for (const std::string& t : tables)
+    if (auto it = all.find(Lower(t)); it != all.end()) add(it->second);
+  for (const auto& [key, m] : all) add(m);
   return ServerColumnNames(sql, columns);
 }
 
@@ -127,6 +128,7 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
   if (describe) {
     live_ = live;
     d_->src_.defs.clear();
+    const std::map<std::string, TableMeta>& all = c.AllMeta();
     for (int i = 0; i < ncol; ++i) {
       FieldDef d;
       const std::string name = s.ColumnName(i + first);
@@ -139,7 +141,8 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
       }
       const Stmt::Origin from = s.ColumnOrigin(i + first);
       if (!from.table.empty() && !from.column.empty() && from.schema == "main") {
-        if (const TableMeta* m = c.Meta(Lower(from.table))) {
+        if (auto it = all.find(Lower(from.table)); it != all.end()) {
+          const TableMeta* m = &it->second;
           int k = m->FieldIndex(from.column);
           if (k >= 0) {
             d.type = m->fields[size_t(k)].type;

@@ -193,6 +193,43 @@ void ServerSession::ExecScript(const std::string& sql) {
   if (!Alive()) Fail(nullptr, sql);
 }
 
+void ServerSession::CopyIn(const std::string& sql, const std::string& data) {
+  ResultPtr start(PQexec(conn_, sql.c_str()));
+  if (!start || PQresultStatus(start.get()) != PGRES_COPY_IN) Fail(start.release(), sql);
+  bool sent = PQputCopyData(conn_, data.data(), int(data.size())) == 1;
+  if (PQputCopyEnd(conn_, sent ? nullptr : "the rows could not be sent") != 1) Fail(nullptr, sql);
+  PGresult* failed = nullptr;
+  while (PGresult* r = PQgetResult(conn_)) {
+    if (PQresultStatus(r) != PGRES_COMMAND_OK && !failed)
+      failed = r;
+    else
+      PQclear(r);
+  }
+  if (failed) Fail(failed, sql);
+  if (!sent || !Alive()) Fail(nullptr, sql);
+}
+
+void CopyText(std::string& out, const Variant& v, bool first) {
+  if (!first) out += '\t';
+  if (auto* n = std::get_if<int64_t>(&v)) {
+    out += std::to_string(*n);
+  } else if (auto* d = std::get_if<double>(&v)) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", *d);
+    out += buf;
+  } else if (auto* s = std::get_if<std::string>(&v)) {
+    for (char ch : *s) switch (ch) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += ch;
+      }
+  } else {
+    out += "\\N";
+  }
+}
+
 bool ServerSession::TryLock(int64_t key) {
   Result r = Exec("SELECT pg_try_advisory_lock($1)", {key});
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));

@@ -58,6 +58,8 @@ public:
   Result ExecUntyped(const std::string& sql, const std::vector<Variant>& params);
   // Several statements without parameters, in one round trip.
   void ExecScript(const std::string& sql);
+  // COPY ... FROM STDIN with `data` in COPY's text form (CopyText): many rows in one round trip.
+  void CopyIn(const std::string& sql, const std::string& data);
 
   // Session advisory locks: held until unlocked or until this connection ends (its holder's program
   // stopping or losing the server frees them). TryLock never waits.
@@ -81,6 +83,9 @@ private:
   pg_conn* conn_ = nullptr;
   std::string conninfo_;
 };
+
+// Appends a value to a row of COPY's text form (\N for null, texts escaped), a tab before it unless first.
+void CopyText(std::string& out, const Variant& v, bool first);
 
 // The advisory lock key of a record of a table in a schema (a stable 64-bit hash of the three).
 int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record);
