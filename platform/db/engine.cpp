@@ -252,6 +252,22 @@ Connection& Connection::ForFolder(const std::string& folder) {
   return *c;
 }
 
+namespace {
+
+// The first schema of a server a program opens: its other schemas' connections are begun meanwhile,
+// as a program goes on to open them (a model run, all of them).
+void PrestartSchemas(const std::string& conninfo, const std::string& opening) {
+  static std::set<std::string> done;
+  if (!done.insert(conninfo).second) return;
+  std::set<std::string> others;
+  for (const AliasInfo& a : Aliases())
+    if (IsServerDriver(a.driver) && a.serverName == conninfo) others.insert(ServerSchema(a.name));
+  others.erase(opening);
+  ServerSession::Prestart(conninfo, int(others.size()));
+}
+
+}  // namespace
+
 Connection& Connection::ForAlias(const std::string& alias) {
   if (auto server = ServerOf(alias)) {
     const std::string schema = ServerSchema(alias);
@@ -260,6 +276,7 @@ Connection& Connection::ForAlias(const std::string& alias) {
     auto& pool = Pool();
     auto it = pool.find(key);
     if (it != pool.end()) return *it->second;
+    PrestartSchemas(server->conninfo, schema);
     auto* c = new Connection(server->conninfo, schema);
     pool.emplace(key, std::unique_ptr<Connection>(c));
     return *c;

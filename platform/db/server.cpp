@@ -1,10 +1,12 @@
 #include "platform/db/server.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "platform/db/aliases.h"
@@ -91,9 +93,66 @@ std::optional<ServerTarget> ServerOf(const std::string& alias) {
   return t;
 }
 
+namespace {
+
+// Connections begun ahead, by connection string; freed at exit when no session took them.
+struct Begun {
+  std::map<std::string, std::vector<pg_conn*>> conns;
+  ~Begun() {
+    for (auto& [info, list] : conns)
+      for (pg_conn* c : list) PQfinish(c);
+  }
+};
+Begun& BegunConnections() {
+  static Begun begun;
+  return begun;
+}
+
+// Drives a connection begun with PQconnectStart until it is made or has failed.
+void Finish(pg_conn* c) {
+  PostgresPollingStatusType st = PGRES_POLLING_WRITING;
+  while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
+    pollfd p{PQsocket(c), short(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+    if (p.fd < 0 || poll(&p, 1, -1) < 0) break;
+    st = PQconnectPoll(c);
+  }
+}
+
+}  // namespace
+
+void ServerSession::Prestart(const std::string& conninfo, int n) {
+  auto& list = BegunConnections().conns[conninfo];
+  for (int i = 0; i < n; ++i) {
+    pg_conn* c = PQconnectStart(conninfo.c_str());
+    if (!c || PQstatus(c) == CONNECTION_BAD) {
+      PQfinish(c);
+      return;
+    }
+    // Sent its start-up message: the server makes the connection while this program goes on.
+    PostgresPollingStatusType st = PGRES_POLLING_WRITING;
+    while (st == PGRES_POLLING_WRITING) {
+      pollfd p{PQsocket(c), POLLOUT, 0};
+      if (p.fd < 0 || poll(&p, 1, -1) < 0) break;
+      st = PQconnectPoll(c);
+    }
+    list.push_back(c);
+  }
+}
+
 ServerSession::ServerSession(const std::string& conninfo) : conninfo_(conninfo) {
   CheckConnInfo(conninfo);
-  conn_ = PQconnectdb(conninfo.c_str());
+  auto& begun = BegunConnections().conns[conninfo];
+  if (!begun.empty()) {
+    conn_ = begun.back();
+    begun.pop_back();
+    Finish(conn_);
+    // One that failed (the server busy then) is made again the usual way.
+    if (PQstatus(conn_) != CONNECTION_OK) {
+      PQfinish(conn_);
+      conn_ = nullptr;
+    }
+  }
+  if (!conn_) conn_ = PQconnectdb(conninfo.c_str());
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
     std::string why = conn_ ? Trimmed(PQerrorMessage(conn_)) : "out of memory";
     PQfinish(conn_);

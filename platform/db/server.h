@@ -39,6 +39,9 @@ void CheckConnInfo(const std::string& conninfo);
 class ServerSession {
 public:
   explicit ServerSession(const std::string& conninfo);
+  // Begins n connections to the server ahead of the sessions that will take them, so that the
+  // server starts them meanwhile (a program opening several schemas waits for them once, not each).
+  static void Prestart(const std::string& conninfo, int n);
   ~ServerSession();
   ServerSession(const ServerSession&) = delete;
   ServerSession& operator=(const ServerSession&) = delete;
