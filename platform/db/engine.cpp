@@ -299,17 +299,23 @@ Connection::Connection(const std::string& server, const std::string& schema) : s
 
 void Connection::Refuse(const std::string& what) const { NotOnServer(server_, what); }
 
-int64_t Connection::NextAutoInc(const std::string& table, const std::string& field) {
-  ServerSession::Result r = session_->Exec("SELECT nextval(pg_get_serial_sequence($1, $2))",
+const std::string& Connection::SequenceOf(const std::string& table, const std::string& field) {
+  const auto at = std::make_pair(Lower(table), Lower(field));
+  if (auto it = sequences_.find(at); it != sequences_.end()) return it->second;
+  ServerSession::Result r = session_->Exec("SELECT pg_get_serial_sequence($1, $2)",
                                            {Quote(schema_) + "." + Quote(table), field});
-  if (r.rows.empty() || !std::get_if<int64_t>(&r.rows[0][0]))
-    Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
-  return std::get<int64_t>(r.rows[0][0]);
+  const auto* name = r.rows.empty() ? nullptr : std::get_if<std::string>(&r.rows[0][0]);
+  if (!name) Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
+  return sequences_[at] = *name;
+}
+
+int64_t Connection::NextAutoInc(const std::string& table, const std::string& field) {
+  return NextAutoIncs(table, field, 1).front();
 }
 
 std::vector<int64_t> Connection::NextAutoIncs(const std::string& table, const std::string& field, size_t n) {
-  ServerSession::Result r = session_->Exec("SELECT nextval(pg_get_serial_sequence($1, $2)) FROM generate_series(1, $3)",
-                                           {Quote(schema_) + "." + Quote(table), field, int64_t(n)});
+  ServerSession::Result r = session_->Exec("SELECT nextval($1::regclass) FROM generate_series(1, $2)",
+                                           {SequenceOf(table, field), int64_t(n)});
   std::vector<int64_t> out;
   out.reserve(n);
   for (const auto& row : r.rows)
@@ -1077,6 +1083,7 @@ int Connection::Authorize(void* self, int action, const char* table, const char*
 
 void Connection::LoadMeta() {
   meta_.clear();
+  sequences_.clear();
   {
     Stmt s(*this, "SELECT tbl, name, type, size, required FROM _px_fields ORDER BY tbl, pos");
     while (s.Step()) {
@@ -1137,6 +1144,29 @@ void Connection::LoadMeta() {
 }
 
 void Connection::LoadServerTables(std::map<std::string, TableMeta>& present) {
+  // The tables' names alone unless one has no definitions of the engine's: reading every column of
+  // every table is the dearer look-up.
+  ServerSession::Result names = session_->Exec(
+      "SELECT c.relname FROM pg_class c WHERE c.relnamespace = $1::regnamespace AND c.relkind IN ('r', 'p') AND "
+      "c.relname NOT LIKE '\\_px\\_%'",
+      {Quote(schema_)});
+  bool defined = true;
+  for (const auto& row : names.rows) {
+    const std::string key = Lower(std::get<std::string>(row[0]));
+    auto known = meta_.find(key);
+    if (known == meta_.end() || known->second.fields.empty()) {
+      defined = false;
+      break;
+    }
+  }
+  if (defined) {
+    for (const auto& row : names.rows) {
+      const std::string key = Lower(std::get<std::string>(row[0]));
+      TableMeta& m = present[key] = meta_[key];
+      m.name = key;
+    }
+    return;
+  }
   ServerSession::Result tables = session_->Exec(
       "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_class c "
       "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "

@@ -165,6 +165,7 @@ public:
   const TableMeta* Meta(const std::string& tableKey);
   void ForgetMeta() {
     metaVersion_ = -1;
+    sequences_.clear();
     if (depth_ > 0) metaInTransaction_ = true;
   }
   std::vector<std::string> TableKeys();
@@ -223,6 +224,9 @@ private:
   std::string server_, schema_;
   int64_t serverChanges_ = 0;
   std::map<std::pair<uint32_t, int>, Stmt::Origin> serverOrigins_;
+  // The sequence of a table's auto-increment field on the server, by table and field (lower case).
+  const std::string& SequenceOf(const std::string& table, const std::string& field);
+  std::map<std::pair<std::string, std::string>, std::string> sequences_;
   std::unique_ptr<Checkpointer> checkpointer_;
   std::string folder_;
   std::string lockFile_;
@@ -249,7 +253,9 @@ private:
   // they may hold what it undid. Definitions read before it stay good through its undoing.
   bool metaInTransaction_ = false;
   void ForgetUndoneMeta() {
-    if (metaInTransaction_) metaVersion_ = -1;
+    if (!metaInTransaction_) return;
+    metaVersion_ = -1;
+    sequences_.clear();
   }
   std::map<std::string, Touched> touched_;
   std::map<std::string, std::string> attached_;
