@@ -269,6 +269,11 @@ TEST_P(BackendTest, LocalSqlReadsAndWritesTheTables) {
   for (q.First(); !q.Eof(); q.Next()) codes.push_back(q.Fields[0].AsString());
   EXPECT_EQ(codes, (std::vector<std::string>{"AB", "ab", "c"}));
   q.Close();
+  Query like(alias);
+  like.SQL.SetText("select code from pen where code like 'b%' order by code");
+  like.Open();
+  EXPECT_EQ(like.RecordCount(), 2);  // b and Ba, whatever their case
+  like.Close();
   Query u(alias);
   u.SQL.SetText("update pen set VAL = 7 where CODE = 'b'");
   u.ExecSQL();
