@@ -276,9 +276,9 @@ Connection& Connection::ForAlias(const std::string& alias) {
     auto& pool = Pool();
     auto it = pool.find(key);
     if (it != pool.end()) return *it->second;
-    PrestartSchemas(server->conninfo, schema);
     auto* c = new Connection(server->conninfo, schema);
     pool.emplace(key, std::unique_ptr<Connection>(c));
+    PrestartSchemas(server->conninfo, schema);
     return *c;
   }
   return ForFolder(AliasPath(alias));

@@ -128,11 +128,13 @@ void ServerSession::Prestart(const std::string& conninfo, int n) {
       PQfinish(c);
       return;
     }
-    // Sent its start-up message: the server makes the connection while this program goes on.
+    // Its start-up message sent where that needs no wait (a local socket): the server makes the
+    // connection while this program goes on. One that must wait (a network still connecting) is
+    // finished by the session that takes it.
     PostgresPollingStatusType st = PGRES_POLLING_WRITING;
     while (st == PGRES_POLLING_WRITING) {
       pollfd p{PQsocket(c), POLLOUT, 0};
-      if (p.fd < 0 || poll(&p, 1, -1) < 0) break;
+      if (p.fd < 0 || poll(&p, 1, 0) <= 0) break;
       st = PQconnectPoll(c);
     }
     list.push_back(c);

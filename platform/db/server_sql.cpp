@@ -138,9 +138,7 @@ std::string ServerSql(const std::string& sql, const std::string& server) {
     }
     if (Is(k, "rowid")) {
       out.push_back("_px_key");
-    } else if (Is(k, "LIKE")) {
-      // The disk's LIKE ignores the case of letters.
-      out.push_back("ILIKE");
+
     } else if (k.kind == Token::Param) {
       const std::string p = ParamText(k, ++params);
       out.push_back(folded.count(i) ? "lower(CAST(" + p + " AS text) COLLATE \"C\")" : p);

@@ -77,7 +77,7 @@ protected:
 
   // Starts program with args, PORVEX_HOME the collection's home, in folder, its output in a file.
   Started Start(const Collection& c, const std::string& program, const std::vector<std::string>& args,
-            const fs::path& folder) {
+                const fs::path& folder) {
     static int n = 0;
     Started r;
     r.output = home.path() / ("output-" + std::to_string(++n));
@@ -164,10 +164,11 @@ std::map<std::string, size_t> DiskCounts(const Collection& c) {
   sqlite3* file = nullptr;
   if (sqlite3_open_v2((c.data / "porvex.sqlite").c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'", -1,
-                       &st, nullptr);
+    sqlite3_prepare_v2(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'", -1, &st,
+                       nullptr);
     std::vector<std::string> names;
-    while (sqlite3_step(st) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    while (sqlite3_step(st) == SQLITE_ROW)
+      names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     sqlite3_close(file);
     for (const std::string& n : names) counts[n] = DiskRows(c, n).size();
@@ -244,12 +245,14 @@ TEST_F(ServerRuns, AServerLostMidRunEndsItWithAClearErrorAndKeepsWhatWasStored) 
   bool waiting = false;
   while (!waiting && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    waiting = Count(s, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> "
-                       "pg_backend_pid() AND query LIKE 'SELECT pg_try_advisory_lock($1)%'") > 0;
+    waiting = Count(s,
+                    "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> "
+                    "pg_backend_pid() AND query LIKE 'SELECT pg_try_advisory_lock($1)%'") > 0;
   }
   ASSERT_TRUE(waiting) << r.Output();
-  s.Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND pid <> "
-         "pg_backend_pid()");
+  s.Exec(
+      "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND pid <> "
+      "pg_backend_pid()");
   EXPECT_EQ(r.Wait(), 1) << r.Output();
   EXPECT_NE(r.Output().find("The connection to the database server " + server + " was lost"), std::string::npos)
       << r.Output();

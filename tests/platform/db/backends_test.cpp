@@ -272,7 +272,7 @@ TEST_P(BackendTest, LocalSqlReadsAndWritesTheTables) {
   Query like(alias);
   like.SQL.SetText("select code from pen where code like 'b%' order by code");
   like.Open();
-  EXPECT_EQ(like.RecordCount(), 2);  // b and Ba, whatever their case
+  EXPECT_EQ(like.RecordCount(), 1);  // b alone: LIKE minds the case
   like.Close();
   Query u(alias);
   u.SQL.SetText("update pen set VAL = 7 where CODE = 'b'");
