@@ -18,8 +18,12 @@ TableAppender::TableAppender(const std::string& alias, const std::string& tableN
   Connection& c = Connection::ForTable(alias, tableName);
   const TableMeta* m = c.Meta(TableKey(tableName));
   if (!m) DatabaseError("Table does not exist: " + tableName, errNoSuchTable);
-  if (c.OnServer()) c.Refuse("appending rows to table " + tableName);
-  use_ = std::make_unique<SharedUse>(c.folder(), TableKey(tableName));
+  if (c.OnServer())
+    for (const FieldDef& f : m->fields)
+      if (f.type == FieldType::Bytes || f.type == FieldType::VarBytes || f.type == FieldType::Blob)
+        c.Refuse("the binary field " + f.name + " of table " + tableName);
+  use_ = c.OnServer() ? std::make_unique<SharedUse>(c, TableKey(tableName))
+                      : std::make_unique<SharedUse>(c.folder(), TableKey(tableName));
   conn_ = &c;
   key_ = m->name;
   defs_ = m->fields;
@@ -29,14 +33,21 @@ TableAppender::TableAppender(const std::string& alias, const std::string& tableN
     columns += (i ? ", " : "") + Quote(defs_[i].name);
     marks += i ? ", ?" : "?";
   }
+  row_.assign(defs_.size(), Null);
+  const std::string autoIncName = autoInc_ >= 0 ? defs_[size_t(autoInc_)].name : "";
+  held_ = std::make_unique<HeldRows>(c, m->name, Quote(m->name), columns, defs_.size(), autoInc_, autoIncName);
+  if (c.OnServer()) {
+    // The row's key is given by the server, an auto-increment number being the key, as on the disk.
+    serverInsert_ = "INSERT INTO " + Quote(m->name) + " (" + (autoInc_ >= 0 ? "rowid, " : "") + columns + ") VALUES (" +
+                    (autoInc_ >= 0 ? "?, " : "") + marks + ") RETURNING rowid";
+    return;
+  }
   const std::string sql = "INSERT INTO " + Quote(m->name) + " (" + columns + ") VALUES (" + marks + ")";
   // The appender's own statement, not the connection's cache: it is used for every row.
   int rc = sqlite3_prepare_v3(c.PrepareHandle(), sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
                               nullptr);
   if (rc != SQLITE_OK) c.Fail(rc, sql);
   c.Hold();
-  row_.assign(defs_.size(), Null);
-  held_ = std::make_unique<HeldRows>(c, m->name, Quote(m->name), columns, defs_.size());
 }
 
 TableAppender::~TableAppender() {
@@ -84,6 +95,13 @@ int64_t TableAppender::Append() {
     // A row that cannot be held goes into the batch's transaction, after those held before it.
     if (c.Holding()) c.WriteHeld();
     if (c.depth() == 0) t.emplace(c);
+    if (c.OnServer()) {
+      const int64_t id = AppendOnServer(c);
+      Clear();
+      c.Touch(key_);
+      if (t) t->Commit();
+      return id;
+    }
     for (size_t i = 0; i < row_.size(); ++i) {
       int rc = BindVariant(stmt_, int(i) + 1, row_[i]);
       if (rc != SQLITE_OK) c.Fail(rc, "bind");
@@ -101,6 +119,19 @@ int64_t TableAppender::Append() {
   c.Touch(key_);
   if (t) t->Commit();
   return id;
+}
+
+int64_t TableAppender::AppendOnServer(Connection& c) {
+  Stmt s(c, serverInsert_);
+  int n = 1;
+  if (autoInc_ >= 0) {
+    Variant& v = row_[size_t(autoInc_)];
+    if (VarIsNull(v)) v = c.NextAutoInc(key_, defs_[size_t(autoInc_)].name);
+    s.Bind(n++, v);
+  }
+  for (const Variant& v : row_) s.Bind(n++, v);
+  s.Step();
+  return s.Integer(0);
 }
 
 }  // namespace db

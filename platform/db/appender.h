@@ -49,11 +49,13 @@ public:
   void Clear();
 
 private:
+  int64_t AppendOnServer(detail::Connection& c);
   detail::Connection* conn_ = nullptr;
   std::string key_;
   FieldDefs defs_;
   int autoInc_ = -1;
   sqlite3_stmt* stmt_ = nullptr;
+  std::string serverInsert_;  // on a server: the insert, its key returned
   std::vector<Variant> row_;  // in the stored form; null where not set
   std::unique_ptr<detail::HeldRows> held_;
   std::unique_ptr<detail::SharedUse> use_;

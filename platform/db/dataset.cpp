@@ -323,8 +323,13 @@ void Dataset::Close() {
   CloseSource();
   d_->src_ = Source{};
   std::erase_if(fields_, [](const std::unique_ptr<Field>& f) { return !f->declared_; });
-  Notify(DataEvent::UpdateState);
-  Notify(DataEvent::DataSetChange);
+  // Closing is done, also from destructors: a follower that cannot refresh (its rows on a server
+  // that has gone) does not turn it into a failure.
+  try {
+    Notify(DataEvent::UpdateState);
+    Notify(DataEvent::DataSetChange);
+  } catch (const rtl::EDatabaseError&) {
+  }
 }
 
 // ---- fields ----
@@ -768,7 +773,7 @@ void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) co
       } catch (const rtl::ERangeError&) {
       }
       if (VarIsNull(v)) {
-        add("0");
+        add("1 = 0");  // false on either backend
         continue;
       }
       add(Quote(d.name) + " = ?");

@@ -62,12 +62,16 @@ int TableMeta::FieldIndex(const std::string& field) const {
   return -1;
 }
 
+// How long a server's table definitions are taken as checked.
+constexpr int kServerMetaCheckMs = 1000;
+
 // ---- statements ----
 
 Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c) {
   if (c.OnServer()) {
     server_ = std::make_unique<OnServer>();
     server_->sql = ServerSql(sql, c.server_);
+    if (c.deferred_ && !c.failed_ && c.keepHeld_ == 0 && c.ServerNeedsHeldRows(server_->sql)) c.WriteHeld();
   } else {
     stmt_ = c.TakeCached(sql, busy_);
   }
@@ -104,29 +108,35 @@ void Stmt::Bind(int i, const Variant& v) {
   if (rc != SQLITE_OK) conn_.Fail(rc, "bind");
 }
 
+void Stmt::RunOnServer() const {
+  OnServer& s = *server_;
+  if (s.ran) return;
+  ServerSession& session = *conn_.session_;
+  // A failed statement in a transaction undoes itself alone, as on the disk, where the server
+  // would otherwise refuse every statement after it until the transaction ends.
+  const bool open = conn_.depth_ > 0 && !(conn_.deferred_ && !conn_.locked_);
+  const bool own = open && !SameText(s.sql.substr(0, 6), "SELECT");
+  if (own) session.ExecScript("SAVEPOINT px_statement");
+  ServerSession::Result r;
+  try {
+    r = session.Exec(s.sql, s.params);
+  } catch (const rtl::EDatabaseError&) {
+    if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
+    throw;
+  }
+  if (own) session.ExecScript("RELEASE px_statement");
+  s.rows = std::move(r.rows);
+  s.columns = std::move(r.columns);
+  s.origins = std::move(r.origins);
+  conn_.serverChanges_ = r.affected;
+  s.ran = true;
+  s.at = 0;
+}
+
 bool Stmt::Step() {
   if (server_) {
     OnServer& s = *server_;
-    if (!s.ran) {
-      ServerSession& session = *conn_.session_;
-      // A failed statement in a transaction undoes itself alone, as on the disk, where the server
-      // would otherwise refuse every statement after it until the transaction ends.
-      const bool own = conn_.depth_ > 0 && !SameText(s.sql.substr(0, 6), "SELECT");
-      if (own) session.ExecScript("SAVEPOINT px_statement");
-      ServerSession::Result r;
-      try {
-        r = session.Exec(s.sql, s.params);
-      } catch (const rtl::EDatabaseError&) {
-        if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
-        throw;
-      }
-      if (own) session.ExecScript("RELEASE px_statement");
-      s.rows = std::move(r.rows);
-      s.columns = std::move(r.columns);
-      conn_.serverChanges_ = r.affected;
-      s.ran = true;
-      s.at = 0;
-    }
+    RunOnServer();
     if (s.at >= s.rows.size()) return false;
     ++s.at;
     return true;
@@ -169,16 +179,27 @@ int64_t Stmt::Integer(int i) const {
   return sqlite3_column_int64(stmt_, i);
 }
 
-int Stmt::ColumnCount() const { return server_ ? int(server_->columns.size()) : sqlite3_column_count(stmt_); }
+int Stmt::ColumnCount() const {
+  if (!server_) return sqlite3_column_count(stmt_);
+  RunOnServer();
+  return int(server_->columns.size());
+}
 
 std::string Stmt::ColumnName(int i) const {
-  if (server_) return i >= 0 && size_t(i) < server_->columns.size() ? server_->columns[size_t(i)] : "";
+  if (server_) {
+    RunOnServer();
+    return i >= 0 && size_t(i) < server_->columns.size() ? server_->columns[size_t(i)] : "";
+  }
   const char* name = sqlite3_column_name(stmt_, i);
   return name ? name : "";
 }
 
 Stmt::Origin Stmt::ColumnOrigin(int i) const {
-  if (server_) conn_.Refuse("the table column a result column shows");
+  if (server_) {
+    RunOnServer();
+    if (i < 0 || size_t(i) >= server_->origins.size() || server_->origins[size_t(i)].first == 0) return {};
+    return conn_.ServerOrigin(server_->origins[size_t(i)].first, server_->origins[size_t(i)].second);
+  }
   auto text = [](const char* p) { return std::string(p ? p : ""); };
   return {text(sqlite3_column_database_name(stmt_, i)), text(sqlite3_column_table_name(stmt_, i)),
           text(sqlite3_column_origin_name(stmt_, i))};
@@ -231,6 +252,22 @@ Connection& Connection::ForFolder(const std::string& folder) {
   return *c;
 }
 
+namespace {
+
+// The first schema of a server a program opens: its other schemas' connections are begun meanwhile,
+// as a program goes on to open them (a model run, all of them).
+void PrestartSchemas(const std::string& conninfo, const std::string& opening) {
+  static std::set<std::string> done;
+  if (!done.insert(conninfo).second) return;
+  std::set<std::string> others;
+  for (const AliasInfo& a : Aliases())
+    if (IsServerDriver(a.driver) && a.serverName == conninfo) others.insert(ServerSchema(a.name));
+  others.erase(opening);
+  ServerSession::Prestart(conninfo, int(others.size()));
+}
+
+}  // namespace
+
 Connection& Connection::ForAlias(const std::string& alias) {
   if (auto server = ServerOf(alias)) {
     const std::string schema = ServerSchema(alias);
@@ -241,6 +278,7 @@ Connection& Connection::ForAlias(const std::string& alias) {
     if (it != pool.end()) return *it->second;
     auto* c = new Connection(server->conninfo, schema);
     pool.emplace(key, std::unique_ptr<Connection>(c));
+    PrestartSchemas(server->conninfo, schema);
     return *c;
   }
   return ForFolder(AliasPath(alias));
@@ -261,12 +299,48 @@ Connection::Connection(const std::string& server, const std::string& schema) : s
 
 void Connection::Refuse(const std::string& what) const { NotOnServer(server_, what); }
 
-int64_t Connection::NextAutoInc(const std::string& table, const std::string& field) {
-  ServerSession::Result r = session_->Exec("SELECT nextval(pg_get_serial_sequence($1, $2))",
+const std::string& Connection::SequenceOf(const std::string& table, const std::string& field) {
+  const auto at = std::make_pair(Lower(table), Lower(field));
+  if (auto it = sequences_.find(at); it != sequences_.end()) return it->second;
+  ServerSession::Result r = session_->Exec("SELECT pg_get_serial_sequence($1, $2)",
                                            {Quote(schema_) + "." + Quote(table), field});
-  if (r.rows.empty() || !std::get_if<int64_t>(&r.rows[0][0]))
-    Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
-  return std::get<int64_t>(r.rows[0][0]);
+  const auto* name = r.rows.empty() ? nullptr : std::get_if<std::string>(&r.rows[0][0]);
+  if (!name) Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
+  return sequences_[at] = *name;
+}
+
+int64_t Connection::NextAutoInc(const std::string& table, const std::string& field) {
+  return NextAutoIncs(table, field, 1).front();
+}
+
+std::vector<int64_t> Connection::NextAutoIncs(const std::string& table, const std::string& field, size_t n) {
+  ServerSession::Result r = session_->Exec("SELECT nextval($1::regclass) FROM generate_series(1, $2)",
+                                           {SequenceOf(table, field), int64_t(n)});
+  std::vector<int64_t> out;
+  out.reserve(n);
+  for (const auto& row : r.rows)
+    if (auto* v = std::get_if<int64_t>(&row[0])) out.push_back(*v);
+  if (out.size() != n) Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
+  return out;
+}
+
+Stmt::Origin Connection::ServerOrigin(uint32_t table, int column) {
+  const auto at = std::make_pair(table, column);
+  if (auto it = serverOrigins_.find(at); it != serverOrigins_.end()) return it->second;
+  // All the table's columns at once: a statement shows several of them.
+  ServerSession::Result r = session_->Exec(
+      "SELECT a.attnum, n.nspname, c.relname, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+      "c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.oid = $1 AND a.attnum > 0",
+      {int64_t(table)});
+  for (const auto& row : r.rows) {
+    auto text = [&](size_t k) {
+      const auto* v = std::get_if<std::string>(&row[k]);
+      return v ? *v : std::string();
+    };
+    const auto* n = std::get_if<int64_t>(&row[0]);
+    if (n) serverOrigins_[{table, int(*n)}] = {text(1) == schema_ ? "main" : text(1), text(2), text(3)};
+  }
+  return serverOrigins_[at];
 }
 
 int64_t Connection::LastAutoInc(const std::string& table, const std::string& field) {
@@ -295,7 +369,9 @@ void Connection::EndUse(const std::string& tableKey, bool exclusive) {
 }
 
 std::vector<int64_t> Connection::ServerKeys(const std::string& sql, const std::vector<Variant>& params) {
-  return session_->ExecKeys(ServerSql(sql, server_), params);
+  const std::string onServer = ServerSql(sql, server_);
+  if (deferred_ && !failed_ && keepHeld_ == 0 && ServerNeedsHeldRows(onServer)) WriteHeld();
+  return session_->ExecKeys(onServer, params);
 }
 
 bool Connection::TryLockRecord(const std::string& tableKey, const std::string& record) {
@@ -306,7 +382,53 @@ void Connection::UnlockRecord(const std::string& tableKey, const std::string& re
   session_->Unlock(RecordLockKey(schema_, tableKey, record));
 }
 
-void Connection::ServerExec(const std::string& sql) { session_->ExecScript(ServerSql(sql, server_)); }
+void Connection::ServerExec(const std::string& sql) {
+  const std::string onServer = ServerSql(sql, server_);
+  if (deferred_ && !failed_ && keepHeld_ == 0) WriteHeld();
+  session_->ExecScript(onServer);
+}
+
+bool Connection::ServerNeedsHeldRows(const std::string& sql) const {
+  const size_t start = sql.find_first_not_of(" \t\r\n(");
+  if (start == std::string::npos || !SameText(sql.substr(start, 6), "SELECT")) return true;
+  // A read names its tables; a name met anywhere in it counts, which is never too few.
+  const std::string text = Lower(sql);
+  auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '$'; };
+  for (const HeldRows* h : held_) {
+    if (h->size() == 0) continue;
+    const std::string key = Lower(h->key());
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+      if ((at == 0 || !word(text[at - 1])) && (at + key.size() >= text.size() || !word(text[at + key.size()])))
+        return true;
+  }
+  return false;
+}
+
+void Connection::BeginServerWrite(int waitMs) {
+  if (!batchLock_) {
+    session_->Lock(RecordLockKey(schema_, "", "\x01write"), waitMs);
+    batchLock_ = true;
+  }
+  session_->ExecScript("BEGIN");
+}
+
+void Connection::RawExec(const std::string& sql) {
+  if (session_) return session_->ExecScript(sql);
+  int rc = sqlite3_exec(PrepareHandle(), sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) Fail(rc, sql);
+}
+
+void Connection::RawRollback() {
+  if (!session_) {
+    sqlite3_exec(PrepareHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
+  }
+  // A server gone meanwhile has undone the transaction itself.
+  try {
+    if (session_->Alive()) session_->ExecScript("ROLLBACK");
+  } catch (const rtl::EDatabaseError&) {
+  }
+}
 
 Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {
   std::string folder = TableFolder(tableName);
@@ -511,8 +633,18 @@ void Connection::Fail(int rc, const std::string& context) const {
 void Connection::Begin(bool deferred, int lockWaitMs) {
   if (failed_) RaiseFailure();
   if (session_) {
-    // A batch is the server's transaction: its rows go in as they are posted, its locks are the rows'.
-    session_->ExecScript(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT px" + std::to_string(depth_));
+    // A batch is the server's transaction, its locks the rows'; a deferred one holds its appenders'
+    // rows, as on the disk, until it takes the schema's batch lock to write them.
+    if (depth_ == 0 && deferred) {
+      deferred_ = true;
+      locked_ = false;
+      partsStored_ = 0;
+      heldLockWaitMs_ = lockWaitMs;
+    } else if (deferred_) {
+      levels_.push_back(HeldSizes());
+    } else {
+      session_->ExecScript(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT px" + std::to_string(depth_));
+    }
     ++depth_;
     return;
   }
@@ -546,6 +678,7 @@ int Connection::Busy(void* self, int count) {
 }
 
 void Connection::BeginWrite(int waitMs) {
+  if (session_) return BeginServerWrite(waitMs);
   // The wait for another program's write lock is ours, not SQLite's, so that it can be shown and
   // cancelled, and so that reads on this connection (a grid painting) go on meanwhile.
   if (waiting_)
@@ -574,6 +707,18 @@ void Connection::BeginWrite(int waitMs) {
 void Connection::StampTouched() {
   if (touched_.empty()) return;
   double now = NowDateTime();
+  if (session_) {
+    // All of them in one round trip.
+    std::string sql = "INSERT INTO _px_tables(name, changed, stamp) VALUES ";
+    std::vector<Variant> params{now};
+    for (const auto& [key, who] : touched_) {
+      params.push_back(key);
+      sql += (params.size() > 2 ? ", ($" : "($") + std::to_string(params.size()) + ", $1, 1)";
+    }
+    session_->Exec(sql + " ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = _px_tables.stamp + 1",
+                   params);
+    return;
+  }
   for (const auto& [key, who] : touched_) {
     Stmt s(*this,
            "INSERT INTO _px_tables(name, changed, stamp) VALUES(?, ?, 1) "
@@ -585,7 +730,7 @@ void Connection::StampTouched() {
 }
 
 void Connection::Commit() {
-  if (session_) {
+  if (session_ && !deferred_ && !failed_) {
     if (depth_ == 1) {
       StampTouched();
       session_->ExecScript("COMMIT");
@@ -603,7 +748,7 @@ void Connection::Commit() {
       const int code = failureCode_;
       if (!deferred_ || locked_) {
         StampTouched();
-        Exec("COMMIT");
+        RawExec("COMMIT");
       }
       EndOutermost();
       DatabaseError(failure, code);
@@ -624,7 +769,9 @@ void Connection::Commit() {
     --depth_;
     return;
   }
-  {
+  if (session_) {
+    session_->ExecScript("RELEASE px" + std::to_string(depth_ - 1));
+  } else {
     Stmt s(*this, "RELEASE px" + std::to_string(depth_ - 1));
     s.Step();
   }
@@ -639,11 +786,7 @@ void Connection::CommitHeld() {
   }
   // The stamps and the commit below are the batch's own: they must not write the held rows.
   const KeepHeld keep(keepHeld_);
-  sqlite3* h = PrepareHandle();
-  auto exec = [&](const char* sql) {
-    int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail(rc, sql);
-  };
+  auto exec = [&](const char* sql) { RawExec(sql); };
   // All the rows, a statement a table, in one commit.
   try {
     if (!locked_) {
@@ -657,10 +800,11 @@ void Connection::CommitHeld() {
     EndOutermost();
     return;
   } catch (const rtl::EDatabaseError& e) {
-    if (locked_) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (locked_) RawRollback();
     locked_ = false;
-    // Not had the lock: nothing can be stored. Else (a full disk) as many parts as go.
-    if (e.ErrorCode() == errTableBusy || parts_.empty()) {
+    // Not had the lock, or the server lost: nothing can be stored. Else (a full disk) as many parts
+    // as go.
+    if (e.ErrorCode() == errTableBusy || parts_.empty() || (session_ && !session_->Alive())) {
       ForgetUndoneMeta();
       EndOutermost();
       throw;
@@ -688,7 +832,7 @@ void Connection::CommitHeld() {
       locked_ = false;
       stored = upTo;
     } catch (const std::exception&) {
-      if (locked_) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (locked_) RawRollback();
       locked_ = false;
       rewind();
       if (chunk == 1) {
@@ -710,10 +854,17 @@ void Connection::Rollback() {
   for (auto& [key, who] : touched_) who.everyone = true;
   if (session_) {
     const std::string sp = "px" + std::to_string(depth_);
-    // A server gone meanwhile has undone the transaction itself.
-    try {
-      session_->ExecScript(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO " + sp + "; RELEASE " + sp);
-    } catch (const rtl::EDatabaseError&) {
+    if (depth_ > 0 && failed_) {
+      // Nothing of the batch is kept: its savepoints went with the failure.
+    } else if (depth_ > 0 && deferred_) {
+      DropHeldFrom(levels_.back());
+      levels_.pop_back();
+    } else if (!deferred_ || locked_) {
+      // A server gone meanwhile has undone the transaction itself.
+      try {
+        session_->ExecScript(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO " + sp + "; RELEASE " + sp);
+      } catch (const rtl::EDatabaseError&) {
+      }
     }
     ForgetMeta();
     if (depth_ > 0) return;
@@ -769,6 +920,14 @@ void Connection::ClearHeld() {
 void Connection::EndDeferred() {
   ClearHeld();
   deferred_ = locked_ = failed_ = false;
+  if (batchLock_) {
+    batchLock_ = false;
+    // A server gone has freed it already.
+    try {
+      session_->Unlock(RecordLockKey(schema_, "", "\x01write"));
+    } catch (const rtl::EDatabaseError&) {
+    }
+  }
 }
 
 void Connection::EndOutermost() {
@@ -821,12 +980,8 @@ void Connection::WriteHeld() {
     BeginWrite(heldLockWaitMs_);  // errTableBusy: still deferred, nothing changed
     locked_ = true;
   }
-  // Written inside SQLite's transaction, the open inner transactions' savepoints made where they began.
-  sqlite3* h = PrepareHandle();
-  auto exec = [&](const std::string& sql) {
-    int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail(rc, sql);
-  };
+  // Written inside the transaction, the open inner transactions' savepoints made where they began.
+  auto exec = [&](const std::string& sql) { RawExec(sql); };
   deferred_ = locked_ = false;
   try {
     for (size_t i = 0; i < levels_.size(); ++i) {
@@ -836,7 +991,7 @@ void Connection::WriteHeld() {
     WriteHeldUpTo(HeldSizes());
   } catch (const std::exception& e) {
     // Nothing of the batch can be kept: its transaction is undone when it ends.
-    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    RawRollback();
     deferred_ = true;
     NoteFailure(e);
     throw;
@@ -950,6 +1105,7 @@ int Connection::Authorize(void* self, int action, const char* table, const char*
 
 void Connection::LoadMeta() {
   meta_.clear();
+  sequences_.clear();
   {
     Stmt s(*this, "SELECT tbl, name, type, size, required FROM _px_fields ORDER BY tbl, pos");
     while (s.Step()) {
@@ -1010,6 +1166,29 @@ void Connection::LoadMeta() {
 }
 
 void Connection::LoadServerTables(std::map<std::string, TableMeta>& present) {
+  // The tables' names alone unless one has no definitions of the engine's: reading every column of
+  // every table is the dearer look-up.
+  ServerSession::Result names = session_->Exec(
+      "SELECT c.relname FROM pg_class c WHERE c.relnamespace = $1::regnamespace AND c.relkind IN ('r', 'p') AND "
+      "c.relname NOT LIKE '\\_px\\_%'",
+      {Quote(schema_)});
+  bool defined = true;
+  for (const auto& row : names.rows) {
+    const std::string key = Lower(std::get<std::string>(row[0]));
+    auto known = meta_.find(key);
+    if (known == meta_.end() || known->second.fields.empty()) {
+      defined = false;
+      break;
+    }
+  }
+  if (defined) {
+    for (const auto& row : names.rows) {
+      const std::string key = Lower(std::get<std::string>(row[0]));
+      TableMeta& m = present[key] = meta_[key];
+      m.name = key;
+    }
+    return;
+  }
   ServerSession::Result tables = session_->Exec(
       "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_class c "
       "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
@@ -1045,7 +1224,16 @@ const TableMeta* Connection::Meta(const std::string& tableKey) {
   // The engine's own definitions: held rows stay held while they are read.
   const KeepHeld keep(keepHeld_);
   long long version = 0;
+  if (session_ && metaVersion_ != -1) {
+    // Checked a moment ago: another program's change of a table's structure is seen after a short
+    // while; this program's own at once (ForgetMeta), and a table not yet known is looked for again.
+    const auto now = std::chrono::steady_clock::now();
+    auto it = tableKey.empty() ? meta_.end() : meta_.find(Lower(tableKey));
+    if (now - metaChecked_ < std::chrono::milliseconds(kServerMetaCheckMs) && (tableKey.empty() || it != meta_.end()))
+      return it == meta_.end() ? nullptr : &it->second;
+  }
   if (session_) {
+    metaChecked_ = std::chrono::steady_clock::now();
     // The server's counterpart of the schema's version: its tables and their definitions' rows as
     // they are now (a table made, dropped or redefined changes them).
     ServerSession::Result r = session_->Exec(

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -77,10 +78,12 @@ private:
     std::vector<Variant> params;
     std::vector<std::vector<Variant>> rows;
     std::vector<std::string> columns;
+    std::vector<std::pair<uint32_t, int>> origins;
     size_t at = 0;  // the row after the current one
     bool ran = false;
   };
   std::unique_ptr<OnServer> server_;
+  void RunOnServer() const;  // at the first step, or when its columns are first asked for
 };
 
 class Connection {
@@ -97,9 +100,13 @@ public:
   // named for messages. Anything the engine does not yet do there is refused through Refuse.
   bool OnServer() const { return session_ != nullptr; }
   const std::string& server() const { return server_; }
+  // The schema of its tables on a server; "main", the folder's own file, for a folder.
+  std::string schema() const { return session_ ? schema_ : "main"; }
   [[noreturn]] void Refuse(const std::string& what) const;
   // The next number of a table's auto-increment field on a server.
   int64_t NextAutoInc(const std::string& table, const std::string& field);
+  // The next n of them, in order.
+  std::vector<int64_t> NextAutoIncs(const std::string& table, const std::string& field, size_t n);
   // The last number it gave (0 when none yet).
   int64_t LastAutoInc(const std::string& table, const std::string& field);
   // A table's in-use lock on a server (inuse.h), shared or alone; never waits. Locks of this connection
@@ -113,6 +120,11 @@ public:
   bool TryLockRecord(const std::string& tableKey, const std::string& record);
   void UnlockRecord(const std::string& tableKey, const std::string& record);
 
+  // The schema, table and column of a server table's column (its oid and number), "main" for this
+  // connection's schema.
+  Stmt::Origin ServerOrigin(uint32_t table, int column);
+  // The server's connection; null for a folder.
+  ServerSession* session() const { return session_.get(); }
   // The folder's SQLite handle, opened again when it was closed as idle.
   sqlite3* handle();
   const std::string& folder() const { return folder_; }
@@ -162,9 +174,15 @@ public:
   const TableMeta* Meta(const std::string& tableKey);
   void ForgetMeta() {
     metaVersion_ = -1;
+    sequences_.clear();
     if (depth_ > 0) metaInTransaction_ = true;
   }
   std::vector<std::string> TableKeys();
+  // Every table's definitions, checked once.
+  const std::map<std::string, TableMeta>& AllMeta() {
+    Meta("");
+    return meta_;
+  }
   // Record that a table changed; its "file date" and change stamp are set when the outermost
   // transaction commits, and then its watchers other than the one that made the change are told.
   void Touch(const std::string& tableKey, const TableWatcher* origin = nullptr);
@@ -185,6 +203,15 @@ private:
   Connection(const std::string& server, const std::string& schema);
   void LoadServerTables(std::map<std::string, TableMeta>& present);
   void ServerExec(const std::string& sql);
+  // Whether a statement about to run on the server needs a deferred batch's held rows written first:
+  // it writes, or names a table with rows held.
+  bool ServerNeedsHeldRows(const std::string& sql) const;
+  // A deferred batch's write lock on a server: the schema's advisory lock, waited for as a folder's
+  // write lock is, then the server's transaction. The lock is kept until the outermost transaction ends.
+  void BeginServerWrite(int waitMs);
+  void RawExec(const std::string& sql);  // the batch's own statement, held rows left held
+  void RawRollback();                    // ... its undoing, whatever became of the connection
+  bool batchLock_ = false;               // the server's batch lock is held
   // Opens the handle and applies the engine's settings to it.
   void Open();
   // Whether the handle may be closed: nothing of this process uses it now.
@@ -205,6 +232,10 @@ private:
   std::unique_ptr<ServerSession> session_;
   std::string server_, schema_;
   int64_t serverChanges_ = 0;
+  std::map<std::pair<uint32_t, int>, Stmt::Origin> serverOrigins_;
+  // The sequence of a table's auto-increment field on the server, by table and field (lower case).
+  const std::string& SequenceOf(const std::string& table, const std::string& field);
+  std::map<std::pair<std::string, std::string>, std::string> sequences_;
   std::unique_ptr<Checkpointer> checkpointer_;
   std::string folder_;
   std::string lockFile_;
@@ -225,11 +256,15 @@ private:
   std::map<std::string, Cached> cache_;
   std::map<std::string, TableMeta> meta_;
   long long metaVersion_ = -1;
+  // On a server: when the definitions were last checked against the server's (a round trip a check).
+  std::chrono::steady_clock::time_point metaChecked_{};
   // The definitions were read or forgotten inside the open transaction: undoing it forgets them, as
   // they may hold what it undid. Definitions read before it stay good through its undoing.
   bool metaInTransaction_ = false;
   void ForgetUndoneMeta() {
-    if (metaInTransaction_) metaVersion_ = -1;
+    if (!metaInTransaction_) return;
+    metaVersion_ = -1;
+    sequences_.clear();
   }
   std::map<std::string, Touched> touched_;
   std::map<std::string, std::string> attached_;

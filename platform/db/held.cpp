@@ -1,10 +1,12 @@
 #include "platform/db/held.h"
 
+#include <algorithm>
 #include <iterator>
 #include <new>
 #include <string>
 
 #include "platform/db/engine.h"
+#include "platform/db/server.h"
 
 namespace db::detail {
 
@@ -129,8 +131,15 @@ void RegisterHeldRows(sqlite3* db) {
   sqlite3_create_module_v2(db, "pxheld", &module, nullptr, nullptr);
 }
 
-HeldRows::HeldRows(Connection& c, std::string key, std::string table, std::string columns, size_t fields)
-    : c_(c), key_(std::move(key)), table_(std::move(table)), columns_(std::move(columns)), fields_(fields) {}
+HeldRows::HeldRows(Connection& c, std::string key, std::string table, std::string columns, size_t fields, int autoInc,
+                   std::string autoIncField)
+    : c_(c),
+      key_(std::move(key)),
+      table_(std::move(table)),
+      columns_(std::move(columns)),
+      fields_(fields),
+      autoInc_(autoInc),
+      autoIncField_(std::move(autoIncField)) {}
 
 HeldRows::~HeldRows() { sqlite3_finalize(write_); }
 
@@ -140,7 +149,7 @@ void HeldRows::Add(std::vector<Variant>& row) {
 }
 
 void HeldRows::PrepareWrite() {
-  if (write_) return;
+  if (write_ || c_.OnServer()) return;
   std::string select;
   for (size_t i = 0; i < fields_; ++i) select += (i ? ", c" : "c") + std::to_string(i);
   const std::string sql = "INSERT INTO main." + table_ + " (" + columns_ + ") SELECT " + select +
@@ -152,6 +161,11 @@ void HeldRows::PrepareWrite() {
 
 void HeldRows::WriteUpTo(size_t upTo) {
   if (upTo <= written_) return;
+  if (c_.OnServer()) {
+    WriteOnServer(written_, upTo);
+    written_ = upTo;
+    return;
+  }
   PrepareWrite();
   const Range range{this, written_, upTo};
   sqlite3_bind_pointer(write_, 1, const_cast<Range*>(&range), kPointerType, nullptr);
@@ -160,6 +174,30 @@ void HeldRows::WriteUpTo(size_t upTo) {
   sqlite3_clear_bindings(write_);
   if (rc != SQLITE_DONE) c_.Fail(rc, sqlite3_sql(write_));
   written_ = upTo;
+}
+
+void HeldRows::WriteOnServer(size_t from, size_t to) {
+  ServerSession& s = *c_.session();
+  // An auto-increment number is the row's key there, as on the disk: the rows without one are
+  // numbered by the table's sequence, all in one round trip, before they go.
+  const bool keyed = autoInc_ >= 0;
+  if (keyed) {
+    std::vector<size_t> unnumbered;
+    for (size_t r = from; r < to; ++r)
+      if (VarIsNull(values_[r * fields_ + size_t(autoInc_)])) unnumbered.push_back(r);
+    if (!unnumbered.empty()) {
+      const std::vector<int64_t> numbers = c_.NextAutoIncs(key_, autoIncField_, unnumbered.size());
+      for (size_t i = 0; i < unnumbered.size(); ++i) values_[unnumbered[i] * fields_ + size_t(autoInc_)] = numbers[i];
+    }
+  }
+  // One COPY for all of them: the server parses no statement a row.
+  std::string data;
+  for (size_t r = from; r < to; ++r) {
+    if (keyed) CopyText(data, values_[r * fields_ + size_t(autoInc_)], true);
+    for (size_t f = 0; f < fields_; ++f) CopyText(data, values_[r * fields_ + f], f == 0 && !keyed);
+    data += '\n';
+  }
+  s.CopyIn("COPY " + table_ + " (" + (keyed ? "_px_key, " : "") + columns_ + ") FROM STDIN", data);
 }
 
 void HeldRows::DropFrom(size_t from) {

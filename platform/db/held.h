@@ -2,7 +2,8 @@
 // The rows a table appender was given inside a batch that takes the write lock when it writes
 // (Connection::Begin(true)), kept in memory in the stored form. They reach the table through one
 // statement of SQLite's, INSERT ... SELECT from a virtual table over them, so that the lock is held
-// for SQLite's own work on them, not for a statement a row. Internal to platform/db.
+// for SQLite's own work on them, not for a statement a row. On a database server they go in with
+// COPY, all of a table's rows in one round trip. Internal to platform/db.
 
 #include <sqlite3.h>
 
@@ -25,8 +26,10 @@ void RegisterHeldRows(sqlite3* db);
 class HeldRows {
 public:
   // `key` the table's name, `table` the same quoted, `columns` its quoted columns in the appender's
-  // order.
-  HeldRows(Connection& c, std::string key, std::string table, std::string columns, size_t fields);
+  // order; `autoInc` the position of its auto-increment field (-1 when none), numbered on a server by
+  // its sequence when the row leaves it null.
+  HeldRows(Connection& c, std::string key, std::string table, std::string columns, size_t fields, int autoInc = -1,
+           std::string autoIncField = {});
   ~HeldRows();
   HeldRows(const HeldRows&) = delete;
   HeldRows& operator=(const HeldRows&) = delete;
@@ -57,9 +60,12 @@ public:
   size_t fields() const { return fields_; }
 
 private:
+  void WriteOnServer(size_t from, size_t to);
   Connection& c_;
   std::string key_, table_, columns_;
   size_t fields_;
+  int autoInc_;
+  std::string autoIncField_;
   std::vector<Variant> values_;  // fields_ a row
   sqlite3_stmt* write_ = nullptr;
   size_t rows_ = 0, written_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/db/engine.h"
 #include "platform/db/local_sql.h"
 #include "platform/db/names.h"
+#include "platform/db/server_sql.h"
 #include "platform/db/text.h"
 
 namespace db {
@@ -42,11 +43,25 @@ Query::Query(std::string databaseName) : DatabaseName(std::move(databaseName)) {
 
 Query::~Query() = default;
 
-Connection& Query::Conn() {
-  Connection& c = Connection::ForAlias(DatabaseName);
-  if (c.OnServer()) c.Refuse("local SQL");
-  return c;
+namespace {
+
+// The spellings of the columns a statement may name on a server: those of its own tables first.
+std::string OnServer(Connection& c, const std::string& sql, const std::vector<std::string>& tables) {
+  if (!c.OnServer()) return sql;
+  std::map<std::string, std::string> columns;
+  const std::map<std::string, TableMeta>& all = c.AllMeta();
+  auto add = [&](const TableMeta& m) {
+    for (const FieldDef& f : m.fields) columns.emplace(Lower(f.name), f.name);
+  };
+  for (const std::string& t : tables)
+    if (auto it = all.find(Lower(t)); it != all.end()) add(it->second);
+  for (const auto& [key, m] : all) add(m);
+  return ServerColumnNames(sql, columns);
 }
+
+}  // namespace
+
+Connection& Query::Conn() { return Connection::ForAlias(DatabaseName); }
 
 void Query::Prepare() {
   std::string text = SQL.Text();
@@ -94,8 +109,8 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
     ParseFilter();
     ViewConditions(where, viewBinds);
   }
-  if (!where.empty()) sql = "SELECT * FROM (" + sql + ") WHERE " + where;
-  Stmt s(c, sql);
+  if (!where.empty()) sql = "SELECT * FROM (" + sql + ") AS px_view WHERE " + where;
+  Stmt s(c, OnServer(c, sql, tr.tables));
   Dataset* master = MasterSource() ? MasterSource()->DataSet() : nullptr;
   for (size_t i = 0; i < params_.size(); ++i) {
     Variant v = params_[i].Value();
@@ -113,6 +128,7 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
   if (describe) {
     live_ = live;
     d_->src_.defs.clear();
+    const std::map<std::string, TableMeta>& all = c.AllMeta();
     for (int i = 0; i < ncol; ++i) {
       FieldDef d;
       const std::string name = s.ColumnName(i + first);
@@ -125,7 +141,8 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
       }
       const Stmt::Origin from = s.ColumnOrigin(i + first);
       if (!from.table.empty() && !from.column.empty() && from.schema == "main") {
-        if (const TableMeta* m = c.Meta(Lower(from.table))) {
+        if (auto it = all.find(Lower(from.table)); it != all.end()) {
+          const TableMeta* m = &it->second;
           int k = m->FieldIndex(from.column);
           if (k >= 0) {
             d.type = m->fields[size_t(k)].type;
@@ -200,7 +217,9 @@ void Query::ExecSQL() {
   Prepare();
   Transaction t(c);
   {
-    Stmt s(c, tr.sql);
+    std::vector<std::string> tables = tr.tables;
+    if (!tr.target.empty()) tables.insert(tables.begin(), tr.target);
+    Stmt s(c, OnServer(c, tr.sql, tables));
     for (size_t i = 0; i < params_.size(); ++i) s.Bind(int(i) + 1, params_[i].Value());
     while (s.Step()) {
     }

@@ -2,10 +2,12 @@
 
 #include <dlfcn.h>
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -47,6 +49,14 @@ struct Libpq {
   decltype(&::PQsetNoticeProcessor) setNoticeProcessor;
   decltype(&::PQstatus) status;
   decltype(&::PQunescapeBytea) unescapeBytea;
+  decltype(&::PQconnectPoll) connectPoll;
+  decltype(&::PQconnectStart) connectStart;
+  decltype(&::PQexec) exec;
+  decltype(&::PQftable) ftable;
+  decltype(&::PQftablecol) ftablecol;
+  decltype(&::PQputCopyData) putCopyData;
+  decltype(&::PQputCopyEnd) putCopyEnd;
+  decltype(&::PQsocket) socket;
 };
 
 const Libpq& Pq() {
@@ -87,6 +97,14 @@ const Libpq& Pq() {
     Load(pq.setNoticeProcessor, "PQsetNoticeProcessor");
     Load(pq.status, "PQstatus");
     Load(pq.unescapeBytea, "PQunescapeBytea");
+    Load(pq.connectPoll, "PQconnectPoll");
+    Load(pq.connectStart, "PQconnectStart");
+    Load(pq.exec, "PQexec");
+    Load(pq.ftable, "PQftable");
+    Load(pq.ftablecol, "PQftablecol");
+    Load(pq.putCopyData, "PQputCopyData");
+    Load(pq.putCopyEnd, "PQputCopyEnd");
+    Load(pq.socket, "PQsocket");
     return pq;
   }();
   return loaded;
@@ -170,9 +188,69 @@ std::optional<ServerTarget> ServerOf(const std::string& alias) {
   return t;
 }
 
+namespace {
+
+// Connections begun ahead, by connection string; freed at exit when no session took them.
+struct Begun {
+  std::map<std::string, std::vector<pg_conn*>> conns;
+  ~Begun() {
+    for (auto& [info, list] : conns)
+      for (pg_conn* c : list) Pq().finish(c);
+  }
+};
+Begun& BegunConnections() {
+  Pq();  // loaded first, so that it outlives the connections freed at exit
+  static Begun begun;
+  return begun;
+}
+
+// Drives a connection begun with PQconnectStart until it is made or has failed.
+void Finish(pg_conn* c) {
+  PostgresPollingStatusType st = PGRES_POLLING_WRITING;
+  while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
+    pollfd p{Pq().socket(c), short(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+    if (p.fd < 0 || poll(&p, 1, -1) < 0) break;
+    st = Pq().connectPoll(c);
+  }
+}
+
+}  // namespace
+
+void ServerSession::Prestart(const std::string& conninfo, int n) {
+  auto& list = BegunConnections().conns[conninfo];
+  for (int i = 0; i < n; ++i) {
+    pg_conn* c = Pq().connectStart(conninfo.c_str());
+    if (!c || Pq().status(c) == CONNECTION_BAD) {
+      Pq().finish(c);
+      return;
+    }
+    // Its start-up message sent where that needs no wait (a local socket): the server makes the
+    // connection while this program goes on. One that must wait (a network still connecting) is
+    // finished by the session that takes it.
+    PostgresPollingStatusType st = PGRES_POLLING_WRITING;
+    while (st == PGRES_POLLING_WRITING) {
+      pollfd p{Pq().socket(c), POLLOUT, 0};
+      if (p.fd < 0 || poll(&p, 1, 0) <= 0) break;
+      st = Pq().connectPoll(c);
+    }
+    list.push_back(c);
+  }
+}
+
 ServerSession::ServerSession(const std::string& conninfo) : conninfo_(conninfo) {
   CheckConnInfo(conninfo);
-  conn_ = Pq().connectdb(conninfo.c_str());
+  auto& begun = BegunConnections().conns[conninfo];
+  if (!begun.empty()) {
+    conn_ = begun.back();
+    begun.pop_back();
+    Finish(conn_);
+    // One that failed (the server busy then) is made again the usual way.
+    if (Pq().status(conn_) != CONNECTION_OK) {
+      Pq().finish(conn_);
+      conn_ = nullptr;
+    }
+  }
+  if (!conn_) conn_ = Pq().connectdb(conninfo.c_str());
   if (!conn_ || Pq().status(conn_) != CONNECTION_OK) {
     std::string why = conn_ ? Trimmed(Pq().errorMessage(conn_)) : "out of memory";
     Pq().finish(conn_);
@@ -220,7 +298,10 @@ ServerSession::Result ServerSession::Run(const std::string& sql, const std::vect
   Result out;
   const int rows = Pq().ntuples(r.get()), cols = Pq().nfields(r.get());
   out.rows.reserve(size_t(rows));
-  for (int j = 0; j < cols; ++j) out.columns.emplace_back(Pq().fname(r.get(), j));
+  for (int j = 0; j < cols; ++j) {
+    out.columns.emplace_back(Pq().fname(r.get(), j));
+    out.origins.emplace_back(uint32_t(Pq().ftable(r.get(), j)), Pq().ftablecol(r.get(), j));
+  }
   for (int i = 0; i < rows; ++i) {
     std::vector<Variant> row;
     row.reserve(size_t(cols));
@@ -291,6 +372,43 @@ void ServerSession::ExecScript(const std::string& sql) {
   }
   if (failed) Fail(failed, sql);
   if (!Alive()) Fail(nullptr, sql);
+}
+
+void ServerSession::CopyIn(const std::string& sql, const std::string& data) {
+  ResultPtr start(Pq().exec(conn_, sql.c_str()));
+  if (!start || Pq().resultStatus(start.get()) != PGRES_COPY_IN) Fail(start.release(), sql);
+  bool sent = Pq().putCopyData(conn_, data.data(), int(data.size())) == 1;
+  if (Pq().putCopyEnd(conn_, sent ? nullptr : "the rows could not be sent") != 1) Fail(nullptr, sql);
+  PGresult* failed = nullptr;
+  while (PGresult* r = Pq().getResult(conn_)) {
+    if (Pq().resultStatus(r) != PGRES_COMMAND_OK && !failed)
+      failed = r;
+    else
+      Pq().clear(r);
+  }
+  if (failed) Fail(failed, sql);
+  if (!sent || !Alive()) Fail(nullptr, sql);
+}
+
+void CopyText(std::string& out, const Variant& v, bool first) {
+  if (!first) out += '\t';
+  if (auto* n = std::get_if<int64_t>(&v)) {
+    out += std::to_string(*n);
+  } else if (auto* d = std::get_if<double>(&v)) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", *d);
+    out += buf;
+  } else if (auto* s = std::get_if<std::string>(&v)) {
+    for (char ch : *s) switch (ch) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += ch;
+      }
+  } else {
+    out += "\\N";
+  }
 }
 
 bool ServerSession::TryLock(int64_t key) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/value.h"
@@ -39,6 +40,9 @@ void CheckConnInfo(const std::string& conninfo);
 class ServerSession {
 public:
   explicit ServerSession(const std::string& conninfo);
+  // Begins n connections to the server ahead of the sessions that will take them, so that the
+  // server starts them meanwhile (a program opening several schemas waits for them once, not each).
+  static void Prestart(const std::string& conninfo, int n);
   ~ServerSession();
   ServerSession(const ServerSession&) = delete;
   ServerSession& operator=(const ServerSession&) = delete;
@@ -47,6 +51,8 @@ public:
     std::vector<std::vector<Variant>> rows;
     std::vector<std::string> columns;  // the result's column names
     int64_t affected = 0;              // rows an INSERT, UPDATE or DELETE changed
+    // The table column each result column shows: the table's oid (0 for an expression), the column's number.
+    std::vector<std::pair<uint32_t, int>> origins;
   };
   // One statement with $1.. parameters: whole numbers go as bigint, reals as double precision,
   // texts as text; results come back in the same forms (bytea as its bytes).
@@ -59,6 +65,8 @@ public:
   std::vector<int64_t> ExecKeys(const std::string& sql, const std::vector<Variant>& params);
   // Several statements without parameters, in one round trip.
   void ExecScript(const std::string& sql);
+  // COPY ... FROM STDIN with `data` in COPY's text form (CopyText): many rows in one round trip.
+  void CopyIn(const std::string& sql, const std::string& data);
 
   // Session advisory locks: held until unlocked or until this connection ends (its holder's program
   // stopping or losing the server frees them). TryLock never waits.
@@ -84,6 +92,9 @@ private:
   pg_conn* conn_ = nullptr;
   std::string conninfo_;
 };
+
+// Appends a value to a row of COPY's text form (\N for null, texts escaped), a tab before it unless first.
+void CopyText(std::string& out, const Variant& v, bool first);
 
 // The advisory lock key of a record of a table in a schema (a stable 64-bit hash of the three).
 int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record);

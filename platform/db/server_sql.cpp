@@ -1,6 +1,9 @@
 #include "platform/db/server_sql.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "platform/db/errors.h"
@@ -40,6 +43,8 @@ std::vector<Token> Tokens(const std::string& sql) {
       j = std::min(j + 1, sql.size());
       kind = ch == '"' ? Token::Ident : Token::Text;
     } else if (ch == '?') {
+      // ?N: a numbered parameter, as local SQL names its own.
+      while (j < sql.size() && std::isdigit(static_cast<unsigned char>(sql[j]))) ++j;
       kind = Token::Param;
     }
     out.push_back({kind, sql.substr(i, j - i)});
@@ -48,7 +53,45 @@ std::vector<Token> Tokens(const std::string& sql) {
   return out;
 }
 
+// $N for the nth ? met, or for ?N.
+std::string ParamText(const Token& t, int nth) {
+  return "$" + (t.text.size() > 1 ? t.text.substr(1) : std::to_string(nth));
+}
+
 bool Is(const Token& t, const char* word) { return t.kind == Token::Word && SameText(t.text, word); }
+
+// After a column compared ignoring case, from token i: `op ?`, `LIKE ?` or `IN (?, ...)`; the
+// parameters it compares with are added to `folded`. False when it is none of these.
+bool FoldCompared(const std::vector<Token>& t, size_t i, std::set<size_t>& folded) {
+  auto skip = [&](size_t j) {
+    while (j < t.size() && t[j].kind == Token::Space) ++j;
+    return j;
+  };
+  i = skip(i);
+  if (i < t.size() && Is(t[i], "IN")) {
+    i = skip(i + 1);
+    if (i >= t.size() || t[i].text != "(") return false;
+    for (i = skip(i + 1); i < t.size(); i = skip(i + 1)) {
+      if (t[i].kind != Token::Param) return false;
+      folded.insert(i);
+      i = skip(i + 1);
+      if (i < t.size() && t[i].text == ")") return true;
+      if (i >= t.size() || t[i].text != ",") return false;
+    }
+    return false;
+  }
+  if (i < t.size() && Is(t[i], "LIKE")) {
+    i = skip(i + 1);
+  } else {
+    const size_t from = i;
+    while (i < t.size() && t[i].kind == Token::Other && std::string("=<>!").find(t[i].text) != std::string::npos) ++i;
+    if (i == from) return false;
+    i = skip(i);
+  }
+  if (i >= t.size() || t[i].kind != Token::Param) return false;
+  folded.insert(i);
+  return true;
+}
 
 }  // namespace
 
@@ -62,6 +105,7 @@ std::string ServerSql(const std::string& sql, const std::string& server) {
   std::vector<std::string> out;  // one entry per token, so that the one before can be rewritten
   size_t last = 0;               // the entry of the last token that is not a space
   int params = 0;
+  std::set<size_t> folded;  // parameters compared with a column ignoring case
   bool ordering = false, descending = false;
   int depth = 0, orderDepth = 0;
   // A null sorts before any value on the disk, after any on the server: each order term says so.
@@ -94,8 +138,10 @@ std::string ServerSql(const std::string& sql, const std::string& server) {
     }
     if (Is(k, "rowid")) {
       out.push_back("_px_key");
+
     } else if (k.kind == Token::Param) {
-      out.push_back("$" + std::to_string(++params));
+      const std::string p = ParamText(k, ++params);
+      out.push_back(folded.count(i) ? "lower(CAST(" + p + " AS text) COLLATE \"C\")" : p);
     } else if (Is(k, "IS")) {
       // IS ? and IS NOT ? compare nulls as equal: the server's spelling of that.
       size_t n = next(i);
@@ -104,7 +150,7 @@ std::string ServerSql(const std::string& sql, const std::string& server) {
       if (n < t.size() && t[n].kind == Token::Param) {
         out.push_back(negated ? "IS DISTINCT FROM" : "IS NOT DISTINCT FROM");
         for (++i; i < n; ++i) out.push_back("");
-        out.push_back(" $" + std::to_string(++params));
+        out.push_back(" " + ParamText(t[n], ++params));
       } else {
         out.push_back(k.text);
       }
@@ -112,8 +158,10 @@ std::string ServerSql(const std::string& sql, const std::string& server) {
       const size_t n = next(i);
       if (n >= t.size()) NotOnServer(server, "the statement " + sql);
       if (Is(t[n], "NOCASE")) {
-        // Only an order's column: a comparison would have to fold both of its sides.
-        if (!ordering || t[last].kind != Token::Ident) NotOnServer(server, "a comparison of texts that ignores case");
+        if (t[last].kind != Token::Ident) NotOnServer(server, "a comparison of texts that ignores case");
+        // A comparison folds both of its sides: the column's, and the parameters it meets.
+        if (!ordering && !FoldCompared(t, next(n), folded))
+          NotOnServer(server, "a comparison of texts that ignores case");
         out[last] = "lower(" + out[last] + ")";
         out.push_back("");
         for (++i; i <= n; ++i) out.push_back("");
@@ -130,6 +178,31 @@ std::string ServerSql(const std::string& sql, const std::string& server) {
   std::string s;
   for (const std::string& p : out) s += p;
   return s;
+}
+
+std::string ServerColumnNames(const std::string& sql, const std::map<std::string, std::string>& columns) {
+  static const char* const kWords[] = {
+      "SELECT", "FROM",   "WHERE",  "AND",    "OR",    "NOT",      "ORDER", "BY",   "GROUP",   "HAVING", "AS",
+      "ASC",    "DESC",   "LIMIT",  "OFFSET", "IN",    "IS",       "NULL",  "LIKE", "BETWEEN", "JOIN",   "LEFT",
+      "RIGHT",  "INNER",  "OUTER",  "CROSS",  "ON",    "DISTINCT", "UNION", "ALL",  "INSERT",  "INTO",   "VALUES",
+      "UPDATE", "SET",    "DELETE", "CASE",   "WHEN",  "THEN",     "ELSE",  "END",  "CAST",    "EXISTS", "COLLATE",
+      "NOCASE", "ESCAPE", "ROWID",  "TRUE",   "FALSE", "NULLS",    "FIRST", "LAST", "DEFAULT"};
+  const std::vector<Token> t = Tokens(sql);
+  std::string out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const Token& k = t[i];
+    if (k.kind != Token::Word) {
+      out += k.text;
+      continue;
+    }
+    size_t n = i + 1;
+    while (n < t.size() && t[n].kind == Token::Space) ++n;
+    const bool call = n < t.size() && t[n].text == "(";
+    const bool word = std::any_of(std::begin(kWords), std::end(kWords), [&](const char* w) { return Is(k, w); });
+    auto it = columns.find(Lower(k.text));
+    out += !call && !word && it != columns.end() ? Quote(it->second) : k.text;
+  }
+  return out;
 }
 
 }  // namespace db::detail

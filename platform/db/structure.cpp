@@ -9,6 +9,8 @@
 #include "platform/db/engine.h"
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
+#include "platform/db/server.h"
+#include "platform/db/server_sql.h"
 
 namespace db {
 
@@ -34,7 +36,12 @@ void DropTable(Connection& c, const std::string& schema, const std::string& key)
 }
 
 void Create(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes) {
-  if (c.OnServer()) c.Refuse("making table " + key);
+  if (c.OnServer()) {
+    for (const std::string& sql : ServerTableDdl(Quote(key), key, fields, indexes)) c.Exec(sql);
+    StoreMeta(c, key, fields, indexes, c.schema());
+    c.Touch(key);
+    return;
+  }
   c.Exec(CreateTableSql(Quote(key), fields));
   for (const auto& sql : CreateIndexSql(Quote(key), key, fields, indexes)) c.Exec(sql);
   StoreMeta(c, key, fields, indexes);
@@ -59,8 +66,10 @@ void SetSequence(Connection& c, const std::string& key, long long seq) {
   s.Step();
 }
 
-// Whether sqlite_sequence exists yet (it appears with the first AUTOINCREMENT table).
+// Whether sqlite_sequence exists yet (it appears with the first AUTOINCREMENT table); a server has
+// a sequence a table.
 bool HasSequenceTable(Connection& c) {
+  if (c.OnServer()) return false;
   Stmt s(c, "SELECT 1 FROM sqlite_schema WHERE name = 'sqlite_sequence'");
   return s.Step();
 }
@@ -71,12 +80,11 @@ void CreateTable(const std::string& alias, const std::string& tableName, const F
                  const IndexDefs& indexes, bool replace) {
   CheckDefinitions(fields, indexes);
   Connection& c = Connection::ForTable(alias, tableName);
-  if (c.OnServer()) c.Refuse("making table " + tableName);
   std::string key = TableKey(tableName);
   Transaction t(c);
   if (c.Meta(key)) {
     if (!replace) DatabaseError("Table already exists: " + tableName, errTableExists);
-    DropTable(c, "main", key);
+    DropTable(c, c.schema(), key);
     if (HasSequenceTable(c)) SetSequence(c, key, 0);
   }
   Create(c, key, fields, indexes);
@@ -101,10 +109,9 @@ std::vector<std::string> TableNames(const std::string& alias) { return Connectio
 void DeleteTable(const std::string& alias, const std::string& tableName) {
   Connection& c = Connection::ForTable(alias, tableName);
   std::string key = TableKey(tableName);
-  if (c.OnServer()) c.Refuse("deleting table " + tableName);
   Transaction t(c);
   NeedMeta(c, tableName);
-  DropTable(c, "main", key);
+  DropTable(c, c.schema(), key);
   t.Commit();
   c.ForgetMeta();
 }
@@ -135,11 +142,13 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
                  const IndexDefs& indexes) {
   CheckDefinitions(fields, indexes);
   Connection& c = Connection::ForTable(alias, tableName);
-  if (c.OnServer()) c.Refuse("changing the structure of table " + tableName);
   Transaction t(c);
   const TableMeta old = NeedMeta(c, tableName);
   const std::string key = old.name;
-  long long seq = old.autoInc >= 0 && HasSequenceTable(c) ? Sequence(c, "main", key) : 0;
+  long long seq = old.autoInc < 0       ? 0
+                  : c.OnServer()        ? c.LastAutoInc(key, old.fields[size_t(old.autoInc)].name)
+                  : HasSequenceTable(c) ? Sequence(c, "main", key)
+                                        : 0;
 
   // Map each new field to the old one of its name.
   std::vector<int> from(fields.size(), -1);
@@ -150,7 +159,10 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
   }
   const std::string tmp = key + "$restructure";
   c.Exec("DROP TABLE IF EXISTS " + Quote(tmp));
-  c.Exec(CreateTableSql(Quote(tmp), fields));
+  if (c.OnServer())
+    c.Exec(ServerTableDdl(Quote(tmp), tmp, fields, {}).front());
+  else
+    c.Exec(CreateTableSql(Quote(tmp), fields));
   {
     int newAuto = -1;
     for (size_t i = 0; i < fields.size(); ++i)
@@ -185,8 +197,29 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
       write.Step();
     }
   }
-  DropTable(c, "main", key);
+  DropTable(c, c.schema(), key);
   c.Exec("ALTER TABLE " + Quote(tmp) + " RENAME TO " + Quote(key));
+  if (c.OnServer()) {
+    const std::vector<std::string> ddl = ServerTableDdl(Quote(key), key, fields, indexes);
+    for (size_t i = 1; i < ddl.size(); ++i) c.Exec(ddl[i]);
+    StoreMeta(c, key, fields, indexes, c.schema());
+    c.Touch(key);
+    for (const auto& f : fields)
+      if (f.type == FieldType::AutoInc) {
+        // The counter goes on from the highest number the table holds, never below the old counter.
+        const std::string field = Quote(f.name);
+        Stmt n(c, "SELECT setval(pg_get_serial_sequence(?, ?), greatest(coalesce(max(" + field + "), 0), ?, 1), " +
+                      "coalesce(max(" + field + "), 0) > 0 OR ? > 0) FROM " + Quote(key));
+        n.Bind(1, Quote(c.schema()) + "." + Quote(key));
+        n.Bind(2, f.name);
+        n.Bind(3, int64_t(seq));
+        n.Bind(4, int64_t(seq));
+        n.Step();
+      }
+    t.Commit();
+    c.ForgetMeta();
+    return;
+  }
   for (const auto& sql : CreateIndexSql(Quote(key), key, fields, indexes)) c.Exec(sql);
   StoreMeta(c, key, fields, indexes);
   if (HasSequenceTable(c)) {

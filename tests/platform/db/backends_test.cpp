@@ -11,12 +11,14 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/db/appender.h"
 #include "platform/db/errors.h"
 #include "platform/db/inuse.h"
 #include "platform/db/names.h"
 #include "platform/db/query.h"
 #include "platform/db/server.h"
 #include "platform/db/server_collection.h"
+#include "platform/db/structure.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_fixture.h"
 #include "tests/platform/db/server_fixture.h"
@@ -237,6 +239,78 @@ TEST_P(BackendTest, ARowChangedOrDeletedByAnotherUserIsNotWrittenOver) {
   EXPECT_FALSE(r.Locate("val", {8.0}));
 }
 
+// Tables made, restructured and deleted: the rows stay through a restructure, the counter goes on.
+TEST_P(BackendTest, TablesMadeRestructuredAndDeleted) {
+  const std::string alias = Tables();
+  AddField(alias, "pen", Field("extra", FT::Long));
+  Table t(alias, "pen");
+  t.Open();
+  EXPECT_EQ(t.RecordCount(), 5);
+  EXPECT_TRUE(t.Locate("code", {std::string("Ba")}));
+  EXPECT_EQ(t.FieldByName("val").AsFloat(), 0.5);
+  t.AppendRecord({Null, int64_t(4), std::string("new"), Null, int64_t(1)});
+  EXPECT_EQ(t.FieldByName("id").AsInteger(), 6);
+  t.Close();
+  CreateTable(alias, "other", {Field("n", FT::Long)}, {}, false);
+  EXPECT_EQ(Code([&] { CreateTable(alias, "other", {Field("n", FT::Long)}, {}, false); }), errTableExists);
+  DeleteTable(alias, "other");
+  EXPECT_FALSE(TableExists(alias, "other"));
+}
+
+// Local SQL names columns in any case and compares texts ignoring case where it says so.
+TEST_P(BackendTest, LocalSqlReadsAndWritesTheTables) {
+  const std::string alias = Tables();
+  Query q(alias);
+  q.SQL.SetText("select CODE, Val from pen where Code collate nocase in (:a, :b) order by VAL");
+  q.ParamByName("a").SetAsString("ab");
+  q.ParamByName("b").SetAsString("C");
+  q.Open();
+  std::vector<std::string> codes;
+  for (q.First(); !q.Eof(); q.Next()) codes.push_back(q.Fields[0].AsString());
+  EXPECT_EQ(codes, (std::vector<std::string>{"AB", "ab", "c"}));
+  q.Close();
+  Query like(alias);
+  like.SQL.SetText("select code from pen where code like 'b%' order by code");
+  like.Open();
+  EXPECT_EQ(like.RecordCount(), 1);  // b alone: LIKE minds the case
+  like.Close();
+  Query u(alias);
+  u.SQL.SetText("update pen set VAL = 7 where CODE = 'b'");
+  u.ExecSQL();
+  EXPECT_EQ(u.RowsAffected(), 1);
+}
+
+// An appender's rows in a deferred batch are held until it commits, those of an inner scope undone
+// dropped; the auto-increment numbers them in order.
+TEST_P(BackendTest, AppendedRowsOfADeferredBatchAreStoredAtItsCommit) {
+  const std::string alias = Tables();
+  {
+    BatchScope batch(alias, WriteLock::WhenWritten);
+    TableAppender a(alias, "pen");
+    auto append = [&](const char* code) {
+      a.SetValue(a.FieldIndex("grp"), int64_t(7));
+      a.SetValue(a.FieldIndex("code"), std::string(code));
+      a.Append();
+    };
+    {
+      BatchScope day(alias);
+      append("d1");
+      append("d2");
+    }
+    {
+      BatchScope day(alias);
+      append("undone");
+      day.Rollback();
+    }
+    append("d3");
+    batch.Commit();
+  }
+  Table t(alias, "pen");
+  t.Open();
+  t.SetRange({int64_t(7)}, {int64_t(7)});
+  EXPECT_EQ(Ids(t), (std::vector<int64_t>{6, 7, 8}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BackendTest, testing::Values(Backend::Folder, Backend::Server),
                          [](const auto& info) { return info.param == Backend::Folder ? "Folder" : "Server"; });
 
@@ -281,20 +355,47 @@ TEST_P(ServerOnlyTest, TablesInUseAreSeenByOtherConnectionsUntilClosed) {
   EXPECT_TRUE(other.TryLockShared(key));
 }
 
+// A deferred batch's write lock on a server is the schema's advisory lock: a commit that cannot have
+// it in time stores nothing and says so, naming the server; once it is free the rows go in.
+TEST_P(ServerOnlyTest, ADeferredBatchWaitsForTheBatchLock) {
+  const std::string alias = Tables();
+  detail::ServerSession other(server);
+  const int64_t key = detail::RecordLockKey(schema, "", "\x01write");
+  ASSERT_TRUE(other.TryLock(key));
+  auto appendOne = [&] {
+    BatchScope batch(alias, WriteLock::WhenWritten, 300);
+    TableAppender a(alias, "pen");
+    a.SetValue(a.FieldIndex("grp"), int64_t(9));
+    a.SetValue(a.FieldIndex("code"), std::string("held"));
+    a.Append();
+    batch.Commit();
+  };
+  try {
+    appendOne();
+    ADD_FAILURE() << "stored without the lock";
+  } catch (const rtl::EDatabaseError& e) {
+    EXPECT_EQ(e.ErrorCode(), errTableBusy);
+    EXPECT_NE(std::string(e.what()).find(server), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(other.Exec("SELECT count(*) FROM " + schema + ".pen").rows[0][0], Variant(int64_t(5)));
+  other.Unlock(key);
+  appendOne();
+  EXPECT_EQ(other.Exec("SELECT count(*) FROM " + schema + ".pen").rows[0][0], Variant(int64_t(6)));
+}
+
 TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
   const std::string alias = Tables();
   const struct {
     const char* what;
     std::function<void()> f;
   } cases[] = {
-      {"create", [&] { CreateTable(alias, "other", {Field("a", FT::Long)}, {}, false); }},
-      {"restructure", [&] { AddField(alias, "pen", Field("extra", FT::Long)); }},
-      {"local sql",
+      {"binary fields",
        [&] {
-         Query q(alias);
-         q.SQL.SetText("SELECT * FROM pen");
-         q.Open();
+         CreateTable(alias, "bin", {Field("b", FT::Blob)}, {}, false);
+         Table t(alias, "bin");
+         t.Open();
        }},
+      {"copy to a folder", [&] { CopyTables(alias, {"pen"}, (home.path() / "elsewhere").string()); }},
   };
   for (const auto& c : cases) {
     try {
