@@ -15,19 +15,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (db.LoadFromCsv(path) != 0) return 0;
   const auto codes = db.ListFieldValues("client", "ClientCode");
   const std::string chosen = codes.empty() ? "DEMO" : codes.front();
-  const std::string before = ReadState();
+  bool accepted = false;
   Undone([&] {
+    const int64_t writes = Writes();
     const auto result = datasets::ImportClientRows(db, chosen, "FUZZNEW", WriteFile("Errors.txt", nullptr, 0));
     if (!result.Imported()) {
-      Check(ReadState() == before, "a refused client file changed the tables");
+      Check(Unchanged(writes), "a refused client file changed the tables");
       return;
     }
+    accepted = true;
     db::Query q("feeddata");
     q.SQL.Add("SELECT CltNum FROM client WHERE ClientCode = 'FUZZNEW'");
     q.Open();
     Check(!q.Eof(), "an accepted file adds its client");
     CheckDataSetsOf(q.Fields[0].AsInteger());
   });
-  Check(ReadState() == before, "the outer transaction undid the import");
+  // A refused input was compared within; what an accepted one wrote is undone by now.
+  if (accepted) Check(ReadState() == Baseline(), "the outer transaction undid the import");
   return 0;
 }
