@@ -11,19 +11,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace exchfuzz;
   Scratch();
   const std::string path = WriteFile("client.csv", data, size);
-  datasets::TbalDB db = datasets::BuildClientTransferDB(true, true, true);
+  // The tables' registration reads their definitions: done once, a copy for each input.
+  static const datasets::TbalDB registered = datasets::BuildClientTransferDB(true, true, true);
+  datasets::TbalDB db = registered;
   if (db.LoadFromCsv(path) != 0) return 0;
   const auto codes = db.ListFieldValues("client", "ClientCode");
   const std::string chosen = codes.empty() ? "DEMO" : codes.front();
   bool accepted = false;
+  Writes writes;
   Undone([&] {
-    const int64_t writes = Writes();
+    writes.Start();
     const auto result = datasets::ImportClientRows(db, chosen, "FUZZNEW", WriteFile("Errors.txt", nullptr, 0));
     if (!result.Imported()) {
-      Check(Unchanged(writes), "a refused client file changed the tables");
+      Check(writes.Unchanged(), "a refused client file changed the tables");
       return;
     }
     accepted = true;
+    writes.Note();
     db::Query q("feeddata");
     q.SQL.Add("SELECT CltNum FROM client WHERE ClientCode = 'FUZZNEW'");
     q.Open();
@@ -31,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckDataSetsOf(q.Fields[0].AsInteger());
   });
   // A refused input was compared within; what an accepted one wrote is undone by now.
-  if (accepted) Check(ReadState() == Baseline(), "the outer transaction undid the import");
+  if (accepted) Check(writes.AsMade(), "the outer transaction undid the import");
   return 0;
 }

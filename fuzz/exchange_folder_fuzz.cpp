@@ -21,24 +21,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const std::exception&) {
   }
   bool accepted = false;
+  Writes writes;
   Undone([&] {
-    const int64_t writes = Writes();
+    writes.Start();
     try {
       datasets::ImportDataSets(alias, demo, {{source, "FUZZED"}, {source, "FUZZED"}});
       Check(false, "two choices of one destination are refused");
     } catch (const std::exception&) {
-      Check(Unchanged(writes), "a refused choice changed the tables");
+      Check(writes.Unchanged(), "a refused choice changed the tables");
     }
     try {
       datasets::ImportDataSets(alias, demo, {{source, "FUZZED"}});
     } catch (const std::exception&) {
-      Check(Unchanged(writes), "a refused folder changed the tables");
+      Check(writes.Unchanged(), "a refused folder changed the tables");
       return;
     }
     accepted = true;
+    writes.Note();
     CheckDataSetsOf(demo);
   });
   // A refused input was compared within; what an accepted one wrote is undone by now.
-  if (accepted) Check(ReadState() == Baseline(), "the outer transaction undid the import");
+  if (accepted) Check(writes.AsMade(), "the outer transaction undid the import");
   return 0;
 }

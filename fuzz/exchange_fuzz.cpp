@@ -81,7 +81,12 @@ std::string WriteFile(const std::string& name, const uint8_t* data, size_t size)
   return path;
 }
 
-std::string ReadState() {
+namespace {
+
+const char* const kAliases[] = {"feeddata", "pxwdata", "pxwsystem"};
+
+// The rows of the watched tables of one of kAliases, as text.
+std::string ReadState(const std::string& of) {
   // Each alias's tables in one statement, a column of text per table that SQLite writes: reading them
   // field by field through the instrumented engine, or joining values with ||, which makes a string
   // for every step, took most of an input's time. Reals are quoted exactly; other values as text.
@@ -114,6 +119,7 @@ std::string ReadState() {
   }();
   std::string s;
   for (const auto& [alias, statement] : statements) {
+    if (alias != of) continue;
     db::Query q(alias);
     q.SQL.Add(statement);
     q.Open();
@@ -122,23 +128,55 @@ std::string ReadState() {
   return s;
 }
 
-const std::string& Baseline() {
-  static const std::string state = (Scratch(), ReadState());
-  return state;
+// What each of kAliases holds as the scratch collection was made, read once: every input's changes
+// are undone.
+const std::string& Baseline(std::size_t alias) {
+  static const std::vector<std::string> states = [] {
+    Scratch();
+    std::vector<std::string> s;
+    for (const char* a : kAliases) s.push_back(ReadState(a));
+    return s;
+  }();
+  return states[alias];
 }
 
-int64_t Writes() {
-  int64_t n = 0;
-  for (const char* alias : {"feeddata", "pxwdata", "pxwsystem"}) {
+// SQLite's count of the rows written through each of kAliases, undone ones included.
+std::vector<int64_t> WriteCounts() {
+  std::vector<int64_t> n;
+  for (const char* alias : kAliases) {
     db::Query q(alias);
     q.SQL.Add("SELECT total_changes()");
     q.Open();
-    n += q.Fields[0].AsInteger();
+    n.push_back(q.Fields[0].AsInteger());
   }
   return n;
 }
 
-bool Unchanged(int64_t writes) { return Writes() == writes || ReadState() == Baseline(); }
+}  // namespace
+
+void Writes::Start() {
+  Baseline(0);
+  at_ = WriteCounts();
+  written_.assign(at_.size(), false);
+}
+
+bool Writes::Unchanged() const {
+  const std::vector<int64_t> now = WriteCounts();
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (now[i] != at_[i] && ReadState(kAliases[i]) != Baseline(i)) return false;
+  return true;
+}
+
+void Writes::Note() {
+  const std::vector<int64_t> now = WriteCounts();
+  for (std::size_t i = 0; i < now.size(); ++i) written_[i] = now[i] != at_[i];
+}
+
+bool Writes::AsMade() const {
+  for (std::size_t i = 0; i < written_.size(); ++i)
+    if (written_[i] && ReadState(kAliases[i]) != Baseline(i)) return false;
+  return true;
+}
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the exchange importers' fuzz targets share: a scratch demo collection in a private home
 // (its climate records emptied, so reading the tables whole stays quick), every question answered
-// Yes, the user's tables read whole to compare before and after, each input's changes undone by an
+// Yes, the user's tables compared with what they held as made, each input's changes undone by an
 // outer transaction, and the decoding of bytes into an exchange folder's tables and rows.
 
 #include <cstdint>
@@ -15,16 +15,24 @@ namespace exchfuzz {
 // Made once: the scratch collection; the demo client's number.
 int64_t Scratch();
 std::string WriteFile(const std::string& name, const uint8_t* data, size_t size);
-// Every row of the tables the importers write, as text.
-std::string ReadState();
-// ReadState() of the scratch collection as made, read once: every input's changes are undone.
-const std::string& Baseline();
-// The rows written through the user's folders so far, undone ones included (SQLite's count); taken
-// inside Undone, where the folders stay open.
-int64_t Writes();
-// Whether the user's tables are as made: at once when nothing was written since Writes() gave
-// `writes`, else by reading them whole.
-bool Unchanged(int64_t writes);
+// Which of the user's folders an input writes to, and whether their tables are as the scratch
+// collection was made (read whole once, every input's changes being undone). Started inside Undone,
+// where the folders stay open; a folder nothing was written through (SQLite's count of rows
+// written, undone ones included) is as made without reading it.
+class Writes {
+public:
+  void Start();
+  // The user's tables are as made.
+  bool Unchanged() const;
+  // Notes the folders written since Start, for AsMade after the outer transaction.
+  void Note();
+  bool AsMade() const;
+
+private:
+  std::vector<int64_t> at_;
+  std::vector<bool> written_;
+};
+
 void Check(bool condition, const char* what);
 
 // The bytes decoded into the tables of the fuzz folder (each table of the list with the user's

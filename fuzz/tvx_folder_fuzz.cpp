@@ -20,21 +20,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const std::exception&) {
   }
   bool accepted = false;
+  Writes writes;
   Undone([&] {
-    const int64_t writes = Writes();
+    writes.Start();
     try {
       datasets::ImportTvxDataSets(alias, demo, {{source, "FUZZED"}});
     } catch (const std::exception&) {
-      Check(Unchanged(writes), "a refused folder changed the tables");
+      Check(writes.Unchanged(), "a refused folder changed the tables");
       return;
     }
     accepted = true;
+    writes.Note();
     db::Query q("pxwdata");
     q.SQL.Add("SELECT COUNT(*) FROM sales WHERE GrNum NOT IN (SELECT GRNum FROM grower)");
     q.Open();
     Check(q.Fields[0].AsInteger() == 0, "every sales row has its group");
   });
   // A refused input was compared within; what an accepted one wrote is undone by now.
-  if (accepted) Check(ReadState() == Baseline(), "the outer transaction undid the import");
+  if (accepted) Check(writes.AsMade(), "the outer transaction undid the import");
   return 0;
 }
