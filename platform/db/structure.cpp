@@ -74,14 +74,15 @@ void CreateTable(const std::string& alias, const std::string& tableName, const F
   if (c.OnServer()) c.Refuse("making table " + tableName);
   std::string key = TableKey(tableName);
   Transaction t(c);
+  const bool locked = c.HoldsWriteLock();
   if (c.Meta(key)) {
     if (!replace) DatabaseError("Table already exists: " + tableName, errTableExists);
     DropTable(c, "main", key);
     if (HasSequenceTable(c)) SetSequence(c, key, 0);
   }
   Create(c, key, fields, indexes);
+  c.TableRedefined(key, locked);
   t.Commit();
-  c.ForgetMeta();
 }
 
 bool TableExists(const std::string& alias, const std::string& tableName) {
@@ -103,10 +104,11 @@ void DeleteTable(const std::string& alias, const std::string& tableName) {
   std::string key = TableKey(tableName);
   if (c.OnServer()) c.Refuse("deleting table " + tableName);
   Transaction t(c);
+  const bool locked = c.HoldsWriteLock();
   NeedMeta(c, tableName);
   DropTable(c, "main", key);
+  c.TableRedefined(key, locked);
   t.Commit();
-  c.ForgetMeta();
 }
 
 void EmptyTable(const std::string& alias, const std::string& tableName) {
