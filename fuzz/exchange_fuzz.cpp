@@ -85,40 +85,52 @@ namespace {
 
 const char* const kAliases[] = {"feeddata", "pxwdata", "pxwsystem"};
 
-// The rows of the watched tables of one of kAliases, as text.
-std::string ReadState(const std::string& of) {
+// The rows of the watched tables of one of kAliases, as text; or only how many each holds.
+std::string ReadState(const std::string& of, bool counts = false) {
   // Each alias's tables in one statement, a column of text per table that SQLite writes: reading them
   // field by field through the instrumented engine, or joining values with ||, which makes a string
   // for every step, took most of an input's time. Reals are quoted exactly; other values as text.
-  static const std::vector<std::pair<std::string, std::string>> statements = [] {
-    std::vector<std::pair<std::string, std::string>> sql;
-    for (const Watched& w : kWatched) {
-      // printf takes at most 127 arguments: the fields go in runs of 100.
-      std::string row, format, values;
-      int run = 0;
-      auto endRun = [&] {
-        row += (row.empty() ? "printf('" : " || '|' || printf('") + format + "'" + values + ")";
-        format.clear(), values.clear(), run = 0;
-      };
-      for (const db::FieldDef& f : db::ReadFieldDefs(w.alias, w.table)) {
-        const bool real = f.type == db::FieldType::Number || f.type == db::FieldType::Money ||
-                          f.type == db::FieldType::BCD;
-        format += format.empty() ? "" : "|";
-        format += real ? "%s" : "%Q";
-        values += ", " + (real ? "quote(\"" + f.name + "\")" : "\"" + f.name + "\"");
-        if (++run == 100) endRun();
-      }
-      if (run > 0) endRun();
-      const std::string column = "(SELECT group_concat(" + row + ", char(10)) FROM \"" + w.table + "\")";
-      if (sql.empty() || sql.back().first != w.alias)
-        sql.emplace_back(w.alias, "SELECT " + column);
-      else
-        sql.back().second += ", " + column;
-    }
-    return sql;
-  }();
+  static const std::vector<std::pair<std::string, std::string>> statements[2] = {
+      [] {
+        std::vector<std::pair<std::string, std::string>> sql;
+        for (const Watched& w : kWatched) {
+          // printf takes at most 127 arguments: the fields go in runs of 100.
+          std::string row, format, values;
+          int run = 0;
+          auto endRun = [&] {
+            row += (row.empty() ? "printf('" : " || '|' || printf('") + format + "'" + values + ")";
+            format.clear(), values.clear(), run = 0;
+          };
+          for (const db::FieldDef& f : db::ReadFieldDefs(w.alias, w.table)) {
+            const bool real = f.type == db::FieldType::Number || f.type == db::FieldType::Money ||
+                              f.type == db::FieldType::BCD;
+            format += format.empty() ? "" : "|";
+            format += real ? "%s" : "%Q";
+            values += ", " + (real ? "quote(\"" + f.name + "\")" : "\"" + f.name + "\"");
+            if (++run == 100) endRun();
+          }
+          if (run > 0) endRun();
+          const std::string column = "(SELECT group_concat(" + row + ", char(10)) FROM \"" + w.table + "\")";
+          if (sql.empty() || sql.back().first != w.alias)
+            sql.emplace_back(w.alias, "SELECT " + column);
+          else
+            sql.back().second += ", " + column;
+        }
+        return sql;
+      }(),
+      [] {
+        std::vector<std::pair<std::string, std::string>> sql;
+        for (const Watched& w : kWatched) {
+          const std::string column = std::string("(SELECT count(*) FROM \"") + w.table + "\")";
+          if (sql.empty() || sql.back().first != w.alias)
+            sql.emplace_back(w.alias, "SELECT " + column);
+          else
+            sql.back().second += ", " + column;
+        }
+        return sql;
+      }()};
   std::string s;
-  for (const auto& [alias, statement] : statements) {
+  for (const auto& [alias, statement] : statements[counts ? 1 : 0]) {
     if (alias != of) continue;
     db::Query q(alias);
     q.SQL.Add(statement);
@@ -130,14 +142,14 @@ std::string ReadState(const std::string& of) {
 
 // What each of kAliases holds as the scratch collection was made, read once: every input's changes
 // are undone.
-const std::string& Baseline(std::size_t alias) {
+const std::string& Baseline(std::size_t alias, bool counts = false) {
   static const std::vector<std::string> states = [] {
     Scratch();
     std::vector<std::string> s;
-    for (const char* a : kAliases) s.push_back(ReadState(a));
+    for (const char* a : kAliases) s.push_back(ReadState(a)), s.push_back(ReadState(a, true));
     return s;
   }();
-  return states[alias];
+  return states[2 * alias + (counts ? 1 : 0)];
 }
 
 // SQLite's count of the rows written through each of kAliases, undone ones included.
@@ -173,8 +185,14 @@ void Writes::Note() {
 }
 
 bool Writes::AsMade() const {
+  // The undoing is SQLite's rollback: its rows are counted every time, read whole every 16th time, as
+  // reading them whole after every accepted input took most of an input's time.
+  static int undone = 0;
+  const bool whole = undone++ % 16 == 0;
   for (std::size_t i = 0; i < written_.size(); ++i)
-    if (written_[i] && ReadState(kAliases[i]) != Baseline(i)) return false;
+    if (written_[i] &&
+        (ReadState(kAliases[i], true) != Baseline(i, true) || (whole && ReadState(kAliases[i]) != Baseline(i))))
+      return false;
   return true;
 }
 

@@ -26,6 +26,7 @@ public:
   bool Unchanged() const;
   // Notes the folders written since Start, for AsMade after the outer transaction.
   void Note();
+  // The noted folders' tables hold as many rows as made, and, every 16th time, the same rows.
   bool AsMade() const;
 
 private:
