@@ -40,5 +40,8 @@ struct P2Relationship {
 const std::vector<P2Relationship>& P2Relationships();
 // The text of P2BFAT.DAT: a heading line, then one line of four numbers per relationship.
 std::string P2BFatFileText();
+// The most relationships (lines after the heading) of P2BFAT.DAT a run holds; a file with more is
+// refused by the checks before a run and by the run itself.
+inline constexpr int kMostP2Relationships = 20;
 
 }  // namespace database

@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace exchfuzz;
   const int64_t demo = Scratch();
-  const std::string alias = DecodeFolder(data, size, datasets::ExchangeFolderTables());
+  const DecodedFolder folder(data, size, datasets::ExchangeFolderTables());
+  const std::string& alias = folder.alias();
   std::string source = "GROWER";
   try {
     db::Query q(alias);
@@ -19,22 +20,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!q.Eof()) source = q.Fields[0].AsString();
   } catch (const std::exception&) {
   }
-  const std::string before = ReadState();
+  bool accepted = false;
+  Writes writes;
   Undone([&] {
+    writes.Start();
     try {
       datasets::ImportDataSets(alias, demo, {{source, "FUZZED"}, {source, "FUZZED"}});
       Check(false, "two choices of one destination are refused");
     } catch (const std::exception&) {
-      Check(ReadState() == before, "a refused choice changed the tables");
+      Check(writes.Unchanged(), "a refused choice changed the tables");
     }
     try {
       datasets::ImportDataSets(alias, demo, {{source, "FUZZED"}});
     } catch (const std::exception&) {
-      Check(ReadState() == before, "a refused folder changed the tables");
+      Check(writes.Unchanged(), "a refused folder changed the tables");
       return;
     }
+    accepted = true;
+    writes.Note();
     CheckDataSetsOf(demo);
   });
-  Check(ReadState() == before, "the outer transaction undid the import");
+  // A refused input was compared within; what an accepted one wrote is undone by now.
+  if (accepted) Check(writes.AsMade(), "the outer transaction undid the import");
   return 0;
 }

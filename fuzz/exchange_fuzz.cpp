@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "database/collection.h"
 #include "frontend/datasets/exchlimits.h"
@@ -79,37 +81,142 @@ std::string WriteFile(const std::string& name, const uint8_t* data, size_t size)
   return path;
 }
 
-std::string ReadState() {
-  // Each alias's tables as one text that SQLite writes, in one statement: reading them field by
-  // field, table by table through the instrumented engine took most of an input's time.
-  static const std::vector<std::pair<std::string, std::string>> statements = [] {
-    std::vector<std::pair<std::string, std::string>> sql;
-    for (const Watched& w : kWatched) {
-      std::string row;
-      for (const db::FieldDef& f : db::ReadFieldDefs(w.alias, w.table))
-        row += (row.empty() ? "" : " || '|' || ") + std::string("quote(\"") + f.name + "\")";
-      const std::string part = "'" + std::string(w.table) + ":' || coalesce((SELECT group_concat(" + row +
-                               ", char(10)) FROM \"" + w.table + "\"), '')";
-      if (sql.empty() || sql.back().first != w.alias)
-        sql.emplace_back(w.alias, "SELECT " + part);
-      else
-        sql.back().second += " || char(10) || " + part;
-    }
-    return sql;
-  }();
+namespace {
+
+const char* const kAliases[] = {"feeddata", "pxwdata", "pxwsystem"};
+
+// The rows of the watched tables of one of kAliases, as text; or only how many each holds.
+std::string ReadState(const std::string& of, bool counts = false) {
+  // Each alias's tables in one statement, a column of text per table that SQLite writes: reading them
+  // field by field through the instrumented engine, or joining values with ||, which makes a string
+  // for every step, took most of an input's time. Reals are quoted exactly; other values as text.
+  static const std::vector<std::pair<std::string, std::string>> statements[2] = {
+      [] {
+        std::vector<std::pair<std::string, std::string>> sql;
+        for (const Watched& w : kWatched) {
+          // printf takes at most 127 arguments: the fields go in runs of 100.
+          std::string row, format, values;
+          int run = 0;
+          auto endRun = [&] {
+            row += (row.empty() ? "printf('" : " || '|' || printf('") + format + "'" + values + ")";
+            format.clear(), values.clear(), run = 0;
+          };
+          for (const db::FieldDef& f : db::ReadFieldDefs(w.alias, w.table)) {
+            const bool real = f.type == db::FieldType::Number || f.type == db::FieldType::Money ||
+                              f.type == db::FieldType::BCD;
+            format += format.empty() ? "" : "|";
+            format += real ? "%s" : "%Q";
+            values += ", " + (real ? "quote(\"" + f.name + "\")" : "\"" + f.name + "\"");
+            if (++run == 100) endRun();
+          }
+          if (run > 0) endRun();
+          const std::string column = "(SELECT group_concat(" + row + ", char(10)) FROM \"" + w.table + "\")";
+          if (sql.empty() || sql.back().first != w.alias)
+            sql.emplace_back(w.alias, "SELECT " + column);
+          else
+            sql.back().second += ", " + column;
+        }
+        return sql;
+      }(),
+      [] {
+        std::vector<std::pair<std::string, std::string>> sql;
+        for (const Watched& w : kWatched) {
+          const std::string column = std::string("(SELECT count(*) FROM \"") + w.table + "\")";
+          if (sql.empty() || sql.back().first != w.alias)
+            sql.emplace_back(w.alias, "SELECT " + column);
+          else
+            sql.back().second += ", " + column;
+        }
+        return sql;
+      }()};
   std::string s;
-  for (const auto& [alias, statement] : statements) {
+  for (const auto& [alias, statement] : statements[counts ? 1 : 0]) {
+    if (alias != of) continue;
     db::Query q(alias);
     q.SQL.Add(statement);
     q.Open();
-    s += q.Fields[0].AsString() + "\n";
+    for (int i = 0; i < q.Fields.Count(); ++i) s += q.Fields[i].AsString() + "\n";
   }
   return s;
 }
 
-std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables) {
-  Bytes in{data, size};
-  // One folder for every input, its tables made anew each time.
+// What each of kAliases holds as the scratch collection was made, read once: every input's changes
+// are undone.
+const std::string& Baseline(std::size_t alias, bool counts = false) {
+  static const std::vector<std::string> states = [] {
+    Scratch();
+    std::vector<std::string> s;
+    for (const char* a : kAliases) s.push_back(ReadState(a)), s.push_back(ReadState(a, true));
+    return s;
+  }();
+  return states[2 * alias + (counts ? 1 : 0)];
+}
+
+// SQLite's count of the rows written through each of kAliases, undone ones included.
+std::vector<int64_t> WriteCounts() {
+  std::vector<int64_t> n;
+  for (const char* alias : kAliases) {
+    db::Query q(alias);
+    q.SQL.Add("SELECT total_changes()");
+    q.Open();
+    n.push_back(q.Fields[0].AsInteger());
+  }
+  return n;
+}
+
+}  // namespace
+
+void Writes::Start() {
+  Baseline(0);
+  at_ = WriteCounts();
+  written_.assign(at_.size(), false);
+}
+
+bool Writes::Unchanged() const {
+  const std::vector<int64_t> now = WriteCounts();
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (now[i] != at_[i] && ReadState(kAliases[i]) != Baseline(i)) return false;
+  return true;
+}
+
+void Writes::Note() {
+  const std::vector<int64_t> now = WriteCounts();
+  for (std::size_t i = 0; i < now.size(); ++i) written_[i] = now[i] != at_[i];
+}
+
+bool Writes::AsMade() const {
+  // The undoing is SQLite's rollback: its rows are counted every time, read whole every 16th time, as
+  // reading them whole after every accepted input took most of an input's time.
+  static int undone = 0;
+  const bool whole = undone++ % 16 == 0;
+  for (std::size_t i = 0; i < written_.size(); ++i)
+    if (written_[i] &&
+        (ReadState(kAliases[i], true) != Baseline(i, true) || (whole && ReadState(kAliases[i]) != Baseline(i))))
+      return false;
+  return true;
+}
+
+namespace {
+
+// The user's table's fields and indexes, read once, its auto-increment fields plain numbers, as an
+// exchange folder has them.
+const std::pair<db::FieldDefs, db::IndexDefs>& FolderDefs(const std::string& name) {
+  static std::map<std::string, std::pair<db::FieldDefs, db::IndexDefs>> defs;
+  auto known = defs.find(name);
+  if (known != defs.end()) return known->second;
+  const std::string upper = rtl::UpperCase(name);
+  const std::string lower = upper == "CLIENT.DB" ? "client" : name;
+  const std::string userAlias = upper == "CLIENT.DB"                               ? "feeddata"
+                                : upper == "DISEASE.DB" || upper == "TREATMENT.DB" ? "pxwsystem"
+                                                                                   : "pxwdata";
+  std::pair<db::FieldDefs, db::IndexDefs> d{db::ReadFieldDefs(userAlias, lower), db::ReadIndexDefs(userAlias, lower)};
+  for (db::FieldDef& f : d.first)
+    if (f.type == db::FieldType::AutoInc) f.type = db::FieldType::Long, f.required = false;
+  return defs.emplace(name, std::move(d)).first->second;
+}
+
+// The fuzz folder, made once with every table of the list in the user's structure and empty.
+const std::string& FuzzFolder(const std::vector<std::string>& tables) {
   static const std::string alias = [] {
     const std::string folder = Folder() + "/folder";
     std::filesystem::create_directories(folder);
@@ -118,79 +225,90 @@ std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std
     datasets::SetAliasPath(a, folder);
     return a;
   }();
-  // Each table's shape as the last input made it ("-" missing, else the field dropped): a table of
-  // the same shape is emptied rather than made again, as every change of a folder's tables has the
-  // engine read all its definitions anew.
-  static std::map<std::string, std::string> made;
+  static std::set<std::string> made;
+  for (const std::string& name : tables)
+    if (made.insert(name).second) {
+      const auto& [fields, indexes] = FolderDefs(name);
+      db::CreateTable(alias, name, fields, indexes, true);
+    }
+  return alias;
+}
+
+}  // namespace
+
+DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables)
+    : alias_(FuzzFolder(tables)), scope_(alias_) {
+  // The bytes read first, every change of the folder's tables made next, then the rows: each change of
+  // the tables has the engine read the folder's definitions again when a table opens.
+  struct Plan {
+    const std::string* name = nullptr;
+    bool missing = false;
+    std::optional<std::pair<db::FieldDefs, db::IndexDefs>> shape;  // a field dropped
+    std::vector<std::vector<std::optional<db::Variant>>> rows;     // empty: the field left null
+  };
+  std::vector<Plan> plans;
+  Bytes in{data, size};
   for (const std::string& name : tables) {
+    Plan& p = plans.emplace_back();
+    p.name = &name;
     const uint8_t shape = in.Next();
-    if (shape == 0xFF) {  // the table is missing
-      if (db::TableExists(alias, name)) db::DeleteTable(alias, name);
-      made[name] = "-";
+    if (shape == 0xFF) {
+      p.missing = true;
       continue;
     }
-    const std::string lower = rtl::UpperCase(name) == "CLIENT.DB" ? "client" : name;
-    const std::string userAlias = rtl::UpperCase(name) == "CLIENT.DB" ? "feeddata"
-                                  : rtl::UpperCase(name) == "DISEASE.DB" || rtl::UpperCase(name) == "TREATMENT.DB"
-                                      ? "pxwsystem"
-                                      : "pxwdata";
-    // The user's table's definitions, read once.
-    static std::map<std::string, std::pair<db::FieldDefs, db::IndexDefs>> defs;
-    auto known = defs.find(name);
-    if (known == defs.end())
-      known =
-          defs.emplace(name, std::pair{db::ReadFieldDefs(userAlias, lower), db::ReadIndexDefs(userAlias, lower)}).first;
-    db::FieldDefs fields = known->second.first;
-    db::IndexDefs indexes = known->second.second;
-    for (db::FieldDef& f : fields)
-      if (f.type == db::FieldType::AutoInc) f.type = db::FieldType::Long, f.required = false;
+    const db::FieldDefs* fields = &FolderDefs(name).first;
     // A field dropped, with the indexes that name it.
-    std::string dropped = "+";
-    if (shape & 0x80 && !fields.empty()) {
-      dropped = fields[std::size_t(in.Next()) % fields.size()].name;
-      std::erase_if(fields, [&](const db::FieldDef& f) { return f.name == dropped; });
-      std::erase_if(indexes, [&](const db::IndexDef& i) {
+    if (shape & 0x80 && !fields->empty()) {
+      p.shape = FolderDefs(name);
+      const std::string dropped = (*fields)[std::size_t(in.Next()) % fields->size()].name;
+      std::erase_if(p.shape->first, [&](const db::FieldDef& f) { return f.name == dropped; });
+      std::erase_if(p.shape->second, [&](const db::IndexDef& i) {
         return rtl::UpperCase(i.fields).find(rtl::UpperCase(dropped)) != std::string::npos;
       });
+      fields = &p.shape->first;
     }
-    if (made[name] == dropped && db::TableExists(alias, name)) {
-      db::Query empty(alias);
-      empty.SQL.Add("DELETE FROM \"" + name + "\"");
-      empty.ExecSQL();
-    } else {
-      db::CreateTable(alias, name, fields, indexes, true);
-      made[name] = dropped;
-    }
-    db::Table t(alias, name);
-    t.Open();
     const int rows = shape & 0x07;
     for (int r = 0; r < rows && in.More(); ++r) {
+      auto& row = p.rows.emplace_back();
+      for (const db::FieldDef& f : *fields) {
+        const uint8_t kind = in.Next();
+        switch (kind % 5) {
+          case 0: row.emplace_back(); break;                       // null
+          case 1: row.emplace_back(int64_t(kind / 5 % 4)); break;  // small numbers: keys repeat
+          case 2: row.emplace_back(double(in.Next()) - 64.5); break;
+          case 3: {
+            const int n = f.size > 0 ? int(in.Next()) % (2 * f.size + 1) : int(in.Next() % 8);
+            row.emplace_back(std::string(std::size_t(n), char('A' + kind % 26)));
+            break;
+          }
+          default: row.emplace_back(std::string("GROWER"));
+        }
+      }
+    }
+  }
+  for (const Plan& p : plans)
+    if (p.missing)
+      db::DeleteTable(alias_, *p.name);
+    else if (p.shape)
+      db::CreateTable(alias_, *p.name, p.shape->first, p.shape->second, true);
+  for (const Plan& p : plans) {
+    if (p.rows.empty()) continue;
+    db::Table t(alias_, *p.name);
+    t.Open();
+    for (const auto& row : p.rows) {
       try {
         t.Append();
-        for (const auto& f : t.Fields) {
-          const uint8_t kind = in.Next();
-          switch (kind % 5) {
-            case 0: break;  // null
-            case 1:
-              f->SetValue(db::Variant(int64_t(kind / 5 % 4)));  // small numbers: keys repeat
-              break;
-            case 2: f->SetValue(db::Variant(double(in.Next()) - 64.5)); break;
-            case 3: {
-              const int n = f->Size() > 0 ? int(in.Next()) % (2 * f->Size() + 1) : int(in.Next() % 8);
-              f->SetValue(db::Variant(std::string(std::size_t(n), char('A' + kind % 26))));
-              break;
-            }
-            default: f->SetValue(db::Variant(std::string("GROWER")));
-          }
-        }
+        for (std::size_t i = 0; i < row.size() && i < std::size_t(t.Fields.Count()); ++i)
+          if (row[i]) t.Fields[int(i)].SetValue(*row[i]);
         t.Post();
       } catch (const std::exception&) {
         if (t.State() != db::dsBrowse) t.Cancel();
       }
     }
   }
-  return alias;
 }
+
+DecodedFolder::~DecodedFolder() { scope_.Rollback(); }
 
 void CheckDataSetsOf(int64_t cltnum) {
   db::Query sets("pxwdata");

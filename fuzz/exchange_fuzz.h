@@ -1,26 +1,57 @@
 #pragma once
 // What the exchange importers' fuzz targets share: a scratch demo collection in a private home
 // (its climate records emptied, so reading the tables whole stays quick), every question answered
-// Yes, the user's tables read whole to compare before and after, each input's changes undone by an
+// Yes, the user's tables compared with what they held as made, each input's changes undone by an
 // outer transaction, and the decoding of bytes into an exchange folder's tables and rows.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/db/structure.h"
+
 namespace exchfuzz {
 
 // Made once: the scratch collection; the demo client's number.
 int64_t Scratch();
 std::string WriteFile(const std::string& name, const uint8_t* data, size_t size);
-// Every row of the tables the importers write, as text.
-std::string ReadState();
+// Which of the user's folders an input writes to, and whether their tables are as the scratch
+// collection was made (read whole once, every input's changes being undone). Started inside Undone,
+// where the folders stay open; a folder nothing was written through (SQLite's count of rows
+// written, undone ones included) is as made without reading it.
+class Writes {
+public:
+  void Start();
+  // The user's tables are as made.
+  bool Unchanged() const;
+  // Notes the folders written since Start, for AsMade after the outer transaction.
+  void Note();
+  // The noted folders' tables hold as many rows as made, and, every 16th time, the same rows.
+  bool AsMade() const;
+
+private:
+  std::vector<int64_t> at_;
+  std::vector<bool> written_;
+};
+
 void Check(bool condition, const char* what);
 
-// The bytes decoded into the tables of the fuzz folder, made anew (each table of the list with the user's structure
-// less the fields the bytes drop, or missing; rows of small whole numbers, reals, texts up to twice
-// their field's size or nulls, so that keys repeat and dangle); the folder's alias.
-std::string DecodeFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables);
+// The bytes decoded into the tables of the fuzz folder (each table of the list with the user's
+// structure less the fields the bytes drop, or missing; rows of small whole numbers, reals, texts up
+// to twice their field's size or nulls, so that keys repeat and dangle). The folder is made once with
+// the tables empty; the decoding is undone, a transaction rolled back, when the object goes.
+class DecodedFolder {
+public:
+  DecodedFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables);
+  ~DecodedFolder();
+  DecodedFolder(const DecodedFolder&) = delete;
+  DecodedFolder& operator=(const DecodedFolder&) = delete;
+  const std::string& alias() const { return alias_; }
+
+private:
+  std::string alias_;
+  db::BatchScope scope_;
+};
 
 // Every row of the client's data sets has its data set and pen, and each data set keeps the model's
 // limits.

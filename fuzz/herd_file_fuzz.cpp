@@ -13,24 +13,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Scratch();
   const std::string path = WriteFile("RECPACK.TRF", data, size);
   const bool mortalityOnly = size > 0 && (data[0] & 1);
-  const std::string before = ReadState();
+  bool accepted = false;
+  Writes writes;
   Undone([&] {
+    writes.Start();
     datasets::THerdUpdate result;
     try {
       result = datasets::UpdateFromHerdFile(1, path, mortalityOnly);
     } catch (const std::exception&) {
-      Check(ReadState() == before, "a failed update changed the tables");
+      Check(writes.Unchanged(), "a failed update changed the tables");
       return;
     }
     if (result.tooShort || !result.problems.empty()) {
-      Check(ReadState() == before, "a refused file changed the tables");
+      Check(writes.Unchanged(), "a refused file changed the tables");
       return;
     }
+    accepted = true;
+    writes.Note();
     db::Query q("pxwdata");
     q.SQL.Add("SELECT cd100gp FROM sales");
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) Check(std::isfinite(q.Fields[0].AsFloat()), "deaths are numbers");
   });
-  Check(ReadState() == before, "the outer transaction undid the update");
+  // A refused file was compared within; what an accepted one wrote is undone by now.
+  if (accepted) Check(writes.AsMade(), "the outer transaction undid the update");
   return 0;
 }

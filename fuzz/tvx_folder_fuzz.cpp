@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace exchfuzz;
   const int64_t demo = Scratch();
-  const std::string alias = DecodeFolder(data, size, {"piggery.DB", "grower.DB", "sales.DB"});
+  const DecodedFolder folder(data, size, {"piggery.DB", "grower.DB", "sales.DB"});
+  const std::string& alias = folder.alias();
   std::string source = "DEMO";
   try {
     db::Query q(alias);
@@ -18,19 +19,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!q.Eof()) source = q.Fields[0].AsString();
   } catch (const std::exception&) {
   }
-  const std::string before = ReadState();
+  bool accepted = false;
+  Writes writes;
   Undone([&] {
+    writes.Start();
     try {
       datasets::ImportTvxDataSets(alias, demo, {{source, "FUZZED"}});
     } catch (const std::exception&) {
-      Check(ReadState() == before, "a refused folder changed the tables");
+      Check(writes.Unchanged(), "a refused folder changed the tables");
       return;
     }
+    accepted = true;
+    writes.Note();
     db::Query q("pxwdata");
     q.SQL.Add("SELECT COUNT(*) FROM sales WHERE GrNum NOT IN (SELECT GRNum FROM grower)");
     q.Open();
     Check(q.Fields[0].AsInteger() == 0, "every sales row has its group");
   });
-  Check(ReadState() == before, "the outer transaction undid the import");
+  // A refused input was compared within; what an accepted one wrote is undone by now.
+  if (accepted) Check(writes.AsMade(), "the outer transaction undid the import");
   return 0;
 }

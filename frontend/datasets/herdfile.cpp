@@ -252,7 +252,10 @@ THerdUpdate UpdateFromHerdFile(int64_t tvnum, const std::string& path, bool mort
       if (!KnownHerdKey(l.key)) continue;
       const int needed = l.key == "GROWERMORT" ? 3 : 1;
       bool ok = true;
-      for (int i = 0; i < needed; ++i) ok = ok && l.number[i];
+      for (int i = 0; i < needed; ++i) ok = ok && l.number[i] && std::isfinite(l.value[i]);
+      // A whole-number field takes only what a 64-bit whole number holds.
+      if (const THerdField* f = HerdFieldOf(l.key); ok && f && f->whole)
+        ok = std::fabs(std::nearbyint(l.value[0])) < 9223372036854775808.0;
       if (!ok) out.problems.push_back("Error reading Herd Recording file near: " + l.key);
       lines.push_back(std::move(l));
     }

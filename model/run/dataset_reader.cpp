@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "database/genotype_parameters.h"
 #include "database/porvexdmbase.h"
 #include "foundation/aliases/aliases.h"
 #include "foundation/tools/sort.h"
@@ -41,7 +42,6 @@ constexpr int kMaxBuyers = 3;
 constexpr int kMaxWeightClasses = 50;
 constexpr int kMaxFatClasses = 12;
 constexpr int kMaxEnvironments = 23;
-constexpr int kMaxP2Lines = 20;
 
 using fields::Text;
 // Every number goes through the checks of input_values.h: what the run cannot take stops it.
@@ -618,8 +618,9 @@ void readp2backfattext(TModelVar& mv, const std::string& text) {
   }
   tools::TTokenizer tokens;
   for (size_t i = 1; i < lines.size(); ++i) {
-    if (int(i) > kMaxP2Lines) {
-      ModelError(mv, "P2BFAT.DAT has more than 20 lines: the rest are not read");
+    if (int(i) > database::kMostP2Relationships) {
+      ModelError(mv, "P2BFAT.DAT has more than " + std::to_string(database::kMostP2Relationships) +
+                         " lines after its heading: the rest are not read");
       return;
     }
     tokens.InitStr(lines[i], ' ');

@@ -177,6 +177,13 @@ public:
     sequences_.clear();
     if (depth_ > 0) metaInTransaction_ = true;
   }
+  // Whether nobody else can change the folder's tables now: a transaction of this connection holds
+  // its write lock.
+  bool HoldsWriteLock() const { return !session_ && depth_ > 0 && (!deferred_ || locked_); }
+  // The engine's own change of one table made or dropped under a write lock held since its
+  // definitions were read (`locked`): only that table's definitions are read again, so that the next
+  // table opened does not read every one anew. Without the lock all are forgotten.
+  void TableRedefined(const std::string& tableKey, bool locked);
   std::vector<std::string> TableKeys();
   // Every table's definitions, checked once.
   const std::map<std::string, TableMeta>& AllMeta() {

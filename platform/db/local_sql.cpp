@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/db/aliases.h"
 #include "platform/db/engine.h"
@@ -223,7 +225,11 @@ FieldType TypeFromWords(const std::string& word, int n, int& size) {
   return FieldType::Unknown;
 }
 
-Translation TranslateSql(Connection& c, const std::string& text) {
+namespace {
+
+// The translation of a text; depends is set when it named a table of another folder or by its file
+// name, as then the aliases, the attached folders and the folder's tables shaped it.
+Translation Translate(Connection& c, const std::string& text, bool& depends) {
   Translation tr;
   std::vector<Tok> toks = Tokenize(text);
   auto next = [&](size_t i) {
@@ -260,6 +266,7 @@ Translation TranslateSql(Connection& c, const std::string& text) {
     };
     if (t.kind == T::Quoted) {
       if (QuotedIsTable(t.text)) {
+        depends = true;
         TableRef r = RefFromQuoted(t.text);
         std::string schema = SchemaOf(c, r);
         out += Physical(schema, r.key);
@@ -284,7 +291,7 @@ Translation TranslateSql(Connection& c, const std::string& text) {
         wantTarget = true;
       // name.db: a table by its file name.
       if (i + 2 < toks.size() && toks[i + 1].kind == T::Punct && toks[i + 1].text == "." && Is(toks[i + 2], "db") &&
-          c.Meta(TableKey(t.text))) {
+          (depends = true, c.Meta(TableKey(t.text)))) {
         std::string key = TableKey(t.text);
         out += Quote(key);
         tableWritten("main", key);
@@ -309,6 +316,32 @@ Translation TranslateSql(Connection& c, const std::string& text) {
     out += t.kind == T::Quoted ? Quote(t.text) : t.text;
   }
   tr.sql = out;
+  return tr;
+}
+
+}  // namespace
+
+Translation TranslateSql(Connection& c, const std::string& text) {
+  // Translations that follow from the text alone are kept: a program runs the same statements over
+  // and over, some of them long, and tokenizing them anew each time showed in its time.
+  static std::mutex guard;
+  static std::unordered_map<std::string, Translation> kept;
+  static size_t keptChars = 0;
+  constexpr size_t kMostKeptChars = size_t(4) << 20;
+  {
+    std::lock_guard lock(guard);
+    if (auto it = kept.find(text); it != kept.end()) return it->second;
+  }
+  bool depends = false;
+  Translation tr = Translate(c, text, depends);
+  if (!depends) {
+    std::lock_guard lock(guard);
+    if (keptChars + 2 * text.size() > kMostKeptChars) {
+      kept.clear();
+      keptChars = 0;
+    }
+    if (kept.emplace(text, tr).second) keptChars += text.size() + tr.sql.size();
+  }
   return tr;
 }
 

@@ -82,14 +82,17 @@ void CreateTable(const std::string& alias, const std::string& tableName, const F
   Connection& c = Connection::ForTable(alias, tableName);
   std::string key = TableKey(tableName);
   Transaction t(c);
+  const bool locked = c.HoldsWriteLock();
   if (c.Meta(key)) {
     if (!replace) DatabaseError("Table already exists: " + tableName, errTableExists);
     DropTable(c, c.schema(), key);
     if (HasSequenceTable(c)) SetSequence(c, key, 0);
   }
   Create(c, key, fields, indexes);
+  // A server's definitions are read anew after the commit, as other programs' changes are.
+  if (!c.OnServer()) c.TableRedefined(key, locked);
   t.Commit();
-  c.ForgetMeta();
+  if (c.OnServer()) c.ForgetMeta();
 }
 
 bool TableExists(const std::string& alias, const std::string& tableName) {
@@ -110,10 +113,13 @@ void DeleteTable(const std::string& alias, const std::string& tableName) {
   Connection& c = Connection::ForTable(alias, tableName);
   std::string key = TableKey(tableName);
   Transaction t(c);
+  const bool locked = c.HoldsWriteLock();
   NeedMeta(c, tableName);
   DropTable(c, c.schema(), key);
+  // A server's definitions are read anew after the commit, as other programs' changes are.
+  if (!c.OnServer()) c.TableRedefined(key, locked);
   t.Commit();
-  c.ForgetMeta();
+  if (c.OnServer()) c.ForgetMeta();
 }
 
 void EmptyTable(const std::string& alias, const std::string& tableName) {

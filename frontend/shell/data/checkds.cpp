@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/climate_readings.h"
+#include "database/genotype_parameters.h"
 #include "foundation/aliases/aliases.h"
 #include "foundation/ranges/rcdm.h"
 #include "foundation/tools/tools.h"
@@ -653,6 +654,9 @@ private:
     }
     while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
     if (lines.size() < 2) return "it holds no P2 to body fat relationship";
+    // A run holds only so many; the rest would be left out of it.
+    if (lines.size() - 1 > std::size_t(database::kMostP2Relationships))
+      return "it has more than " + std::to_string(database::kMostP2Relationships) + " lines after its heading";
     for (std::size_t i = 1; i < lines.size(); ++i) {
       std::istringstream in(lines[i]);
       std::string word;

@@ -215,10 +215,10 @@ TEST_F(HerdFileTest, ABrokenOrShortFileChangesNothing) {
   const double weaning = Value("SELECT Agepw FROM piggery WHERE Code = 'DEMO'");
   const auto deaths = Deaths();
   std::string broken = kHerdFile;
-  broken += "LITTERS/SOW/YEAR  two\r\nGROWERMORT 2 60\r\n";
+  broken += "LITTERS/SOW/YEAR  two\r\nGROWERMORT 2 60\r\nWEANINGAGE 6.7e29\r\n";
   EXPECT_EQ(Update(Write("broken.trf", broken), false),
             "The file is refused, nothing was changed:\r\nError reading Herd Recording file near: LITTERS/SOW/YEAR\r\n"
-            "Error reading Herd Recording file near: GROWERMORT");
+            "Error reading Herd Recording file near: GROWERMORT\r\nError reading Herd Recording file near: WEANINGAGE");
   EXPECT_EQ(Update(Write("short.trf", "WEANINGAGE 30\r\n"), false, dialogs::mrCancel),
             "Error format of file:" + (home.path() / "short.trf").string() + "\n\r Updating failed !");
   EXPECT_EQ(Update((home.path() / "none.trf").string(), false, dialogs::mrCancel),

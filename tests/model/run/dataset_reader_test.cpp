@@ -690,10 +690,13 @@ TEST_F(DataSetReaderCase, P2BackFatLines) {
   EXPECT_FALSE(mv->trmnat);
 
   std::string many = "heading\n";
-  for (int i = 1; i <= 22; ++i) many += std::to_string(i) + " 0 0 0\n";
+  for (int i = 1; i <= 20; ++i) many += std::to_string(i) + " 0 0 0\n";
   readp2backfattext(*mv, many);
   EXPECT_EQ(mv->ap2pma[20], 20);
-  EXPECT_TRUE(Logged("ERROR - P2BFAT.DAT has more than 20 lines"));
+  EXPECT_TRUE(messages.log.empty());
+  many += "21 0 0 0\n";
+  readp2backfattext(*mv, many);
+  EXPECT_TRUE(Logged("ERROR - P2BFAT.DAT has more than 20 lines after its heading"));
 }
 
 TEST_F(DataSetReaderCase, MissingP2BackFatFileIsAnErrorOfTheRun) {

@@ -339,3 +339,31 @@ TEST_F(SqlTest, RecordFilterCallbackAppliesToQueries) {
   q.Last();
   EXPECT_EQ(q.FieldByName("FolderId").AsInteger(), 5);
 }
+
+// A statement's text is translated once; run again, it still reads the tables its aliases and folder
+// name now.
+TEST_F(SqlTest, AStatementRunAgainReadsTheTablesOfNow) {
+  for (const char* folder : {"first", "second"}) {
+    db::AddSessionAlias(folder, home.folder(folder).string());
+    CreateTable(folder, "tvruns.db", {Field("simnum", FT::Long)}, {}, false);
+  }
+  Fill("tvruns", {{int64_t(1)}}, "first");
+  Fill("tvruns", {{int64_t(1)}, {int64_t(2)}}, "second");
+  auto count = [](const std::string& alias, const std::string& sql) {
+    Query q(alias);
+    q.SQL.Add(sql);
+    q.Open();
+    return q.Fields[0].AsInteger();
+  };
+  const std::string otherFolder = "select count(*) from \":fuzzed:tvruns.db\"";
+  db::AddSessionAlias("fuzzed", home.folder("first").string());
+  EXPECT_EQ(count("pxwdata", otherFolder), 1);
+  db::AddSessionAlias("fuzzed", home.folder("second").string());
+  EXPECT_EQ(count("pxwdata", otherFolder), 2);
+  // By file name: a table of that name in the folder, else the alias of that name.
+  const std::string byFileName = "select count(*) from first.db";
+  EXPECT_THROW(count("pxwdata", byFileName), rtl::EDatabaseError);
+  CreateTable("pxwdata", "first.db", {Field("simnum", FT::Long)}, {}, false);
+  EXPECT_EQ(count("pxwdata", byFileName), 0);
+  for (const char* alias : {"first", "second", "fuzzed"}) db::RemoveSessionAlias(alias);
+}

@@ -190,6 +190,15 @@ TEST_F(DbTest, AnUndoneTransactionLeavesTheCommittedDefinitions) {
        }},
       {"a field added in a nested scope", true, [] { AddField("pxwdata", "g3", Field("added", FT::Short)); }},
       {"a table made", false, [] { CreateTable("pxwdata", "g4", {Field("x", FT::Long)}, {}, true); }},
+      {"the table made again", false,
+       [] {
+         CreateTable("pxwdata", "g3", {Field("recnum", FT::AutoInc), Field("w", FT::Alpha, 3)}, {}, true);
+       }},
+      {"the table made again in a nested scope", true,
+       [] {
+         CreateTable("pxwdata", "g3", {Field("recnum", FT::AutoInc), Field("w", FT::Alpha, 3)}, {}, true);
+       }},
+      {"the table deleted", false, [] { DeleteTable("pxwdata", "g3"); }},
       {"rows posted", false,
        [] {
          Table t("pxwdata", "g3");
@@ -211,11 +220,11 @@ TEST_F(DbTest, AnUndoneTransactionLeavesTheCommittedDefinitions) {
       if (c.nested) {
         BatchScope inner("pxwdata");
         c.change();
-        ReadFieldDefs("pxwdata", "g3");
+        if (TableExists("pxwdata", "g3")) ReadFieldDefs("pxwdata", "g3");
         inner.Rollback();
       } else {
         c.change();
-        ReadFieldDefs("pxwdata", "g3");
+        if (TableExists("pxwdata", "g3")) ReadFieldDefs("pxwdata", "g3");
       }
       outer.Rollback();
     }
@@ -228,4 +237,35 @@ TEST_F(DbTest, AnUndoneTransactionLeavesTheCommittedDefinitions) {
     EXPECT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.Fields.Count(), 2);
   }
+}
+
+// Tables made, made again or deleted in a transaction show so at once, and the others keep theirs.
+TEST_F(DbTest, TablesMadeOrDeletedInATransactionShowAtOnce) {
+  CreateTable("pxwdata", "g1", {Field("a", FT::Long)}, {}, false);
+  CreateTable("pxwdata", "g2", {Field("b", FT::Alpha, 4)}, {}, false);
+  auto names = [](const std::string& table) {
+    std::vector<std::string> n;
+    for (const FieldDef& f : ReadFieldDefs("pxwdata", table)) n.push_back(f.name);
+    return n;
+  };
+  {
+    BatchScope scope("pxwdata");
+    Table t("pxwdata", "g1");
+    t.Open();
+    CreateTable("pxwdata", "g2", {Field("c", FT::Short), Field("d", FT::Number)}, {{"byc", "c", 0}}, true);
+    EXPECT_EQ(names("g2"), (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(ReadIndexDefs("pxwdata", "g2").size(), 1u);
+    EXPECT_EQ(names("g1"), std::vector<std::string>{"a"});
+    CreateTable("pxwdata", "g5", {Field("e", FT::AutoInc)}, {}, false);
+    t.Close();
+    DeleteTable("pxwdata", "g1");
+    EXPECT_EQ(TableNames("pxwdata"), (std::vector<std::string>{"g2", "g5"}));
+    scope.Commit();
+  }
+  EXPECT_EQ(TableNames("pxwdata"), (std::vector<std::string>{"g2", "g5"}));
+  EXPECT_EQ(names("g2"), (std::vector<std::string>{"c", "d"}));
+  Table t("pxwdata", "g5");
+  t.Open();
+  t.AppendRecord({Null});
+  EXPECT_EQ(t.FieldByName("e").AsInteger(), 1);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "database/genotype_parameters.h"
 #include "frontend/shell/data/checkds.h"
 #include "frontend/shell/data/errreport.h"
 #include "platform/rtl/datetime.h"
@@ -511,6 +512,13 @@ TEST_F(CheckTest, AnUnusableP2BackfatFileIsRefused) {
   const std::string file = rtl::FindFileNoCase(folders.pxwsystem, "P2BFAT.DAT");
   ASSERT_FALSE(file.empty());
   const std::string sound = rtl::LoadFileText(file);
+  auto relationships = [](int n) {
+    std::string text = "heading\n";
+    for (int i = 1; i <= n; ++i) text += std::to_string(i) + " 0.5 0 0\n";
+    return text;
+  };
+  const std::string most = relationships(database::kMostP2Relationships);
+  const std::string tooMany = relationships(database::kMostP2Relationships + 1);
   struct FileCase {
     const char* name;
     const char* text;  // nullptr: no file
@@ -523,6 +531,8 @@ TEST_F(CheckTest, AnUnusableP2BackfatFileIsRefused) {
       {"garbage", "heading\n1 2 3 4\n\x01\xff garbage\n", "line 3 is not four numbers"},
       {"three numbers", "heading\n1 2 3\n", "line 2 is not four numbers"},
       {"not a finite number", "heading\n1 2 inf 4\n", "line 2 is not four numbers"},
+      {"as many lines as a run holds", most.c_str(), nullptr},
+      {"a line more than a run holds", tooMany.c_str(), "it has more than 20 lines after its heading"},
       {"missing", nullptr, "it is not there"},
   };
   for (const FileCase& c : cases) {
