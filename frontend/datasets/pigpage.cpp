@@ -12,6 +12,7 @@
 #include "frontend/shell/data/pxglob.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/field_link.h"
+#include "platform/ui/hints.h"
 
 namespace datasets {
 
@@ -48,7 +49,7 @@ void ShowUnit(QLabel* label, const char* rangeName) {
 }
 
 void ApplyHint(ranges::TqvDBEdit* edit, const ranges::TRangeHint& hint) {
-  if (hint.set) edit->setToolTip(QString::fromStdString(hint.text));
+  if (hint.set) ui::SetHint(edit, QString::fromStdString(hint.text));
 }
 
 const ui::TChoices kYesNo = Choices({"yes", "no"}, {"Y", "N"});

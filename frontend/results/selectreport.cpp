@@ -1,9 +1,13 @@
 #include "frontend/results/selectreport.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "frontend/datasets/putcontrols.h"
 #include "frontend/results/currsim.h"
@@ -176,13 +180,32 @@ void TSelectReportFM::FillSimulations() {
   wwDBLookupCombo1->clear();
   db::Table& sims = report_.SimulationsTbl;
   if (sims.Active()) {
+    // What tells runs apart comes first, where the closed box shows it: the data set and the run time,
+    // and the run number where those are alike; the long description last.
+    struct Item {
+      std::string head, tail;
+      int64_t simnum;
+    };
+    std::vector<Item> items;
     for (int i = 1; i <= sims.RecordCount(); ++i)
       sims.PeekRecord(i, [&] {
         const auto text = [&](const char* f) { return sims.FieldByName(f).AsString(); };
-        wwDBLookupCombo1->addItem(QString::fromStdString(text("DataSet") + "  " + text("Description") + "  " +
-                                                         text("ClientCode") + "  " + text("LastRunStamp")),
-                                  QVariant::fromValue<qlonglong>(sims.FieldByName("Simnum").AsInteger()));
+        items.push_back({text("DataSet") + "  " + text("LastRunStamp"),
+                         "  " + text("ClientCode") + "  " + text("Description"),
+                         sims.FieldByName("Simnum").AsInteger()});
       });
+    const QFontMetrics metrics(wwDBLookupCombo1->font());
+    int widest = 0;
+    for (const Item& item : items) {
+      std::string head = item.head;
+      if (std::count_if(items.begin(), items.end(), [&](const Item& o) { return o.head == item.head; }) > 1)
+        head += " run " + std::to_string(item.simnum);
+      const QString text = QString::fromStdString(head + item.tail);
+      widest = std::max(widest, metrics.horizontalAdvance(text));
+      wwDBLookupCombo1->addItem(text, QVariant::fromValue<qlonglong>(item.simnum));
+    }
+    // The open list shows each run's text whole, however narrow the box.
+    wwDBLookupCombo1->view()->setMinimumWidth(widest + 2 * metrics.averageCharWidth());
     if (!sims.IsEmpty()) wwDBLookupCombo1->setCurrentIndex(sims.RecNo() - 1);
   }
   filling_ = false;

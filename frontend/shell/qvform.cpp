@@ -1,6 +1,7 @@
 #include "frontend/shell/qvform.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -45,6 +46,10 @@ TqvForm::TqvForm(database::Tporvexdmfmbase* dm, QWidget* parent, ranges::TUnitFo
   bold.setBold(true);
   SemiColonLbl->setFont(bold);
   SemiColonLbl->adjustSize();
+  // A character's width of room either side, so the ":" stands clear of both boxes.
+  SemiColonLbl->setAlignment(Qt::AlignCenter);
+  const QFontMetrics colon(bold);
+  SemiColonLbl->setFixedWidth(colon.horizontalAdvance(':') + 2 * colon.averageCharWidth());
   StyleStatusEdit(ClientDBT);
   StyleStatusEdit(DataSetDBT);
   StatusBar1 = Named(new ui::TStatusBar(this), "StatusBar1");
@@ -160,8 +165,8 @@ bool TqvForm::eventFilter(QObject* watched, QEvent* event) {
 void TqvForm::PlaceStatusControls() {
   const int h = statusPanel_->height();
   ClientDBT->move(10, (h - ClientDBT->height()) / 2);
-  SemiColonLbl->move(ClientDBT->x() + ClientDBT->width() + 1, (h - SemiColonLbl->height()) / 2);
-  DataSetDBT->move(SemiColonLbl->x() + SemiColonLbl->width() + 3, (h - DataSetDBT->height()) / 2);
+  SemiColonLbl->move(ClientDBT->x() + ClientDBT->width(), (h - SemiColonLbl->height()) / 2);
+  DataSetDBT->move(SemiColonLbl->x() + SemiColonLbl->width(), (h - DataSetDBT->height()) / 2);
   CloseFormBtn->move(statusPanel_->width() - CloseFormBtn->width() - 10, (h - CloseFormBtn->height()) / 2);
 }
 

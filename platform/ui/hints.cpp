@@ -38,7 +38,8 @@ void TStatusBar::Watch(QWidget* top) {
 }
 
 bool TStatusBar::eventFilter(QObject* watched, QEvent* event) {
-  if (!AutoHint || !top_ || event->type() != QEvent::Enter) return false;
+  // The hint follows the mouse and the focus alike, so a control reached by Tab shows its own.
+  if (!AutoHint || !top_ || (event->type() != QEvent::Enter && event->type() != QEvent::FocusIn)) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || (w != top_ && !top_->isAncestorOf(w))) return false;
   for (QWidget* c = w; c; c = c == top_ ? nullptr : c->parentWidget()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Hints: the short help text of a control, shown over it as a tooltip while the control's ShowHint is
-// on, and in a status bar with automatic hints while the mouse is over it (whatever ShowHint says).
+// on, and in a status bar with automatic hints while the mouse is over it or it has the focus (whatever
+// ShowHint says).
 
 #include <QStatusBar>
 #include <QString>
@@ -13,8 +14,8 @@ QString Hint(const QWidget* control);
 void SetShowHint(QWidget* control, bool show);
 bool ShowHint(const QWidget* control);
 
-// A status bar that shows the hint of the control under the mouse among the children of the widget
-// it watches (AutoHint).
+// A status bar that shows the hint of the control last entered by the mouse or given the focus among
+// the children of the widget it watches (AutoHint).
 class TStatusBar : public QStatusBar {
 public:
   explicit TStatusBar(QWidget* parent = nullptr);

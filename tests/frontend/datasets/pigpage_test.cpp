@@ -141,3 +141,28 @@ TEST_F(PigPageTest, ARefusedValueIsSaidOnceNamingTheFieldAsTheScreenDoes) {
 
 }  // namespace
 }  // namespace mainwintest
+
+namespace mainwintest {
+namespace {
+
+TEST_F(PigPageTest, TheStatusLineShowsTheHintOfTheControlTabReaches) {
+  Trigger("pxEditPigDescription");
+  auto* page = Screen<datasets::TPigFM>("TPigFM");
+  ASSERT_NE(page, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QLineEdit* weight = Control<QLineEdit>(page, "STRTWEIGHTEdt");
+  weight->setFocus();
+  QApplication::processEvents();
+  // The start weight's bounds as the page sets them, in the status line and the tooltip alike.
+  EXPECT_EQ(page->StatusBar1->currentMessage(), "Live weight of the pig at the start (0.1 to 110)");
+  EXPECT_EQ(weight->toolTip(), page->StatusBar1->currentMessage());
+  QTest::keyClick(weight, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), page->StartFatEdt);
+  EXPECT_TRUE(page->StatusBar1->currentMessage().startsWith("Body fat at the start"))
+      << page->StatusBar1->currentMessage().toStdString();
+}
+
+}  // namespace
+}  // namespace mainwintest

@@ -4,6 +4,12 @@
 
 #include "tests/frontend/results/results_fixture.h"
 
+#include <QAbstractItemView>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <set>
+
 #include "frontend/shell/data/saveall.h"
 #include "platform/db/query.h"
 #include "platform/report/store.h"
@@ -184,7 +190,7 @@ TEST_F(ResultsTest, AOnePageExportHoldsItsHeaderOnceWithHeadingsAndNoneWithout) 
     script.ExpectFile(file);
     screen->ExportReportBtn->click();
     const std::string csv = FileText(file);
-    EXPECT_EQ(Count(csv, "Pen area (m2)"), c.headers) << csv;
+    EXPECT_EQ(Count(csv, "Pen area (m²)"), c.headers) << csv;
     EXPECT_EQ(Count(csv, "Page "), 0);  // no footer
   }
   EXPECT_TRUE(script.MessageTexts().empty());
@@ -277,6 +283,41 @@ TEST_F(ResultsTest, PrintedReportsEmbedTheirFonts) {
       EXPECT_NE(line.find(" yes "), std::string::npos) << line;  // emb
     }
   EXPECT_GT(fontLines, 0);
+}
+
+}  // namespace
+}  // namespace resultstest
+
+namespace resultstest {
+namespace {
+
+TEST_F(ResultsTest, TheSimulationBoxTellsRunsOfOneDataSetApartWhereItShowsItsText) {
+  Show();
+  const int64_t first = Run(shelltest::kDemoGrower);
+  const int64_t second = Run(shelltest::kDemoGrower);  // often within the same second
+  results::TSelectReportFM* screen = SelectScreen();
+  ASSERT_NE(screen, nullptr);
+  QApplication::processEvents();
+  QComboBox* box = screen->wwDBLookupCombo1;
+  ASSERT_EQ(box->count(), 2);
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+  std::set<QString> shown;
+  int widest = 0;
+  for (int i = 0; i < box->count(); ++i) {
+    const QString text = box->itemText(i);
+    const int64_t run = box->itemData(i).toLongLong();
+    ASSERT_TRUE(run == first || run == second);
+    const QRegularExpression head("^GROWER  \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d( run \\d+)?  DEMO  ");
+    EXPECT_TRUE(head.match(text).hasMatch()) << text.toStdString();
+    shown.insert(box->fontMetrics().elidedText(text, Qt::ElideRight, field.width()));
+    widest = std::max(widest, box->fontMetrics().horizontalAdvance(text));
+  }
+  EXPECT_EQ(shown.size(), 2u);                     // the closed box tells them apart
+  EXPECT_GE(box->view()->minimumWidth(), widest);  // and the open list shows them whole
+  screen->resize(1280, 760);
+  Picture(screen, "select_report_runs");
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ TEST_F(ResultsTest, EveryStarterReportIsStoredAndReadsWhatTheModelWrites) {
     const report::Layout layout = report::LoadLayout(r.name);
     EXPECT_EQ(layout.name, r.name);
     EXPECT_NE(layout.FindBand(results::kHeaderBand), nullptr);
-    if (!catalogue.Fields(layout.data.table)) continue;  // a table these runs do not write
+    for (const auto& band : layout.bands)
+      for (const auto& e : band.elements)
+        EXPECT_EQ(e.text.find("m2"), std::string::npos) << e.text;  // the unit is written m²
+    if (!catalogue.Fields(layout.data.table)) continue;             // a table these runs do not write
     EXPECT_EQ(report::CheckLayoutData(layout, catalogue), std::vector<std::string>{});
     ++checked;
   }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QPointer>
+#include <cstdlib>
 
 #include "frontend/shell/settings.h"
 #include "tests/frontend/shell/form_fixture.h"
@@ -186,6 +189,20 @@ TEST_F(FormTest, TheStatusEditsShowTheCurrentClientAndDataSet) {
   EXPECT_EQ(form.ClientDBT->maxLength(), 15);
   EXPECT_TRUE(form.ClientDBT->isReadOnly());
   EXPECT_TRUE(form.KeyPreview);
+}
+
+TEST_F(FormTest, TheColonStandsClearOfTheClientAndDataSetBoxesAlike) {
+  TqvForm form(nullptr);  // the boxes are hidden then, but placed all the same
+  form.resize(600, 300);
+  form.show();
+  QApplication::processEvents();
+  const QLabel& colon = *form.SemiColonLbl;
+  const int glyph = colon.fontMetrics().horizontalAdvance(':');
+  const int textLeft = colon.x() + (colon.width() - glyph) / 2;
+  const int before = textLeft - (form.ClientDBT->x() + form.ClientDBT->width());
+  const int after = form.DataSetDBT->x() - (textLeft + glyph);
+  EXPECT_GE(before, colon.fontMetrics().averageCharWidth() - 1);
+  EXPECT_LE(std::abs(before - after), 1);
 }
 
 }  // namespace

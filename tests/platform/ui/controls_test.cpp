@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -225,6 +226,12 @@ TEST_F(UiTest, HintsShowAsTooltipsOnlyWhileShowHintIsOnAndInTheStatusBar) {
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(edit, &enter);
   EXPECT_EQ(status.currentMessage(), "Weight from 5 to 50");
+  // The focus moving on (by Tab) takes the hint with it, while the mouse stays where it was.
+  auto* fat = new QLineEdit(&form);
+  SetHint(fat, "Fat from 1 to 25");
+  QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(fat, &focusIn);
+  EXPECT_EQ(status.currentMessage(), "Fat from 1 to 25");
 }
 
 }  // namespace
