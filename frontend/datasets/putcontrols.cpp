@@ -20,9 +20,10 @@ void PutStatusPanelControls(QWidget* panel, QWidget* button, QWidget* clientEdit
   parent(clientEdit);
   clientEdit->move(10, clientEdit->y());
   parent(separator);
-  separator->move(clientEdit->x() + clientEdit->width() + 1, separator->y());
+  separator->move(clientEdit->x() + clientEdit->width(), separator->y());
   parent(dataSetEdit);
-  dataSetEdit->move(separator->x() + 3, dataSetEdit->y());
+  // Past the separator's whole width: it carries its own room either side of its text.
+  dataSetEdit->move(separator->x() + separator->width(), dataSetEdit->y());
   QWidget* all[] = {button, clientEdit, separator, dataSetEdit};
   switch (mode) {
     case 0: button->move(button->x(), 5); break;

@@ -14,9 +14,9 @@ namespace datasets {
 
 // Moves the button, the client-code edit, the separator label and the data-set edit onto the panel
 // (nothing when one is missing). Horizontally: button at panel width - its width - 30, client edit
-// at 10, separator right after the client edit (+1), data-set edit 3 right of the separator's left
-// edge. Vertically by mode: 0 the button's top 5, nothing else; 1 each bottom-aligned 5 up; 2 each
-// centred (truncating toward zero); any other mode no vertical change.
+// at 10, separator right after the client edit, data-set edit right after the separator. Vertically
+// by mode: 0 the button's top 5, nothing else; 1 each bottom-aligned 5 up; 2 each centred (truncating
+// toward zero); any other mode no vertical change.
 void PutStatusPanelControls(QWidget* panel, QWidget* button, QWidget* clientEdit, QLabel* separator,
                             QWidget* dataSetEdit, unsigned char mode);
 

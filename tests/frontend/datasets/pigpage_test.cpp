@@ -162,6 +162,7 @@ TEST_F(PigPageTest, TheStatusLineShowsTheHintOfTheControlTabReaches) {
   ASSERT_EQ(QApplication::focusWidget(), page->StartFatEdt);
   EXPECT_TRUE(page->StatusBar1->currentMessage().startsWith("Body fat at the start"))
       << page->StatusBar1->currentMessage().toStdString();
+  Picture(window.get(), "pig_description_tab");
 }
 
 }  // namespace

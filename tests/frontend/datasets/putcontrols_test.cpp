@@ -32,14 +32,14 @@ TEST(PutStatusPanelControls, PlacesTheFourControlsByMode) {
     client.setGeometry(0, 7, 100, c.editH);
     dataSet.setGeometry(0, 7, 100, c.editH);
     QLabel separator(":", &form);
-    separator.setGeometry(0, 7, 4, 13);
+    separator.setGeometry(0, 7, 12, 13);
     PutStatusPanelControls(&panel, &button, &client, &separator, &dataSet, static_cast<unsigned char>(c.mode));
     EXPECT_EQ(button.parentWidget(), &panel);
     EXPECT_EQ(button.x(), c.buttonX);
     EXPECT_EQ(button.y(), c.buttonY);
     EXPECT_EQ(client.x(), 10);
-    EXPECT_EQ(separator.x(), 111);
-    EXPECT_EQ(dataSet.x(), 114);  // 3 right of the separator's left edge
+    EXPECT_EQ(separator.x(), 110);
+    EXPECT_EQ(dataSet.x(), 122);  // clear of the separator, whatever its width
     EXPECT_EQ(client.y(), c.editY);
   }
 }

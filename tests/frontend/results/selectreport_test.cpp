@@ -180,6 +180,8 @@ TEST_F(ResultsTest, AOnePageExportHoldsItsHeaderOnceWithHeadingsAndNoneWithout) 
   ASSERT_NE(screen, nullptr);
   ShowNamed(*screen, *report, "g13es:Pen moves of the growers");
   ASSERT_EQ(screen->Viewer->PageCount(), 1);
+  screen->resize(1280, 1000);
+  Picture(screen, "g13es_report");
   struct Case {
     bool headings;
     int headers;
