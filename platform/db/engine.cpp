@@ -352,7 +352,8 @@ void Connection::ReadAheadSchemas() {
            ", 't', relname::text, '', 0, 0, 0, 0, NULL FROM pg_class WHERE relnamespace = " + ns +
            " AND relkind IN ('r', 'p') AND relname NOT LIKE '\\_px\\_%'";
   }
-  sql += " ORDER BY 1, 2, 3, 8";
+  // Each table's fields in their order; sorting by the texts too costs the server more than the rest.
+  sql += " ORDER BY 8";
   ServerSession::Result r;
   try {
     r = session_->Exec(sql, params);
@@ -1238,10 +1239,11 @@ int Connection::Authorize(void* self, int action, const char* table, const char*
 }
 
 void Connection::LoadMeta() {
+  // Each table's definitions in their order: the tables are kept by name, so sorting by it is not needed.
   meta_.clear();
   sequences_.clear();
   {
-    Stmt s(*this, "SELECT tbl, name, type, size, required FROM _px_fields ORDER BY tbl, pos");
+    Stmt s(*this, "SELECT tbl, name, type, size, required FROM _px_fields ORDER BY pos");
     while (s.Step()) {
       TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
       FieldDef f;
@@ -1254,7 +1256,7 @@ void Connection::LoadMeta() {
     }
   }
   {
-    Stmt s(*this, "SELECT tbl, name, fields, options FROM _px_indexes ORDER BY tbl, pos");
+    Stmt s(*this, "SELECT tbl, name, fields, options FROM _px_indexes ORDER BY pos");
     while (s.Step()) {
       TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
       m.indexes.push_back(IndexDef{std::get<std::string>(s.Column(1)), std::get<std::string>(s.Column(2)),
