@@ -290,11 +290,132 @@ Connection::Connection(const std::string& server, const std::string& schema) : s
   } catch (const rtl::EDatabaseError& e) {
     DatabaseError(std::string(e.what()) + " (the tables of schema " + schema + ")", e.ErrorCode());
   }
-  if (session_->Exec("SELECT 1 FROM pg_namespace WHERE nspname = $1", {schema}).rows.empty())
+  // The schema looked for and made the search path in one round trip.
+  if (session_
+          ->Exec("SELECT set_config('search_path', $1, false) FROM pg_namespace WHERE nspname = $2",
+                 {Quote(schema), schema})
+          .rows.empty())
     DatabaseError("The database server " + server + " holds no schema " + schema +
                       " of a collection (porvex-init --server makes one).",
                   errNoSuchTable);
-  session_->ExecScript("SET search_path TO " + Quote(schema));
+  static std::set<std::string> readAhead;
+  if (readAhead.insert(server).second) ReadAheadSchemas();
+  TakeReadAhead();
+}
+
+namespace {
+
+// Definitions read ahead, by server and schema, and when they were read.
+struct ReadAhead {
+  std::chrono::steady_clock::time_point at;
+  long long version = -1;
+  std::map<std::string, TableMeta> meta;
+};
+std::map<std::pair<std::string, std::string>, ReadAhead>& ReadAheads() {
+  static std::map<std::pair<std::string, std::string>, ReadAhead> kept;
+  return kept;
+}
+
+}  // namespace
+
+void Connection::ForgetReadAhead(const std::string& server, const std::string& schema) {
+  auto& kept = ReadAheads();
+  for (auto it = kept.begin(); it != kept.end();)
+    if (it->first.first == server && (schema.empty() || it->first.second == schema))
+      it = kept.erase(it);
+    else
+      ++it;
+}
+
+void Connection::ReadAheadSchemas() {
+  std::set<std::string> schemas{schema_};
+  for (const AliasInfo& a : Aliases())
+    if (IsServerDriver(a.driver) && a.serverName == server_) schemas.insert(ServerSchema(a.name));
+  // Each schema's version as Meta reckons it, its fields, indexes and tables, in one statement.
+  std::string sql;
+  std::vector<Variant> params;
+  for (const std::string& schema : schemas) {
+    const std::string q = Quote(schema);
+    params.push_back(schema);
+    params.push_back(q);
+    const std::string n = "$" + std::to_string(params.size() - 1) + "::text",
+                      ns = "$" + std::to_string(params.size()) + "::regnamespace";
+    if (!sql.empty()) sql += " UNION ALL ";
+    sql += "SELECT " + n +
+           ", 'v'::text, ''::text, ''::text, (SELECT count(*) * 1000003 + coalesce(max(oid::bigint), 0) " +
+           "FROM pg_class WHERE relnamespace = " + ns +
+           ") + (SELECT count(*) + coalesce(sum(hashtext(name || fields || options)), 0) FROM " + q +
+           "._px_indexes) + (SELECT count(*) + coalesce(sum(hashtext(tbl || name || type || size)), 0) FROM " + q +
+           "._px_fields), 0::bigint, 0::bigint, 0::bigint, NULL::text UNION ALL SELECT " + n +
+           ", 'f', tbl, name, type, size, required, pos, NULL FROM " + q + "._px_fields UNION ALL SELECT " + n +
+           ", 'i', tbl, name, options, 0, 0, pos, fields FROM " + q + "._px_indexes UNION ALL SELECT " + n +
+           ", 't', relname::text, '', 0, 0, 0, 0, NULL FROM pg_class WHERE relnamespace = " + ns +
+           " AND relkind IN ('r', 'p') AND relname NOT LIKE '\\_px\\_%'";
+  }
+  // Each table's fields in their order; sorting by the texts too costs the server more than the rest.
+  sql += " ORDER BY 8";
+  ServerSession::Result r;
+  try {
+    r = session_->Exec(sql, params);
+  } catch (const rtl::EDatabaseError&) {
+    return;  // a schema not made yet: each connection reads its own
+  }
+  const auto at = std::chrono::steady_clock::now();
+  std::map<std::string, std::map<std::string, TableMeta>> defined, present;
+  std::map<std::string, long long> versions;
+  auto text = [](const Variant& v) {
+    const auto* t = std::get_if<std::string>(&v);
+    return t ? *t : std::string();
+  };
+  auto number = [](const Variant& v) {
+    const auto* n = std::get_if<int64_t>(&v);
+    return n ? *n : 0;
+  };
+  for (const auto& row : r.rows) {
+    const std::string schema = text(row[0]), kind = text(row[1]);
+    if (kind == "v") {
+      versions[schema] = number(row[4]) == -1 ? 0 : number(row[4]);
+    } else if (kind == "f") {
+      TableMeta& m = defined[schema][text(row[2])];
+      FieldDef f;
+      f.name = text(row[3]);
+      f.type = FieldType(number(row[4]));
+      f.size = int(number(row[5]));
+      f.required = number(row[6]) != 0;
+      if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
+      m.fields.push_back(f);
+    } else if (kind == "i") {
+      defined[schema][text(row[2])].indexes.push_back(IndexDef{text(row[3]), text(row[8]), unsigned(number(row[4]))});
+    } else if (kind == "t") {
+      present[schema][Lower(text(row[2]))];
+    }
+  }
+  for (const std::string& schema : schemas) {
+    ReadAhead ahead{at, versions.count(schema) ? versions[schema] : -1, {}};
+    bool whole = ahead.version != -1;
+    // A table with no definitions of the engine's is left to its connection's look-up.
+    for (auto& [key, unused] : present[schema]) {
+      auto known = defined[schema].find(key);
+      if (known == defined[schema].end() || known->second.fields.empty()) {
+        whole = false;
+        break;
+      }
+      TableMeta& m = ahead.meta[key] = known->second;
+      m.name = key;
+    }
+    if (whole) ReadAheads()[{server_, schema}] = std::move(ahead);
+  }
+}
+
+void Connection::TakeReadAhead() {
+  auto it = ReadAheads().find({server_, schema_});
+  if (it == ReadAheads().end()) return;
+  if (std::chrono::steady_clock::now() - it->second.at < std::chrono::milliseconds(kServerMetaCheckMs)) {
+    meta_ = std::move(it->second.meta);
+    metaVersion_ = it->second.version;
+    metaChecked_ = it->second.at;
+  }
+  ReadAheads().erase(it);
 }
 
 void Connection::Refuse(const std::string& what) const { NotOnServer(server_, what); }
@@ -314,8 +435,20 @@ int64_t Connection::NextAutoInc(const std::string& table, const std::string& fie
 }
 
 std::vector<int64_t> Connection::NextAutoIncs(const std::string& table, const std::string& field, size_t n) {
-  ServerSession::Result r = session_->Exec("SELECT nextval($1::regclass) FROM generate_series(1, $2)",
-                                           {SequenceOf(table, field), int64_t(n)});
+  const auto at = std::make_pair(Lower(table), Lower(field));
+  ServerSession::Result r;
+  if (sequences_.count(at) || n == 0) {
+    r = session_->Exec("SELECT nextval($1::regclass) FROM generate_series(1, $2)",
+                       {SequenceOf(table, field), int64_t(n)});
+  } else {
+    // The sequence found and drawn from in one round trip.
+    r = session_->Exec(
+        "SELECT nextval(q.s::regclass), q.s FROM (SELECT pg_get_serial_sequence($1, $2) AS s) q, generate_series(1, $3)",
+        {Quote(schema_) + "." + Quote(table), field, int64_t(n)});
+    const auto* name = r.rows.empty() ? nullptr : std::get_if<std::string>(&r.rows[0][1]);
+    if (!name) Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
+    sequences_[at] = *name;
+  }
   std::vector<int64_t> out;
   out.reserve(n);
   for (const auto& row : r.rows)
@@ -358,12 +491,14 @@ bool Connection::TryUse(const std::string& tableKey, bool exclusive) {
 
 void Connection::EndUse(const std::string& tableKey, bool exclusive) {
   const int64_t key = RecordLockKey(schema_, tableKey, "\x01in use");
-  // A server gone has freed it already.
+  // A server gone has freed it already. A reader's release needn't wait for its reply: whatever this
+  // program sends next reaches the server after it. One held alone is freed before going on, as
+  // another program's look right after (TableInUse's own test) must find it free.
   try {
     if (exclusive)
       session_->Unlock(key);
     else
-      session_->UnlockShared(key);
+      session_->UnlockSoon(key, true);
   } catch (const rtl::EDatabaseError&) {
   }
 }
@@ -1104,10 +1239,11 @@ int Connection::Authorize(void* self, int action, const char* table, const char*
 }
 
 void Connection::LoadMeta() {
+  // Each table's definitions in their order: the tables are kept by name, so sorting by it is not needed.
   meta_.clear();
   sequences_.clear();
   {
-    Stmt s(*this, "SELECT tbl, name, type, size, required FROM _px_fields ORDER BY tbl, pos");
+    Stmt s(*this, "SELECT tbl, name, type, size, required FROM _px_fields ORDER BY pos");
     while (s.Step()) {
       TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
       FieldDef f;
@@ -1120,7 +1256,7 @@ void Connection::LoadMeta() {
     }
   }
   {
-    Stmt s(*this, "SELECT tbl, name, fields, options FROM _px_indexes ORDER BY tbl, pos");
+    Stmt s(*this, "SELECT tbl, name, fields, options FROM _px_indexes ORDER BY pos");
     while (s.Step()) {
       TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
       m.indexes.push_back(IndexDef{std::get<std::string>(s.Column(1)), std::get<std::string>(s.Column(2)),

@@ -176,7 +176,11 @@ public:
     metaVersion_ = -1;
     sequences_.clear();
     if (depth_ > 0) metaInTransaction_ = true;
+    if (session_) ForgetReadAhead(server_, schema_);
   }
+  // Definitions read ahead for a server's schemas, no longer to be taken: its tables changed here.
+  // An empty schema: all of the server's.
+  static void ForgetReadAhead(const std::string& server, const std::string& schema);
   // Whether nobody else can change the folder's tables now: a transaction of this connection holds
   // its write lock.
   bool HoldsWriteLock() const { return !session_ && depth_ > 0 && (!deferred_ || locked_); }
@@ -209,6 +213,11 @@ private:
   Connection(const std::string& folder, bool memory);
   Connection(const std::string& server, const std::string& schema);
   void LoadServerTables(std::map<std::string, TableMeta>& present);
+  // Reads the definitions of all the server's schemas the aliases name in one look-up, for their
+  // connections to take rather than each asking a fresh backend of its own.
+  void ReadAheadSchemas();
+  // Takes this schema's definitions read ahead, if they are recent.
+  void TakeReadAhead();
   void ServerExec(const std::string& sql);
   // Whether a statement about to run on the server needs a deferred batch's held rows written first:
   // it writes, or names a table with rows held.

@@ -330,8 +330,23 @@ std::vector<int64_t> ServerSession::ExecKeys(const std::string& sql, const std::
   return keys;
 }
 
+void ServerSession::Drain() {
+  if (!pending_) return;
+  pending_ = false;
+  // An unlock's failure is a lost server, which the next statement reports.
+  while (PGresult* r = Pq().getResult(conn_)) Pq().clear(r);
+}
+
+void ServerSession::UnlockSoon(int64_t key, bool shared) {
+  Drain();
+  const std::string sql = std::string(shared ? "SELECT pg_advisory_unlock_shared(" : "SELECT pg_advisory_unlock(") +
+                          std::to_string(key) + ")";
+  if (Pq().sendQuery(conn_, sql.c_str())) pending_ = true;
+}
+
 pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,
                                bool binaryResult) {
+  Drain();
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
   std::vector<const char*> values(params.size());
@@ -360,6 +375,7 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
 }
 
 void ServerSession::ExecScript(const std::string& sql) {
+  Drain();
   // A script's results come one per statement; the first failure is the script's.
   if (!Pq().sendQuery(conn_, sql.c_str())) Fail(nullptr, sql);
   PGresult* failed = nullptr;
@@ -375,6 +391,7 @@ void ServerSession::ExecScript(const std::string& sql) {
 }
 
 void ServerSession::CopyIn(const std::string& sql, const std::string& data) {
+  Drain();
   ResultPtr start(Pq().exec(conn_, sql.c_str()));
   if (!start || Pq().resultStatus(start.get()) != PGRES_COPY_IN) Fail(start.release(), sql);
   bool sent = Pq().putCopyData(conn_, data.data(), int(data.size())) == 1;

@@ -75,6 +75,9 @@ public:
   // The same lock shared: any number of sessions hold it at once, none while one holds it alone.
   bool TryLockShared(int64_t key);
   void UnlockShared(int64_t key);
+  // Sends the unlock without waiting for its reply, which the next statement reads first: the server
+  // frees the lock as soon as it reads it, before anything this session sends after it.
+  void UnlockSoon(int64_t key, bool shared);
   // Waits up to waitMs for the lock as a folder's write lock is waited for (wait.h): the wait observer
   // is told and may cancel it; errTableBusy, with a folder's texts naming the server, when it is not had.
   void Lock(int64_t key, int waitMs);
@@ -89,6 +92,9 @@ private:
   // The statement's result, which the caller frees; a failure raised.
   pg_result* Send(const std::string& sql, const std::vector<Variant>& params, bool typed, bool binaryResult);
   [[noreturn]] void Fail(void* result, const std::string& context) const;
+  // Reads the replies of statements sent without waiting.
+  void Drain();
+  bool pending_ = false;
   pg_conn* conn_ = nullptr;
   std::string conninfo_;
 };

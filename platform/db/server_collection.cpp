@@ -194,6 +194,7 @@ std::vector<std::string> detail::ServerTableDdl(const std::string& table, const 
 }
 
 void CopyToServer(const std::string& server, const std::vector<ServerCopy>& copies, bool replace) {
+  Connection::ForgetReadAhead(server, "");
   ServerSession s(server);
   s.ExecScript("BEGIN");
   try {
