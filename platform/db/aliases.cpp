@@ -163,6 +163,8 @@ bool AliasExists(const std::string& alias) {
 
 std::string AliasPath(const std::string& alias) { return Find(alias).path; }
 
+AliasInfo FindAlias(const std::string& alias) { return Find(alias); }
+
 std::string AliasParam(const std::string& alias, const std::string& param) {
   const AliasInfo& a = Find(alias);
   std::string key = Upper(param);

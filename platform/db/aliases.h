@@ -17,6 +17,7 @@ struct AliasInfo {
 std::vector<AliasInfo> Aliases();  // persistent ones, then session ones
 bool AliasExists(const std::string& alias);
 std::string AliasPath(const std::string& alias);  // EDatabaseError for an unknown alias
+AliasInfo FindAlias(const std::string& alias);    // the same, all of it read at once
 // "PATH", "SERVER NAME", "DRIVER" (any case); empty when the alias lacks it. EDatabaseError for an
 // unknown alias.
 std::string AliasParam(const std::string& alias, const std::string& param);

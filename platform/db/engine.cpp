@@ -269,6 +269,9 @@ void PrestartSchemas(const std::string& conninfo, const std::string& opening) {
 }  // namespace
 
 Connection& Connection::ForAlias(const std::string& alias) {
+  // Every table and query opened asks: a folder's alias is read once, not once a field of it.
+  const AliasInfo a = FindAlias(alias);
+  if (!IsServerDriver(a.driver)) return ForFolder(a.path);
   if (auto server = ServerOf(alias)) {
     const std::string schema = ServerSchema(alias);
     // Not a folder's key: a folder's is an absolute path.
