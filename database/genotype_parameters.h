@@ -43,5 +43,7 @@ std::string P2BFatFileText();
 // The most relationships (lines after the heading) of P2BFAT.DAT a run holds; a file with more is
 // refused by the checks before a run and by the run itself.
 inline constexpr int kMostP2Relationships = 20;
+// The lines of a P2BFAT.DAT text, without their line ends or the blank lines after the last.
+std::vector<std::string> P2BFatFileLines(const std::string& text);
 
 }  // namespace database

@@ -596,18 +596,7 @@ void readsowhouse(TModelVar& mv, database::Tporvexdmfmbase& dm) {
 }
 
 void readp2backfattext(TModelVar& mv, const std::string& text) {
-  std::vector<std::string> lines;
-  size_t from = 0;
-  while (from <= text.size()) {
-    size_t end = text.find('\n', from);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(from, end - from);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    from = end + 1;
-  }
-  // The end of the last line is not a line of its own.
-  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
+  const std::vector<std::string> lines = database::P2BFatFileLines(text);
   // A relationship of numbers that cannot be read would leave the P2 of every animal at nothing.
   auto refuse = [&mv](const std::string& what) {
     FatalModelError(mv, "FATAL : Invalid input in the data set: P2BFAT.DAT " + what);

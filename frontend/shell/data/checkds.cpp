@@ -642,17 +642,7 @@ private:
     if (!why.empty()) Error("Referencefileunusable", {shown, why});
   }
   static std::string P2BackfatFault(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-      std::size_t end = text.find('\n', from);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(from, end - from);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      from = end + 1;
-    }
-    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
+    const std::vector<std::string> lines = database::P2BFatFileLines(text);
     if (lines.size() < 2) return "it holds no P2 to body fat relationship";
     // A run holds only so many; the rest would be left out of it.
     if (lines.size() - 1 > std::size_t(database::kMostP2Relationships))
