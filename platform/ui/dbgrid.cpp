@@ -486,7 +486,10 @@ void TDBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
 
 void TDBGrid::ApplyColumns() {
   const int charWidth = fontMetrics().averageCharWidth();
-  const QFontMetrics headerMetrics(horizontalHeader()->font());
+  // The header draws a label bold over a column holding the selection: measured bold, it fits both ways.
+  QFont headerFont = horizontalHeader()->font();
+  headerFont.setBold(true);
+  const QFontMetrics headerMetrics(headerFont);
   const int headerPadding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) +
                             2 * charWidth;
   // The first rows' values are measured only while browsing: reading rows disturbs a record being

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QStyle>
 
 #include "tests/platform/db/db_fixture.h"
 
@@ -85,6 +86,22 @@ TEST_F(GridTest, AColumnIsAsWideAsItsHeading) {
   grid.SetDataSource(&source);
   QFontMetrics header(grid.horizontalHeader()->font());
   EXPECT_GT(grid.columnWidth(0), header.horizontalAdvance("data set in use"));
+}
+
+TEST_F(GridTest, AHeadingDrawnBoldOverTheSelectedRowStillFits) {
+  // The header draws its labels bold over a column that holds the selection, as every column of a
+  // grid with a current row does.
+  ui::TGridColumn narrow;
+  narrow.field = "DATASET";
+  narrow.title = "Constrain Axis~(Press title button to constrain the axis)";
+  narrow.width = 2;
+  grid.AddColumn(narrow);
+  grid.SetDataSource(&source);
+  QFont bold = grid.horizontalHeader()->font();
+  bold.setBold(true);
+  const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+  EXPECT_GE(grid.columnWidth(0),
+            QFontMetrics(bold).horizontalAdvance("(Press title button to constrain the axis)") + 2 * margin);
 }
 
 TEST_F(GridTest, AColumnIsAsWideAsItsWidestValue) {
