@@ -1,5 +1,7 @@
 #include "frontend/shell/qvform.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -18,7 +20,11 @@ void StyleStatusEdit(ui::TDBEdit* edit) {
   edit->SetMaxLength(15);
   edit->setStyleSheet("QLineEdit { color: white; background: blue; font-weight: bold; }");
   edit->setFocusPolicy(Qt::NoFocus);
-  edit->setFixedWidth(edit->fontMetrics().averageCharWidth() * 17);
+  // Codes are capitals drawn bold: ten of the widest fit, with the frame and the edit's margins.
+  QFont bold = edit->font();
+  bold.setBold(true);
+  const int tenCapitals = QFontMetrics(bold).horizontalAdvance(QString(10, QLatin1Char('W'))) + 12;
+  edit->setFixedWidth(std::max(edit->fontMetrics().averageCharWidth() * 17, tenCapitals));
 }
 
 template <class W>

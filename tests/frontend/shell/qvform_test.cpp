@@ -191,6 +191,18 @@ TEST_F(FormTest, TheStatusEditsShowTheCurrentClientAndDataSet) {
   EXPECT_TRUE(form.KeyPreview);
 }
 
+TEST_F(FormTest, ACodeOfTenCapitalsFitsItsStatusBox) {
+  // Codes are upper case and the boxes draw them bold: "GROWSUMMER" is a demo data set's.
+  TqvForm form(nullptr);
+  for (ui::TDBEdit* box : {form.ClientDBT, form.DataSetDBT}) {
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QMargins text = box->textMargins() + box->contentsMargins();
+    EXPECT_GE(box->width() - text.left() - text.right() - 4,  // the frame and the edit's own margin
+              QFontMetrics(bold).horizontalAdvance("GROWSUMMER"));
+  }
+}
+
 TEST_F(FormTest, TheColonStandsClearOfTheClientAndDataSetBoxesAlike) {
   TqvForm form(nullptr);  // the boxes are hidden then, but placed all the same
   form.resize(600, 300);
