@@ -1,5 +1,7 @@
 #include "frontend/results/graphviews.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -9,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,6 +108,15 @@ ui::TDBGrid* TGraphScreen::MakeGraphGrid(db::DataSource& source, const std::func
   grid->SetReadOnly(false);
   connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [grid, onAutomaticTitle](int section) {
     if (section == grid->ColumnOf("Automatic")) onAutomaticTitle();
+  });
+  // The list is as wide as its columns (within any maximum its screen gives it): the axis column's
+  // heading is the widest thing in it.
+  connect(grid->horizontalHeader(), &QHeaderView::sectionResized, grid, [grid] {
+    int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    if (!grid->verticalHeader()->isHidden()) width += grid->verticalHeader()->width();
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      if (!grid->isColumnHidden(c)) width += grid->columnWidth(c);
+    grid->setMinimumWidth(std::min(width, grid->maximumWidth()));
   });
   return grid;
 }

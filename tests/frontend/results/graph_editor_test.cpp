@@ -250,6 +250,19 @@ TEST_F(GraphEditorTest, TheLeftAxisIsTitledOnlyWhenEverySeriesHasTheSameY) {
   }
 }
 
+TEST_F(GraphEditorTest, TheGraphListShowsItsColumnsWhole) {
+  auto* e = OpenEditor();
+  NewGraph(*e, "Live weight of both runs");  // wider than the grid would be of itself
+  PostGraph(*e);
+  e->resize(1280, 800);
+  e->show();
+  QApplication::processEvents();
+  int columns = 0;
+  for (int c = 0; c < e->GraphGrid->model()->columnCount(); ++c) columns += e->GraphGrid->columnWidth(c);
+  EXPECT_GE(e->GraphGrid->viewport()->width(), columns);
+  CloseScreen("TEditGraphfm");
+}
+
 TEST_F(GraphEditorTest, OnlyFieldsOfNumbersDatesAndTimesCanBePlotted) {
   auto* e = OpenEditor();
   std::vector<std::string> names;
