@@ -16,7 +16,7 @@ keys '^Porvex Model' ctrl+a
 type_in '^Porvex Model' 27
 keys '^Porvex Model' Tab
 shot '^Porvex Model' pig-start-weight-27
-click_right '^Porvex Model' 75 828 # Close
+click '^Porvex Model' -75 -72 # Close
 grower=$(sql "$data" "select DSNum from dataset where DATASET = 'GROWER'")
 [ "$(sql "$data" "select STRTWEIGHT from pig where DSNum = $grower")" = 27.0 ] ||
   fail "the start weight stored is $(sql "$data" "select STRTWEIGHT from pig where DSNum = $grower")"
@@ -29,13 +29,13 @@ window '^Copy' 10 > /dev/null
 keys '^Copy' ctrl+a
 type_in '^Copy' 'THIRD PROCESSOR'
 keys '^Copy' Return
-click_right '^Porvex Model' 55 828 # Close
+click '^Porvex Model' -55 -72 # Close
 menu '^Porvex Model' e m Return # Edit > Marketing
-click '^Porvex Model' 52 785    # Copy
+click '^Porvex Model' 52 -115   # Copy
 click '^Porvex Model' 70 217    # the new row's Buyer
 keys '^Porvex Model' F2 End Return Escape
 shot '^Porvex Model' marketing-third-buyer
-click_right '^Porvex Model' 75 828 # Close
+click '^Porvex Model' -75 -72 # Close
 third=$(sql "$data" "select b.BUYCODE from alternativebuyers a join buyer b on b.BuyerNum = a.BuyerNum
                      where a.DSNum = $grower order by a.AltBuyerNum limit 1 offset 2")
 [ "$third" = "THIRD PROCESSOR" ] || fail "the grower's third buyer is '$third'"
@@ -180,10 +180,10 @@ keys '^Porvex Model' ctrl+r # Reports > Select Simulation and Report: the sow's 
 every_report 5 "$files/run5"
 
 # Run 2 of the grower, chosen in the simulation box (newest first), from its first report on.
-click_right '^Porvex Model' 200 101
+click '^Porvex Model' -200 101
 for k in Down Down Down Return; do xdotool key --clearmodifiers "$k"; sleep 0.3; done
 # The screen lists the reports for the buyers of its run when it opens: closed and opened again.
-click_right '^Porvex Model' 85 146 # Close
+click '^Porvex Model' -85 146 # Close
 keys '^Porvex Model' ctrl+r
 click '^Porvex Model' 500 101 # the report box, on G1: its first report
 for k in Home Return; do xdotool key --clearmodifiers "$k"; sleep 0.3; done

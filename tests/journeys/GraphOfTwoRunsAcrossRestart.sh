@@ -30,7 +30,7 @@ click '^Porvex Model' 82 101
 shot '^Porvex Model' select-blank-row
 click '^Porvex Model' 107 101  # delete
 shot '^Porvex Model' select-blank-rows-gone
-click_right '^Porvex Model' 55 828  # Close
+click '^Porvex Model' -55 -72  # Close
 sleep 1
 [ -z "$(xdotool search --onlyvisible --name '^Confirm|^Warning' 2> /dev/null)" ] || fail "Close asks: $(windows)"
 shot '^Porvex Model' select-closed
@@ -72,7 +72,7 @@ pick_line 628 Down
 pick 760 g1 g1
 pick 1024 lwt_1
 shot '^Porvex Model' edit-graph-two-series
-click_right '^Porvex Model' 55 828  # Close, which stores the graph
+click '^Porvex Model' -55 -72  # Close, which stores the graph
 sleep 1
 graph() { sql "$runs" "select Description || ':' || CompareNum1 || ',' || CompareNum2 || ',' || CompareNum3 from graph"; }
 [ "$(graph)" = "Weight of two runs:1,2,0" ] || fail "the graph stored is $(graph)"
@@ -93,7 +93,7 @@ keys '^Porvex Model' Return
 shot '^Porvex Model' edit-graph-second
 click '^Porvex Model' 124 108  # the graph navigator's next
 shot '^Porvex Model' edit-graph-back-to-first
-click_right '^Porvex Model' 55 828
+click '^Porvex Model' -55 -72
 sleep 1
 kinds=$(sql "$runs" "select json_extract(Chart, '$.series[0].kind') || ',' || json_extract(Chart, '$.series[1].kind')
                     from graph where Description = 'Weight of two runs'")

@@ -23,7 +23,7 @@ shot "$W" 01-data-set-list
 
 # 40 + 50 is not the whole herd: the page refuses to close and says so, and stays.
 share 479 FEMALES 40
-click "$W" 1205 829  # Close
+click "$W" -75 -71  # Close
 shot '^Error' 02-shares-refused
 keys '^Error' Return
 shot "$W" 03-shares-40-50
@@ -41,7 +41,7 @@ for ((p = 0; p < ${#pages[@]}; ++p)); do
   shot "$W" "$(printf '%02d' $((p + 5)))-${pages[p]}"
 done
 
-click "$W" 138 785  # Formulate
+click "$W" 138 -115  # Formulate
 for ((t = 0; t < 600; ++t)); do [ "$(sql "$data" "select count(*) from tvruns")" -ge 1 ] && break; sleep 0.1; done
 [ "$(sql "$data" "select count(*) from tvruns")" -eq 1 ] || fail "the optimiser's run was not stored"
 sleep 3
@@ -51,7 +51,7 @@ run=$(sql "$data" "select Simnum from tvruns")
 [ "$(sql "$data" "select count(*) from rbuyers where Simnum = $run and Buyer = 'DEMO PROCESSOR'")" -eq 2 ] ||
   fail "the run's buyers are $(sql "$data" "select group_concat(Buyer, ',') from rbuyers where Simnum = $run")"
 
-click "$W" 52 785  # Preview
+click "$W" 52 -115  # Preview
 shot '^Tarvix Report' 17-preview
 keys '^Tarvix Report' alt+F4  # the window manager closes the preview
 for ((t = 0; t < 50; ++t)); do xdotool search --onlyvisible --name '^Tarvix Report' > /dev/null 2>&1 || break; sleep 0.1; done

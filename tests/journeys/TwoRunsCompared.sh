@@ -33,14 +33,15 @@ item 270 'Avg gain to date'
 shot '^Porvex Model' compare-items
 click '^Porvex Model' 302 104  # Select Options
 shot '^Porvex Model' compare-options
-click '^Porvex Model' 55 785  # View Results
+click '^Porvex Model' 55 -115  # View Results
 shot '^Porvex Model' compare-result
-click '^Porvex Model' 248 746  # Preview
+click '^Porvex Model' 248 -154  # Preview
 sleep 4
 shot '^MyReport' compare-preview
 keys '^MyReport' alt+F4  # the preview closed through the window manager
 sleep 1
 [ -z "$(xdotool search --onlyvisible --name '^MyReport' 2> /dev/null)" ] || fail "the preview stays open"
-click '^Porvex Model' 1226 785  # Close, the screen's one
+click '^Porvex Model' -54 -115  # Close, the screen's one
 shot '^Porvex Model' compare-closed
+changed compare-result compare-closed || fail "Close left the comparison screen open"
 exit_porvex

@@ -8,7 +8,7 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd) out=$2/$3 journey=$(dirname "$0")/$3.sh
 
-for tool in Xvfb openbox xdotool xwd xprop convert sqlite3 pgrep; do
+for tool in Xvfb openbox xdotool xwd xprop convert compare sqlite3 pgrep; do
   command -v "$tool" > /dev/null || { echo "$tool is not installed" >&2; exit 77; }
 done
 
@@ -84,21 +84,21 @@ type_in() {
   sleep 0.3
 }
 
-# click PATTERN X Y: a left click at X,Y of the window (places read from its pictures).
+# click PATTERN X Y: a left click at X,Y of the window (places read from its pictures). A negative X
+# or Y counts from the window's right or bottom edge, for controls a screen keeps there whatever the
+# window's size (its Close button, the buttons below a grid that takes the room left).
 click() {
-  local id
+  local id x=$2 y=$3 width height
   id=$(window "$1")
+  if [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+    width=$WIDTH height=$HEIGHT
+    [ "$x" -ge 0 ] || x=$((width + x))
+    [ "$y" -ge 0 ] || y=$((height + y))
+  fi
   focus "$id"
-  xdotool mousemove --window "$id" "$2" "$3" click 1
+  xdotool mousemove --window "$id" "$x" "$y" click 1
   sleep 0.5
-}
-
-# click_right PATTERN DX Y: a click DX pixels in from the window's right edge, for buttons a screen
-# keeps at its right whatever the window's width.
-click_right() {
-  local width
-  width=$(xdotool getwindowgeometry --shell "$(window "$1")" | sed -n 's/^WIDTH=//p')
-  click "$1" $((width - $2)) "$3"
 }
 
 # shot PATTERN NAME: the window's picture, as OUT/NAME.png.
@@ -111,6 +111,14 @@ shot() {
 
 # shot_all NAME: the whole screen's picture.
 shot_all() { xwd -root -silent | convert xwd:- "$out/$1.png"; }
+
+# changed NAME1 NAME2: whether two pictures differ in more than a few thousand pixels (a screen
+# closed or opened between them, not a button's hover).
+changed() {
+  local n
+  n=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 > /dev/null || true)
+  awk -v n="$n" 'BEGIN { exit !(n + 0 > 5000) }'
+}
 
 # menu PATTERN KEY...: opens the window's menu bar with Alt+KEY1 and takes the items of KEY2...
 menu() {
