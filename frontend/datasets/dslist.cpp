@@ -73,8 +73,7 @@ TDataSetListfm::TDataSetListfm(shell::TPORVEXDMFM& dm, shell::TpxwMainForm& main
   RunEndsTextTxt = FieldText(summary, "RunEndsTextTxt", dm.DataSourcePX, "RunEndsText");
   RunEndsTxt = FieldText(summary, "RunEndsTxt", dm.DataSourcePX, "RunEnds");
   RunEndsUnitTxt = FieldText(summary, "RunEndsUnitTxt", dm.DataSourcePX, "RunEndsUnit");
-  // The sales basis in the words the Simulate screen shows, not the unit it is counted in.
-  SellByTxt = FieldText(summary, "SellByTxt", dm.DataSourcePX, "SELLBY");
+  SellByTxt = FieldText(summary, "SellByTxt", dm.DataSourcePX, "SellByText");
   HousingTxt = FieldText(summary, "HousingTxt", dm.DataSourcePX, "GHousOptText");
   ClimateTxt = FieldText(summary, "ClimateTxt", dm.DataSourcePX, "SimClimateText");
   TarvixChk = ReadOnly(

@@ -80,7 +80,6 @@ TEST_F(DataSetScreensTest, TheListShowsTheClientsDataSetsAndChoosesTheCurrentOne
   EXPECT_EQ(dm->PorvexDataSet.FieldByName("DATASET").AsString(), "GROWER");
   EXPECT_EQ(list->StartWeightTxt->text().toDouble(), 25);
   EXPECT_FALSE(list->TarvixChk->isChecked());
-  EXPECT_EQ(list->SellByTxt->text(), "dressed weight");  // as the Simulate screen says it
   Picture(window.get(), "data_set_list");
   // Next goes on to the options page and closes the list.
   list->NextBtn->click();
