@@ -129,8 +129,14 @@ public:
   void Next();
   void Prior();
   int MoveBy(int distance);  // the distance moved
-  bool Eof() const { return eof_; }
-  bool Bof() const { return bof_; }
+  bool Eof() const {
+    if (firstPending_) TakeFirstRow();
+    return eof_;
+  }
+  bool Bof() const {
+    if (firstPending_) TakeFirstRow();
+    return bof_;
+  }
   bool IsEmpty() const;
   int RecordCount() const;
   int RecNo() const;  // 1-based; 0 when empty
@@ -279,6 +285,12 @@ private:
   // Reads the view again, staying on the row of id (else near the old position), without events.
   void Resync(int64_t keep);
   void EnsureFresh() const;
+  // Opening and a master's move leave the first row to be read when something first asks for a
+  // row, a position or a value: a dataset no one reads costs no read.
+  void TakeFirstRow() const;
+  // True when the dataset may go to its first row on first use: no AfterScroll to run on getting
+  // there.
+  bool MayDeferFirstRow() const { return !AfterScroll; }
   // Before the current row is edited or deleted: an edit in hand cancelled, the view brought up to
   // date, the row as the caller last had it returned; the engine's error when another dataset deleted
   // it meanwhile (rather than acting on the neighbour the view moved to).
@@ -298,6 +310,7 @@ private:
   DataSetState state_ = dsInactive;
   int64_t lastInsertedKey_ = 0;
   bool bof_ = true, eof_ = true;
+  mutable bool firstPending_ = false;  // open on the view's first row, not yet read (TakeFirstRow)
   bool modified_ = false;
   int disableCount_ = 0;
 
