@@ -156,6 +156,8 @@ void Dataset::ChangedElsewhere() {
 
 void Dataset::TakeFirstRow() const {
   auto* self = const_cast<Dataset*>(this);
+  if (d_->viewPending_ && !self->ViewIsCurrent()) self->LoadView();
+  d_->viewPending_ = false;
   const bool empty = d_->store_.Empty();  // a failed read leaves the row to be read again
   firstPending_ = false;
   d_->cur_ = empty ? -1 : 0;
@@ -271,6 +273,7 @@ void Dataset::BindFields() {
 }
 
 void Dataset::LoadView() {
+  d_->viewPending_ = false;
   ParseFilter();
   d_->stale_ = false;
   ++d_->viewVersion_;
@@ -304,8 +307,12 @@ void Dataset::Open() {
   d_->order_ = CurrentOrder();
   d_->filterParsed_ = false;
   d_->lookups_.clear();
-  LoadView();
   const bool defer = MayDeferFirstRow();
+  // A detail's view is made from its master's row: the master is read only once the detail is.
+  if (defer && masterSource_)
+    d_->viewPending_ = true;
+  else
+    LoadView();
   if (defer) {
     firstPending_ = true;
     d_->cur_ = -1;
@@ -338,6 +345,7 @@ void Dataset::Close() {
   d_->lookups_.clear();
   d_->cur_ = -1;
   firstPending_ = false;
+  d_->viewPending_ = false;
   bof_ = eof_ = true;
   d_->stale_ = false;
   state_ = dsInactive;
@@ -501,6 +509,7 @@ Dataset::RowPtr Dataset::RowAt(int pos) const {
 }
 
 void Dataset::GotoRow(int index) {
+  if (d_->viewPending_) LoadView();
   firstPending_ = false;
   if (d_->store_.Empty())
     d_->cur_ = -1;
@@ -694,11 +703,16 @@ void Dataset::MasterChanged() {
   }
   CheckBrowseMode();
   d_->order_ = CurrentOrder();
+  const bool defer = MayDeferFirstRow();
   // A master that moves to a row of the same key (opened, then located on the row it is on) leaves
-  // the view as read; a change made through the program marks it stale, and it is read again.
-  if (!ViewIsCurrent()) LoadView();
+  // the view as read; a change made through the program marks it stale, and it is read again. A
+  // detail that may wait looks at its master's row when it is first read.
+  if (defer)
+    d_->viewPending_ = true;
+  else if (!ViewIsCurrent())
+    LoadView();
   Run(BeforeScroll);
-  if (MayDeferFirstRow()) {
+  if (defer) {
     firstPending_ = true;
     d_->cur_ = -1;
     d_->curRow_ = nullptr;

@@ -553,7 +553,7 @@ TEST_F(ViewTest, PostErrorActions) {
 
 // A dataset reads its first row when something first asks for a row, a position or a value. Each
 // use right after opening sees what it sees on a dataset whose first row was read at once (asked for
-// its record number first), on a table with rows and on an empty one.
+// its record number first), on a table with rows, on an empty one and on a detail.
 TEST_F(ViewTest, EachUseRightAfterOpeningSeesTheFirstRow) {
   using Use = std::function<std::string(Table&)>;
   const auto yes = [](bool b) { return std::string(b ? "y" : "n"); };
@@ -608,18 +608,28 @@ TEST_F(ViewTest, EachUseRightAfterOpeningSeesTheFirstRow) {
       {"Delete", [&](Table& t) { return (t.Delete(), code(t) + std::to_string(t.RecordCount())); }},
       {"Close", [&](Table& t) { return (t.Close(), yes(t.Eof()) + yes(t.IsEmpty())); }},
   };
-  for (const bool empty : {false, true}) {
+  CreateTable("pxwdata", "groups.db", {Field("GrNum", FT::Long)}, {Primary("GrNum")}, false);
+  Table groups("pxwdata", "groups.db");
+  groups.Open();
+  for (int64_t g : {1, 2}) groups.AppendRecord({g});
+  groups.First();
+  DataSource groupsDs(&groups);
+  for (const std::string shape : {"rows", "empty", "detail"}) {
     for (const auto& [name, use] : uses) {
-      SCOPED_TRACE(std::string(empty ? "empty: " : "rows: ") + name);
+      SCOPED_TRACE(shape + ": " + name);
       std::string seen[2];
       for (const bool readAtOnce : {true, false}) {
         MakeSales();
-        if (empty) {
+        if (shape == "empty") {
           Query q("pxwdata");
           q.SQL.Add("delete from sales");
           q.ExecSQL();
         }
         Table t("pxwdata", "sales");
+        if (shape == "detail") {
+          t.SetMasterSource(&groupsDs);
+          t.SetMasterFields("GrNum");
+        }
         t.Open();
         if (readAtOnce) (void)t.RecNo();
         std::string& out = seen[readAtOnce];
