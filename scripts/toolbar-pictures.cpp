@@ -14,13 +14,14 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   // A rounded square with the module's letters, 25 pixels.
   const char* const letters[] = {"P", "T", "C", "R", "Run", "Rp", "Rt", "Gp", "Gt"};
-  const QColor colours[] = {QColor(40, 110, 60), QColor(40, 70, 140), QColor(120, 80, 30),
+  const QColor colours[] = {QColor(40, 110, 60),  QColor(40, 70, 140), QColor(120, 80, 30),
                             QColor(110, 40, 110), QColor(170, 30, 30), QColor(40, 110, 60),
-                            QColor(40, 70, 140), QColor(40, 110, 60), QColor(40, 70, 140)};
-  std::printf("#pragma once\n// The tool bar's pictures (scripts/toolbar-pictures.cpp): 25 x 25 pixels each, 0xAARRGGBB\n"
-              "// not premultiplied, row by row.\n\n#include <cstdint>\n\nnamespace shell {\n\n"
-              "inline constexpr int kToolbarPictureSize = 25;\ninline constexpr int kToolbarPictures = 9;\n"
-              "inline constexpr uint32_t kToolbarPicturePixels[kToolbarPictures][25 * 25] = {\n");
+                            QColor(40, 70, 140),  QColor(40, 110, 60), QColor(40, 70, 140)};
+  std::printf(
+      "#pragma once\n// The tool bar's pictures (scripts/toolbar-pictures.cpp): 25 x 25 pixels each, 0xAARRGGBB\n"
+      "// not premultiplied, row by row.\n\n#include <cstdint>\n\nnamespace shell {\n\n"
+      "inline constexpr int kToolbarPictureSize = 25;\ninline constexpr int kToolbarPictures = 9;\n"
+      "inline constexpr uint32_t kToolbarPicturePixels[kToolbarPictures][25 * 25] = {\n");
   for (int index = 0; index < 9; ++index) {
     QImage image(25, 25, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
     p.end();
     std::printf("    {  // %s\n", letters[index]);
     for (int y = 0; y < 25; ++y)
-      for (int x = 0; x < 25; ++x) std::printf("%s0x%08X,%s", x == 0 ? "        " : " ", image.pixel(x, y), x == 24 ? "\n" : "");
+      for (int x = 0; x < 25; ++x)
+        std::printf("%s0x%08X,%s", x == 0 ? "        " : " ", image.pixel(x, y), x == 24 ? "\n" : "");
     std::printf("    },\n");
   }
   std::printf("};\n\n}  // namespace shell\n");

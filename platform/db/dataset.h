@@ -2,9 +2,11 @@
 // The dataset: a cursor over the rows of a table, a query or a memory table, with the original's
 // states, navigation, searching, filters, ranges, master-detail links, editing and events.
 //
-// A table's dataset reads its view on demand: opening reads the first block of rows, positions are
-// known once the view's key list has been read, and rows come in blocks as they are visited (see
-// view.h); a query's rows are read whole. Every post, delete and edit is written to the database at
+// A table's dataset reads its view on demand: the first block of rows when a row, a position or a
+// value is first asked for after opening (or, for a detail, after its master moved; the detail takes
+// its master's values then), positions once the view's key list has been read, and rows in blocks as
+// they are visited (see view.h); a query's rows are read whole. A dataset with an AfterScroll handler
+// goes to its first row at once, so that the handler runs when it did. Every post, delete and edit is written to the database at
 // once (or at the end of a BatchScope), so another program opening the table afterwards sees it.
 // Datasets of this process on one table are told of each other's posts and deletes, and show them:
 // their data sources get DataSetChange and the view is read again when next used. A post or delete
