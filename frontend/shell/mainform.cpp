@@ -6,12 +6,13 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
@@ -31,6 +32,7 @@
 #include "frontend/shell/data/reportdm.h"
 #include "frontend/shell/data/saveall.h"
 #include "frontend/shell/data/utils.h"
+#include "frontend/shell/toolbar_pictures.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
 #include "platform/rtl/exceptions.h"
@@ -60,26 +62,12 @@ void Guarded(const std::function<void()>& command) {
   }
 }
 
-// The tool bar's pictures: a rounded square with the module's letter, 25 pixels.
+// The tool bar's pictures: a rounded square with the module's letter, 25 pixels, drawn beforehand
+// (scripts/toolbar-pictures.cpp): drawing their letters here loaded two fonts at every start.
 QIcon Picture(int index) {
-  static const char* const letters[] = {"P", "T", "C", "R", "Run", "Rp", "Rt", "Gp", "Gt"};
-  static const QColor colours[] = {QColor(40, 110, 60),  QColor(40, 70, 140), QColor(120, 80, 30),
-                                   QColor(110, 40, 110), QColor(170, 30, 30), QColor(40, 110, 60),
-                                   QColor(40, 70, 140),  QColor(40, 110, 60), QColor(40, 70, 140)};
-  QPixmap pixmap(25, 25);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(colours[index]);
-  p.setPen(Qt::NoPen);
-  p.drawRoundedRect(1, 1, 23, 23, 4, 4);
-  p.setPen(Qt::white);
-  QFont f = p.font();
-  f.setPixelSize(index == 4 ? 9 : 11);
-  f.setBold(true);
-  p.setFont(f);
-  p.drawText(QRect(0, 0, 25, 25), Qt::AlignCenter, letters[index]);
-  return QIcon(pixmap);
+  const QImage image(reinterpret_cast<const uchar*>(kToolbarPicturePixels[index]), kToolbarPictureSize,
+                     kToolbarPictureSize, kToolbarPictureSize * 4, QImage::Format_ARGB32);
+  return QIcon(QPixmap::fromImage(image));
 }
 
 // The access key of a caption ("&Export" gives E), or a null character when it has none ("&&" is an

@@ -154,7 +154,21 @@ void Dataset::ChangedElsewhere() {
   --g_foreignChange;
 }
 
+void Dataset::TakeFirstRow() const {
+  auto* self = const_cast<Dataset*>(this);
+  if (d_->viewPending_ && !self->ViewIsCurrent()) self->LoadView();
+  d_->viewPending_ = false;
+  const bool empty = d_->store_.Empty();  // a failed read leaves the row to be read again
+  firstPending_ = false;
+  d_->cur_ = empty ? -1 : 0;
+  d_->curRow_ = empty ? nullptr : d_->store_.At(0);
+  self->bof_ = true;
+  self->eof_ = empty;
+  self->ComputeCalc();
+}
+
 void Dataset::EnsureFresh() const {
+  if (firstPending_) TakeFirstRow();
   if (!d_->stale_ || state_ != dsBrowse) return;
   auto* self = const_cast<Dataset*>(this);
   self->Resync(d_->curRow_ ? d_->curRow_->id : 0);
@@ -162,6 +176,7 @@ void Dataset::EnsureFresh() const {
 }
 
 Dataset::RowPtr Dataset::FreshCurrent() {
+  if (firstPending_) TakeFirstRow();
   RowPtr seen = d_->curRow_;
   bool told = d_->stale_;
   if (state_ == dsEdit) Cancel();
@@ -258,6 +273,7 @@ void Dataset::BindFields() {
 }
 
 void Dataset::LoadView() {
+  d_->viewPending_ = false;
   ParseFilter();
   d_->stale_ = false;
   ++d_->viewVersion_;
@@ -291,16 +307,27 @@ void Dataset::Open() {
   d_->order_ = CurrentOrder();
   d_->filterParsed_ = false;
   d_->lookups_.clear();
-  LoadView();
-  d_->cur_ = d_->store_.Empty() ? -1 : 0;
-  d_->curRow_ = d_->cur_ >= 0 ? d_->store_.At(0) : nullptr;
+  const bool defer = MayDeferFirstRow();
+  // A detail's view is made from its master's row: the master is read only once the detail is.
+  if (defer && masterSource_)
+    d_->viewPending_ = true;
+  else
+    LoadView();
+  if (defer) {
+    firstPending_ = true;
+    d_->cur_ = -1;
+    d_->curRow_ = nullptr;
+  } else {
+    d_->cur_ = d_->store_.Empty() ? -1 : 0;
+    d_->curRow_ = d_->cur_ >= 0 ? d_->store_.At(0) : nullptr;
+  }
   bof_ = true;
   eof_ = d_->cur_ < 0;
   modified_ = false;
   d_->editing_ = false;
   state_ = dsBrowse;
   StartWatching();
-  ComputeCalc();
+  if (!defer) ComputeCalc();
   Notify(DataEvent::UpdateState);
   Notify(DataEvent::DataSetChange);
   Run(AfterOpen);
@@ -317,6 +344,8 @@ void Dataset::Close() {
   d_->orig_.reset();
   d_->lookups_.clear();
   d_->cur_ = -1;
+  firstPending_ = false;
+  d_->viewPending_ = false;
   bof_ = eof_ = true;
   d_->stale_ = false;
   state_ = dsInactive;
@@ -383,6 +412,7 @@ int Dataset::DataSlot(const std::string& fieldName) const {
 }
 
 const Variant& Dataset::CurrentValue(int slot, FieldKind kind) const {
+  if (firstPending_) TakeFirstRow();
   if (d_->stale_ && !d_->peekRow_ && !d_->editing_) EnsureFresh();
   if (kind != FieldKind::Data) return slot >= 0 && slot < int(d_->calc_.size()) ? d_->calc_[size_t(slot)] : Null;
   if (slot < 0) return Null;
@@ -479,6 +509,8 @@ Dataset::RowPtr Dataset::RowAt(int pos) const {
 }
 
 void Dataset::GotoRow(int index) {
+  if (d_->viewPending_) LoadView();
+  firstPending_ = false;
   if (d_->store_.Empty())
     d_->cur_ = -1;
   else if (index <= 0)
@@ -637,6 +669,7 @@ void Dataset::Resync(int64_t keep) {
   int oldPos = d_->cur_;
   d_->order_ = CurrentOrder();
   LoadView();
+  firstPending_ = false;
   int pos = -1;
   if (keep) {
     pos = d_->store_.FindInFirstBlock(keep);
@@ -670,10 +703,24 @@ void Dataset::MasterChanged() {
   }
   CheckBrowseMode();
   d_->order_ = CurrentOrder();
+  const bool defer = MayDeferFirstRow();
   // A master that moves to a row of the same key (opened, then located on the row it is on) leaves
-  // the view as read; a change made through the program marks it stale, and it is read again.
-  if (!ViewIsCurrent()) LoadView();
+  // the view as read; a change made through the program marks it stale, and it is read again. A
+  // detail that may wait looks at its master's row when it is first read.
+  if (defer)
+    d_->viewPending_ = true;
+  else if (!ViewIsCurrent())
+    LoadView();
   Run(BeforeScroll);
+  if (defer) {
+    firstPending_ = true;
+    d_->cur_ = -1;
+    d_->curRow_ = nullptr;
+    bof_ = eof_ = true;
+    Notify(DataEvent::DataSetScroll);
+    Notify(DataEvent::DataSetChange);
+    return;
+  }
   bof_ = true;
   eof_ = d_->store_.Empty();
   GotoRow(0);

@@ -2,9 +2,11 @@
 // The dataset: a cursor over the rows of a table, a query or a memory table, with the original's
 // states, navigation, searching, filters, ranges, master-detail links, editing and events.
 //
-// A table's dataset reads its view on demand: opening reads the first block of rows, positions are
-// known once the view's key list has been read, and rows come in blocks as they are visited (see
-// view.h); a query's rows are read whole. Every post, delete and edit is written to the database at
+// A table's dataset reads its view on demand: the first block of rows when a row, a position or a
+// value is first asked for after opening (or, for a detail, after its master moved; the detail takes
+// its master's values then), positions once the view's key list has been read, and rows in blocks as
+// they are visited (see view.h); a query's rows are read whole. A dataset with an AfterScroll handler
+// goes to its first row at once, so that the handler runs when it did. Every post, delete and edit is written to the database at
 // once (or at the end of a BatchScope), so another program opening the table afterwards sees it.
 // Datasets of this process on one table are told of each other's posts and deletes, and show them:
 // their data sources get DataSetChange and the view is read again when next used. A post or delete
@@ -129,8 +131,14 @@ public:
   void Next();
   void Prior();
   int MoveBy(int distance);  // the distance moved
-  bool Eof() const { return eof_; }
-  bool Bof() const { return bof_; }
+  bool Eof() const {
+    if (firstPending_) TakeFirstRow();
+    return eof_;
+  }
+  bool Bof() const {
+    if (firstPending_) TakeFirstRow();
+    return bof_;
+  }
   bool IsEmpty() const;
   int RecordCount() const;
   int RecNo() const;  // 1-based; 0 when empty
@@ -279,6 +287,12 @@ private:
   // Reads the view again, staying on the row of id (else near the old position), without events.
   void Resync(int64_t keep);
   void EnsureFresh() const;
+  // Opening and a master's move leave the first row to be read when something first asks for a
+  // row, a position or a value: a dataset no one reads costs no read.
+  void TakeFirstRow() const;
+  // True when the dataset may go to its first row on first use: no AfterScroll to run on getting
+  // there.
+  bool MayDeferFirstRow() const { return !AfterScroll; }
   // Before the current row is edited or deleted: an edit in hand cancelled, the view brought up to
   // date, the row as the caller last had it returned; the engine's error when another dataset deleted
   // it meanwhile (rather than acting on the neighbour the view moved to).
@@ -298,6 +312,7 @@ private:
   DataSetState state_ = dsInactive;
   int64_t lastInsertedKey_ = 0;
   bool bof_ = true, eof_ = true;
+  mutable bool firstPending_ = false;  // open on the view's first row, not yet read (TakeFirstRow)
   bool modified_ = false;
   int disableCount_ = 0;
 

@@ -46,11 +46,14 @@ struct Dataset::Impl {
   int calcCount_ = 0;
   DataSetState calcSaved_ = dsInactive;
   int cur_ = -1;
-  RowPtr curRow_;                  // the current row as read
-  RowPtr peekRow_;                 // a row made current for reading (PeekRecord, filter callbacks)
-  int peekRecNo_ = 0;              // the peeked row's record number; 0 when it has none
-  RowPtr orig_;                    // the row as read when the edit began
-  mutable bool stale_ = false;     // changed elsewhere: the view is read again when next used
+  RowPtr curRow_;               // the current row as read
+  RowPtr peekRow_;              // a row made current for reading (PeekRecord, filter callbacks)
+  int peekRecNo_ = 0;           // the peeked row's record number; 0 when it has none
+  RowPtr orig_;                 // the row as read when the edit began
+  mutable bool stale_ = false;  // changed elsewhere: the view is read again when next used
+  // A detail's view not yet made from its master's values: made, and the master read, when the first
+  // row is (TakeFirstRow).
+  bool viewPending_ = false;
   mutable int orderIndexed_ = -1;  // whether a table index gives the view's order; -1 not asked yet
   uint64_t viewVersion_ = 0;       // counts changes of the view, for the look-up indexes
   struct LookupIndex {

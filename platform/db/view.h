@@ -1,6 +1,6 @@
 #pragma once
-// The rows of a dataset's view, by position. A table's view is read on demand: opening reads its first
-// block of rows; the key list (every rowid of the view in order) is read once when positions beyond
+// The rows of a dataset's view, by position. A table's view is read on demand: its first block of rows
+// when the view is first used; the key list (every rowid of the view in order) is read once when positions beyond
 // that block are first needed, and rows are fetched in blocks around the position asked for and kept
 // in a bounded cache. A query's view, or one that a record-filter callback decides, is held whole in
 // memory. Internal to platform/db.

@@ -17,13 +17,17 @@ class ViewTest : public DbTest {
 protected:
   void SetUp() override {
     DbTest::SetUp();
+    MakeSales();
+  }
+  // The five rows below, in a table made again.
+  static void MakeSales() {
     CreateTable("pxwdata", "sales.db",
                 {Field("SaleNum", FT::AutoInc), Field("GrNum", FT::Long), Field("Code", FT::Alpha, 10),
                  Field("Sex", FT::Alpha, 10), Field("Parity", FT::Short), Field("LWSale", FT::Number),
                  Field("actsdw", FT::Number), Field("Day", FT::Date), Field("GrowerPC", FT::Number)},
                 {Primary("GrNum;SaleNum"), Secondary("ByCode", "Code", ixCaseInsensitive),
                  Secondary("ByDay", "Day", ixDescending)},
-                false);
+                true);
     Table t("pxwdata", "sales");
     t.Open();
     struct R {
@@ -545,4 +549,170 @@ TEST_F(ViewTest, PostErrorActions) {
   EXPECT_THROW(t.Post(), rtl::EDatabaseError);
   EXPECT_EQ(t.State(), dsInsert);
   t.Cancel();
+}
+
+// A dataset reads its first row when something first asks for a row, a position or a value. Each
+// use right after opening sees what it sees on a dataset whose first row was read at once (asked for
+// its record number first), on a table with rows, on an empty one and on a detail.
+TEST_F(ViewTest, EachUseRightAfterOpeningSeesTheFirstRow) {
+  using Use = std::function<std::string(Table&)>;
+  const auto yes = [](bool b) { return std::string(b ? "y" : "n"); };
+  const auto code = [](Table& t) { return t.FieldByName("Code").AsString(); };
+  const std::vector<std::pair<const char*, Use>> uses = {
+      {"Eof", [&](Table& t) { return yes(t.Eof()); }},
+      {"Bof", [&](Table& t) { return yes(t.Bof()); }},
+      {"IsEmpty", [&](Table& t) { return yes(t.IsEmpty()); }},
+      {"RecordCount", [](Table& t) { return std::to_string(t.RecordCount()); }},
+      {"RecNo", [](Table& t) { return std::to_string(t.RecNo()); }},
+      {"GetBookmark", [&](Table& t) { return yes(t.GetBookmark() == t.BookmarkAt(1)); }},
+      {"BookmarkValid", [&](Table& t) { return yes(t.BookmarkValid(t.GetBookmark())); }},
+      {"a field", code},
+      {"a field by place", [](Table& t) { return t.Fields[2].AsString(); }},
+      {"Next", [&](Table& t) { return (t.Next(), code(t)); }},
+      {"Prior", [&](Table& t) { return (t.Prior(), yes(t.Bof()) + code(t)); }},
+      {"First", [&](Table& t) { return (t.First(), code(t)); }},
+      {"Last", [&](Table& t) { return (t.Last(), code(t)); }},
+      {"MoveBy", [&](Table& t) { return std::to_string(t.MoveBy(2)) + code(t); }},
+      {"SetRecNo", [&](Table& t) { return (t.SetRecNo(3), code(t)); }},
+      {"Refresh", [&](Table& t) { return (t.Refresh(), code(t)); }},
+      {"Locate", [&](Table& t) { return yes(t.Locate("Code", {Variant("gamma")})) + std::to_string(t.RecNo()); }},
+      {"Lookup", [&](Table& t) { return yes(t.Lookup("Code", {Variant("Beta")}, "GrNum") == Variant(int64_t{1})); }},
+      {"FindKey", [&](Table& t) { return yes(t.FindKey({Variant(int64_t{2})})) + code(t); }},
+      {"PeekRecord",
+       [&](Table& t) {
+         std::string seen;
+         t.PeekRecord(2, [&] { seen = code(t); });
+         return seen + std::to_string(t.RecNo());
+       }},
+      {"Edit and Post",
+       [&](Table& t) {
+         t.Edit();
+         t.FieldByName("Code").SetAsString("edited");
+         t.Post();
+         Table again("pxwdata", "sales");
+         again.Open();
+         return code(again) + std::to_string(again.RecordCount());
+       }},
+      {"Insert and Cancel",
+       [&](Table& t) {
+         t.Insert();
+         const std::string during = std::to_string(t.State()) + std::to_string(t.NewRecNo());
+         t.Cancel();
+         return during + code(t);
+       }},
+      {"AppendRecord",
+       [&](Table& t) {
+         t.AppendRecord({Null, int64_t(9), "zeta"});
+         return code(t) + std::to_string(t.RecordCount());
+       }},
+      {"Delete", [&](Table& t) { return (t.Delete(), code(t) + std::to_string(t.RecordCount())); }},
+      {"Close", [&](Table& t) { return (t.Close(), yes(t.Eof()) + yes(t.IsEmpty())); }},
+  };
+  CreateTable("pxwdata", "groups.db", {Field("GrNum", FT::Long)}, {Primary("GrNum")}, false);
+  Table groups("pxwdata", "groups.db");
+  groups.Open();
+  for (int64_t g : {1, 2}) groups.AppendRecord({g});
+  groups.First();
+  DataSource groupsDs(&groups);
+  for (const std::string shape : {"rows", "empty", "detail"}) {
+    for (const auto& [name, use] : uses) {
+      SCOPED_TRACE(shape + ": " + name);
+      std::string seen[2];
+      for (const bool readAtOnce : {true, false}) {
+        MakeSales();
+        if (shape == "empty") {
+          Query q("pxwdata");
+          q.SQL.Add("delete from sales");
+          q.ExecSQL();
+        }
+        Table t("pxwdata", "sales");
+        if (shape == "detail") {
+          t.SetMasterSource(&groupsDs);
+          t.SetMasterFields("GrNum");
+        }
+        t.Open();
+        if (readAtOnce) (void)t.RecNo();
+        std::string& out = seen[readAtOnce];
+        try {
+          out = use(t);
+        } catch (const rtl::EDatabaseError& e) {
+          out = std::string("error: ") + e.what();
+        }
+        out += "|" + std::to_string(t.State()) + yes(t.Bof()) + yes(t.Eof());
+      }
+      EXPECT_EQ(seen[false], seen[true]);
+    }
+  }
+}
+
+// Opened, a dataset goes to its first row with its events and calculated fields as before: an
+// AfterScroll handler still runs at the open, a calculated field is worked out for the first row, and
+// a row another dataset posts before the first read is shown.
+TEST_F(ViewTest, TheFirstRowReadOnFirstUseKeepsEventsCalculationsAndOthersPosts) {
+  Table scrolled("pxwdata", "sales");
+  int scrolls = 0;
+  scrolled.AfterScroll = [&](Dataset&) { ++scrolls; };
+  scrolled.Open();
+  EXPECT_EQ(scrolls, 1);
+
+  Table calc("pxwdata", "sales");
+  calc.AddCalcField("Twice", FT::Long);
+  calc.OnCalcFields = [](Dataset& d) { d.FieldByName("Twice").SetAsInteger(d.FieldByName("Parity").AsInteger() * 2); };
+  calc.Open();
+  EXPECT_EQ(calc.FieldByName("Twice").AsInteger(), 12);
+
+  Table later("pxwdata", "sales");
+  later.SetIndexName("ByCode");
+  later.Open();
+  Table writer("pxwdata", "sales");
+  writer.Open();
+  writer.AppendRecord({Null, int64_t(4), "aardvark", "M", int64_t(1), 1.0, 1.0, "06/01/2026", 0.0});
+  EXPECT_EQ(later.FieldByName("Code").AsString(), "aardvark");
+  EXPECT_EQ(later.RecordCount(), 6);
+}
+
+// Details and their details follow their masters' moves when first read: a chain of three tables,
+// the master moved before the others are read, and the last one read first.
+TEST_F(ViewTest, ADetailChainFollowsMovesMadeBeforeItIsRead) {
+  CreateTable("pxwdata", "groups.db", {Field("GrNum", FT::Long)}, {Primary("GrNum")}, false);
+  CreateTable("pxwdata", "weights.db",
+              {Field("WNum", FT::AutoInc), Field("Code", FT::Alpha, 10), Field("Weight", FT::Number)},
+              {Primary("WNum"), Secondary("ByCode", "Code", 0)}, false);
+  Table groups("pxwdata", "groups.db");
+  groups.Open();
+  for (int64_t g : {1, 2, 3}) groups.AppendRecord({g});
+  Table weights("pxwdata", "weights.db");
+  weights.Open();
+  for (const auto& [c, w] : std::vector<std::pair<const char*, double>>{{"alpha", 1}, {"gamma", 3}, {"gamma", 4}})
+    weights.AppendRecord({Null, c, w});
+  groups.First();
+  DataSource groupsDs(&groups);
+  Table sales("pxwdata", "sales");
+  sales.SetMasterSource(&groupsDs);
+  sales.SetMasterFields("GrNum");
+  sales.Open();
+  DataSource salesDs(&sales);
+  Table detail("pxwdata", "weights.db");
+  detail.SetIndexName("ByCode");
+  detail.SetMasterSource(&salesDs);
+  detail.SetMasterFields("Code");
+  detail.Open();
+
+  struct Case {
+    std::function<void()> move;
+    int64_t count;      // the last table's rows
+    const char* first;  // the middle table's row
+  };
+  const std::vector<Case> cases = {{[] {}, 1, "alpha"},
+                                   {[&] { groups.Next(); }, 2, "gamma"},
+                                   {[&] { groups.Last(); }, 0, "O'Hara"},
+                                   {[&] { groups.First(), sales.Next(); }, 0, "Beta"},
+                                   {[&] { groups.Locate("GrNum", {Variant(int64_t{2})}); }, 2, "gamma"}};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    cases[i].move();
+    EXPECT_EQ(detail.RecordCount(), cases[i].count);
+    EXPECT_EQ(detail.Eof(), cases[i].count == 0);
+    EXPECT_EQ(sales.FieldByName("Code").AsString(), cases[i].first);
+  }
 }
