@@ -111,7 +111,7 @@ void Stmt::Bind(int i, const Variant& v) {
 void Stmt::RunOnServer() const {
   OnServer& s = *server_;
   if (s.ran) return;
-  ServerSession& session = *conn_.session_;
+  ServerSession& session = conn_.Session();
   // A failed statement in a transaction undoes itself alone, as on the disk, where the server
   // would otherwise refuse every statement after it until the transaction ends.
   const bool open = conn_.depth_ > 0 && !(conn_.deferred_ && !conn_.locked_);
@@ -254,16 +254,10 @@ Connection& Connection::ForFolder(const std::string& folder) {
 
 namespace {
 
-// The first schema of a server a program opens: its other schemas' connections are begun meanwhile,
-// as a program goes on to open them (a model run, all of them).
-void PrestartSchemas(const std::string& conninfo, const std::string& opening) {
-  static std::set<std::string> done;
-  if (!done.insert(conninfo).second) return;
-  std::set<std::string> others;
-  for (const AliasInfo& a : Aliases())
-    if (IsServerDriver(a.driver) && a.serverName == conninfo) others.insert(ServerSchema(a.name));
-  others.erase(opening);
-  ServerSession::Prestart(conninfo, int(others.size()));
+// The session each server's schemas share, while a connection of theirs lives.
+std::map<std::string, std::weak_ptr<ServerSession>>& SharedSessions() {
+  static std::map<std::string, std::weak_ptr<ServerSession>> sessions;
+  return sessions;
 }
 
 }  // namespace
@@ -281,29 +275,77 @@ Connection& Connection::ForAlias(const std::string& alias) {
     if (it != pool.end()) return *it->second;
     auto* c = new Connection(server->conninfo, schema);
     pool.emplace(key, std::unique_ptr<Connection>(c));
-    PrestartSchemas(server->conninfo, schema);
     return *c;
   }
   return ForFolder(AliasPath(alias));
 }
 
 Connection::Connection(const std::string& server, const std::string& schema) : server_(server), schema_(schema) {
-  try {
-    session_ = std::make_unique<ServerSession>(server);
-  } catch (const rtl::EDatabaseError& e) {
-    DatabaseError(std::string(e.what()) + " (the tables of schema " + schema + ")", e.ErrorCode());
+  // One server process for all of the program's schemas there: each fresh one would read the
+  // server's catalogue again.
+  std::weak_ptr<ServerSession>& kept = SharedSessions()[server];
+  shared_ = kept.lock();
+  if (!shared_) {
+    try {
+      shared_ = std::make_shared<ServerSession>(server);
+    } catch (const rtl::EDatabaseError& e) {
+      DatabaseError(std::string(e.what()) + " (the tables of schema " + schema + ")", e.ErrorCode());
+    }
+    kept = shared_;
   }
-  // The schema looked for and made the search path in one round trip.
-  if (session_
-          ->Exec("SELECT set_config('search_path', $1, false) FROM pg_namespace WHERE nspname = $2",
-                 {Quote(schema), schema})
-          .rows.empty())
+  static std::set<std::string> readAhead;
+  if (readAhead.insert(server).second) ReadAheadSchemas();
+  // A schema read ahead is there; any other is looked for.
+  if (!TakeReadAhead() && Session().Exec("SELECT 1 FROM pg_namespace WHERE nspname = $1", {schema}).rows.empty())
     DatabaseError("The database server " + server + " holds no schema " + schema +
                       " of a collection (porvex-init --server makes one).",
                   errNoSuchTable);
-  static std::set<std::string> readAhead;
-  if (readAhead.insert(server).second) ReadAheadSchemas();
-  TakeReadAhead();
+}
+
+ServerSession& Connection::Own() {
+  if (!own_) {
+    try {
+      own_ = std::make_unique<ServerSession>(server_);
+    } catch (const rtl::EDatabaseError& e) {
+      DatabaseError(std::string(e.what()) + " (the tables of schema " + schema_ + ")", e.ErrorCode());
+    }
+  }
+  return *own_;
+}
+
+ServerSession& Connection::Session() {
+  ServerSession& s = tx_ ? *tx_ : shared_->owner() == nullptr ? *shared_ : Own();
+  s.Use(schema_);
+  return s;
+}
+
+ServerSession& Connection::TxSession() {
+  if (!tx_) {
+    tx_ = shared_->owner() == nullptr ? shared_.get() : &Own();
+    tx_->SetOwner(this);
+  }
+  tx_->Use(schema_);
+  return *tx_;
+}
+
+void Connection::EndTx() {
+  if (!tx_) return;
+  tx_->SetOwner(nullptr);
+  tx_ = nullptr;
+}
+
+ServerSession& Connection::LockSession() { return shared_->InFailedTransaction() ? Own() : *shared_; }
+
+void Connection::Unlock(int64_t key, bool shared, bool soon) {
+  auto it = lockedOn_.find(key);
+  ServerSession* s = it == lockedOn_.end() ? shared_.get() : it->second;
+  if (it != lockedOn_.end()) lockedOn_.erase(it);
+  if (soon)
+    s->UnlockSoon(key, shared);
+  else if (shared)
+    s->UnlockShared(key);
+  else
+    s->Unlock(key);
 }
 
 namespace {
@@ -359,7 +401,7 @@ void Connection::ReadAheadSchemas() {
   sql += " ORDER BY 8";
   ServerSession::Result r;
   try {
-    r = session_->Exec(sql, params);
+    r = Session().Exec(sql, params);
   } catch (const rtl::EDatabaseError&) {
     return;  // a schema not made yet: each connection reads its own
   }
@@ -410,15 +452,16 @@ void Connection::ReadAheadSchemas() {
   }
 }
 
-void Connection::TakeReadAhead() {
+bool Connection::TakeReadAhead() {
   auto it = ReadAheads().find({server_, schema_});
-  if (it == ReadAheads().end()) return;
+  if (it == ReadAheads().end()) return false;
   if (std::chrono::steady_clock::now() - it->second.at < std::chrono::milliseconds(kServerMetaCheckMs)) {
     meta_ = std::move(it->second.meta);
     metaVersion_ = it->second.version;
     metaChecked_ = it->second.at;
   }
   ReadAheads().erase(it);
+  return true;
 }
 
 void Connection::Refuse(const std::string& what) const { NotOnServer(server_, what); }
@@ -426,7 +469,7 @@ void Connection::Refuse(const std::string& what) const { NotOnServer(server_, wh
 const std::string& Connection::SequenceOf(const std::string& table, const std::string& field) {
   const auto at = std::make_pair(Lower(table), Lower(field));
   if (auto it = sequences_.find(at); it != sequences_.end()) return it->second;
-  ServerSession::Result r = session_->Exec("SELECT pg_get_serial_sequence($1, $2)",
+  ServerSession::Result r = Session().Exec("SELECT pg_get_serial_sequence($1, $2)",
                                            {Quote(schema_) + "." + Quote(table), field});
   const auto* name = r.rows.empty() ? nullptr : std::get_if<std::string>(&r.rows[0][0]);
   if (!name) Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
@@ -441,11 +484,11 @@ std::vector<int64_t> Connection::NextAutoIncs(const std::string& table, const st
   const auto at = std::make_pair(Lower(table), Lower(field));
   ServerSession::Result r;
   if (sequences_.count(at) || n == 0) {
-    r = session_->Exec("SELECT nextval($1::regclass) FROM generate_series(1, $2)",
+    r = Session().Exec("SELECT nextval($1::regclass) FROM generate_series(1, $2)",
                        {SequenceOf(table, field), int64_t(n)});
   } else {
     // The sequence found and drawn from in one round trip.
-    r = session_->Exec(
+    r = Session().Exec(
         "SELECT nextval(q.s::regclass), q.s FROM (SELECT pg_get_serial_sequence($1, $2) AS s) q, generate_series(1, $3)",
         {Quote(schema_) + "." + Quote(table), field, int64_t(n)});
     const auto* name = r.rows.empty() ? nullptr : std::get_if<std::string>(&r.rows[0][1]);
@@ -464,7 +507,7 @@ Stmt::Origin Connection::ServerOrigin(uint32_t table, int column) {
   const auto at = std::make_pair(table, column);
   if (auto it = serverOrigins_.find(at); it != serverOrigins_.end()) return it->second;
   // All the table's columns at once: a statement shows several of them.
-  ServerSession::Result r = session_->Exec(
+  ServerSession::Result r = Session().Exec(
       "SELECT a.attnum, n.nspname, c.relname, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = "
       "c.relnamespace JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.oid = $1 AND a.attnum > 0",
       {int64_t(table)});
@@ -480,7 +523,7 @@ Stmt::Origin Connection::ServerOrigin(uint32_t table, int column) {
 }
 
 int64_t Connection::LastAutoInc(const std::string& table, const std::string& field) {
-  ServerSession::Result r = session_->Exec(
+  ServerSession::Result r = Session().Exec(
       "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence($1, $2)::regclass), 0)",
       {Quote(schema_) + "." + Quote(table), field});
   const int64_t* n = r.rows.empty() ? nullptr : std::get_if<int64_t>(&r.rows[0][0]);
@@ -489,7 +532,10 @@ int64_t Connection::LastAutoInc(const std::string& table, const std::string& fie
 
 bool Connection::TryUse(const std::string& tableKey, bool exclusive) {
   const int64_t key = RecordLockKey(schema_, tableKey, "\x01in use");
-  return exclusive ? session_->TryLock(key) : session_->TryLockShared(key);
+  ServerSession& s = LockSession();
+  const bool got = exclusive ? s.TryLock(key) : s.TryLockShared(key);
+  if (got) lockedOn_[key] = &s;
+  return got;
 }
 
 void Connection::EndUse(const std::string& tableKey, bool exclusive) {
@@ -498,10 +544,7 @@ void Connection::EndUse(const std::string& tableKey, bool exclusive) {
   // program sends next reaches the server after it. One held alone is freed before going on, as
   // another program's look right after (TableInUse's own test) must find it free.
   try {
-    if (exclusive)
-      session_->Unlock(key);
-    else
-      session_->UnlockSoon(key, true);
+    Unlock(key, !exclusive, !exclusive);
   } catch (const rtl::EDatabaseError&) {
   }
 }
@@ -509,21 +552,25 @@ void Connection::EndUse(const std::string& tableKey, bool exclusive) {
 std::vector<int64_t> Connection::ServerKeys(const std::string& sql, const std::vector<Variant>& params) {
   const std::string onServer = ServerSql(sql, server_);
   if (deferred_ && !failed_ && keepHeld_ == 0 && ServerNeedsHeldRows(onServer)) WriteHeld();
-  return session_->ExecKeys(onServer, params);
+  return Session().ExecKeys(onServer, params);
 }
 
 bool Connection::TryLockRecord(const std::string& tableKey, const std::string& record) {
-  return session_->TryLock(RecordLockKey(schema_, tableKey, record));
+  const int64_t key = RecordLockKey(schema_, tableKey, record);
+  ServerSession& s = LockSession();
+  const bool got = s.TryLock(key);
+  if (got) lockedOn_[key] = &s;
+  return got;
 }
 
 void Connection::UnlockRecord(const std::string& tableKey, const std::string& record) {
-  session_->Unlock(RecordLockKey(schema_, tableKey, record));
+  Unlock(RecordLockKey(schema_, tableKey, record), false, false);
 }
 
 void Connection::ServerExec(const std::string& sql) {
   const std::string onServer = ServerSql(sql, server_);
   if (deferred_ && !failed_ && keepHeld_ == 0) WriteHeld();
-  session_->ExecScript(onServer);
+  Session().ExecScript(onServer);
 }
 
 bool Connection::ServerNeedsHeldRows(const std::string& sql) const {
@@ -543,27 +590,33 @@ bool Connection::ServerNeedsHeldRows(const std::string& sql) const {
 }
 
 void Connection::BeginServerWrite(int waitMs) {
-  if (!batchLock_) {
-    session_->Lock(RecordLockKey(schema_, "", "\x01write"), waitMs);
-    batchLock_ = true;
+  ServerSession& s = TxSession();
+  try {
+    if (!batchLock_) {
+      s.Lock(RecordLockKey(schema_, "", "\x01write"), waitMs);
+      batchLock_ = true;
+    }
+    s.ExecScript("BEGIN");
+  } catch (const rtl::EDatabaseError&) {
+    if (!batchLock_) EndTx();
+    throw;
   }
-  session_->ExecScript("BEGIN");
 }
 
 void Connection::RawExec(const std::string& sql) {
-  if (session_) return session_->ExecScript(sql);
+  if (shared_) return Session().ExecScript(sql);
   int rc = sqlite3_exec(PrepareHandle(), sql.c_str(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) Fail(rc, sql);
 }
 
 void Connection::RawRollback() {
-  if (!session_) {
+  if (!shared_) {
     sqlite3_exec(PrepareHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
     return;
   }
   // A server gone meanwhile has undone the transaction itself.
   try {
-    if (session_->Alive()) session_->ExecScript("ROLLBACK");
+    if (Session().Alive()) Session().ExecScript("ROLLBACK");
   } catch (const rtl::EDatabaseError&) {
   }
 }
@@ -622,14 +675,14 @@ int Connection::ConnectionsOpen() {
 }
 
 sqlite3* Connection::handle() {
-  if (session_) Refuse("this use of its tables");
+  if (shared_) Refuse("this use of its tables");
   // Whatever else uses the handle sees the held rows, and writes inside the batch's transaction.
   if (deferred_ && !failed_ && keepHeld_ == 0) WriteHeld();
   return PrepareHandle();
 }
 
 sqlite3* Connection::PrepareHandle() {
-  if (session_) Refuse("this use of its tables");
+  if (shared_) Refuse("this use of its tables");
   if (!db_) {
     Open();
     CloseIdleBeyondLimit(this);
@@ -742,17 +795,17 @@ Connection::~Connection() {
 }
 
 void Connection::Exec(const std::string& sql) {
-  if (session_) return ServerExec(sql);
+  if (shared_) return ServerExec(sql);
   char* err = nullptr;
   int rc = sqlite3_exec(handle(), sql.c_str(), nullptr, nullptr, &err);
   if (err) sqlite3_free(err);
   if (rc != SQLITE_OK) Fail(rc, sql);
 }
 
-int64_t Connection::Changes() { return session_ ? serverChanges_ : sqlite3_changes64(handle()); }
+int64_t Connection::Changes() { return shared_ ? serverChanges_ : sqlite3_changes64(handle()); }
 
 int64_t Connection::LastInsertKey() {
-  if (session_) Refuse("the key of a row inserted by SQL");
+  if (shared_) Refuse("the key of a row inserted by SQL");
   return sqlite3_last_insert_rowid(handle());
 }
 
@@ -770,7 +823,7 @@ void Connection::Fail(int rc, const std::string& context) const {
 
 void Connection::Begin(bool deferred, int lockWaitMs) {
   if (failed_) RaiseFailure();
-  if (session_) {
+  if (shared_) {
     // A batch is the server's transaction, its locks the rows'; a deferred one holds its appenders'
     // rows, as on the disk, until it takes the schema's batch lock to write them.
     if (depth_ == 0 && deferred) {
@@ -780,8 +833,16 @@ void Connection::Begin(bool deferred, int lockWaitMs) {
       heldLockWaitMs_ = lockWaitMs;
     } else if (deferred_) {
       levels_.push_back(HeldSizes());
+    } else if (depth_ == 0) {
+      ServerSession& s = TxSession();
+      try {
+        s.ExecScript("BEGIN");
+      } catch (const rtl::EDatabaseError&) {
+        EndTx();
+        throw;
+      }
     } else {
-      session_->ExecScript(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT px" + std::to_string(depth_));
+      Session().ExecScript("SAVEPOINT px" + std::to_string(depth_));
     }
     ++depth_;
     return;
@@ -816,7 +877,7 @@ int Connection::Busy(void* self, int count) {
 }
 
 void Connection::BeginWrite(int waitMs) {
-  if (session_) return BeginServerWrite(waitMs);
+  if (shared_) return BeginServerWrite(waitMs);
   // The wait for another program's write lock is ours, not SQLite's, so that it can be shown and
   // cancelled, and so that reads on this connection (a grid painting) go on meanwhile.
   if (waiting_)
@@ -845,7 +906,7 @@ void Connection::BeginWrite(int waitMs) {
 void Connection::StampTouched() {
   if (touched_.empty()) return;
   double now = NowDateTime();
-  if (session_) {
+  if (shared_) {
     // All of them in one round trip.
     std::string sql = "INSERT INTO _px_tables(name, changed, stamp) VALUES ";
     std::vector<Variant> params{now};
@@ -853,7 +914,7 @@ void Connection::StampTouched() {
       params.push_back(key);
       sql += (params.size() > 2 ? ", ($" : "($") + std::to_string(params.size()) + ", $1, 1)";
     }
-    session_->Exec(sql + " ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = _px_tables.stamp + 1",
+    Session().Exec(sql + " ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = _px_tables.stamp + 1",
                    params);
     return;
   }
@@ -868,13 +929,13 @@ void Connection::StampTouched() {
 }
 
 void Connection::Commit() {
-  if (session_ && !deferred_ && !failed_) {
+  if (shared_ && !deferred_ && !failed_) {
     if (depth_ == 1) {
       StampTouched();
-      session_->ExecScript("COMMIT");
+      Session().ExecScript("COMMIT");
       EndOutermost();
     } else {
-      session_->ExecScript("RELEASE px" + std::to_string(depth_ - 1));
+      Session().ExecScript("RELEASE px" + std::to_string(depth_ - 1));
       --depth_;
     }
     return;
@@ -907,8 +968,8 @@ void Connection::Commit() {
     --depth_;
     return;
   }
-  if (session_) {
-    session_->ExecScript("RELEASE px" + std::to_string(depth_ - 1));
+  if (shared_) {
+    Session().ExecScript("RELEASE px" + std::to_string(depth_ - 1));
   } else {
     Stmt s(*this, "RELEASE px" + std::to_string(depth_ - 1));
     s.Step();
@@ -942,7 +1003,7 @@ void Connection::CommitHeld() {
     locked_ = false;
     // Not had the lock, or the server lost: nothing can be stored. Else (a full disk) as many parts
     // as go.
-    if (e.ErrorCode() == errTableBusy || parts_.empty() || (session_ && !session_->Alive())) {
+    if (e.ErrorCode() == errTableBusy || parts_.empty() || (shared_ && !Session().Alive())) {
       ForgetUndoneMeta();
       EndOutermost();
       throw;
@@ -990,7 +1051,7 @@ void Connection::Rollback() {
   --depth_;
   // Whoever changed a table in the undone part now holds rows the table does not: all are told.
   for (auto& [key, who] : touched_) who.everyone = true;
-  if (session_) {
+  if (shared_) {
     const std::string sp = "px" + std::to_string(depth_);
     if (depth_ > 0 && failed_) {
       // Nothing of the batch is kept: its savepoints went with the failure.
@@ -1000,7 +1061,7 @@ void Connection::Rollback() {
     } else if (!deferred_ || locked_) {
       // A server gone meanwhile has undone the transaction itself.
       try {
-        session_->ExecScript(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO " + sp + "; RELEASE " + sp);
+        Session().ExecScript(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO " + sp + "; RELEASE " + sp);
       } catch (const rtl::EDatabaseError&) {
       }
     }
@@ -1041,7 +1102,43 @@ Connection::Marks Connection::HeldSizes() const {
 }
 
 void Connection::WriteHeldUpTo(const Marks& m) {
+  if (shared_) NumberHeld(m);
   for (size_t i = 0; i < held_.size(); ++i) held_[i]->WriteUpTo(i < m.size() ? m[i] : 0);
+}
+
+void Connection::NumberHeld(const Marks& m) {
+  std::vector<size_t> tables, counts;
+  for (size_t i = 0; i < held_.size(); ++i)
+    if (const size_t n = held_[i]->Unnumbered(i < m.size() ? m[i] : 0)) {
+      tables.push_back(i);
+      counts.push_back(n);
+    }
+  // A single table draws its own as it is written.
+  if (tables.size() < 2) return;
+  std::string sql;
+  std::vector<Variant> params;
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const HeldRows& h = *held_[tables[t]];
+    params.insert(params.end(), {Quote(schema_) + "." + Quote(h.key()), h.autoIncField(), int64_t(counts[t])});
+    const std::string at = std::to_string(params.size() - 2);
+    sql += std::string(t ? " UNION ALL " : "") + "SELECT " + std::to_string(t) +
+           "::bigint, nextval(q.s::regclass) FROM (SELECT pg_get_serial_sequence($" + at + ", $" +
+           std::to_string(params.size() - 1) + ") AS s) q, generate_series(1, $" + std::to_string(params.size()) + ")";
+  }
+  std::vector<std::vector<int64_t>> numbers(tables.size());
+  for (const auto& row : Session().Exec(sql, params).rows) {
+    const auto* t = std::get_if<int64_t>(&row[0]);
+    const auto* v = std::get_if<int64_t>(&row[1]);
+    if (t && v && size_t(*t) < numbers.size()) numbers[size_t(*t)].push_back(*v);
+  }
+  for (size_t t = 0; t < tables.size(); ++t) {
+    HeldRows& h = *held_[tables[t]];
+    if (numbers[t].size() != counts[t])
+      Refuse("an auto-increment field without its sequence (" + h.key() + "." + h.autoIncField() + ")");
+    // Each table's rows numbered in their order, as one draw of its own would.
+    std::sort(numbers[t].begin(), numbers[t].end());
+    h.Number(m[tables[t]], numbers[t]);
+  }
 }
 
 void Connection::DropHeldFrom(const Marks& m) {
@@ -1062,10 +1159,12 @@ void Connection::EndDeferred() {
     batchLock_ = false;
     // A server gone has freed it already.
     try {
-      session_->Unlock(RecordLockKey(schema_, "", "\x01write"));
+      Session().Unlock(RecordLockKey(schema_, "", "\x01write"));
     } catch (const rtl::EDatabaseError&) {
     }
   }
+  // The session is free for the other schemas' transactions again.
+  if (depth_ == 0) EndTx();
 }
 
 void Connection::EndOutermost() {
@@ -1268,7 +1367,7 @@ void Connection::LoadMeta() {
   }
   // Keep only tables that exist; a table made outside the engine gets definitions from its columns.
   std::map<std::string, TableMeta> present;
-  if (session_) {
+  if (shared_) {
     LoadServerTables(present);
     meta_ = std::move(present);
     return;
@@ -1353,7 +1452,7 @@ void Connection::TableRedefined(const std::string& tableKey, bool locked) {
 void Connection::LoadServerTables(std::map<std::string, TableMeta>& present) {
   // The tables' names alone unless one has no definitions of the engine's: reading every column of
   // every table is the dearer look-up.
-  ServerSession::Result names = session_->Exec(
+  ServerSession::Result names = Session().Exec(
       "SELECT c.relname FROM pg_class c WHERE c.relnamespace = $1::regnamespace AND c.relkind IN ('r', 'p') AND "
       "c.relname NOT LIKE '\\_px\\_%'",
       {Quote(schema_)});
@@ -1374,7 +1473,7 @@ void Connection::LoadServerTables(std::map<std::string, TableMeta>& present) {
     }
     return;
   }
-  ServerSession::Result tables = session_->Exec(
+  ServerSession::Result tables = Session().Exec(
       "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_class c "
       "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
       "WHERE c.relnamespace = $1::regnamespace AND c.relkind IN ('r', 'p') AND c.relname NOT LIKE '\\_px\\_%' "
@@ -1409,7 +1508,7 @@ const TableMeta* Connection::Meta(const std::string& tableKey) {
   // The engine's own definitions: held rows stay held while they are read.
   const KeepHeld keep(keepHeld_);
   long long version = 0;
-  if (session_ && metaVersion_ != -1) {
+  if (shared_ && metaVersion_ != -1) {
     // Checked a moment ago: another program's change of a table's structure is seen after a short
     // while; this program's own at once (ForgetMeta), and a table not yet known is looked for again.
     const auto now = std::chrono::steady_clock::now();
@@ -1417,11 +1516,11 @@ const TableMeta* Connection::Meta(const std::string& tableKey) {
     if (now - metaChecked_ < std::chrono::milliseconds(kServerMetaCheckMs) && (tableKey.empty() || it != meta_.end()))
       return it == meta_.end() ? nullptr : &it->second;
   }
-  if (session_) {
+  if (shared_) {
     metaChecked_ = std::chrono::steady_clock::now();
     // The server's counterpart of the schema's version: its tables and their definitions' rows as
     // they are now (a table made, dropped or redefined changes them).
-    ServerSession::Result r = session_->Exec(
+    ServerSession::Result r = Session().Exec(
         "SELECT (SELECT count(*) * 1000003 + coalesce(max(oid::bigint), 0) FROM pg_class WHERE relnamespace = "
         "$1::regnamespace) + (SELECT count(*) + coalesce(sum(hashtext(name || fields || options)), 0) FROM "
         "_px_indexes) + (SELECT count(*) + coalesce(sum(hashtext(tbl || name || type || size)), 0) FROM _px_fields)",
@@ -1432,7 +1531,7 @@ const TableMeta* Connection::Meta(const std::string& tableKey) {
     s.Step();
     version = std::get<int64_t>(s.Column(0));
   }
-  if (session_ && version == -1) version = 0;  // -1 is "not loaded"
+  if (shared_ && version == -1) version = 0;  // -1 is "not loaded"
   if (version != metaVersion_) {
     LoadMeta();
     metaVersion_ = version;
@@ -1449,7 +1548,7 @@ std::vector<std::string> Connection::TableKeys() {
 }
 
 std::string Connection::Attach(const std::string& folder) {
-  if (session_) Refuse("tables of another folder");
+  if (shared_) Refuse("tables of another folder");
   std::string key = CanonicalFolder(folder);
   if (key == folder_) return "main";
   auto it = attached_.find(key);

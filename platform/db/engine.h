@@ -98,10 +98,10 @@ public:
 
   // Whether the tables are on a database server (the alias's driver is the server's); the server as
   // named for messages. Anything the engine does not yet do there is refused through Refuse.
-  bool OnServer() const { return session_ != nullptr; }
+  bool OnServer() const { return shared_ != nullptr; }
   const std::string& server() const { return server_; }
   // The schema of its tables on a server; "main", the folder's own file, for a folder.
-  std::string schema() const { return session_ ? schema_ : "main"; }
+  std::string schema() const { return shared_ ? schema_ : "main"; }
   [[noreturn]] void Refuse(const std::string& what) const;
   // The next number of a table's auto-increment field on a server.
   int64_t NextAutoInc(const std::string& table, const std::string& field);
@@ -123,8 +123,11 @@ public:
   // The schema, table and column of a server table's column (its oid and number), "main" for this
   // connection's schema.
   Stmt::Origin ServerOrigin(uint32_t table, int column);
-  // The server's connection; null for a folder.
-  ServerSession* session() const { return session_.get(); }
+  // The server session for this connection's next statements, its search path this connection's
+  // schema: the one its open transaction is on; else the server's session that all of the program's
+  // schemas there share, unless another connection's transaction is open on it; else one of its own
+  // (made then). Only for a connection on a server.
+  ServerSession& Session();
   // The folder's SQLite handle, opened again when it was closed as idle.
   sqlite3* handle();
   const std::string& folder() const { return folder_; }
@@ -176,14 +179,14 @@ public:
     metaVersion_ = -1;
     sequences_.clear();
     if (depth_ > 0) metaInTransaction_ = true;
-    if (session_) ForgetReadAhead(server_, schema_);
+    if (shared_) ForgetReadAhead(server_, schema_);
   }
   // Definitions read ahead for a server's schemas, no longer to be taken: its tables changed here.
   // An empty schema: all of the server's.
   static void ForgetReadAhead(const std::string& server, const std::string& schema);
   // Whether nobody else can change the folder's tables now: a transaction of this connection holds
   // its write lock.
-  bool HoldsWriteLock() const { return !session_ && depth_ > 0 && (!deferred_ || locked_); }
+  bool HoldsWriteLock() const { return !shared_ && depth_ > 0 && (!deferred_ || locked_); }
   // The engine's own change of one table made or dropped under a write lock held since its
   // definitions were read (`locked`): only that table's definitions are read again, so that the next
   // table opened does not read every one anew. Without the lock all are forgotten.
@@ -214,10 +217,11 @@ private:
   Connection(const std::string& server, const std::string& schema);
   void LoadServerTables(std::map<std::string, TableMeta>& present);
   // Reads the definitions of all the server's schemas the aliases name in one look-up, for their
-  // connections to take rather than each asking a fresh backend of its own.
+  // connections to take rather than each asking the server again.
   void ReadAheadSchemas();
-  // Takes this schema's definitions read ahead, if they are recent.
-  void TakeReadAhead();
+  // Takes this schema's definitions read ahead, if they are recent; whether any were read (the
+  // schema was there).
+  bool TakeReadAhead();
   void ServerExec(const std::string& sql);
   // Whether a statement about to run on the server needs a deferred batch's held rows written first:
   // it writes, or names a table with rows held.
@@ -245,7 +249,18 @@ private:
 
   friend class Stmt;
   sqlite3* db_ = nullptr;
-  std::unique_ptr<ServerSession> session_;
+  std::shared_ptr<ServerSession> shared_;  // the server's session shared by its schemas' connections
+  std::unique_ptr<ServerSession> own_;     // ... this one's while another's transaction is open there
+  ServerSession* tx_ = nullptr;            // the session of this connection's open transaction
+  // The session each advisory lock of this connection was taken on, where it must be freed.
+  std::map<int64_t, ServerSession*> lockedOn_;
+  ServerSession& Own();
+  // The session a transaction begins on, taken for it until EndTx.
+  ServerSession& TxSession();
+  void EndTx();
+  // Where an advisory lock is taken: the shared session, unless its transaction has failed.
+  ServerSession& LockSession();
+  void Unlock(int64_t key, bool shared, bool soon);
   std::string server_, schema_;
   int64_t serverChanges_ = 0;
   std::map<std::pair<uint32_t, int>, Stmt::Origin> serverOrigins_;
@@ -298,6 +313,9 @@ private:
   std::vector<Marks> parts_;   // where each part ended
   Marks HeldSizes() const;
   void WriteHeldUpTo(const Marks& m);
+  // On a server: the held rows up to m that need auto-increment numbers get them, every table's
+  // drawn from its sequence in one round trip.
+  void NumberHeld(const Marks& m);
   void DropHeldFrom(const Marks& m);
   void ClearHeld();
   void StampTouched();       // the touched tables' change stamps, in the transaction about to commit

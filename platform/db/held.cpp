@@ -177,7 +177,7 @@ void HeldRows::WriteUpTo(size_t upTo) {
 }
 
 void HeldRows::WriteOnServer(size_t from, size_t to) {
-  ServerSession& s = *c_.session();
+  ServerSession& s = c_.Session();
   // An auto-increment number is the row's key there, as on the disk: the rows without one are
   // numbered by the table's sequence, all in one round trip, before they go.
   const bool keyed = autoInc_ >= 0;
@@ -198,6 +198,19 @@ void HeldRows::WriteOnServer(size_t from, size_t to) {
     data += '\n';
   }
   s.CopyIn("COPY " + table_ + " (" + (keyed ? "_px_key, " : "") + columns_ + ") FROM STDIN", data);
+}
+
+size_t HeldRows::Unnumbered(size_t upTo) const {
+  if (autoInc_ < 0) return 0;
+  size_t n = 0;
+  for (size_t r = written_; r < std::min(upTo, rows_); ++r) n += VarIsNull(values_[r * fields_ + size_t(autoInc_)]);
+  return n;
+}
+
+void HeldRows::Number(size_t upTo, const std::vector<int64_t>& numbers) {
+  size_t next = 0;
+  for (size_t r = written_; r < std::min(upTo, rows_) && next < numbers.size(); ++r)
+    if (Variant& v = values_[r * fields_ + size_t(autoInc_)]; VarIsNull(v)) v = numbers[next++];
 }
 
 void HeldRows::DropFrom(size_t from) {

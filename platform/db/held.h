@@ -51,6 +51,12 @@ public:
   void Clear();
   bool listed = false;  // on its connection's list
 
+  // On a server: how many of the rows not yet written, up to row `upTo`, leave the auto-increment field
+  // null, and their numbering with `numbers`, in order; the field's name.
+  size_t Unnumbered(size_t upTo) const;
+  void Number(size_t upTo, const std::vector<int64_t>& numbers);
+  const std::string& autoIncField() const { return autoIncField_; }
+
   // What the virtual table reads: rows [from, to) of `rows`.
   struct Range {
     const HeldRows* rows;

@@ -2,12 +2,10 @@
 
 #include <dlfcn.h>
 #include <libpq-fe.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -57,6 +55,11 @@ struct Libpq {
   decltype(&::PQputCopyData) putCopyData;
   decltype(&::PQputCopyEnd) putCopyEnd;
   decltype(&::PQsocket) socket;
+  decltype(&::PQenterPipelineMode) enterPipelineMode;
+  decltype(&::PQexitPipelineMode) exitPipelineMode;
+  decltype(&::PQpipelineSync) pipelineSync;
+  decltype(&::PQsendQueryParams) sendQueryParams;
+  decltype(&::PQtransactionStatus) transactionStatus;
 };
 
 const Libpq& Pq() {
@@ -105,6 +108,11 @@ const Libpq& Pq() {
     Load(pq.putCopyData, "PQputCopyData");
     Load(pq.putCopyEnd, "PQputCopyEnd");
     Load(pq.socket, "PQsocket");
+    Load(pq.enterPipelineMode, "PQenterPipelineMode");
+    Load(pq.exitPipelineMode, "PQexitPipelineMode");
+    Load(pq.pipelineSync, "PQpipelineSync");
+    Load(pq.sendQueryParams, "PQsendQueryParams");
+    Load(pq.transactionStatus, "PQtransactionStatus");
     return pq;
   }();
   return loaded;
@@ -188,69 +196,9 @@ std::optional<ServerTarget> ServerOf(const std::string& alias) {
   return t;
 }
 
-namespace {
-
-// Connections begun ahead, by connection string; freed at exit when no session took them.
-struct Begun {
-  std::map<std::string, std::vector<pg_conn*>> conns;
-  ~Begun() {
-    for (auto& [info, list] : conns)
-      for (pg_conn* c : list) Pq().finish(c);
-  }
-};
-Begun& BegunConnections() {
-  Pq();  // loaded first, so that it outlives the connections freed at exit
-  static Begun begun;
-  return begun;
-}
-
-// Drives a connection begun with PQconnectStart until it is made or has failed.
-void Finish(pg_conn* c) {
-  PostgresPollingStatusType st = PGRES_POLLING_WRITING;
-  while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
-    pollfd p{Pq().socket(c), short(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-    if (p.fd < 0 || poll(&p, 1, -1) < 0) break;
-    st = Pq().connectPoll(c);
-  }
-}
-
-}  // namespace
-
-void ServerSession::Prestart(const std::string& conninfo, int n) {
-  auto& list = BegunConnections().conns[conninfo];
-  for (int i = 0; i < n; ++i) {
-    pg_conn* c = Pq().connectStart(conninfo.c_str());
-    if (!c || Pq().status(c) == CONNECTION_BAD) {
-      Pq().finish(c);
-      return;
-    }
-    // Its start-up message sent where that needs no wait (a local socket): the server makes the
-    // connection while this program goes on. One that must wait (a network still connecting) is
-    // finished by the session that takes it.
-    PostgresPollingStatusType st = PGRES_POLLING_WRITING;
-    while (st == PGRES_POLLING_WRITING) {
-      pollfd p{Pq().socket(c), POLLOUT, 0};
-      if (p.fd < 0 || poll(&p, 1, 0) <= 0) break;
-      st = Pq().connectPoll(c);
-    }
-    list.push_back(c);
-  }
-}
-
 ServerSession::ServerSession(const std::string& conninfo) : conninfo_(conninfo) {
   CheckConnInfo(conninfo);
-  auto& begun = BegunConnections().conns[conninfo];
-  if (!begun.empty()) {
-    conn_ = begun.back();
-    begun.pop_back();
-    Finish(conn_);
-    // One that failed (the server busy then) is made again the usual way.
-    if (Pq().status(conn_) != CONNECTION_OK) {
-      Pq().finish(conn_);
-      conn_ = nullptr;
-    }
-  }
-  if (!conn_) conn_ = Pq().connectdb(conninfo.c_str());
+  conn_ = Pq().connectdb(conninfo.c_str());
   if (!conn_ || Pq().status(conn_) != CONNECTION_OK) {
     std::string why = conn_ ? Trimmed(Pq().errorMessage(conn_)) : "out of memory";
     Pq().finish(conn_);
@@ -267,12 +215,22 @@ ServerSession::~ServerSession() { Pq().finish(conn_); }
 
 bool ServerSession::Alive() const { return conn_ && Pq().status(conn_) == CONNECTION_OK; }
 
+bool ServerSession::InFailedTransaction() const { return conn_ && Pq().transactionStatus(conn_) == PQTRANS_INERROR; }
+
+std::string ServerSession::SchemaChange() const {
+  // A failed transaction refuses the change too: what follows is its undoing, or fails as it would.
+  if (wanted_.empty() || wanted_ == schema_ || InFailedTransaction()) return "";
+  return "SET search_path = " + QuoteServerIdent(wanted_);
+}
+
 void ServerSession::Fail(void* result, const std::string& context) const {
   auto* r = static_cast<PGresult*>(result);
   const char* state = r ? Pq().resultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
   std::string code = state ? state : "";
   std::string msg = Trimmed(r && *Pq().resultErrorMessage(r) ? Pq().resultErrorMessage(r) : Pq().errorMessage(conn_));
   Pq().clear(r);
+  // A failure may undo the transaction that set the search path.
+  schema_.clear();
   if (!Alive() || code.rfind("08", 0) == 0 || code.rfind("57P", 0) == 0)
     DatabaseError("The connection to the database server " + conninfo_ + " was lost: " + msg, errIo);
   if (code == "23505") DatabaseError("Key violation.", errKeyViolation);
@@ -293,8 +251,9 @@ ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const s
   return Run(sql, params, false);
 }
 
-ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed) {
-  ResultPtr r(Send(sql, params, typed, false));
+ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed,
+                                         bool anySchema) {
+  ResultPtr r(Send(sql, params, typed, false, anySchema));
   Result out;
   const int rows = Pq().ntuples(r.get()), cols = Pq().nfields(r.get());
   out.rows.reserve(size_t(rows));
@@ -345,7 +304,7 @@ void ServerSession::UnlockSoon(int64_t key, bool shared) {
 }
 
 pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                               bool binaryResult) {
+                               bool binaryResult, bool anySchema) {
   Drain();
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
@@ -367,8 +326,42 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
     values[i] = VarIsNull(v) ? nullptr : texts[i].c_str();
   }
   if (!typed) std::fill(types.begin(), types.end(), Oid(0));
-  ResultPtr r(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr,
-                              binaryResult ? 1 : 0));
+  const std::string change = anySchema ? std::string() : SchemaChange();
+  ResultPtr r;
+  if (change.empty()) {
+    r.reset(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr,
+                            binaryResult ? 1 : 0));
+  } else {
+    // The search path and the statement in one round trip, a sync after each, so that the statement's
+    // failure does not undo the change outside a transaction.
+    bool sent = Pq().enterPipelineMode(conn_) == 1;
+    sent = sent && Pq().sendQueryParams(conn_, change.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+           Pq().pipelineSync(conn_) == 1 &&
+           Pq().sendQueryParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr,
+                                binaryResult ? 1 : 0) == 1 &&
+           Pq().pipelineSync(conn_) == 1;
+    std::vector<ResultPtr> got;
+    int syncs = 0, nulls = 0;
+    while (sent && syncs < 2 && nulls < 2) {
+      PGresult* one = Pq().getResult(conn_);
+      if (!one) {
+        ++nulls;
+        continue;
+      }
+      nulls = 0;
+      if (Pq().resultStatus(one) == PGRES_PIPELINE_SYNC) {
+        Pq().clear(one);
+        ++syncs;
+        continue;
+      }
+      got.emplace_back(one);
+    }
+    Pq().exitPipelineMode(conn_);
+    if (syncs < 2 || got.size() != 2) Fail(got.empty() ? nullptr : got.front().release(), sql);
+    if (Pq().resultStatus(got[0].get()) != PGRES_COMMAND_OK) Fail(got[0].release(), change);
+    schema_ = wanted_;
+    r = std::move(got[1]);
+  }
   const ExecStatusType st = r ? Pq().resultStatus(r.get()) : PGRES_FATAL_ERROR;
   if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) Fail(r.release(), sql);
   return r.release();
@@ -376,8 +369,10 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
 
 void ServerSession::ExecScript(const std::string& sql) {
   Drain();
+  const std::string change = SchemaChange();
+  const std::string script = change.empty() ? sql : sql.empty() ? change : change + "; " + sql;
   // A script's results come one per statement; the first failure is the script's.
-  if (!Pq().sendQuery(conn_, sql.c_str())) Fail(nullptr, sql);
+  if (!Pq().sendQuery(conn_, script.c_str())) Fail(nullptr, sql);
   PGresult* failed = nullptr;
   while (PGresult* r = Pq().getResult(conn_)) {
     const ExecStatusType st = Pq().resultStatus(r);
@@ -388,10 +383,16 @@ void ServerSession::ExecScript(const std::string& sql) {
   }
   if (failed) Fail(failed, sql);
   if (!Alive()) Fail(nullptr, sql);
+  // An undoing takes back a change of the search path made inside what it undid.
+  if (sql.find("ROLLBACK") != std::string::npos)
+    schema_.clear();
+  else if (!change.empty())
+    schema_ = wanted_;
 }
 
 void ServerSession::CopyIn(const std::string& sql, const std::string& data) {
   Drain();
+  if (!SchemaChange().empty()) ExecScript("");
   ResultPtr start(Pq().exec(conn_, sql.c_str()));
   if (!start || Pq().resultStatus(start.get()) != PGRES_COPY_IN) Fail(start.release(), sql);
   bool sent = Pq().putCopyData(conn_, data.data(), int(data.size())) == 1;
@@ -429,16 +430,16 @@ void CopyText(std::string& out, const Variant& v, bool first) {
 }
 
 bool ServerSession::TryLock(int64_t key) {
-  Result r = Exec("SELECT pg_try_advisory_lock($1)", {key});
+  Result r = Run("SELECT pg_try_advisory_lock($1)", {key}, true, true);
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
 }
 
 bool ServerSession::TryLockShared(int64_t key) {
-  Result r = Exec("SELECT pg_try_advisory_lock_shared($1)", {key});
+  Result r = Run("SELECT pg_try_advisory_lock_shared($1)", {key}, true, true);
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
 }
 
-void ServerSession::UnlockShared(int64_t key) { Exec("SELECT pg_advisory_unlock_shared($1)", {key}); }
+void ServerSession::UnlockShared(int64_t key) { Run("SELECT pg_advisory_unlock_shared($1)", {key}, true, true); }
 
 void ServerSession::Lock(int64_t key, int waitMs) {
   if (TryLock(key)) return;
@@ -450,7 +451,7 @@ void ServerSession::Lock(int64_t key, int waitMs) {
   DatabaseError("Cannot get exclusive access: another program is writing to " + conninfo_ + ".", errTableBusy);
 }
 
-void ServerSession::Unlock(int64_t key) { Exec("SELECT pg_advisory_unlock($1)", {key}); }
+void ServerSession::Unlock(int64_t key) { Run("SELECT pg_advisory_unlock($1)", {key}, true, true); }
 
 int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record) {
   // FNV-1a over the parts with a separator that none of them holds, so "a|bc" and "ab|c" differ.

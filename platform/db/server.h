@@ -37,12 +37,12 @@ void CheckConnInfo(const std::string& conninfo);
 // One connection to a server. Failures raise EDatabaseError with the engine's codes: a duplicate key is
 // errKeyViolation, a lock or serialization conflict errTableBusy, a missing table errNoSuchTable, a
 // statement the server refuses errSql, a server that cannot be reached or went away errIo.
+// The schemas of one server share a session (one server process, its catalogue read once): each
+// statement runs in the schema last asked for with Use, the search path changed in the same round trip
+// when it differs.
 class ServerSession {
 public:
   explicit ServerSession(const std::string& conninfo);
-  // Begins n connections to the server ahead of the sessions that will take them, so that the
-  // server starts them meanwhile (a program opening several schemas waits for them once, not each).
-  static void Prestart(const std::string& conninfo, int n);
   ~ServerSession();
   ServerSession(const ServerSession&) = delete;
   ServerSession& operator=(const ServerSession&) = delete;
@@ -82,21 +82,37 @@ public:
   // is told and may cancel it; errTableBusy, with a folder's texts naming the server, when it is not had.
   void Lock(int64_t key, int waitMs);
 
+  // The schema whose tables the statements from now on name (its search path); empty: any.
+  void Use(const std::string& schema) { wanted_ = schema; }
+  // Who has a transaction open on it (a connection of the engine's); null when none has. Others'
+  // statements meanwhile go elsewhere, so that they are not part of it.
+  const void* owner() const { return owner_; }
+  void SetOwner(const void* owner) { owner_ = owner; }
+  // Whether a failed statement has left its open transaction refusing every statement until undone.
+  bool InFailedTransaction() const;
+
   // The server as the user named it, for messages (the connection string).
   const std::string& server() const { return conninfo_; }
   // Whether the connection is still up.
   bool Alive() const;
 
 private:
-  Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed);
-  // The statement's result, which the caller frees; a failure raised.
-  pg_result* Send(const std::string& sql, const std::vector<Variant>& params, bool typed, bool binaryResult);
+  Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed, bool anySchema = false);
+  // The statement's result, which the caller frees; a failure raised. anySchema: it names no table.
+  pg_result* Send(const std::string& sql, const std::vector<Variant>& params, bool typed, bool binaryResult,
+                  bool anySchema = false);
   [[noreturn]] void Fail(void* result, const std::string& context) const;
   // Reads the replies of statements sent without waiting.
   void Drain();
+  // The search path's change that must go before the next statement naming tables; empty when none.
+  std::string SchemaChange() const;
   bool pending_ = false;
   pg_conn* conn_ = nullptr;
   std::string conninfo_;
+  std::string wanted_;
+  // The search path's schema as the server has it; empty when not known (a transaction that set it undone).
+  mutable std::string schema_;
+  const void* owner_ = nullptr;
 };
 
 // Appends a value to a row of COPY's text form (\N for null, texts escaped), a tab before it unless first.

@@ -311,6 +311,47 @@ TEST_P(BackendTest, AppendedRowsOfADeferredBatchAreStoredAtItsCommit) {
   EXPECT_EQ(Ids(t), (std::vector<int64_t>{6, 7, 8}));
 }
 
+// Rows of several tables held in one batch, their scopes interleaved: each table's auto-increment
+// numbers its stored rows in order, the undone ones taking none.
+TEST_P(BackendTest, HeldRowsOfSeveralTablesAreNumberedInTheirOrder) {
+  CreateTable("pxwdata", "log", {Field("n", FT::AutoInc), Field("what", FT::Alpha, 8)}, {Primary("n")}, false);
+  const std::string alias = Tables();
+  {
+    BatchScope batch(alias, WriteLock::WhenWritten);
+    TableAppender pen(alias, "pen"), log(alias, "log");
+    auto append = [&](TableAppender& a, const char* field, const char* text) {
+      if (&a == &pen) a.SetValue(a.FieldIndex("grp"), int64_t(7));
+      a.SetValue(a.FieldIndex(field), std::string(text));
+      a.Append();
+    };
+    {
+      BatchScope day(alias);
+      append(pen, "code", "d1");
+      append(log, "what", "l1");
+      append(pen, "code", "d2");
+    }
+    {
+      BatchScope day(alias);
+      append(log, "what", "undone");
+      append(pen, "code", "undone");
+      day.Rollback();
+    }
+    append(log, "what", "l2");
+    append(pen, "code", "d3");
+    batch.Commit();
+  }
+  Table pen(alias, "pen");
+  pen.Open();
+  pen.SetRange({int64_t(7)}, {int64_t(7)});
+  EXPECT_EQ(Ids(pen), (std::vector<int64_t>{6, 7, 8}));
+  Table log(alias, "log");
+  log.Open();
+  std::vector<std::pair<int64_t, std::string>> rows;
+  for (log.First(); !log.Eof(); log.Next())
+    rows.emplace_back(log.FieldByName("n").AsInteger(), log.FieldByName("what").AsString());
+  EXPECT_EQ(rows, (std::vector<std::pair<int64_t, std::string>>{{1, "l1"}, {2, "l2"}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BackendTest, testing::Values(Backend::Folder, Backend::Server),
                          [](const auto& info) { return info.param == Backend::Folder ? "Folder" : "Server"; });
 
@@ -381,6 +422,65 @@ TEST_P(ServerOnlyTest, ADeferredBatchWaitsForTheBatchLock) {
   other.Unlock(key);
   appendOne();
   EXPECT_EQ(other.Exec("SELECT count(*) FROM " + schema + ".pen").rows[0][0], Variant(int64_t(6)));
+}
+
+// A program's schemas on one server share its session there: each statement reads its own schema's
+// tables, a failed one between them changes nothing of that, and one schema's open transaction holds
+// none of another's changes.
+TEST_P(ServerOnlyTest, SchemasOfOneServerKeepTheirTablesAndTransactionsApart) {
+  const std::string a = Tables();
+  ServerCopyOfData second(server, "b");
+  const std::string b = second.alias;
+  detail::ServerSession other(server);
+  other.ExecScript("DELETE FROM " + detail::QuoteServerIdent(b) + ".pen WHERE _px_key = 5; CREATE TABLE " +
+                   detail::QuoteServerIdent(b) + ".onlyb (n bigint)");
+  auto count = [](const std::string& alias, const std::string& table) {
+    Query q(alias);
+    q.SQL.SetText("select count(*) from " + table);
+    q.Open();
+    return q.Fields[0].AsInteger();
+  };
+  const struct {
+    std::string alias, table;
+    int64_t rows;  // -1: the table is not there
+  } reads[] = {{a, "pen", 5}, {b, "pen", 4},   {a, "onlyb", -1}, {b, "pen", 4},
+               {a, "pen", 5}, {b, "onlyb", 0}, {a, "pen", 5}};
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.alias + "." + r.table);
+    if (r.rows < 0)
+      EXPECT_NE(Code([&] { count(r.alias, r.table); }), 0);
+    else
+      EXPECT_EQ(count(r.alias, r.table), r.rows);
+  }
+  auto code = [&](const std::string& schema) {
+    return other.Exec("SELECT code FROM " + detail::QuoteServerIdent(schema) + ".pen WHERE _px_key = 1")
+        .rows.at(0)
+        .at(0);
+  };
+  auto edit = [](Table& t, const char* to) {
+    ASSERT_TRUE(t.Locate("id", {int64_t(1)}));
+    t.Edit();
+    t.FieldByName("code").SetAsString(to);
+    t.Post();
+  };
+  Table ta(a, "pen"), tb(b, "pen");
+  ta.Open();
+  tb.Open();
+  {
+    BatchScope batch(a);
+    edit(ta, "a1");
+    edit(tb, "b1");
+    EXPECT_EQ(code(b), Variant(std::string("b1")));  // stored at once
+    EXPECT_EQ(code(a), Variant(std::string("b")));   // not before the batch commits
+    EXPECT_EQ(count(b, "pen"), 4);
+    batch.Rollback();
+  }
+  EXPECT_EQ(code(a), Variant(std::string("b")));
+  EXPECT_EQ(code(b), Variant(std::string("b1")));
+  edit(ta, "a2");
+  edit(tb, "b2");
+  EXPECT_EQ(code(a), Variant(std::string("a2")));
+  EXPECT_EQ(code(b), Variant(std::string("b2")));
 }
 
 TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {

@@ -23,10 +23,12 @@ inline std::string TestServer() {
 // and this process, behind an alias of the same name; the schema is dropped when the object goes.
 class ServerCopyOfData {
 public:
-  explicit ServerCopyOfData(const std::string& server) : server_(server) {
+  // `suffix` tells apart several copies in one test.
+  explicit ServerCopyOfData(const std::string& server, const std::string& suffix = "") : server_(server) {
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
                              std::string(".") + testing::UnitTest::GetInstance()->current_test_info()->name();
-    alias = "px" + std::to_string(std::hash<std::string>()(test) % 1000000007) + "_" + std::to_string(getpid());
+    alias = "px" + std::to_string(std::hash<std::string>()(test) % 1000000007) + "_" + std::to_string(getpid()) +
+            suffix;
     db::CopyToServer(server, {{alias, "pxwdata"}}, true);
     db::AddAlias({alias, "POSTGRESQL", "", server});
   }
