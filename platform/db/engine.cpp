@@ -905,6 +905,7 @@ void Connection::Commit() {
     levels_.pop_back();
     if (depth_ == 2) parts_.push_back(HeldSizes());
     --depth_;
+    DropKeptMeta();
     return;
   }
   if (session_) {
@@ -914,6 +915,7 @@ void Connection::Commit() {
     s.Step();
   }
   --depth_;
+  DropKeptMeta();
 }
 
 void Connection::CommitHeld() {
@@ -1005,6 +1007,7 @@ void Connection::Rollback() {
       }
     }
     ForgetMeta();
+    DropKeptMeta();
     if (depth_ > 0) return;
     EndDeferred();
     std::map<std::string, Touched> told = std::move(touched_);
@@ -1016,7 +1019,7 @@ void Connection::Rollback() {
     // A deferred batch has a transaction of SQLite's once its lock is taken.
     if (!deferred_ || locked_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     EndDeferred();
-    ForgetUndoneMeta();
+    RestoreKeptMeta();
     metaInTransaction_ = false;
     std::map<std::string, Touched> told = std::move(touched_);
     touched_.clear();
@@ -1029,8 +1032,25 @@ void Connection::Rollback() {
   } else {
     std::string sp = "px" + std::to_string(depth_);
     sqlite3_exec(db_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).c_str(), nullptr, nullptr, nullptr);
-    ForgetUndoneMeta();
+    RestoreKeptMeta();
   }
+  DropKeptMeta();
+}
+
+void Connection::KeepMetaForUndo() {
+  if (session_ || metaKept_.size() >= size_t(depth_)) return;
+  auto kept = std::make_shared<const std::map<std::string, TableMeta>>(meta_);
+  while (metaKept_.size() < size_t(depth_)) metaKept_.push_back({kept, metaVersion_});
+}
+
+bool Connection::RestoreKeptMeta() {
+  if (metaKept_.size() <= size_t(depth_)) return false;
+  const KeptMeta& k = metaKept_[size_t(depth_)];
+  meta_ = *k.meta;
+  metaVersion_ = k.version;
+  sequences_.clear();
+  DropKeptMeta();
+  return true;
 }
 
 Connection::Marks Connection::HeldSizes() const {
@@ -1070,6 +1090,7 @@ void Connection::EndDeferred() {
 
 void Connection::EndOutermost() {
   --depth_;
+  metaKept_.clear();
   metaInTransaction_ = false;
   EndDeferred();
   std::map<std::string, Touched> told = std::move(touched_);
@@ -1242,6 +1263,7 @@ int Connection::Authorize(void* self, int action, const char* table, const char*
 }
 
 void Connection::LoadMeta() {
+  KeepMetaForUndo();
   // Each table's definitions in their order: the tables are kept by name, so sorting by it is not needed.
   meta_.clear();
   sequences_.clear();
@@ -1305,6 +1327,7 @@ void Connection::LoadMeta() {
 }
 
 void Connection::TableRedefined(const std::string& tableKey, bool locked) {
+  KeepMetaForUndo();
   if (!locked || !HoldsWriteLock() || metaVersion_ == -1) {
     ForgetMeta();
     return;
