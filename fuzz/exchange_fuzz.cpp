@@ -1,5 +1,7 @@
 #include "fuzz/exchange_fuzz.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -308,7 +310,14 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
   }
 }
 
-DecodedFolder::~DecodedFolder() { scope_.Rollback(); }
+DecodedFolder::~DecodedFolder() {
+  scope_.Rollback();
+  // SQLite forgets the folder's schema when a change of its tables is undone, and reads it again when
+  // next used: read here, each input leaves as many blocks on the heap as it found.
+  db::Query q(alias_);
+  q.SQL.Add("SELECT count(*) FROM sqlite_schema");
+  q.Open();
+}
 
 void CheckDataSetsOf(int64_t cltnum) {
   db::Query sets("pxwdata");
@@ -346,3 +355,18 @@ void CheckDataSetsOf(int64_t cltnum) {
 }
 
 }  // namespace exchfuzz
+
+// SQLite's page cache in one block, taken before SQLite starts. Undoing an input drops the pages it
+// changed and a later input reads them again: from the heap, each input would end with a few blocks
+// more or fewer than it began with, and libFuzzer runs every input that ends with more again, then
+// scans the heap for leaks. The block is on the heap, so that the leak checks see what it points to.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  int header = 0;
+  constexpr int kPage = 4096, kPages = 4096;
+  if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK) exchfuzz::Check(false, "SQLite's page header");
+  const int slot = (kPage + header + 7) / 8 * 8;
+  static std::vector<uint64_t> pages(std::size_t(slot) / 8 * kPages);
+  exchfuzz::Check(sqlite3_config(SQLITE_CONFIG_PAGECACHE, pages.data(), slot, kPages) == SQLITE_OK,
+                  "SQLite's page cache set before it starts");
+  return 0;
+}
