@@ -14,6 +14,7 @@
 #include "frontend/datasets/exchlimits.h"
 #include "frontend/datasets/transfer.h"
 #include "fuzz/answer_yes.h"
+#include "platform/db/engine.h"
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -154,15 +155,12 @@ const std::string& Baseline(std::size_t alias, bool counts = false) {
   return states[2 * alias + (counts ? 1 : 0)];
 }
 
-// SQLite's count of the rows written through each of kAliases, undone ones included.
+// SQLite's count of the rows written through each of kAliases, undone ones included: asked of the
+// handle, as a query for it cost more than some imports.
 std::vector<int64_t> WriteCounts() {
   std::vector<int64_t> n;
-  for (const char* alias : kAliases) {
-    db::Query q(alias);
-    q.SQL.Add("SELECT total_changes()");
-    q.Open();
-    n.push_back(q.Fields[0].AsInteger());
-  }
+  for (const char* alias : kAliases)
+    n.push_back(sqlite3_total_changes64(db::detail::Connection::ForAlias(alias).PrepareHandle()));
   return n;
 }
 
@@ -312,11 +310,13 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
 
 DecodedFolder::~DecodedFolder() {
   scope_.Rollback();
-  // SQLite forgets the folder's schema when a change of its tables is undone, and reads it again when
-  // next used: read here, each input leaves as many blocks on the heap as it found.
-  db::Query q(alias_);
-  q.SQL.Add("SELECT count(*) FROM sqlite_schema");
-  q.Open();
+  ReadSchema(alias_);
+}
+
+void ReadSchema(const std::string& alias) {
+  sqlite3* handle = db::detail::Connection::ForAlias(alias).PrepareHandle();
+  Check(sqlite3_exec(handle, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK,
+        "the folder's schema read");
 }
 
 void CheckDataSetsOf(int64_t cltnum) {
