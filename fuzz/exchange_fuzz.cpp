@@ -1,5 +1,7 @@
 #include "fuzz/exchange_fuzz.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "frontend/datasets/exchlimits.h"
 #include "frontend/datasets/transfer.h"
 #include "fuzz/answer_yes.h"
+#include "platform/db/engine.h"
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
@@ -152,15 +155,12 @@ const std::string& Baseline(std::size_t alias, bool counts = false) {
   return states[2 * alias + (counts ? 1 : 0)];
 }
 
-// SQLite's count of the rows written through each of kAliases, undone ones included.
+// SQLite's count of the rows written through each of kAliases, undone ones included: asked of the
+// handle, as a query for it cost more than some imports.
 std::vector<int64_t> WriteCounts() {
   std::vector<int64_t> n;
-  for (const char* alias : kAliases) {
-    db::Query q(alias);
-    q.SQL.Add("SELECT total_changes()");
-    q.Open();
-    n.push_back(q.Fields[0].AsInteger());
-  }
+  for (const char* alias : kAliases)
+    n.push_back(sqlite3_total_changes64(db::detail::Connection::ForAlias(alias).PrepareHandle()));
   return n;
 }
 
@@ -308,7 +308,16 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
   }
 }
 
-DecodedFolder::~DecodedFolder() { scope_.Rollback(); }
+DecodedFolder::~DecodedFolder() {
+  scope_.Rollback();
+  ReadSchema(alias_);
+}
+
+void ReadSchema(const std::string& alias) {
+  sqlite3* handle = db::detail::Connection::ForAlias(alias).PrepareHandle();
+  Check(sqlite3_exec(handle, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK,
+        "the folder's schema read");
+}
 
 void CheckDataSetsOf(int64_t cltnum) {
   db::Query sets("pxwdata");
@@ -346,3 +355,18 @@ void CheckDataSetsOf(int64_t cltnum) {
 }
 
 }  // namespace exchfuzz
+
+// SQLite's page cache in one block, taken before SQLite starts. Undoing an input drops the pages it
+// changed and a later input reads them again: from the heap, each input would end with a few blocks
+// more or fewer than it began with, and libFuzzer runs every input that ends with more again, then
+// scans the heap for leaks. The block is on the heap, so that the leak checks see what it points to.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  int header = 0;
+  constexpr int kPage = 4096, kPages = 4096;
+  if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK) exchfuzz::Check(false, "SQLite's page header");
+  const int slot = (kPage + header + 7) / 8 * 8;
+  static std::vector<uint64_t> pages(std::size_t(slot) / 8 * kPages);
+  exchfuzz::Check(sqlite3_config(SQLITE_CONFIG_PAGECACHE, pages.data(), slot, kPages) == SQLITE_OK,
+                  "SQLite's page cache set before it starts");
+  return 0;
+}

@@ -57,6 +57,11 @@ private:
 // limits.
 void CheckDataSetsOf(int64_t cltnum);
 
+// SQLite forgets a folder's schema when a change of its tables is undone, and reads it again when
+// next used. Read at once, so that each input leaves as many blocks on the heap as it found:
+// libFuzzer runs an input that ends with more again, then scans the heap.
+void ReadSchema(const std::string& alias);
+
 // Runs the import with the user's data under an outer transaction that is rolled back afterwards.
 template <class F>
 void Undone(F&& f);

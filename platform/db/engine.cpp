@@ -966,6 +966,7 @@ void Connection::Commit() {
     levels_.pop_back();
     if (depth_ == 2) parts_.push_back(HeldSizes());
     --depth_;
+    DropKeptMeta();
     return;
   }
   if (shared_) {
@@ -975,6 +976,7 @@ void Connection::Commit() {
     s.Step();
   }
   --depth_;
+  DropKeptMeta();
 }
 
 void Connection::CommitHeld() {
@@ -1066,6 +1068,7 @@ void Connection::Rollback() {
       }
     }
     ForgetMeta();
+    DropKeptMeta();
     if (depth_ > 0) return;
     EndDeferred();
     std::map<std::string, Touched> told = std::move(touched_);
@@ -1077,7 +1080,7 @@ void Connection::Rollback() {
     // A deferred batch has a transaction of SQLite's once its lock is taken.
     if (!deferred_ || locked_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     EndDeferred();
-    ForgetUndoneMeta();
+    RestoreKeptMeta();
     metaInTransaction_ = false;
     std::map<std::string, Touched> told = std::move(touched_);
     touched_.clear();
@@ -1090,8 +1093,25 @@ void Connection::Rollback() {
   } else {
     std::string sp = "px" + std::to_string(depth_);
     sqlite3_exec(db_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).c_str(), nullptr, nullptr, nullptr);
-    ForgetUndoneMeta();
+    RestoreKeptMeta();
   }
+  DropKeptMeta();
+}
+
+void Connection::KeepMetaForUndo() {
+  if (session_ || metaKept_.size() >= size_t(depth_)) return;
+  auto kept = std::make_shared<const std::map<std::string, TableMeta>>(meta_);
+  while (metaKept_.size() < size_t(depth_)) metaKept_.push_back({kept, metaVersion_});
+}
+
+bool Connection::RestoreKeptMeta() {
+  if (metaKept_.size() <= size_t(depth_)) return false;
+  const KeptMeta& k = metaKept_[size_t(depth_)];
+  meta_ = *k.meta;
+  metaVersion_ = k.version;
+  sequences_.clear();
+  DropKeptMeta();
+  return true;
 }
 
 Connection::Marks Connection::HeldSizes() const {
@@ -1169,6 +1189,7 @@ void Connection::EndDeferred() {
 
 void Connection::EndOutermost() {
   --depth_;
+  metaKept_.clear();
   metaInTransaction_ = false;
   EndDeferred();
   std::map<std::string, Touched> told = std::move(touched_);
@@ -1341,6 +1362,7 @@ int Connection::Authorize(void* self, int action, const char* table, const char*
 }
 
 void Connection::LoadMeta() {
+  KeepMetaForUndo();
   // Each table's definitions in their order: the tables are kept by name, so sorting by it is not needed.
   meta_.clear();
   sequences_.clear();
@@ -1404,6 +1426,7 @@ void Connection::LoadMeta() {
 }
 
 void Connection::TableRedefined(const std::string& tableKey, bool locked) {
+  KeepMetaForUndo();
   if (!locked || !HoldsWriteLock() || metaVersion_ == -1) {
     ForgetMeta();
     return;

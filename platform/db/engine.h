@@ -176,6 +176,7 @@ public:
   // Table definitions kept by the engine; null when the table does not exist.
   const TableMeta* Meta(const std::string& tableKey);
   void ForgetMeta() {
+    KeepMetaForUndo();
     metaVersion_ = -1;
     sequences_.clear();
     if (depth_ > 0) metaInTransaction_ = true;
@@ -296,6 +297,21 @@ private:
     if (!metaInTransaction_) return;
     metaVersion_ = -1;
     sequences_.clear();
+  }
+  // A folder's definitions as each open transaction found them, from the outermost on, kept when
+  // first changed inside it: undoing it gives them back rather than reading every table's anew. They
+  // go with the schema version they were read at, so that a change another program made before the
+  // transaction is still seen. Levels above those kept changed nothing.
+  struct KeptMeta {
+    std::shared_ptr<const std::map<std::string, TableMeta>> meta;
+    long long version;
+  };
+  std::vector<KeptMeta> metaKept_;
+  void KeepMetaForUndo();
+  // The transaction just undone (the level depth_) had its definitions kept: they are back.
+  bool RestoreKeptMeta();
+  void DropKeptMeta() {
+    if (metaKept_.size() > size_t(depth_)) metaKept_.resize(size_t(depth_));
   }
   std::map<std::string, Touched> touched_;
   std::map<std::string, std::string> attached_;

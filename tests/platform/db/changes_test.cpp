@@ -205,6 +205,41 @@ TEST_F(ChangesTest, ABatchTellsTheOthersWhenItCommitsAndARollbackTellsEveryone) 
   EXPECT_EQ(b.RecordCount(), 6);
 }
 
+// The definitions an undone batch gives back are still checked against the file: another program's
+// table made or dropped, before the batch or after it, is seen.
+TEST_F(ChangesTest, AnotherProgramsTableChangeIsSeenAfterAnUndoneBatch) {
+  struct Case {
+    const char* what;
+    bool before;
+    const char* sql;
+    const char* table;
+    bool exists;
+  };
+  const Case cases[] = {
+      {"a table made before", true, "CREATE TABLE made(x INTEGER)", "made", true},
+      {"a table made after", false, "CREATE TABLE made(x INTEGER)", "made", true},
+      {"a table dropped before", true, "DROP TABLE pen", "pen", false},
+      {"a table dropped after", false, "DROP TABLE pen", "pen", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OtherSql("DROP TABLE IF EXISTS made");
+    Fresh();
+    ASSERT_TRUE(TableExists("pxwdata", "pen"));
+    ASSERT_FALSE(TableExists("pxwdata", "made"));
+    if (c.before) OtherSql(c.sql);
+    {
+      BatchScope batch("pxwdata");
+      CreateTable("pxwdata", "g9", {Field("a", FT::Long)}, {}, true);
+      EXPECT_TRUE(TableExists("pxwdata", "g9"));
+      batch.Rollback();
+    }
+    if (!c.before) OtherSql(c.sql);
+    EXPECT_FALSE(TableExists("pxwdata", "g9"));
+    EXPECT_EQ(TableExists("pxwdata", c.table), c.exists);
+  }
+}
+
 TEST_F(ChangesTest, ChangeStampMovesWithEveryCommittedChangeByAnyProgram) {
   long long s0 = TableChangeStamp("pxwdata", "pen.db");
   EXPECT_GT(s0, 0);

@@ -239,6 +239,43 @@ TEST_F(DbTest, AnUndoneTransactionLeavesTheCommittedDefinitions) {
   }
 }
 
+// An inner scope undone gives back the definitions as it found them: the outer scope's own changes
+// stay, and are committed with it.
+TEST_F(DbTest, AnUndoneInnerScopeKeepsTheOuterScopesDefinitions) {
+  CreateTable("pxwdata", "g1", {Field("a", FT::Long)}, {}, true);
+  CreateTable("pxwdata", "g2", {Field("b", FT::Long)}, {}, true);
+  auto names = [](const std::string& table) {
+    std::vector<std::string> n;
+    for (const FieldDef& f : ReadFieldDefs("pxwdata", table)) n.push_back(f.name);
+    return n;
+  };
+  auto asTheOuterLeftThem = [&] {
+    EXPECT_EQ(TableNames("pxwdata"), (std::vector<std::string>{"g1", "g2"}));
+    EXPECT_EQ(names("g1"), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(names("g2"), std::vector<std::string>{"b"});
+  };
+  {
+    BatchScope outer("pxwdata");
+    CreateTable("pxwdata", "g1", {Field("a", FT::Long), Field("c", FT::Short)}, {}, true);
+    {
+      BatchScope inner("pxwdata");
+      Restructure("pxwdata", "g2", {Field("b", FT::Long), Field("f", FT::Alpha, 4)}, {});
+      CreateTable("pxwdata", "g1", {Field("d", FT::Number)}, {}, true);
+      CreateTable("pxwdata", "g3", {Field("e", FT::Long)}, {}, false);
+      DeleteTable("pxwdata", "g2");
+      EXPECT_EQ(TableNames("pxwdata"), (std::vector<std::string>{"g1", "g3"}));
+      inner.Rollback();
+    }
+    asTheOuterLeftThem();
+    outer.Commit();
+  }
+  asTheOuterLeftThem();
+  Table t("pxwdata", "g1");
+  t.Open();
+  t.AppendRecord({int64_t(1), int64_t(2)});
+  EXPECT_EQ(t.FieldByName("c").AsInteger(), 2);
+}
+
 // Tables made, made again or deleted in a transaction show so at once, and the others keep theirs.
 TEST_F(DbTest, TablesMadeOrDeletedInATransactionShowAtOnce) {
   CreateTable("pxwdata", "g1", {Field("a", FT::Long)}, {}, false);
