@@ -181,7 +181,7 @@ void BM_HotHourAtItsSearchLimit(benchmark::State& state) {
     mv->btempx[1][kHour] = 39;
     mv->searchunsettled = false;
     state.ResumeTiming();
-    sidra::HotOrNormalHour(*mv, kHour);
+    sidra::HotOrNormalHour(*mv, kHour, sidra::TSearchStart::Fixed);
     benchmark::DoNotOptimize(mv->btempx[1][kHour]);
   }
   if (!mv->searchunsettled) state.SkipWithError("the search settled");
