@@ -127,7 +127,10 @@ bool TClimCache::read1day(TDay& day) {
     const TClimateRecord& r = (*records_)[pos_];
     rtl::TDateTime time = 0;
     try {
-      time = rtl::StrToDateTime(rtl::IntToStr(r.Hour) + ":00");
+      // An hour of the day is encoded as it stands; any other is read as the text it would be, for
+      // its message.
+      time = r.Hour >= 0 && r.Hour <= 23 ? rtl::EncodeTime(r.Hour, 0, 0, 0)
+                                         : rtl::StrToDateTime(rtl::IntToStr(r.Hour) + ":00");
     } catch (const rtl::EConvertError& e) {
       dialogs::ShowMessage("read1day : Error assigning date time read from file  " + rtl::DateToStr(date) +
                            " Time=" + rtl::IntToStr(r.Hour) + " Error is " + e.Message());
