@@ -214,6 +214,18 @@ double DirectSkinTemp(const TModelVar& mv, int h) {
   return (mv.btempy / mv.rt + mv.tnow[h] / mv.ra - mv.hpevps / ExposedArea(mv)) / (1 / mv.rt + 1 / mv.ra);
 }
 
+namespace {
+
+// The hour's skin temperature of one step, from what the same step settled on the hour before when
+// it did (else from the skin temperature in hand); kept, with whether it settled, for the next hour.
+void SkinTempFrom(TModelVar& mv, int h, TSearchStart start, bool spray, double other, double& kept, bool& settled) {
+  if (start == TSearchStart::HourBefore && h > 1 && settled) mv.tskin[h] = kept;
+  settled = CalcSkinTemp(mv, h, spray, mv.hpevps, mv.ra, mv.tskin[h], other, mv.btempx[mv.pigtypeindex][h]);
+  kept = mv.tskin[h];
+}
+
+}  // namespace
+
 void HourlyLCT(TModelVar& mv, int h, TSearchStart start) {
   const int pt = mv.pigtypeindex;
   const double lwt = Lwt(mv);
@@ -266,7 +278,7 @@ void HourlyLCT(TModelVar& mv, int h, TSearchStart start) {
   if (FirstRunDay(mv))
     mv.tskin[h] = DirectSkinTemp(mv, h);
   else
-    CalcSkinTemp(mv, h, false, mv.hpevps, mv.ra, mv.tskin[h], mv.hpevap, mv.btempx[pt][h]);
+    SkinTempFrom(mv, h, start, false, mv.hpevap, mv.tskinlct, mv.tskinlctsettled);
   mv.areaflct = mv.areaf;
   mv.areaclct = mv.areac;
 }
@@ -354,7 +366,7 @@ void HourlyECTUCT(TModelVar& mv, int h, TSearchStart start) {
   if (FirstRunDay(mv))
     mv.tskin[h] = DirectSkinTemp(mv, h);
   else
-    CalcSkinTemp(mv, h, spray, mv.hpevps, mv.ra, mv.tskin[h], mv.hpevds, mv.btempx[pt][h]);
+    SkinTempFrom(mv, h, start, spray, mv.hpevds, mv.tskinect, mv.tskinectsettled);
 }
 
 void SetStandardDefaults(TModelVar& mv) {

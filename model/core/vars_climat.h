@@ -106,6 +106,11 @@ struct ClimatVars {
   bool uctsettled{};
   // Whether the hour's body-temperature search ran and settled.
   bool btsettled{};
+  // The skin temperatures the hour's LCT and ECT/UCT steps settled on, and whether they did.
+  double tskinlct{};
+  double tskinect{};
+  bool tskinlctsettled{};
+  bool tskinectsettled{};
   double hpcldd{};
   int32_t ecthrs{};
   Arr<double, 24> evapct;

@@ -498,9 +498,10 @@ TEST(Climat, OnePigletHasNoGroupFactorInTheCold) {
 
 // The day of climat, each hour's searches run twice on the same record: once from the fixed trial
 // values (on a copy) and once, as a run does, from the hour before. The largest differences are
-// kept: the LCT of both variants, the ECT and UCT, and the body temperature of the hot hours.
+// kept: the LCT of both variants, the ECT and UCT, the skin temperature each of those steps settles
+// and the body temperature of the hot hours.
 struct TStartDifferences {
-  double lct = 0, ect = 0, uct = 0;
+  double lct = 0, ect = 0, uct = 0, skin = 0;
   double btPerStep = 0;  // in the body temperature's steps, where it is at least 39 °C
   double btCool = 0;     // below 39 °C, beyond the step
   int hotHours = 0, searchedHours = 0;
@@ -525,12 +526,14 @@ void DayFromBothStarts(TModelVar& mv, TStartDifferences& worst) {
     HourlyLCT(mv, h);
     widen(worst.lct, fixed->lct[h], mv.lct[h]);
     widen(worst.lct, fixed->lct1, mv.lct1);
+    widen(worst.skin, fixed->tskin[h], mv.tskin[h]);
     HourlyColdHeat(mv, h);
     *fixed = mv;
     HourlyECTUCT(*fixed, h, TSearchStart::Fixed);
     HourlyECTUCT(mv, h);
     widen(worst.ect, fixed->evapct[h], mv.evapct[h]);
     widen(worst.uct, fixed->uct[h], mv.uct[h]);
+    widen(worst.skin, fixed->tskin[h], mv.tskin[h]);
     *fixed = mv;
     HotOrNormalHour(*fixed, h, TSearchStart::Fixed);
     HotOrNormalHour(mv, h);
@@ -552,11 +555,11 @@ void DayFromBothStarts(TModelVar& mv, TStartDifferences& worst) {
 
 // Started from the hour before, each search ends within its own step of the search from its fixed
 // start, hour by hour through a year of a mild, a hot and a cold pen (the demo's pens): the LCT and
-// ECT within their 0.01 °C; the UCT, whose search closes on the balance slowly and from the other
-// side, within two; the body temperature within the larger last step of the two searches. Below
-// 39 °C (a barely hot night hour) the search from its fixed start never starts lower and stops at
-// the first temperature of the balance's band; there the two stay within their step and a quarter
-// degree.
+// ECT within their 0.01 °C, the skin temperature within its 0.0001 °C; the UCT, whose search closes
+// on the balance slowly and from the other side, within two; the body temperature within the larger
+// last step of the two searches. Below 39 °C (a barely hot night hour) the search from its fixed
+// start never starts lower and stops at the first temperature of the balance's band; there the two
+// stay within their step and a quarter degree.
 TEST(Climat, SearchesFromTheHourBeforeEndWithinTheirStepOfTheFixedStart) {
   struct Case {
     const char* pen;
@@ -590,6 +593,7 @@ TEST(Climat, SearchesFromTheHourBeforeEndWithinTheirStepOfTheFixedStart) {
     EXPECT_LE(worst.lct, 0.01);
     EXPECT_LE(worst.ect, 0.01);
     EXPECT_LE(worst.uct, 0.02);
+    EXPECT_LE(worst.skin, 1e-4);
     EXPECT_LE(worst.btPerStep, 1.0);
     EXPECT_LE(worst.btCool, 0.25);
     EXPECT_EQ(mv->unsettledhours, 0);
