@@ -157,8 +157,8 @@ void BM_BiologyDayClimateHot(benchmark::State& state) { BiologyDays(state, kSumm
 void BM_BiologyDayClimateHotSow(benchmark::State& state) { BiologyDays(state, kHotSow, 300); }
 
 // The hot hour at noon of the tropical summer grower's day 30, its heat production made more than
-// any body temperature sheds: the body-temperature search takes its 201 steps, each settling the
-// skin temperature again.
+// any body temperature sheds: the body-temperature search from its fixed start takes its 201 steps,
+// each settling the skin temperature again.
 // Its warning boxes are answered Ignore, as a user at the screen may; unattended they end the run.
 class IgnoringDialogs : public dialogs::BatchDialogs {
 public:
@@ -181,7 +181,7 @@ void BM_HotHourAtItsSearchLimit(benchmark::State& state) {
     mv->btempx[1][kHour] = 39;
     mv->searchunsettled = false;
     state.ResumeTiming();
-    sidra::HotOrNormalHour(*mv, kHour);
+    sidra::HotOrNormalHour(*mv, kHour, sidra::TSearchStart::Fixed);
     benchmark::DoNotOptimize(mv->btempx[1][kHour]);
   }
   if (!mv->searchunsettled) state.SkipWithError("the search settled");

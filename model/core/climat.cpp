@@ -214,7 +214,19 @@ double DirectSkinTemp(const TModelVar& mv, int h) {
   return (mv.btempy / mv.rt + mv.tnow[h] / mv.ra - mv.hpevps / ExposedArea(mv)) / (1 / mv.rt + 1 / mv.ra);
 }
 
-void HourlyLCT(TModelVar& mv, int h) {
+namespace {
+
+// The hour's skin temperature of one step, from what the same step settled on the hour before when
+// it did (else from the skin temperature in hand); kept, with whether it settled, for the next hour.
+void SkinTempFrom(TModelVar& mv, int h, TSearchStart start, bool spray, double other, double& kept, bool& settled) {
+  if (start == TSearchStart::HourBefore && h > 1 && settled) mv.tskin[h] = kept;
+  settled = CalcSkinTemp(mv, h, spray, mv.hpevps, mv.ra, mv.tskin[h], other, mv.btempx[mv.pigtypeindex][h]);
+  kept = mv.tskin[h];
+}
+
+}  // namespace
+
+void HourlyLCT(TModelVar& mv, int h, TSearchStart start) {
   const int pt = mv.pigtypeindex;
   const double lwt = Lwt(mv);
   mv.ra = AirResistanceFormula(5.39, 1.052, mv.lwtp082, Power(mv.wndnow[h], 0.6), mv.lwtp013);
@@ -244,21 +256,29 @@ void HourlyLCT(TModelVar& mv, int h) {
     mv.tarlc1[pt] = 15.0;
     mv.ralc1 = mv.ra;
   } else {
-    mv.tsklct[h] = 32.0;
-    mv.tarlct[h] = 25.0;
-    CoincideLCT(mv, h, mv.tsklct[h], 0, mv.lct[h], mv.hpevps, mv.ralct[pt], mv.tarlct[h]);
+    const bool warm = start == TSearchStart::HourBefore && h > 1;
+    if (warm && mv.lctsettled) {
+      mv.tsklct[h] = mv.tsklct[h - 1];
+      mv.tarlct[h] = mv.tarlct[h - 1];
+    } else {
+      mv.tsklct[h] = 32.0;
+      mv.tarlct[h] = 25.0;
+    }
+    mv.lctsettled = CoincideLCT(mv, h, mv.tsklct[h], 0, mv.lct[h], mv.hpevps, mv.ralct[pt], mv.tarlct[h]);
     mv.lcttmp[pt] = mv.lct[h];
     mv.hpevpl = mv.hpevps;
-    mv.tsklc1 = 32.0;
-    mv.tarlc1[pt] = 25.0;
-    CoincideLCT(mv, h, mv.tsklc1, 1, mv.lct1, mv.hpevp1, mv.ralc1, mv.tarlc1[pt]);
+    if (!warm || !mv.lc1settled) {
+      mv.tsklc1 = 32.0;
+      mv.tarlc1[pt] = 25.0;
+    }
+    mv.lc1settled = CoincideLCT(mv, h, mv.tsklc1, 1, mv.lct1, mv.hpevp1, mv.ralc1, mv.tarlc1[pt]);
     mv.lc1tmp[pt] = mv.lct1;
   }
   mv.sumit = mv.fhp * 14.0;
   if (FirstRunDay(mv))
     mv.tskin[h] = DirectSkinTemp(mv, h);
   else
-    CalcSkinTemp(mv, h, false, mv.hpevps, mv.ra, mv.tskin[h], mv.hpevap, mv.btempx[pt][h]);
+    SkinTempFrom(mv, h, start, false, mv.hpevap, mv.tskinlct, mv.tskinlctsettled);
   mv.areaflct = mv.areaf;
   mv.areaclct = mv.areac;
 }
@@ -284,7 +304,7 @@ double RespiratoryHumidityFactor(double moisture) { return moisture > 13 ? 1.36 
 
 }  // namespace
 
-void HourlyECTUCT(TModelVar& mv, int h) {
+void HourlyECTUCT(TModelVar& mv, int h, TSearchStart start) {
   const int pt = mv.pigtypeindex;
   const double lwt = Lwt(mv);
   const bool spray = SprayCoolingOn(mv, mv.tnow[h]);
@@ -308,10 +328,13 @@ void HourlyECTUCT(TModelVar& mv, int h) {
     mv.tarect[pt] = 32.0;
     mv.raect = mv.ra;
   } else {
-    mv.tskect = 39.0;
-    mv.tarect[pt] = 39.0;
-    Coincide(mv, h, "ECT", mv.evapct[h], mv.hpvens, mv.hpvesc, mv.hpevmn, mv.hpevps, mv.raect, mv.tarect[pt],
-             mv.tskect);
+    const bool warm = start == TSearchStart::HourBefore && h > 1;
+    if (!warm || !mv.ectsettled) {
+      mv.tskect = 39.0;
+      mv.tarect[pt] = 39.0;
+    }
+    mv.ectsettled = Coincide(mv, h, "ECT", mv.evapct[h], mv.hpvens, mv.hpvesc, mv.hpevmn, mv.hpevps, mv.raect,
+                             mv.tarect[pt], mv.tskect);
   }
   mv.ecttmp[pt] = mv.evapct[h];
 
@@ -329,9 +352,13 @@ void HourlyECTUCT(TModelVar& mv, int h) {
     mv.taruct[pt] = 32.0;
     mv.rauct = mv.ra;
   } else {
-    mv.tskuct = 39.0;
-    mv.taruct[pt] = 39.0;
-    Coincide(mv, h, "UCT", mv.uct[h], mv.hpvuns, mv.hpvusc, mv.hpevmx, mv.hpevps, mv.rauct, mv.taruct[pt], mv.tskuct);
+    const bool warm = start == TSearchStart::HourBefore && h > 1;
+    if (!warm || !mv.uctsettled) {
+      mv.tskuct = 39.0;
+      mv.taruct[pt] = 39.0;
+    }
+    mv.uctsettled = Coincide(mv, h, "UCT", mv.uct[h], mv.hpvuns, mv.hpvusc, mv.hpevmx, mv.hpevps, mv.rauct,
+                             mv.taruct[pt], mv.tskuct);
     mv.mstuct = Moist(mv.uct[h], mv.rhnow[h]);
   }
   mv.ucttmp[pt] = mv.uct[h];
@@ -339,7 +366,7 @@ void HourlyECTUCT(TModelVar& mv, int h) {
   if (FirstRunDay(mv))
     mv.tskin[h] = DirectSkinTemp(mv, h);
   else
-    CalcSkinTemp(mv, h, spray, mv.hpevps, mv.ra, mv.tskin[h], mv.hpevds, mv.btempx[pt][h]);
+    SkinTempFrom(mv, h, start, spray, mv.hpevds, mv.tskinect, mv.tskinectsettled);
 }
 
 void SetStandardDefaults(TModelVar& mv) {

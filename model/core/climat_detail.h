@@ -79,8 +79,11 @@ bool CoincideLCT(TModelVar& mv, int h, double& tsk, int variant, double& lct, do
 // The same for the ECT (kind "ECT") or UCT (kind "UCT").
 bool Coincide(TModelVar& mv, int h, const char* kind, double& ct, double& evapNoSpray, double& evapSpray, double hpresp,
               double& evap, double& ra, double& tair, double& tsk);
-void HourlyLCT(TModelVar& mv, int h);
-void HourlyECTUCT(TModelVar& mv, int h);
+// Where an hour's searches start: from the hour before's settled values (the weather and the animal
+// change little in an hour, so few steps remain), or from the fixed trial values every time.
+enum class TSearchStart { HourBefore, Fixed };
+void HourlyLCT(TModelVar& mv, int h, TSearchStart start = TSearchStart::HourBefore);
+void HourlyECTUCT(TModelVar& mv, int h, TSearchStart start = TSearchStart::HourBefore);
 // The direct skin temperature of run day 1 at the body temperature in use.
 double DirectSkinTemp(const TModelVar& mv, int h);
 void SetStandardDefaults(TModelVar& mv);
@@ -96,7 +99,7 @@ double BearableColdHours(double psumit);
 // Weight of the hot hours' body temperature in the day's intake factor, 0..1.
 double HeatWeight(int hotHours);
 void HourlyColdHeat(TModelVar& mv, int h);
-void HotOrNormalHour(TModelVar& mv, int h);
+void HotOrNormalHour(TModelVar& mv, int h, TSearchStart start = TSearchStart::HourBefore);
 // True when the animal died in the hour.
 bool HourEnd(TModelVar& mv, int h);
 void DayMeans(TModelVar& mv);

@@ -25,6 +25,7 @@ namespace sidra {
 namespace {
 
 constexpr int kHotSearchIterations = 200;  // the counter may pass it once: 201 iterations at most
+constexpr double kWarmBodyStep = 0.125;    // °C, the first step of a search from the hour before
 
 // The hot hour's heat production at the hour's intake.
 double HotHeatProduction(const TModelVar& mv) {
@@ -172,7 +173,7 @@ void HourlyColdHeat(TModelVar& mv, int h) {
   if (mv.hpcld1[h] > mv.hpcold[pt][h]) mv.hpcldd += (mv.hpcld1[h] - mv.hpcold[pt][h]) / 24;
 }
 
-void HotOrNormalHour(TModelVar& mv, int h) {
+void HotOrNormalHour(TModelVar& mv, int h, TSearchStart start) {
   const int pt = mv.pigtypeindex;
   const bool hot = mv.tnow[h] > mv.evapct[h];
   if (!hot) {
@@ -182,9 +183,14 @@ void HotOrNormalHour(TModelVar& mv, int h) {
     mv.mepant[pt] = 0;
     if (mv.tnow[h] > mv.lct[h]) mv.hpcold[pt][h] = mv.hptn[pt];
     mv.gilesf = 1.0;
+    mv.btsettled = false;
   } else {
     const bool spray = SprayCoolingOn(mv, mv.tnow[h]);
-    double size = 1.0, step = 1.0, previous = 10000, diff = 0;
+    // After a hot hour the body is near its temperature of the hour before, and smaller steps reach
+    // the balance sooner.
+    const bool warm = start == TSearchStart::HourBefore && h > 1 && mv.btsettled;
+    double size = warm ? kWarmBodyStep : 1.0, step = size, previous = 10000, diff = 0;
+    if (warm) mv.btempx[pt][h] = mv.btempx[pt][h - 1];
     if (mv.btempx[pt][h] < 39.0) mv.btempx[pt][h] = 39.0;
     mv.btempy = mv.btempx[pt][h == 1 ? 24 : h - 1];
     bool settled = false;
@@ -196,7 +202,11 @@ void HotOrNormalHour(TModelVar& mv, int h) {
       const double total = mv.hpcold[pt][h] + (bt - mv.btempy) * mv.lwt[pt] * 0.0035;
       diff = total - mv.hphot[pt];
       settled = std::fabs(diff) < 0.01;
-      if (!settled) {
+      // A balance at the first trial from the hour before is taken only once the hour's intake, skin
+      // and panting have been worked out at that temperature.
+      const bool refresh = settled && warm && count == 1;
+      if (refresh) settled = false;
+      if (!settled && !refresh) {
         step = mv.hphot[pt] > total ? size : -size;
         if (std::fabs(diff) >= 0.8 * std::fabs(previous) && diff * previous < 0) {
           size /= 2;
@@ -224,6 +234,7 @@ void HotOrNormalHour(TModelVar& mv, int h) {
       mv.heatgained = true;
       ModelWarning(mv, "Please note : Animal is gaining heat from environment");
     }
+    mv.btsettled = settled;
     if (!settled) {
       mv.searchunsettled = true;
       ModelWarning(mv, " ECT LOOP NOT STABLE");

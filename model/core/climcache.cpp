@@ -1,7 +1,6 @@
 #include "model/core/climcache.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,34 +26,39 @@ void Widen(TDayStat& s, double v) {
 // different days compare equal (date serials carry rounding from the day part).
 double Distance(rtl::TDateTime a, rtl::TDateTime b) { return std::round(std::fabs(a - b) * 86400000.0); }
 
-// Sat on a grid of quarter degrees, each value kept with the absolute temperature it was made of.
-// The heat balance's searches step their trial temperatures by whole, half and quarter degrees from
-// the same start values every hour, so many of their temperatures lie on it; and the same trial
-// temperatures off it come back in later hours and days, or twice in a row.
+double LogSatPressure(double T) {
+  const double T2 = T * T;
+  return 89.63121 - 7511.52 / T + 0.02399897 * T - 1.1654551e-5 * T2 - 1.2810336e-8 * T2 * T + 2.0998405e-11 * T2 * T2 -
+         12.150799 * std::log(T);
+}
+
+double SatOfPressure(double es) { return 0.62198 * es / (101.325 - es) * 1000; }
+
+// Sat on a grid of quarter degrees, each value kept with its slope [per °C] and the absolute
+// temperature it was made of. Between two places Sat is the cubic through both values and slopes,
+// within a few parts in a thousand million of the formula: the searches ask for many temperatures a
+// little apart, and a logarithm and an exponential for each were half of a day with the heat balance.
 struct TSatGrid {
   static constexpr double kLow = -60, kHigh = 80, kSteps = 4;
   static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
-  // Values off the grid, each in a place chosen by the bits of its absolute temperature.
-  static constexpr int kOffSize = 1024;
-  double offT[kOffSize];
-  double offValue[kOffSize]{};
   static constexpr int kSize = int((kHigh - kLow) * kSteps) + 1;
   double T[kSize];
   double value[kSize]{};
+  double slope[kSize]{};
   // Constant, so that the thread's grid needs no first-use check at every call.
   constexpr TSatGrid() {
     for (double& t : T) t = kUnset;
-    for (double& t : offT) t = kUnset;
   }
-  static int OffIndex(double T) {
-    const auto bits = std::bit_cast<std::uint64_t>(T);
-    return int((bits ^ (bits >> 23) ^ (bits >> 41)) & (kOffSize - 1));
-  }
-  // The grid place of t, or -1 off the grid.
-  static int Index(double t) {
-    const double x = (t - kLow) * kSteps;
-    if (!(x >= 0 && x < kSize) || x != std::floor(x)) return -1;
-    return int(x);
+  void Fill(int i) {
+    const double t = kLow + i / kSteps;
+    if (T[i] == t + 273.16) return;
+    const double abs = t + 273.16, abs2 = abs * abs;
+    const double es = std::exp(LogSatPressure(abs));
+    const double dlnes = 7511.52 / abs2 + 0.02399897 - 2 * 1.1654551e-5 * abs - 3 * 1.2810336e-8 * abs2 +
+                         4 * 2.0998405e-11 * abs2 * abs - 12.150799 / abs;
+    T[i] = abs;
+    value[i] = SatOfPressure(es);
+    slope[i] = 0.62198 * 1000 * 101.325 / ((101.325 - es) * (101.325 - es)) * es * dlnes;
   }
 };
 constinit thread_local TSatGrid satGrid;
@@ -63,34 +67,22 @@ constinit thread_local TSatGrid satGrid;
   dialogs::ShowMessage("FATAL ERROR IN Function Sat, ABSOLUTE TEMP " + rtl::FloatToStr(T) + "IS < 0");
 }
 
-double SatOf(double T) {
-  const double T2 = T * T;
-  const double lnes = 89.63121 - 7511.52 / T + 0.02399897 * T - 1.1654551e-5 * T2 - 1.2810336e-8 * T2 * T +
-                      2.0998405e-11 * T2 * T2 - 12.150799 * std::log(T);
-  const double es = std::exp(lnes);
-  return 0.62198 * es / (101.325 - es) * 1000;
-}
-
 }  // namespace
 
 double Sat(double t) {
   const double T = t + 273.16;
   if (T < 0) [[unlikely]]
     BelowAbsoluteZero(T);
-  const int i = TSatGrid::Index(t);
-  if (i < 0) {
-    const int k = TSatGrid::OffIndex(T);
-    if (satGrid.offT[k] != T) {
-      satGrid.offT[k] = T;
-      satGrid.offValue[k] = SatOf(T);
-    }
-    return satGrid.offValue[k];
-  }
-  if (satGrid.T[i] != T) {
-    satGrid.T[i] = T;
-    satGrid.value[i] = SatOf(T);
-  }
-  return satGrid.value[i];
+  const double x = (t - TSatGrid::kLow) * TSatGrid::kSteps;
+  if (!(x >= 0 && x < TSatGrid::kSize - 1)) return SatOfPressure(std::exp(LogSatPressure(T)));
+  const int i = int(x);
+  satGrid.Fill(i);
+  const double u = x - i;
+  if (u == 0) return satGrid.value[i];
+  satGrid.Fill(i + 1);
+  const double h = 1 / TSatGrid::kSteps, u2 = u * u, u3 = u2 * u;
+  return (2 * u3 - 3 * u2 + 1) * satGrid.value[i] + (u3 - 2 * u2 + u) * h * satGrid.slope[i] +
+         (3 * u2 - 2 * u3) * satGrid.value[i + 1] + (u3 - u2) * h * satGrid.slope[i + 1];
 }
 
 double Moist(double t, double rh) { return std::min(rh, 100.0) / 100 * Sat(t); }
@@ -127,7 +119,10 @@ bool TClimCache::read1day(TDay& day) {
     const TClimateRecord& r = (*records_)[pos_];
     rtl::TDateTime time = 0;
     try {
-      time = rtl::StrToDateTime(rtl::IntToStr(r.Hour) + ":00");
+      // An hour of the day is encoded as it stands; any other is read as the text it would be, for
+      // its message.
+      time = r.Hour >= 0 && r.Hour <= 23 ? rtl::EncodeTime(r.Hour, 0, 0, 0)
+                                         : rtl::StrToDateTime(rtl::IntToStr(r.Hour) + ":00");
     } catch (const rtl::EConvertError& e) {
       dialogs::ShowMessage("read1day : Error assigning date time read from file  " + rtl::DateToStr(date) +
                            " Time=" + rtl::IntToStr(r.Hour) + " Error is " + e.Message());

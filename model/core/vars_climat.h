@@ -98,6 +98,19 @@ struct ClimatVars {
   Arr<double, 24> lct;
   Arr<double, 24> tarlct;
   Arr<double, 24> tsklct;
+  // Whether the hour's LCT (variants 0 and 1), ECT and UCT searches settled: the next hour's start
+  // from their values.
+  bool lctsettled{};
+  bool lc1settled{};
+  bool ectsettled{};
+  bool uctsettled{};
+  // Whether the hour's body-temperature search ran and settled.
+  bool btsettled{};
+  // The skin temperatures the hour's LCT and ECT/UCT steps settled on, and whether they did.
+  double tskinlct{};
+  double tskinect{};
+  bool tskinlctsettled{};
+  bool tskinectsettled{};
   double hpcldd{};
   int32_t ecthrs{};
   Arr<double, 24> evapct;

@@ -1,5 +1,6 @@
 #include "model/core/climat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -437,7 +438,7 @@ TEST(Climat, TheHotSearchStopsAfter201Steps) {
   mv->mem[1] = 1e6;
   mv->btempx[1][h] = 39;
   mv->searchunsettled = false;
-  HotOrNormalHour(*mv, h);
+  HotOrNormalHour(*mv, h, TSearchStart::Fixed);
   EXPECT_DOUBLE_EQ(mv->btempx[1][h], 39 + 201 * 0.5);
   EXPECT_TRUE(mv->searchunsettled);
   ASSERT_FALSE(messages.log.empty());
@@ -493,6 +494,111 @@ TEST(Climat, OnePigletHasNoGroupFactorInTheCold) {
   ASSERT_GT(mv->hpdif, 0);
   EXPECT_EQ(mv->cldgfc, 0);
   EXPECT_EQ(mv->cldifc, 1);
+}
+
+// The day of climat, each hour's searches run twice on the same record: once from the fixed trial
+// values (on a copy) and once, as a run does, from the hour before. The largest differences are
+// kept: the LCT of both variants, the ECT and UCT, the skin temperature each of those steps settles
+// and the body temperature of the hot hours.
+struct TStartDifferences {
+  double lct = 0, ect = 0, uct = 0, skin = 0;
+  double btPerStep = 0;  // in the body temperature's steps, where it is at least 39 °C
+  double btCool = 0;     // below 39 °C, beyond the step
+  int hotHours = 0, searchedHours = 0;
+};
+
+void DayFromBothStarts(TModelVar& mv, TStartDifferences& worst) {
+  const int pt = 1;
+  FeedingModeFlags(mv);
+  SetEnvironmentOfDay(mv);
+  SetDayFloorAndSkin(mv);
+  ASSERT_TRUE(SetClimateOfDay(mv));
+  ResetDayAccumulators(mv);
+  for (int h = 1; h <= 24; ++h) getclimatedata(mv, h);
+  FinishClimateOfDay(mv);
+  SetDayPowers(mv);
+  auto fixed = std::make_unique<TModelVar>();
+  auto widen = [](double& worst, double a, double b) { worst = std::max(worst, std::fabs(a - b)); };
+  for (int h = 1; h <= 24; ++h) {
+    mv.CurrentHour = h;
+    *fixed = mv;
+    HourlyLCT(*fixed, h, TSearchStart::Fixed);
+    HourlyLCT(mv, h);
+    widen(worst.lct, fixed->lct[h], mv.lct[h]);
+    widen(worst.lct, fixed->lct1, mv.lct1);
+    widen(worst.skin, fixed->tskin[h], mv.tskin[h]);
+    HourlyColdHeat(mv, h);
+    *fixed = mv;
+    HourlyECTUCT(*fixed, h, TSearchStart::Fixed);
+    HourlyECTUCT(mv, h);
+    widen(worst.ect, fixed->evapct[h], mv.evapct[h]);
+    widen(worst.uct, fixed->uct[h], mv.uct[h]);
+    widen(worst.skin, fixed->tskin[h], mv.tskin[h]);
+    *fixed = mv;
+    HotOrNormalHour(*fixed, h, TSearchStart::Fixed);
+    HotOrNormalHour(mv, h);
+    if (mv.tnow[h] > mv.evapct[h]) ++worst.hotHours;
+    // A search's step is its last move; the search from the hour before may settle without one.
+    const double btFixed = fixed->btempx[pt][h], btWarm = mv.btempx[pt][h];
+    const double step = std::max({std::fabs(btFixed - fixed->btempy), std::fabs(btWarm - mv.btempy), 1e-9});
+    if (std::min(btFixed, btWarm) >= 39)
+      worst.btPerStep = std::max(worst.btPerStep, std::fabs(btFixed - btWarm) / step);
+    else
+      worst.btCool = std::max(worst.btCool, std::fabs(btFixed - btWarm) - step);
+    ++worst.searchedHours;
+    ASSERT_FALSE(HourEnd(mv, h)) << h;
+  }
+  DayMeans(mv);
+  DayColdMeans(mv);
+  IntakeEffects(mv);
+}
+
+// Started from the hour before, each search ends within its own step of the search from its fixed
+// start, hour by hour through a year of a mild, a hot and a cold pen (the demo's pens): the LCT and
+// ECT within their 0.01 °C, the skin temperature within its 0.0001 °C; the UCT, whose search closes
+// on the balance slowly and from the other side, within two; the body temperature within the larger
+// last step of the two searches. Below 39 °C (a barely hot night hour) the search from its fixed
+// start never starts lower and stops at the first temperature of the balance's band; there the two
+// stay within their step and a quarter degree.
+TEST(Climat, SearchesFromTheHourBeforeEndWithinTheirStepOfTheFixedStart) {
+  struct Case {
+    const char* pen;
+    double temperature[4];  // summer max and min, winter max and min
+    double speed[4], moisture[4];
+    int hotHours;  // at least, of the year's hours above the ECT
+  };
+  const Case cases[] = {{"mild", {28, 19, 21, 14}, {0.3, 0.2, 0.15, 0.2}, {11, 10.5, 9.5, 10}, 1000},
+                        {"hot", {37, 26, 29, 17}, {0.5, 0.4, 0.3, 0.4}, {18, 15, 11, 14}, 5000},
+                        {"cold", {31, 17, 14, 3}, {0.5, 0.4, 0.25, 0.4}, {9, 7.5, 5.5, 7}, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pen);
+    auto mv = GrowerInPen(20);
+    CapturedMessages messages{*mv};
+    for (int k = 1; k <= 4; ++k) {
+      mv->aartmp[1][k] = c.temperature[k - 1];
+      mv->awspd[1][k] = c.speed[k - 1];
+      mv->amoist[1][k] = c.moisture[k - 1];
+    }
+    Days(*mv, 1);
+    TStartDifferences worst;
+    for (int day = 1; day <= 365; ++day) {
+      ++mv->runday;
+      mv->doy = day;
+      mv->dmip[1] = mv->dmipz;
+      DayFromBothStarts(*mv, worst);
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(worst.searchedHours, 365 * 24);
+    EXPECT_GT(worst.hotHours, c.hotHours);
+    EXPECT_LE(worst.lct, 0.01);
+    EXPECT_LE(worst.ect, 0.01);
+    EXPECT_LE(worst.uct, 0.02);
+    EXPECT_LE(worst.skin, 1e-4);
+    EXPECT_LE(worst.btPerStep, 1.0);
+    EXPECT_LE(worst.btCool, 0.25);
+    EXPECT_EQ(mv->unsettledhours, 0);
+    EXPECT_TRUE(messages.log.empty());
+  }
 }
 
 }  // namespace

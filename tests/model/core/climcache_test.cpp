@@ -1,5 +1,6 @@
 #include "model/core/climcache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,6 +66,28 @@ TEST_F(ClimCacheTest, SaturatedAndRelativeMoisture) {
   Sat(-274);
   ASSERT_EQ(script.Shown().size(), 1u);
   EXPECT_EQ(script.Shown()[0].rfind("FATAL ERROR IN Function Sat, ABSOLUTE TEMP ", 0), 0u);
+}
+
+// Between the quarter degrees, where the values are interpolated, Sat stays with its formula: the
+// moisture of saturated air [g/kg] from the saturation pressure over water [kPa] at standard pressure.
+TEST_F(ClimCacheTest, SaturationBetweenTheQuarterDegreesFollowsItsFormula) {
+  auto formula = [](double t) {
+    const double T = t + 273.16;
+    const double es = std::exp(89.63121 - 7511.52 / T + 0.02399897 * T - 1.1654551e-5 * T * T -
+                               1.2810336e-8 * T * T * T + 2.0998405e-11 * T * T * T * T - 12.150799 * std::log(T));
+    return 0.62198 * es / (101.325 - es) * 1000;
+  };
+  struct Range {
+    double from, to, relative;
+  };
+  // The cubic between two places is nearest the formula where the pens are; outside the grid, from
+  // 80 °C, the formula itself.
+  const Range ranges[] = {{-60, 0, 3e-9}, {0, 45, 3e-10}, {45, 80, 5e-9}, {80, 95, 1e-12}};
+  for (const auto& r : ranges) {
+    double worst = 0;
+    for (double t = r.from; t < r.to; t += 0.0137) worst = std::max(worst, std::fabs(Sat(t) / formula(t) - 1));
+    EXPECT_LE(worst, r.relative) << r.from;
+  }
 }
 
 // Many more temperatures than the remembered values, on and off the quarter degrees, so that they
