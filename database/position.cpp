@@ -73,4 +73,8 @@ int32_t ReadPosFile(const std::string& path) {
 
 void WritePosFile(const std::string& path, int64_t dsnum) { rtl::SaveFileText(path, std::to_string(dsnum) + "\n"); }
 
+void WriteRunPosFile(const std::string& path, int64_t dsnum) {
+  rtl::SaveFileText(path, std::to_string(dsnum) + "\n", false);
+}
+
 }  // namespace database

@@ -25,5 +25,8 @@ std::string PosFilePath();
 int32_t ReadPosFile(const std::string& path);
 // Replaces the file with one line holding dsnum; rtl::EInOutError when it cannot be written.
 void WritePosFile(const std::string& path, int64_t dsnum);
+// The same for a position file that one run reads and that is removed when the run ends: written
+// whole, but not waited for on the disk.
+void WriteRunPosFile(const std::string& path, int64_t dsnum);
 
 }  // namespace database

@@ -72,7 +72,7 @@ double Together(int64_t dsnum, int n) {
   std::vector<std::string> positions;
   for (int64_t copy : copies) {
     positions.push_back(tools::JoinPath(folder, "porvex-bench-" + std::to_string(copy) + ".pos"));
-    database::WritePosFile(positions.back(), copy);
+    database::WriteRunPosFile(positions.back(), copy);
   }
   const auto start = Clock::now();
   for (const std::string& position : positions)

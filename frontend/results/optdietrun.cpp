@@ -372,6 +372,24 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
     database::WritePosFile(position, user);
   };
 
+  // The copies of the rows after those started or prepared, as many as run at once, made together:
+  // the folder is written once.
+  rtl::TDateTime lastStamp = 0;
+  auto prepare = [&] {
+    const int from = nextStart + int(prepared.size());
+    db::BatchScope batch("pxwdata");
+    // Later rows later, whenever their copies are made.
+    lastStamp = std::max(rtl::Now(), lastStamp + kMillisecond);
+    for (int r = from; r < std::min(n, from + runsAtOnce_); ++r, lastStamp += kMillisecond) {
+      const int64_t copy = MakeWorkingCopy(user, FreeCode(client, codeNumber));
+      copies.push_back(copy);
+      SetCopyDiets(copy, combinations[size_t(r)], pxDiets);
+      StampCopy(copy, lastStamp);
+      prepared.push_back(copy);
+    }
+    batch.Commit();
+  };
+
   try {
     while (true) {
       if (!stop && cancelled && cancelled()) {
@@ -379,19 +397,7 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
         stop = true;
       }
       if (!stop && nextStart < n && int(slots.size()) < runsAtOnce_) {
-        if (prepared.empty()) {
-          // The next rows' copies made together: the folder is written once while runs go on.
-          db::BatchScope batch("pxwdata");
-          const rtl::TDateTime now = rtl::Now();
-          for (int r = nextStart; r < std::min(n, nextStart + runsAtOnce_); ++r) {
-            const int64_t copy = MakeWorkingCopy(user, FreeCode(client, codeNumber));
-            copies.push_back(copy);
-            SetCopyDiets(copy, combinations[size_t(r)], pxDiets);
-            StampCopy(copy, now + (r - nextStart) * kMillisecond);
-            prepared.push_back(copy);
-          }
-          batch.Commit();
-        }
+        if (prepared.empty()) prepare();
         Slot s;
         s.row = nextStart++;
         s.copy = prepared.front();
@@ -400,11 +406,14 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
         copyOfRow[size_t(s.row)] = s.copy;
         // Each run reads its own position file, so the next starts at once.
         s.position = tools::JoinPath(folder, "porvex-" + std::to_string(s.copy) + ".pos");
-        database::WritePosFile(s.position, s.copy);
+        database::WriteRunPosFile(s.position, s.copy);
         s.child = process::Child::Start(program, {"porvex", s.position}, folder, true);
         slots.push_back(std::move(s));
         continue;  // the other starts first: nothing has ended yet
       }
+      // Every slot runs: the next rows' copies are made now, while the runs start up and hardly
+      // write, so that a run that ends is followed at once.
+      if (!stop && prepared.empty() && nextStart < n) prepare();
       bool ended = false;
       for (size_t i = 0; i < slots.size();) {
         Slot& s = slots[i];

@@ -155,9 +155,13 @@ std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<
     pruned.push_back(runs.front().simnum);
     runs = read(candidates);
   }
-  db::Query stale("pxwdata");
-  stale.SQL.Add("delete from Compare where SimNum not in (select Simnum from simulations)");
-  stale.ExecSQL();
+  // Looked for first: a delete waits for the folder's write lock even when it finds nothing, and runs
+  // going on hold it in turns.
+  if (Count("pxwdata", "select count(*) as n from Compare where SimNum not in (select Simnum from simulations)") > 0) {
+    db::Query stale("pxwdata");
+    stale.SQL.Add("delete from Compare where SimNum not in (select Simnum from simulations)");
+    stale.ExecSQL();
+  }
   return pruned;
 }
 

@@ -341,15 +341,32 @@ EOutputWriteError DayWriteError(int day, const std::exception& e) {
   return EOutputWriteError("The rows of run day " + std::to_string(day) + " could not be written: " + e.what());
 }
 
-void CommitDays(TModelVar& mv) {
+void CommitDays(TModelVar& mv, const std::function<void()>* last = nullptr) {
   TOutputContext& ctx = OutputContext(mv);
   auto days = std::move(ctx.DaysBatch);
   const std::vector<int> batchDays = std::move(ctx.BatchDays);
   ctx.BatchDays.clear();
-  if (!days) return;
+  if (!days) {
+    if (last) (*last)();
+    return;
+  }
+  // A failure of the end itself is passed on as it is; the days were stored without it.
+  std::exception_ptr raised;
+  const std::function<void()> end = [&] {
+    try {
+      (*last)();
+    } catch (...) {
+      raised = std::current_exception();
+      throw;
+    }
+  };
   try {
-    days->Commit();
+    if (last)
+      days->CommitWith(end);
+    else
+      days->Commit();
   } catch (const std::exception& e) {
+    if (raised && std::current_exception() == raised) throw;
     // The days before the first not stored are kept.
     const size_t stored = days->PartsStored();
     throw DayWriteError(stored < batchDays.size() ? batchDays[stored] : mv.rrnday, e);
@@ -405,6 +422,8 @@ TRunDays::~TRunDays() {
 }
 
 void TRunDays::Commit() { CommitDays(mv_); }
+
+void TRunDays::CommitWith(const std::function<void()>& last) { CommitDays(mv_, &last); }
 
 void DonePrepares(TModelVar& mv) {
   TOutputContext& ctx = OutputContext(mv);

@@ -4,6 +4,7 @@
 // released after the run (DonePrepares).
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ public:
   TRunDays(const TRunDays&) = delete;
   TRunDays& operator=(const TRunDays&) = delete;
   void Commit();
+  // Commit with the run's end written in the same commit (db::BatchScope::CommitWith): `last` runs
+  // once the days' rows are in, and is undone with them when they cannot all be stored.
+  void CommitWith(const std::function<void()>& last);
 
 private:
   TModelVar& mv_;

@@ -244,6 +244,13 @@ void Simulate(TModelVar& mv) {
   days.Commit();
 }
 
+void Simulate(TModelVar& mv, const std::function<void()>& atEnd) {
+  Trace(mv, "In Simulate");
+  TRunDays days(mv);
+  SimulateDays(mv);
+  days.CommitWith(atEnd);
+}
+
 bool CheckTermination(TModelVar& mv) {
   bool stop = mv.trmnat;
   auto fires = [&](const char* reason) {

@@ -3,11 +3,16 @@
 // outputs and termination tests, then the calendar. Loop days 1 to 10 are the pre-run (reported run
 // day 0), in which the body, the date and the age do not move on.
 
+#include <functional>
+
 namespace sidra {
 
 struct TModelVar;
 
 void Simulate(TModelVar& mv);
+// The same with the run's end (`atEnd`, its rows written after the days) stored in the days' commit,
+// so that the run takes the folder's write lock once at its end (TRunDays::CommitWith).
+void Simulate(TModelVar& mv, const std::function<void()>& atEnd);
 // The day's termination tests for the pig type in hand; the new stop flag (once set it stays set).
 bool CheckTermination(TModelVar& mv);
 

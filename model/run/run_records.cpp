@@ -129,29 +129,12 @@ namespace {
 // last is the current one, as when runs follow each other.
 constexpr int kCurrentRowAttempts = 10;
 
-// The current simulation's details (the run's report rows among them) follow its row once, when it
-// is saved, not at every step of filling it: each time they read their views again.
-class QuietWhileFilled {
-public:
-  explicit QuietWhileFilled(db::Dataset& d) : d_(d) { d_.DisableControls(); }
-  ~QuietWhileFilled() {
-    // The row is saved or not by then: a detail that cannot follow it must not make it a failure.
-    try {
-      d_.EnableControls();
-    } catch (const std::exception&) {
-    }
-  }
-  QuietWhileFilled(const QuietWhileFilled&) = delete;
-  QuietWhileFilled& operator=(const QuietWhileFilled&) = delete;
-
-private:
-  db::Dataset& d_;
-};
-
 void SaveCurrentRow(TModelVar& mv, const TRunTables& t) {
   db::Dataset& cur = *t.CurrSimulation;
   db::Dataset& sims = *t.Simulations;
-  const QuietWhileFilled quiet(cur);
+  // The current simulation's details (the run's report rows among them) follow its row once, when it
+  // is saved, not at every step of filling it.
+  const TQuietWhileFilled quiet(cur);
   try {
     cur.First();
   } catch (const std::exception&) {
@@ -199,6 +182,16 @@ void SaveCurrentRow(TModelVar& mv, const TRunTables& t) {
 }
 
 }  // namespace
+
+TQuietWhileFilled::TQuietWhileFilled(db::Dataset& d) : d_(d) { d_.DisableControls(); }
+
+TQuietWhileFilled::~TQuietWhileFilled() {
+  // The row is saved or not by then: a detail that cannot follow it must not make it a failure.
+  try {
+    d_.EnableControls();
+  } catch (const std::exception&) {
+  }
+}
 
 void currsimulationbase(TModelVar& mv, const TRunTables& t) {
   for (int attempt = 1;; ++attempt) {

@@ -36,6 +36,19 @@ bool saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t);
 // The run's row copied into currsimulation.db, its ClientCode from the run's own client.
 void currsimulationbase(TModelVar& mv, const TRunTables& t);
 
+// While it lives, the dataset's details do not follow its row; they follow once, when it ends. Each
+// time they follow they read their views again.
+class TQuietWhileFilled {
+public:
+  explicit TQuietWhileFilled(db::Dataset& d);
+  ~TQuietWhileFilled();
+  TQuietWhileFilled(const TQuietWhileFilled&) = delete;
+  TQuietWhileFilled& operator=(const TQuietWhileFilled&) = delete;
+
+private:
+  db::Dataset& d_;
+};
+
 // The Rationix diet tables of a run whose diets come from the formulation tables: the first call of
 // the program loads the client's stock costs, then the tables are opened unless they are open.
 void OpenRationixDietTables(const std::string& clientCode);

@@ -1,5 +1,7 @@
 #include "model/run/run_sequence.h"
 
+#include <optional>
+
 #include "model/core/bcomp.h"
 #include "model/core/bvcalc.h"
 #include "model/core/climat.h"
@@ -153,6 +155,21 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
     saveinputdatatosimulations(mv, env.Records);
     SetRunStep(mv, "WriteFactorReport");
     WriteFactorReport(mv);
+    // The run's end: the diets used are its end-of-run mark (a run a fault stopped leaves them out,
+    // so that it is never told complete), then the current simulation. Written in the days' commit,
+    // so that the folder's write lock is taken once at the end; the current simulation's details
+    // follow its row after that commit, outside the lock.
+    bool saved = false;
+    std::optional<TQuietWhileFilled> quiet;
+    auto end = [&](bool simulated) {
+      if (simulated) ReportUnsettledSearches(mv);
+      Trace(mv, "After Simulate");
+      saved = mv.FatalReported || saveoutputdatatosimulations(mv, env.Records);
+      SetRunStep(mv, "currsimulationbase");
+      if (!saved) return;
+      quiet.emplace(*env.Records.CurrSimulation);
+      currsimulationbase(mv, env.Records);
+    };
     // A reader that stopped the run leaves the loop out; the inputs and the summary are still saved so
     // that the run and its messages can be seen.
     if (!stopped) {
@@ -160,15 +177,11 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
       Trace(mv, "Simulate");
       mv.pigtypeindex = 1;
       WriteCsvLogLine("Before Simulation", mv);
-      Simulate(mv);
-      ReportUnsettledSearches(mv);
+      Simulate(mv, [&] { end(true); });
+    } else {
+      end(false);
     }
-    Trace(mv, "After Simulate");
-    // The diets used are the run's end-of-run mark: a run a fault stopped leaves them out, so that it
-    // is never told complete.
-    const bool saved = mv.FatalReported || saveoutputdatatosimulations(mv, env.Records);
-    SetRunStep(mv, "currsimulationbase");
-    if (saved) currsimulationbase(mv, env.Records);
+    quiet.reset();
     EndRun(mv, state, true);
     if (!saved) return TRunEnd::WriteFailed;
     return mv.FatalReported ? TRunEnd::Faulted : TRunEnd::Completed;

@@ -979,15 +979,28 @@ void Connection::Commit() {
   DropKeptMeta();
 }
 
-void Connection::CommitHeld() {
+bool Connection::CommitsWith() const { return depth_ == 1 && deferred_ && !failed_ && !session_; }
+
+void Connection::CommitWith(const std::function<void()>& last) {
+  if (!CommitsWith()) {
+    Commit();
+    last();
+    return;
+  }
+  CommitHeld(&last);
+}
+
+void Connection::CommitHeld(const std::function<void()>* last) {
   if (!locked_ && HeldSizes() == Marks(held_.size(), 0)) {
     // Nothing was written: no lock taken, nothing to commit.
     EndOutermost();
+    if (last) (*last)();
     return;
   }
   // The stamps and the commit below are the batch's own: they must not write the held rows.
   const KeepHeld keep(keepHeld_);
   auto exec = [&](const char* sql) { RawExec(sql); };
+  std::exception_ptr lastFailure;
   // All the rows, a statement a table, in one commit.
   try {
     if (!locked_) {
@@ -996,13 +1009,29 @@ void Connection::CommitHeld() {
       locked_ = true;
     }
     WriteHeldUpTo(HeldSizes());
-    StampTouched();
-    exec("COMMIT");
-    EndOutermost();
-    return;
+    if (last) {
+      // What it writes goes into this transaction as into any other: inner ones are savepoints, and
+      // appenders write their rows at once.
+      deferred_ = false;
+      try {
+        (*last)();
+      } catch (...) {
+        lastFailure = std::current_exception();
+      }
+      deferred_ = true;
+    }
+    if (!lastFailure) {
+      StampTouched();
+      exec("COMMIT");
+      EndOutermost();
+      return;
+    }
   } catch (const rtl::EDatabaseError& e) {
     if (locked_) RawRollback();
     locked_ = false;
+    // What `last` wrote is undone with the rest: whoever follows its tables reads them again.
+    if (last)
+      for (auto& [key, who] : touched_) who.everyone = true;
     // Not had the lock, or the server lost: nothing can be stored. Else (a full disk) as many parts
     // as go.
     if (e.ErrorCode() == errTableBusy || parts_.empty() || (shared_ && !Session().Alive())) {
@@ -1010,6 +1039,16 @@ void Connection::CommitHeld() {
       EndOutermost();
       throw;
     }
+  }
+  if (lastFailure) {
+    // The held rows stored without it, then its failure raised.
+    RawRollback();
+    locked_ = false;
+    for (auto& [key, who] : touched_) who.everyone = true;
+    ForgetUndoneMeta();
+    for (HeldRows* h : held_) h->Unwrite(0);
+    CommitHeld();
+    std::rethrow_exception(lastFailure);
   }
   // Stored in ever smaller runs of parts, each a commit of its own, until a single part fails.
   parts_.push_back(HeldSizes());  // the rows after the last part, if any, as one more

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -162,6 +163,12 @@ public:
   // raises the failure, and nothing of it is stored.
   void Begin(bool deferred = false, int lockWaitMs = kBusyTimeoutMs);
   void Commit();
+  // The outermost commit of a deferred batch with `last` run in its transaction, after the held rows
+  // are written: the rows and what `last` writes take the write lock once. When that commit fails, or
+  // `last` raises, what `last` wrote is undone and the held rows are stored as Commit stores them; the
+  // failure is then raised. Anywhere else (CommitsWith false) `last` runs after Commit.
+  void CommitWith(const std::function<void()>& last);
+  bool CommitsWith() const;
   void Rollback();
   int depth() const { return depth_; }
   bool Holding() const { return deferred_ && !failed_; }
@@ -334,8 +341,8 @@ private:
   void NumberHeld(const Marks& m);
   void DropHeldFrom(const Marks& m);
   void ClearHeld();
-  void StampTouched();       // the touched tables' change stamps, in the transaction about to commit
-  void CommitHeld();         // the outermost commit of a deferred batch
+  void StampTouched();  // the touched tables' change stamps, in the transaction about to commit
+  void CommitHeld(const std::function<void()>* last = nullptr);  // the outermost commit of a deferred batch
   void PrepareHeldWrites();  // before the lock is taken: SQLite's parsing is not done under it
   void EndDeferred();
   void EndOutermost();  // the outermost transaction has ended: its watchers are told

@@ -360,6 +360,22 @@ void BatchScope::Commit() {
   }
 }
 
+void BatchScope::CommitWith(const std::function<void()>& last) {
+  auto* c = static_cast<Connection*>(conn_);
+  if (done_ || !c->CommitsWith()) {
+    Commit();
+    last();
+    return;
+  }
+  done_ = true;
+  try {
+    c->CommitWith(last);
+  } catch (...) {
+    c->Rollback();
+    throw;
+  }
+}
+
 void BatchScope::Rollback() {
   if (done_) return;
   done_ = true;

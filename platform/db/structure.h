@@ -6,6 +6,7 @@
 // Each operation runs in one transaction; rtl::EDatabaseError with errTableBusy when another program
 // holds the folder's write lock past the busy timeout.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,13 @@ public:
   ~BatchScope() noexcept(false);
   BatchScope(const BatchScope&) = delete;
   BatchScope& operator=(const BatchScope&) = delete;
-  void Commit();    // ends the scope early, committing; a failed commit is rolled back and raised
+  void Commit();  // ends the scope early, committing; a failed commit is rolled back and raised
+  // Commits an outermost WhenWritten scope with `last` run inside its transaction after the held rows
+  // are written, so that they and what `last` writes take the folder's write lock once. When they
+  // cannot all be stored (a full disk), or `last` raises, what `last` wrote is undone, the held rows
+  // are stored as Commit stores them, and the failure is raised. Any other scope runs `last` after
+  // its commit.
+  void CommitWith(const std::function<void()>& last);
   void Rollback();  // ends the scope early, undoing its changes
   // After a failed commit of a WhenWritten scope: the inner scopes whose rows it stored.
   size_t PartsStored() const;

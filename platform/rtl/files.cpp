@@ -172,13 +172,13 @@ std::string LoadFileText(const std::string& path) {
   return text.str();
 }
 
-void SaveFileText(const std::string& path, std::string_view content) {
+void SaveFileText(const std::string& path, std::string_view content, bool synced) {
   std::string temp = ExtractFilePath(path) + "." + ExtractFileName(path) + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) throw EInOutError("Cannot create file " + path, errno);
   struct stat st;
   ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, content) && (!synced || ::fsync(fd) == 0);
   int error = errno;
   ok = ::close(fd) == 0 && ok;
   if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {

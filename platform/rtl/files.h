@@ -43,6 +43,8 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name);
 std::string LoadFileText(const std::string& path);
 // Writes the file by way of a temporary file in the same folder that is then renamed over it, so a
 // crash leaves the old file or the new one, never half of one. EInOutError "Cannot create file <path>".
-void SaveFileText(const std::string& path, std::string_view content);
+// `synced` false leaves the new file to the system's own writing: for a file nobody needs after a
+// crash of the machine, which then costs no wait for the disk.
+void SaveFileText(const std::string& path, std::string_view content, bool synced = true);
 
 }  // namespace rtl

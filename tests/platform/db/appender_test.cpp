@@ -229,4 +229,78 @@ TEST_F(AppenderTest, HeldRowsThatCannotBeWrittenKeepThePartsBefore) {
   EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 6);
 }
 
+// A batch's end written with its commit (CommitWith): it runs once the held rows are written, in the
+// same transaction, under the one lock; when the commit cannot store it all (a full disk) or the end
+// raises, the end is undone and the held rows are stored as a plain commit stores them.
+TEST_F(AppenderTest, AnEndWrittenWithTheCommitGoesInUnderTheSameLockOrIsUndoneAlone) {
+  struct Case {
+    const char* name;
+    bool fullDisk, endRaises;
+    long long rows;  // stored after the commit
+    bool endStored, raised;
+  };
+  const Case cases[] = {
+      {"stored together", false, false, 6, true, false},
+      {"a full disk", true, false, 3, false, true},
+      {"the end raises", false, true, 6, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db::EmptyTable("pxwdata", "rows");
+    Peer peer(data);
+    db::TableAppender a("pxwdata", "rows");
+    const int simnum = a.FieldIndex("simnum"), needed = a.FieldIndex("needed");
+    auto part = [&](int rows) {
+      db::BatchScope day("pxwdata");
+      for (int i = 0; i < rows; ++i) {
+        a.SetInteger(simnum, rows);
+        a.SetValue(needed, 1.0);
+        a.Append();
+      }
+    };
+    sqlite3* h = db::detail::Connection::ForAlias("pxwdata").handle();
+    auto pragma = [&](const std::string& sql) {
+      sqlite3_stmt* s = nullptr;
+      sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr);
+      long long v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+      sqlite3_finalize(s);
+      return v;
+    };
+    if (c.fullDisk) pragma("PRAGMA max_page_count = " + std::to_string(pragma("PRAGMA page_count")));
+    db::Table end("pxwdata", "rows");
+    end.Open();
+    db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten);
+    part(1);
+    part(2);
+    part(c.fullDisk ? 5000 : 3);
+    EXPECT_TRUE(peer.CanWrite());
+    bool ran = false;
+    try {
+      batch.CommitWith([&] {
+        ran = true;
+        // The held rows are in, not yet committed, and the lock is this batch's.
+        EXPECT_FALSE(peer.CanWrite());
+        EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 0);
+        end.Append();
+        end.FieldByName("simnum").SetAsInteger(-1);
+        end.FieldByName("needed").SetAsFloat(9.0);
+        end.Post();
+        if (c.endRaises) throw rtl::EDatabaseError("the end failed");
+      });
+      EXPECT_FALSE(c.raised);
+    } catch (const rtl::EDatabaseError& e) {
+      EXPECT_TRUE(c.raised) << e.what();
+      if (c.endRaises) {
+        EXPECT_STREQ(e.what(), "the end failed");
+      }
+    }
+    pragma("PRAGMA max_page_count = 1073741823");
+    // The full disk stops the held rows before the end is reached.
+    EXPECT_EQ(ran, !c.fullDisk);
+    EXPECT_TRUE(peer.CanWrite());
+    EXPECT_EQ(peer.Number("SELECT count(*) FROM rows WHERE simnum >= 0"), c.rows);
+    EXPECT_EQ(peer.Number("SELECT count(*) FROM rows WHERE simnum = -1"), c.endStored ? 1 : 0);
+  }
+}
+
 }  // namespace

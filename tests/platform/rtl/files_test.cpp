@@ -126,19 +126,23 @@ TEST_F(Files, ListAndFindWithoutCase) {
   EXPECT_EQ(FindFileNoCase(Path("sub"), ".."), "");
 }
 
+// Synced or left to the system, alike but for the wait for the disk.
 TEST_F(Files, SaveReplacesTheFileWhole) {
-  std::string file = Make("settings.ini", "old text");
-  ::chmod(file.c_str(), 0640);
-  SaveFileText(file, "new text");
-  EXPECT_EQ(LoadFileText(file), "new text");
-  struct stat st;
-  ASSERT_EQ(::stat(file.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), fs::directory_iterator()), 1);  // no temporary left
-  try {
-    SaveFileText(Path("none/x.ini"), "x");
-    FAIL();
-  } catch (const EInOutError& e) {
-    EXPECT_EQ(e.Message(), "Cannot create file " + Path("none/x.ini"));
+  for (bool synced : {true, false}) {
+    SCOPED_TRACE(synced ? "synced" : "not synced");
+    std::string file = Make("settings.ini", "old text");
+    ::chmod(file.c_str(), 0640);
+    SaveFileText(file, "new text", synced);
+    EXPECT_EQ(LoadFileText(file), "new text");
+    struct stat st;
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), fs::directory_iterator()), 1);  // no temporary left
+    try {
+      SaveFileText(Path("none/x.ini"), "x", synced);
+      FAIL();
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message(), "Cannot create file " + Path("none/x.ini"));
+    }
   }
 }
