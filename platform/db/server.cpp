@@ -296,8 +296,28 @@ void ServerSession::Drain() {
   while (PGresult* r = Pq().getResult(conn_)) Pq().clear(r);
 }
 
-void ServerSession::UnlockSoon(int64_t key, bool shared) {
+bool ServerSession::KeepUnlock(int64_t key, bool shared) {
   Drain();
+  if (!InFailedTransaction()) return false;
+  kept_.emplace_back(key, shared);
+  return true;
+}
+
+void ServerSession::FreeKept() {
+  if (kept_.empty() || InFailedTransaction()) return;
+  std::string sql;
+  for (const auto& [key, shared] : kept_)
+    sql += std::string(shared ? "SELECT pg_advisory_unlock_shared(" : "SELECT pg_advisory_unlock(") +
+           std::to_string(key) + ");";
+  kept_.clear();
+  // Waited for, so that another program's look right after the undoing finds them free. A lost
+  // server has freed them itself.
+  if (!Pq().sendQuery(conn_, sql.c_str())) return;
+  while (PGresult* r = Pq().getResult(conn_)) Pq().clear(r);
+}
+
+void ServerSession::UnlockSoon(int64_t key, bool shared) {
+  if (KeepUnlock(key, shared)) return;
   const std::string sql = std::string(shared ? "SELECT pg_advisory_unlock_shared(" : "SELECT pg_advisory_unlock(") +
                           std::to_string(key) + ")";
   if (Pq().sendQuery(conn_, sql.c_str())) pending_ = true;
@@ -381,6 +401,8 @@ void ServerSession::ExecScript(const std::string& sql) {
     else
       Pq().clear(r);
   }
+  // An undoing (or a savepoint's) lets the session take statements again.
+  FreeKept();
   if (failed) Fail(failed, sql);
   if (!Alive()) Fail(nullptr, sql);
   // An undoing takes back a change of the search path made inside what it undid.
@@ -439,7 +461,9 @@ bool ServerSession::TryLockShared(int64_t key) {
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
 }
 
-void ServerSession::UnlockShared(int64_t key) { Run("SELECT pg_advisory_unlock_shared($1)", {key}, true, true); }
+void ServerSession::UnlockShared(int64_t key) {
+  if (!KeepUnlock(key, true)) Run("SELECT pg_advisory_unlock_shared($1)", {key}, true, true);
+}
 
 void ServerSession::Lock(int64_t key, int waitMs) {
   if (TryLock(key)) return;
@@ -451,7 +475,9 @@ void ServerSession::Lock(int64_t key, int waitMs) {
   DatabaseError("Cannot get exclusive access: another program is writing to " + conninfo_ + ".", errTableBusy);
 }
 
-void ServerSession::Unlock(int64_t key) { Run("SELECT pg_advisory_unlock($1)", {key}, true, true); }
+void ServerSession::Unlock(int64_t key) {
+  if (!KeepUnlock(key, false)) Run("SELECT pg_advisory_unlock($1)", {key}, true, true);
+}
 
 int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record) {
   // FNV-1a over the parts with a separator that none of them holds, so "a|bc" and "ab|c" differ.

@@ -69,7 +69,8 @@ public:
   void CopyIn(const std::string& sql, const std::string& data);
 
   // Session advisory locks: held until unlocked or until this connection ends (its holder's program
-  // stopping or losing the server frees them). TryLock never waits.
+  // stopping or losing the server frees them). TryLock never waits. An unlock asked for while a failed
+  // transaction refuses every statement is kept, and sent as soon as that transaction is undone.
   bool TryLock(int64_t key);
   void Unlock(int64_t key);
   // The same lock shared: any number of sessions hold it at once, none while one holds it alone.
@@ -104,6 +105,11 @@ private:
   [[noreturn]] void Fail(void* result, const std::string& context) const;
   // Reads the replies of statements sent without waiting.
   void Drain();
+  // Frees the kept locks (key, shared) once the session takes statements again.
+  void FreeKept();
+  // Keeps an unlock when a failed transaction would refuse it; whether it was kept.
+  bool KeepUnlock(int64_t key, bool shared);
+  std::vector<std::pair<int64_t, bool>> kept_;
   // The search path's change that must go before the next statement naming tables; empty when none.
   std::string SchemaChange() const;
   bool pending_ = false;

@@ -16,6 +16,7 @@
 #include "platform/db/inuse.h"
 #include "platform/db/names.h"
 #include "platform/db/query.h"
+#include "platform/db/record_locks.h"
 #include "platform/db/server.h"
 #include "platform/db/server_collection.h"
 #include "platform/db/structure.h"
@@ -481,6 +482,54 @@ TEST_P(ServerOnlyTest, SchemasOfOneServerKeepTheirTablesAndTransactionsApart) {
   edit(tb, "b2");
   EXPECT_EQ(code(a), Variant(std::string("a2")));
   EXPECT_EQ(code(b), Variant(std::string("b2")));
+}
+
+// A lock freed while a failed transaction on the session it was taken on is not yet undone, be it
+// another schema's or its own schema's, is free for another program as soon as that transaction is.
+TEST_P(ServerOnlyTest, LocksFreedDuringAFailedTransactionAreFreeOnceItIsUndone) {
+  const std::string a = Tables();
+  ServerCopyOfData second(server, "b");
+  const std::string b = second.alias;
+  detail::ServerSession other(server);
+  std::unique_ptr<Table> t;
+  auto use = [&](const std::string& alias, bool exclusive) {
+    return [&t, alias, exclusive] {
+      t = std::make_unique<Table>(alias, "pen");
+      t->Exclusive = exclusive;
+      t->Open();
+    };
+  };
+  auto row = [](const std::string& alias, bool take) {
+    return [alias, take] { ASSERT_TRUE(take ? TryLockRecord(alias, "pen", "r1") : UnlockRecord(alias, "pen", "r1")); };
+  };
+  auto close = [&t] { t.reset(); };
+  const int64_t rowKey = detail::RecordLockKey(b, "pen", "r1"), inUse = detail::RecordLockKey(b, "pen", "\x01in use");
+  const struct {
+    const char* what;
+    std::function<void()> take, free;
+    int64_t key;
+  } cases[] = {
+      {"another schema's reader", use(b, false), close, inUse},
+      {"another schema's sole user", use(b, true), close, inUse},
+      {"another schema's row", row(b, true), row(b, false), rowKey},
+      {"its own schema's reader", use(a, false), close, detail::RecordLockKey(a, "pen", "\x01in use")},
+      {"its own schema's row", row(a, true), row(a, false), detail::RecordLockKey(a, "pen", "r1")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.take();
+    {
+      BatchScope batch(a);
+      Query q(a);
+      q.SQL.SetText("select * from nosuch");
+      EXPECT_NE(Code([&] { q.Open(); }), 0);
+      c.free();
+      batch.Rollback();
+    }
+    const bool freed = other.TryLock(c.key);
+    EXPECT_TRUE(freed);
+    if (freed) other.Unlock(c.key);
+  }
 }
 
 TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
