@@ -108,6 +108,14 @@ void Stmt::Bind(int i, const Variant& v) {
   if (rc != SQLITE_OK) conn_.Fail(rc, "bind");
 }
 
+void Stmt::Bind(int i, const Variant& v, FieldType kind) {
+  Bind(i, v);
+  if (server_ && IsBinary(kind)) {
+    if (server_->bytes.size() < size_t(i)) server_->bytes.resize(size_t(i), 0);
+    server_->bytes[size_t(i) - 1] = 1;
+  }
+}
+
 void Stmt::RunOnServer() const {
   OnServer& s = *server_;
   if (s.ran) return;
@@ -119,7 +127,7 @@ void Stmt::RunOnServer() const {
   if (own) session.ExecScript("SAVEPOINT px_statement");
   ServerSession::Result r;
   try {
-    r = session.Exec(s.sql, s.params);
+    r = session.Exec(s.sql, s.params, s.bytes.empty() ? nullptr : &s.bytes);
   } catch (const rtl::EDatabaseError&) {
     if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
     throw;
@@ -1446,6 +1454,23 @@ std::vector<std::string> Connection::TableKeys() {
   std::vector<std::string> keys;
   for (const auto& [k, m] : meta_) keys.push_back(k);
   return keys;
+}
+
+std::string Connection::AliasSchema(const std::string& alias) {
+  const std::optional<ServerTarget> target = ServerOf(alias);
+  if (!session_) {
+    if (target)
+      DatabaseError("The tables of alias " + alias + " are on the database server " + target->conninfo +
+                        ", out of reach of the tables of the folder " + folder_ + ".",
+                    errSql);
+    return Attach(AliasPath(alias));
+  }
+  if (!target) Refuse("the tables of alias " + alias + ", which are in a folder");
+  if (target->conninfo != server_)
+    Refuse("the tables of alias " + alias + ", which are on the database server " + target->conninfo);
+  // Its connection checks that the schema is there, and knows its tables' columns.
+  Connection& other = ForAlias(alias);
+  return other.schema_ == schema_ ? "main" : other.schema_;
 }
 
 std::string Connection::Attach(const std::string& folder) {

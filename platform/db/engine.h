@@ -56,9 +56,11 @@ public:
   Stmt& operator=(const Stmt&) = delete;
 
   void Bind(int i, const Variant& v);  // 1-based
-  bool Step();                         // true while a row is there
-  Variant Column(int i) const;         // 0-based, in the stored form
-  int64_t Integer(int i) const;        // a whole-number column (a row's key), 0-based
+  // A value of a field of that kind: a binary field's bytes go as bytes to a server.
+  void Bind(int i, const Variant& v, FieldType kind);
+  bool Step();                   // true while a row is there
+  Variant Column(int i) const;   // 0-based, in the stored form
+  int64_t Integer(int i) const;  // a whole-number column (a row's key), 0-based
   int ColumnCount() const;
   // A result column's name, and the table column it shows (empty parts when it is an expression).
   std::string ColumnName(int i) const;
@@ -76,6 +78,7 @@ private:
   struct OnServer {
     std::string sql;
     std::vector<Variant> params;
+    std::vector<char> bytes;  // which params are a binary field's
     std::vector<std::vector<Variant>> rows;
     std::vector<std::string> columns;
     std::vector<std::pair<uint32_t, int>> origins;
@@ -204,6 +207,10 @@ public:
 
   // The schema name under which another folder's file is attached ("main" for this folder).
   std::string Attach(const std::string& folder);
+  // The schema of another alias's tables as this connection's statements name them: an attached
+  // folder's; on a server, the alias's schema when it is on the same server ("main" when it is this
+  // connection's own). Refused, naming both, when this connection cannot reach them.
+  std::string AliasSchema(const std::string& alias);
 
   sqlite3_stmt* TakeCached(const std::string& sql, bool*& busy);
   // The thread that takes this connection's checkpoints (checkpoint.h); null when they are its own.
@@ -326,6 +333,9 @@ private:
   Connection& c_;
   bool done_ = false;
 };
+
+// Whether a field kind holds bytes rather than text.
+inline bool IsBinary(FieldType t) { return t == FieldType::Bytes || t == FieldType::VarBytes || t == FieldType::Blob; }
 
 // Binds a stored value to a statement's parameter i (1-based); SQLite's result code.
 int BindVariant(sqlite3_stmt* stmt, int i, const Variant& v);

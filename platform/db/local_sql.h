@@ -16,8 +16,9 @@ struct Translation {
   std::vector<std::string> paramNames;  // N-1 → parameter name, each name once
   std::string target;                   // table key written by INSERT, UPDATE, DELETE
   std::string targetSchema = "main";
-  std::vector<std::string> tables;  // table keys read in main (for a live query)
-  bool grouped = false;             // GROUP BY, DISTINCT, UNION or a join: not live
+  std::vector<std::string> tables;   // table keys read in main (for a live query)
+  bool grouped = false;              // GROUP BY, DISTINCT, UNION or a join: not live
+  std::vector<std::string> aliases;  // on a server: the other aliases whose tables it names
 };
 
 // Attaches folders named by ":alias:table" references as it goes.

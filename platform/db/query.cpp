@@ -46,16 +46,19 @@ Query::~Query() = default;
 namespace {
 
 // The spellings of the columns a statement may name on a server: those of its own tables first.
-std::string OnServer(Connection& c, const std::string& sql, const std::vector<std::string>& tables) {
+std::string OnServer(Connection& c, const std::string& sql, const Translation& tr) {
   if (!c.OnServer()) return sql;
   std::map<std::string, std::string> columns;
   const std::map<std::string, TableMeta>& all = c.AllMeta();
   auto add = [&](const TableMeta& m) {
     for (const FieldDef& f : m.fields) columns.emplace(Lower(f.name), f.name);
   };
-  for (const std::string& t : tables)
+  for (const std::string& t : tr.tables)
     if (auto it = all.find(Lower(t)); it != all.end()) add(it->second);
   for (const auto& [key, m] : all) add(m);
+  // Those of the other aliases' tables it names (on the same server) after its own.
+  for (const std::string& alias : tr.aliases)
+    for (const auto& [key, m] : Connection::ForAlias(alias).AllMeta()) add(m);
   return ServerColumnNames(sql, columns);
 }
 
@@ -110,7 +113,7 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
     ViewConditions(where, viewBinds);
   }
   if (!where.empty()) sql = "SELECT * FROM (" + sql + ") AS px_view WHERE " + where;
-  Stmt s(c, OnServer(c, sql, tr.tables));
+  Stmt s(c, OnServer(c, sql, tr));
   Dataset* master = MasterSource() ? MasterSource()->DataSet() : nullptr;
   for (size_t i = 0; i < params_.size(); ++i) {
     Variant v = params_[i].Value();
@@ -217,9 +220,9 @@ void Query::ExecSQL() {
   Prepare();
   Transaction t(c);
   {
-    std::vector<std::string> tables = tr.tables;
-    if (!tr.target.empty()) tables.insert(tables.begin(), tr.target);
-    Stmt s(c, OnServer(c, tr.sql, tables));
+    Translation named = tr;
+    if (!tr.target.empty()) named.tables.insert(named.tables.begin(), tr.target);
+    Stmt s(c, OnServer(c, tr.sql, named));
     for (size_t i = 0; i < params_.size(); ++i) s.Bind(int(i) + 1, params_[i].Value());
     while (s.Step()) {
     }

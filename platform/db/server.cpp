@@ -285,16 +285,18 @@ void ServerSession::Fail(void* result, const std::string& context) const {
   DatabaseError(msg, errIo);
 }
 
-ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vector<Variant>& params) {
-  return Run(sql, params, true);
+ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vector<Variant>& params,
+                                          const std::vector<char>* bytes) {
+  return Run(sql, params, true, bytes);
 }
 
 ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const std::vector<Variant>& params) {
   return Run(sql, params, false);
 }
 
-ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed) {
-  ResultPtr r(Send(sql, params, typed, false));
+ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed,
+                                         const std::vector<char>* bytes) {
+  ResultPtr r(Send(sql, params, typed, false, bytes));
   Result out;
   const int rows = Pq().ntuples(r.get()), cols = Pq().nfields(r.get());
   out.rows.reserve(size_t(rows));
@@ -345,11 +347,13 @@ void ServerSession::UnlockSoon(int64_t key, bool shared) {
 }
 
 pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                               bool binaryResult) {
+                               bool binaryResult, const std::vector<char>* bytes) {
   Drain();
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
   std::vector<const char*> values(params.size());
+  std::vector<int> lengths(params.size(), 0), formats(params.size(), 0);
+  bool anyBytes = false;
   char buf[64];
   for (size_t i = 0; i < params.size(); ++i) {
     const Variant& v = params[i];
@@ -365,9 +369,19 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       texts[i] = *s;
     }
     values[i] = VarIsNull(v) ? nullptr : texts[i].c_str();
+    // Bytes go as they are, in bytea's binary form: no text encoding checks them.
+    if (bytes && i < bytes->size() && (*bytes)[i]) {
+      anyBytes = true;
+      types[i] = kBytea;
+      formats[i] = 1;
+      lengths[i] = int(texts[i].size());
+    }
   }
-  if (!typed) std::fill(types.begin(), types.end(), Oid(0));
-  ResultPtr r(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr,
+  if (!typed)
+    for (size_t i = 0; i < params.size(); ++i)
+      if (!formats[i]) types[i] = 0;
+  ResultPtr r(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
+                              anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
                               binaryResult ? 1 : 0));
   const ExecStatusType st = r ? Pq().resultStatus(r.get()) : PGRES_FATAL_ERROR;
   if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) Fail(r.release(), sql);
@@ -407,8 +421,20 @@ void ServerSession::CopyIn(const std::string& sql, const std::string& data) {
   if (!sent || !Alive()) Fail(nullptr, sql);
 }
 
-void CopyText(std::string& out, const Variant& v, bool first) {
+void CopyText(std::string& out, const Variant& v, bool first, bool bytes) {
   if (!first) out += '\t';
+  if (bytes && !VarIsNull(v)) {
+    static const char* hex = "0123456789abcdef";
+    const std::string s = std::holds_alternative<std::string>(v) ? std::get<std::string>(v)
+                          : std::holds_alternative<int64_t>(v)   ? std::to_string(std::get<int64_t>(v))
+                                                                 : std::to_string(std::get<double>(v));
+    out += "\\\\x";  // COPY's escaped backslash, then bytea's hex form
+    for (unsigned char ch : s) {
+      out += hex[ch >> 4];
+      out += hex[ch & 15];
+    }
+    return;
+  }
   if (auto* n = std::get_if<int64_t>(&v)) {
     out += std::to_string(*n);
   } else if (auto* d = std::get_if<double>(&v)) {

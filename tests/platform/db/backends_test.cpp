@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -311,6 +312,129 @@ TEST_P(BackendTest, AppendedRowsOfADeferredBatchAreStoredAtItsCommit) {
   EXPECT_EQ(Ids(t), (std::vector<int64_t>{6, 7, 8}));
 }
 
+// Binary fields keep their bytes as written, whatever they hold (a zero byte, bytes no text encoding
+// reads), an empty value apart from a missing one; rows with them are edited, searched, appended in a
+// batch, restructured and deleted as any others.
+TEST_P(BackendTest, BinaryFieldsKeepTheirBytes) {
+  const std::string big = [] {
+    std::string b(70000, '\0');
+    for (size_t i = 0; i < b.size(); ++i) b[i] = char(i * 7 % 256);
+    return b;
+  }();
+  const std::vector<Variant> values = {
+      std::string("\0\x01\xff", 3), std::string(""), Null, std::string("\xc3("), std::string("a\\x41\tb\n"), big};
+  CreateTable("pxwdata", "bin", {Field("id", FT::AutoInc), Field("b", FT::Blob), Field("k", FT::Bytes, 4)},
+              {Primary("id"), Secondary("ByK", "k")}, false);
+  {
+    Table t("pxwdata", "bin");
+    t.Open();
+    for (const Variant& v : values) t.AppendRecord({Null, v, v == Variant(big) ? Variant(std::string("big")) : v});
+  }
+  const std::string alias = Tables();
+  auto read = [&] {
+    Table r(alias, "bin");
+    r.Open();
+    std::vector<Variant> out;
+    for (r.First(); !r.Eof(); r.Next()) out.push_back(r.FieldByName("b").IsNull() ? Null : r.FieldByName("b").Value());
+    return out;
+  };
+  EXPECT_EQ(read(), values);
+  const FieldDefs defs = ReadFieldDefs(alias, "bin");
+  ASSERT_EQ(defs.size(), 3u);
+  EXPECT_EQ(defs[2].type, FT::Bytes);
+  EXPECT_EQ(defs[2].size, 4);
+
+  std::vector<Variant> want = values;
+  {
+    Table t(alias, "bin");
+    t.Open();
+    // Found by its bytes; edited and deleted only while as read (the check compares the bytes too).
+    ASSERT_TRUE(t.Locate("k", {std::string("\xc3(")}));
+    EXPECT_EQ(t.FieldByName("id").AsInteger(), 4);
+    t.Edit();
+    t.FieldByName("b").SetValue(std::string("\0new", 4));
+    t.Post();
+    want[3] = std::string("\0new", 4);
+    ASSERT_TRUE(t.Locate("id", {int64_t(1)}));
+    t.Delete();
+    want.erase(want.begin());
+    ASSERT_TRUE(t.Locate("id", {int64_t(6)}));
+    t.Edit();
+    t.FieldByName("k").SetValue(std::string("\xfe\0", 2));
+    t.Post();
+  }
+  {
+    BatchScope batch(alias, WriteLock::WhenWritten);
+    TableAppender a(alias, "bin");
+    a.SetValue(a.FieldIndex("b"), std::string("\0held\xff", 6));
+    a.Append();
+    batch.Commit();
+  }
+  {
+    TableAppender a(alias, "bin");
+    a.SetValue(a.FieldIndex("b"), std::string("\x80single", 7));
+    a.Append();
+  }
+  for (const std::string& appended : {std::string("\0held\xff", 6), std::string("\x80single")})
+    want.emplace_back(appended);
+  EXPECT_EQ(read(), want);
+  AddField(alias, "bin", Field("extra", FT::Long));
+  EXPECT_EQ(read(), want);
+  Table t(alias, "bin");
+  t.Open();
+  ASSERT_TRUE(t.Locate("id", {int64_t(6)}));
+  EXPECT_EQ(t.FieldByName("k").Value(), Variant(std::string("\xfe\0", 2)));
+}
+
+// Local SQL names another alias's tables as ":alias:table", in a join with its own.
+TEST_P(BackendTest, LocalSqlReadsAnotherAliasesTables) {
+  AddFolder("other");
+  CreateTable("other", "client", {Field("CltNum", FT::Long), Field("ClientCode", FT::Alpha, 10)}, {Primary("CltNum")},
+              false);
+  {
+    Table t("other", "client");
+    t.Open();
+    t.AppendRecord({int64_t(1), std::string("ONE")});
+    t.AppendRecord({int64_t(2), std::string("TWO")});
+  }
+  const std::string alias = Tables();
+  std::optional<ServerCopyOfData> other;
+  std::string otherAlias = "other";
+  if (GetParam() == Backend::Server) otherAlias = other.emplace(server, "other").alias;
+  Query q(alias);
+  q.SQL.Add("SELECT p.code, c.ClientCode FROM pen p, \":" + otherAlias + ":client.db\" c");
+  q.SQL.Add("WHERE p.grp = c.CltNum AND c.ClientCode <> :skip ORDER BY p.code");
+  q.ParamByName("skip").SetAsString("none");
+  q.Open();
+  std::vector<std::string> rows;
+  for (q.First(); !q.Eof(); q.Next()) rows.push_back(q.Fields[0].AsString() + "/" + q.Fields[1].AsString());
+  EXPECT_EQ(rows, (std::vector<std::string>{"AB/ONE", "Ba/TWO", "b/TWO", "c/ONE"}));
+  q.Close();
+  Query sub(alias);
+  sub.SQL.Add("SELECT count(*) FROM pen WHERE grp IN (SELECT CltNum FROM \":" + otherAlias +
+              ":client.db\" WHERE ClientCode = :c)");
+  sub.ParamByName("c").SetAsString("TWO");
+  sub.Open();
+  EXPECT_EQ(sub.Fields[0].AsInteger(), 2);
+}
+
+// A server's or a folder's tables copied to a folder: rows, keys, order, counter and all.
+TEST_P(BackendTest, TablesCopiedToAFolderAreTheSame) {
+  const std::string alias = Tables();
+  const std::string to = (home.path() / "copy").string();
+  std::filesystem::create_directories(to);
+  CopyTables(alias, {"pen"}, to);
+  AddAlias({"copied", "STANDARD", to, ""});
+  Table t("copied", "pen");
+  t.SetIndexName("ByCode");
+  t.Open();
+  EXPECT_EQ(Ids(t), (std::vector<int64_t>{2, 3, 1, 5, 4}));
+  EXPECT_EQ(LastAutoIncValue("copied", "pen"), 5);
+  t.AppendRecord({Null, int64_t(4), std::string("new"), Null});
+  EXPECT_EQ(t.FieldByName("id").AsInteger(), 6);
+  EXPECT_GT(TableChangeStamp("copied", "pen"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BackendTest, testing::Values(Backend::Folder, Backend::Server),
                          [](const auto& info) { return info.param == Backend::Folder ? "Folder" : "Server"; });
 
@@ -383,19 +507,34 @@ TEST_P(ServerOnlyTest, ADeferredBatchWaitsForTheBatchLock) {
   EXPECT_EQ(other.Exec("SELECT count(*) FROM " + schema + ".pen").rows[0][0], Variant(int64_t(6)));
 }
 
-TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
+TEST_P(ServerOnlyTest, TablesOutOfItsReachAreRefusedNamingTheServer) {
   const std::string alias = Tables();
   const struct {
     const char* what;
     std::function<void()> f;
   } cases[] = {
-      {"binary fields",
+      {"a folder's tables in local SQL",
        [&] {
-         CreateTable(alias, "bin", {Field("b", FT::Blob)}, {}, false);
-         Table t(alias, "bin");
-         t.Open();
+         AddFolder("inafolder");
+         CreateTable("inafolder", "t", {Field("n", FT::Long)}, {}, false);
+         Query q(alias);
+         q.SQL.Add("SELECT * FROM \":inafolder:t.db\"");
+         q.Open();
        }},
-      {"copy to a folder", [&] { CopyTables(alias, {"pen"}, (home.path() / "elsewhere").string()); }},
+      {"another server's tables in local SQL",
+       [&] {
+         // The same cluster under another name: another server as far as the aliases tell.
+         AddAlias({"elsewhere", "POSTGRESQL", "", server + "&application_name=other"});
+         Query q(alias);
+         q.SQL.Add("SELECT * FROM \":elsewhere:pen.db\"");
+         q.Open();
+       }},
+      {"a path in local SQL",
+       [&] {
+         Query q(alias);
+         q.SQL.Add("SELECT * FROM \"" + data + "/pen.db\"");
+         q.Open();
+       }},
   };
   for (const auto& c : cases) {
     try {
@@ -404,6 +543,20 @@ TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
     } catch (const rtl::EDatabaseError& e) {
       EXPECT_NE(std::string(e.what()).find(server), std::string::npos) << c.what << ": " << e.what();
     }
+  }
+}
+
+// A folder's local SQL cannot reach a server's tables: said, naming the server, never read from the
+// alias's local folder.
+TEST_P(ServerOnlyTest, AFoldersLocalSqlNamingAServersTablesIsRefused) {
+  const std::string alias = Tables();
+  Query q("pxwdata");
+  q.SQL.Add("SELECT * FROM \":" + alias + ":pen.db\"");
+  try {
+    q.Open();
+    ADD_FAILURE() << "read";
+  } catch (const rtl::EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find(server), std::string::npos) << e.what();
   }
 }
 
