@@ -70,7 +70,7 @@ constexpr int kServerMetaCheckMs = 1000;
 Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c) {
   if (c.OnServer()) {
     server_ = std::make_unique<OnServer>();
-    server_->sql = ServerSql(sql, c.server_);
+    server_->sql = ServerSql(sql, c.server_, &server_->rowKeys);
     if (c.deferred_ && !c.failed_ && c.keepHeld_ == 0 && c.ServerNeedsHeldRows(server_->sql)) c.WriteHeld();
   } else {
     stmt_ = c.TakeCached(sql, busy_);
@@ -133,6 +133,26 @@ void Stmt::RunOnServer() const {
     throw;
   }
   if (own) session.ExecScript("RELEASE px_statement");
+  // A "*" gives the server's key column too, which is no field of the table, as SQLite's rowid is not.
+  std::vector<char> drop(r.columns.size(), 0);
+  int keys = 0;
+  bool dropping = false;
+  for (size_t j = 0; j < r.columns.size(); ++j)
+    if (r.columns[j] == kServerKeyColumn && ++keys > s.rowKeys) {
+      drop[j] = 1;
+      dropping = true;
+    }
+  if (dropping) {
+    auto keep = [&](auto& v) {
+      size_t w = 0;
+      for (size_t j = 0; j < v.size(); ++j)
+        if (!drop[j]) v[w++] = std::move(v[j]);
+      v.resize(w);
+    };
+    keep(r.columns);
+    keep(r.origins);
+    for (auto& row : r.rows) keep(row);
+  }
   s.rows = std::move(r.rows);
   s.columns = std::move(r.columns);
   s.origins = std::move(r.origins);
@@ -576,10 +596,22 @@ void Connection::RawRollback() {
   }
 }
 
+std::string ServerAliasOfFolder(const std::string& folder) {
+  std::string want;
+  for (const AliasInfo& a : Aliases()) {
+    if (!IsServerDriver(a.driver) || a.path.empty()) continue;
+    if (want.empty()) want = CanonicalFolder(folder);
+    if (CanonicalFolder(a.path) == want) return a.name;
+  }
+  return "";
+}
+
 Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {
   std::string folder = TableFolder(tableName);
-  if (!folder.empty()) return ForFolder(folder);
-  return ForAlias(alias);
+  if (folder.empty()) return ForAlias(alias);
+  // A table named by its path in a server alias's folder is that alias's.
+  if (const std::string other = ServerAliasOfFolder(folder); !other.empty()) return ForAlias(other);
+  return ForFolder(folder);
 }
 
 Connection& Connection::Memory() {
@@ -1474,7 +1506,12 @@ std::string Connection::AliasSchema(const std::string& alias) {
 }
 
 std::string Connection::Attach(const std::string& folder) {
-  if (session_) Refuse("tables of another folder");
+  if (session_) {
+    const std::string other = ServerAliasOfFolder(folder);
+    if (other.empty()) Refuse("the tables of the folder " + folder);
+    return AliasSchema(other);
+  }
+  if (const std::string other = ServerAliasOfFolder(folder); !other.empty()) return AliasSchema(other);
   std::string key = CanonicalFolder(folder);
   if (key == folder_) return "main";
   auto it = attached_.find(key);

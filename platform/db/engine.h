@@ -84,6 +84,7 @@ private:
     std::vector<std::pair<uint32_t, int>> origins;
     size_t at = 0;  // the row after the current one
     bool ran = false;
+    int rowKeys = 0;  // the key columns it asks for: those a "*" gives besides are not the tables' fields
   };
   std::unique_ptr<OnServer> server_;
   void RunOnServer() const;  // at the first step, or when its columns are first asked for
@@ -333,6 +334,10 @@ private:
   Connection& c_;
   bool done_ = false;
 };
+
+// The first server alias whose local folder this is (its tables are on the server, not in the
+// folder); empty when none is.
+std::string ServerAliasOfFolder(const std::string& folder);
 
 // Whether a field kind holds bytes rather than text.
 inline bool IsBinary(FieldType t) { return t == FieldType::Bytes || t == FieldType::VarBytes || t == FieldType::Blob; }

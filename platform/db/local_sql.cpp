@@ -274,7 +274,8 @@ Translation Translate(Connection& c, const std::string& text, bool& depends) {
         depends = true;
         TableRef r = RefFromQuoted(t.text);
         std::string schema = SchemaOf(c, r);
-        if (!r.alias.empty() && schema != "main" && c.OnServer()) tr.aliases.push_back(r.alias);
+        if (schema != "main" && c.OnServer())
+          tr.otherSchemas[schema] = r.alias.empty() ? ServerAliasOfFolder(r.folder) : r.alias;
         out += Physical(schema, r.key);
         tableWritten(schema, r.key);
       } else {

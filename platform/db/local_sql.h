@@ -1,6 +1,7 @@
 #pragma once
 // Translation of the original's local SQL to SQLite, with a small tokenizer. Internal to platform/db.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ struct Translation {
   std::vector<std::string> paramNames;  // N-1 → parameter name, each name once
   std::string target;                   // table key written by INSERT, UPDATE, DELETE
   std::string targetSchema = "main";
-  std::vector<std::string> tables;   // table keys read in main (for a live query)
-  bool grouped = false;              // GROUP BY, DISTINCT, UNION or a join: not live
-  std::vector<std::string> aliases;  // on a server: the other aliases whose tables it names
+  std::vector<std::string> tables;  // table keys read in main (for a live query)
+  bool grouped = false;             // GROUP BY, DISTINCT, UNION or a join: not live
+  // On a server: the schemas of other aliases whose tables it names, and those aliases.
+  std::map<std::string, std::string> otherSchemas;
 };
 
 // Attaches folders named by ":alias:table" references as it goes.

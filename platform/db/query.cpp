@@ -45,21 +45,35 @@ Query::~Query() = default;
 
 namespace {
 
-// The spellings of the columns a statement may name on a server: those of its own tables first.
+// The spellings of the columns a statement names on a server: those of the tables it names first.
 std::string OnServer(Connection& c, const std::string& sql, const Translation& tr) {
   if (!c.OnServer()) return sql;
-  std::map<std::string, std::string> columns;
-  const std::map<std::string, TableMeta>& all = c.AllMeta();
-  auto add = [&](const TableMeta& m) {
-    for (const FieldDef& f : m.fields) columns.emplace(Lower(f.name), f.name);
+  auto spellings = [](const TableMeta& m) {
+    ColumnSpellings s;
+    for (const FieldDef& f : m.fields) s.emplace(Lower(f.name), f.name);
+    return s;
   };
-  for (const std::string& t : tr.tables)
-    if (auto it = all.find(Lower(t)); it != all.end()) add(it->second);
-  for (const auto& [key, m] : all) add(m);
-  // Those of the other aliases' tables it names (on the same server) after its own.
-  for (const std::string& alias : tr.aliases)
-    for (const auto& [key, m] : Connection::ForAlias(alias).AllMeta()) add(m);
-  return ServerColumnNames(sql, columns);
+  ColumnSpellings others;
+  auto addAll = [&](Connection& of) {
+    for (const auto& [key, m] : of.AllMeta())
+      for (const FieldDef& f : m.fields) others.emplace(Lower(f.name), f.name);
+  };
+  addAll(c);
+  for (const auto& [schema, alias] : tr.otherSchemas) addAll(Connection::ForAlias(alias));
+  std::map<std::pair<std::string, std::string>, ColumnSpellings> named;
+  const TableColumns tables = [&](const std::string& schema, const std::string& table) -> const ColumnSpellings* {
+    Connection* of = &c;
+    if (!schema.empty() && schema != c.schema()) {
+      auto it = tr.otherSchemas.find(schema);
+      if (it == tr.otherSchemas.end()) return nullptr;
+      of = &Connection::ForAlias(it->second);
+    }
+    const std::pair<std::string, std::string> key{of->schema(), Lower(table)};
+    if (auto it = named.find(key); it != named.end()) return &it->second;
+    const TableMeta* m = of->Meta(key.second);
+    return m ? &named.emplace(key, spellings(*m)).first->second : nullptr;
+  };
+  return ServerColumnNames(sql, tables, others);
 }
 
 }  // namespace
@@ -220,9 +234,7 @@ void Query::ExecSQL() {
   Prepare();
   Transaction t(c);
   {
-    Translation named = tr;
-    if (!tr.target.empty()) named.tables.insert(named.tables.begin(), tr.target);
-    Stmt s(c, OnServer(c, tr.sql, named));
+    Stmt s(c, OnServer(c, tr.sql, tr));
     for (size_t i = 0; i < params_.size(); ++i) s.Bind(int(i) + 1, params_[i].Value());
     while (s.Step()) {
     }

@@ -285,6 +285,14 @@ void CopyFromServer(Connection& src, const std::vector<std::string>& tableNames,
 }  // namespace
 
 void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames, const std::string& toFolder) {
+  // A server alias's folder keeps no tables of it: a copy there would be read by nobody.
+  std::error_code ec;
+  const std::filesystem::path to = std::filesystem::weakly_canonical(toFolder, ec);
+  for (const AliasInfo& a : Aliases())
+    if (IsServerDriver(a.driver) && !a.path.empty() && std::filesystem::weakly_canonical(a.path, ec) == to)
+      DatabaseError("The tables of alias " + a.name + " are on the database server " + a.serverName +
+                        ", not in its folder " + toFolder + ": no tables are copied there.",
+                    errIo);
   Connection& src = Connection::ForAlias(fromAlias);
   if (src.OnServer()) {
     CopyFromServer(src, tableNames, toFolder);

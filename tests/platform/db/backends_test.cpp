@@ -386,9 +386,59 @@ TEST_P(BackendTest, BinaryFieldsKeepTheirBytes) {
   EXPECT_EQ(t.FieldByName("k").Value(), Variant(std::string("\xfe\0", 2)));
 }
 
-// Local SQL names another alias's tables as ":alias:table", in a join with its own.
+// Local SQL sees a table's fields alone ("*" as on the disk), and a row it inserts is keyed by its
+// auto-increment number, so that the datasets edit it like any other.
+TEST_P(BackendTest, LocalSqlSeesTheFieldsAndNumbersItsInserts) {
+  const std::string alias = Tables();
+  Query all(alias);
+  all.SQL.Add("SELECT * FROM pen p, pen q WHERE p.id = q.id AND p.id = 1");
+  all.Open();
+  std::vector<std::string> names;
+  for (const auto& f : all.Fields) names.push_back(f->FieldName());
+  EXPECT_EQ(names, (std::vector<std::string>{"id", "grp", "code", "val", "id_1", "grp_1", "code_1", "val_1"}));
+  all.Close();
+  Table t(alias, "pen");
+  t.Open();
+  t.AppendRecord({Null, int64_t(6), std::string("before"), Null});
+  Query insert(alias);
+  insert.SQL.Add("INSERT INTO pen (grp, code) VALUES (6, 'sql')");
+  insert.ExecSQL();
+  t.Refresh();
+  ASSERT_TRUE(t.Locate("code", {std::string("sql")}));
+  EXPECT_EQ(t.FieldByName("id").AsInteger(), 7);
+  t.Edit();
+  t.FieldByName("val").SetAsFloat(3);
+  t.Post();
+  t.AppendRecord({Null, int64_t(6), std::string("after"), Null});
+  EXPECT_EQ(t.FieldByName("id").AsInteger(), 8);
+  t.Close();
+  // Through a restructure too.
+  AddField(alias, "pen", Field("extra", FT::Long));
+  Table r(alias, "pen");
+  r.Open();
+  ASSERT_TRUE(r.Locate("code", {std::string("sql")}));
+  EXPECT_EQ(r.FieldByName("val").AsFloat(), 3.0);
+  r.Edit();
+  r.FieldByName("extra").SetAsInteger(1);
+  r.Post();
+  EXPECT_EQ(r.FieldByName("id").AsInteger(), 7);
+  Query sql(alias);
+  sql.SQL.Add("INSERT INTO pen (grp, code) VALUES (6, 'again')");
+  sql.ExecSQL();
+  r.Refresh();
+  ASSERT_TRUE(r.Locate("code", {std::string("again")}));
+  EXPECT_EQ(r.FieldByName("id").AsInteger(), 9);
+  r.Edit();
+  r.FieldByName("extra").SetAsInteger(2);
+  r.Post();
+}
+
+// Local SQL names another alias's tables as ":alias:table", in a join with its own, or by their
+// folder's path; a table opened by its path is that folder's alias's.
 TEST_P(BackendTest, LocalSqlReadsAnotherAliasesTables) {
-  AddFolder("other");
+  const std::string otherFolder = AddFolder("other");
+  // A column spelled as a table's name in another case: the table's name stays the table's.
+  CreateTable("pxwdata", "owner", {Field("Pen", FT::Long), Field("GRP", FT::Long)}, {}, false);
   CreateTable("other", "client", {Field("CltNum", FT::Long), Field("ClientCode", FT::Alpha, 10)}, {Primary("CltNum")},
               false);
   {
@@ -401,6 +451,8 @@ TEST_P(BackendTest, LocalSqlReadsAnotherAliasesTables) {
   std::optional<ServerCopyOfData> other;
   std::string otherAlias = "other";
   if (GetParam() == Backend::Server) otherAlias = other.emplace(server, "other").alias;
+  // Its columns' spellings are its own where another table spells a column otherwise.
+  CreateTable(otherAlias, "agent", {Field("cltnum", FT::Long)}, {}, false);
   Query q(alias);
   q.SQL.Add("SELECT p.code, c.ClientCode FROM pen p, \":" + otherAlias + ":client.db\" c");
   q.SQL.Add("WHERE p.grp = c.CltNum AND c.ClientCode <> :skip ORDER BY p.code");
@@ -416,6 +468,28 @@ TEST_P(BackendTest, LocalSqlReadsAnotherAliasesTables) {
   sub.ParamByName("c").SetAsString("TWO");
   sub.Open();
   EXPECT_EQ(sub.Fields[0].AsInteger(), 2);
+  sub.Close();
+  Query quoted(alias);
+  quoted.SQL.Add("SELECT count(*) FROM \"pen\" WHERE grp = 1");
+  quoted.Open();
+  EXPECT_EQ(quoted.Fields[0].AsInteger(), 2);
+  quoted.Close();
+  // By its path: on a server, the folder of the server alias is its tables' (they are not in it).
+  if (other) ModifyAlias({otherAlias, "POSTGRESQL", otherFolder, server});
+  Query byPath(alias);
+  byPath.SQL.Add("SELECT ClientCode FROM \"" + otherFolder + "/client.db\" WHERE CltNum = 2");
+  byPath.Open();
+  EXPECT_EQ(byPath.Fields[0].AsString(), "TWO");
+  Table t(alias, otherFolder + "/client");
+  t.Open();
+  EXPECT_EQ(t.RecordCount(), 2);
+  if (other) {
+    // Not the folder's own file: a row added on the server is there.
+    t.AppendRecord({int64_t(3), std::string("THREE")});
+    Table inFolder("other", "client");
+    inFolder.Open();
+    EXPECT_EQ(inFolder.RecordCount(), 2);
+  }
 }
 
 // A server's or a folder's tables copied to a folder: rows, keys, order, counter and all.
@@ -534,6 +608,11 @@ TEST_P(ServerOnlyTest, TablesOutOfItsReachAreRefusedNamingTheServer) {
          Query q(alias);
          q.SQL.Add("SELECT * FROM \"" + data + "/pen.db\"");
          q.Open();
+       }},
+      {"a copy into the folder of a server alias",
+       [&] {
+         AddAlias({"kept", "POSTGRESQL", data, server});
+         CopyTables(alias, {"pen"}, data);
        }},
   };
   for (const auto& c : cases) {
