@@ -111,8 +111,16 @@ void Stmt::Bind(int i, const Variant& v) {
 void Stmt::Bind(int i, const Variant& v, FieldType kind) {
   Bind(i, v);
   if (server_ && IsBinary(kind)) {
-    if (server_->bytes.size() < size_t(i)) server_->bytes.resize(size_t(i), 0);
-    server_->bytes[size_t(i) - 1] = 1;
+    if (server_->forms.size() < size_t(i)) server_->forms.resize(size_t(i), ServerSession::kTyped);
+    server_->forms[size_t(i) - 1] = ServerSession::kBytes;
+  }
+}
+
+void Stmt::BindLoose(int i, const Variant& v) {
+  Bind(i, v);
+  if (server_) {
+    if (server_->forms.size() < size_t(i)) server_->forms.resize(size_t(i), ServerSession::kTyped);
+    server_->forms[size_t(i) - 1] = ServerSession::kLooseText;
   }
 }
 
@@ -127,7 +135,7 @@ void Stmt::RunOnServer() const {
   if (own) session.ExecScript("SAVEPOINT px_statement");
   ServerSession::Result r;
   try {
-    r = session.Exec(s.sql, s.params, s.bytes.empty() ? nullptr : &s.bytes);
+    r = session.Exec(s.sql, s.params, s.forms.empty() ? nullptr : &s.forms);
   } catch (const rtl::EDatabaseError&) {
     if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
     throw;

@@ -58,6 +58,8 @@ public:
   void Bind(int i, const Variant& v);  // 1-based
   // A value of a field of that kind: a binary field's bytes go as bytes to a server.
   void Bind(int i, const Variant& v, FieldType kind);
+  // A value of local SQL's: a text meeting a number there is read as one, as on the disk.
+  void BindLoose(int i, const Variant& v);
   bool Step();                   // true while a row is there
   Variant Column(int i) const;   // 0-based, in the stored form
   int64_t Integer(int i) const;  // a whole-number column (a row's key), 0-based
@@ -78,7 +80,7 @@ private:
   struct OnServer {
     std::string sql;
     std::vector<Variant> params;
-    std::vector<char> bytes;  // which params are a binary field's
+    std::vector<char> forms;  // how each param goes (ServerSession::ParamForm)
     std::vector<std::vector<Variant>> rows;
     std::vector<std::string> columns;
     std::vector<std::pair<uint32_t, int>> origins;

@@ -1,5 +1,7 @@
 #include "platform/db/query.h"
 
+#include <cctype>
+
 #include "platform/db/convert.h"
 #include "platform/db/dataset_impl.h"
 #include "platform/db/engine.h"
@@ -76,6 +78,32 @@ std::string OnServer(Connection& c, const std::string& sql, const Translation& t
   return ServerColumnNames(sql, tables, others);
 }
 
+// A reading of one table in no stated order, in the order of the rows' keys: the disk reads a table
+// so, and programs take "the first row" of such a result.
+std::string InKeyOrder(const std::string& sql, const Translation& tr) {
+  if (tr.kind != Translation::Select || tr.grouped || tr.tables.size() != 1) return sql;
+  const std::string text = Lower(sql);
+  auto word = [&](const std::string& w) {
+    for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+      const bool starts = at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+      const size_t end = at + w.size();
+      const bool ends = end >= text.size() ||
+                        !(std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_');
+      if (starts && ends) return at;
+    }
+    return std::string::npos;
+  };
+  const size_t from = word("from");
+  if (from == std::string::npos || text.find("from", from + 4) != std::string::npos) return sql;
+  for (const char* w : {"order", "limit", "count", "sum", "min", "max", "avg", "total", "group_concat"})
+    if (word(w) != std::string::npos) return sql;
+  const size_t where = word("where");
+  if (text.find(',', from) < (where == std::string::npos ? text.size() : where)) return sql;
+  std::string out = sql;
+  while (!out.empty() && (std::isspace(static_cast<unsigned char>(out.back())) || out.back() == ';')) out.pop_back();
+  return out + " ORDER BY rowid";
+}
+
 }  // namespace
 
 Connection& Query::Conn() { return Connection::ForAlias(DatabaseName); }
@@ -113,7 +141,7 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
   if (tr.kind != Translation::Select)
     DatabaseError("Error creating cursor handle: the statement returns no rows", errSql);
   Prepare();
-  std::string sql = tr.sql;
+  std::string sql = c.OnServer() ? InKeyOrder(tr.sql, tr) : tr.sql;
   bool live = RequestLive && !tr.grouped && tr.tables.size() == 1;
   if (live) {
     // A live result carries each row's rowid, so edits go back to the table.
@@ -137,7 +165,7 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
       if (Field* f = master->FindField(params_[i].Name()); f && IsTemporal(f->DataType()))
         v = IsoText(f->DataType(), std::get<double>(v));
     }
-    s.Bind(int(i) + 1, v);
+    s.BindLoose(int(i) + 1, v);
   }
   for (size_t i = 0; i < viewBinds.size(); ++i) s.Bind(int(params_.size() + i) + 1, viewBinds[i]);
   int first = live ? 1 : 0;
@@ -235,7 +263,7 @@ void Query::ExecSQL() {
   Transaction t(c);
   {
     Stmt s(c, OnServer(c, tr.sql, tr));
-    for (size_t i = 0; i < params_.size(); ++i) s.Bind(int(i) + 1, params_[i].Value());
+    for (size_t i = 0; i < params_.size(); ++i) s.BindLoose(int(i) + 1, params_[i].Value());
     while (s.Step()) {
     }
   }

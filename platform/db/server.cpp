@@ -286,8 +286,8 @@ void ServerSession::Fail(void* result, const std::string& context) const {
 }
 
 ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vector<Variant>& params,
-                                          const std::vector<char>* bytes) {
-  return Run(sql, params, true, bytes);
+                                          const std::vector<char>* forms) {
+  return Run(sql, params, true, forms);
 }
 
 ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const std::vector<Variant>& params) {
@@ -295,8 +295,8 @@ ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const s
 }
 
 ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                                         const std::vector<char>* bytes) {
-  ResultPtr r(Send(sql, params, typed, false, bytes));
+                                         const std::vector<char>* forms) {
+  ResultPtr r(Send(sql, params, typed, false, forms));
   Result out;
   const int rows = Pq().ntuples(r.get()), cols = Pq().nfields(r.get());
   out.rows.reserve(size_t(rows));
@@ -347,7 +347,7 @@ void ServerSession::UnlockSoon(int64_t key, bool shared) {
 }
 
 pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                               bool binaryResult, const std::vector<char>* bytes) {
+                               bool binaryResult, const std::vector<char>* forms) {
   Drain();
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
@@ -369,12 +369,15 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       texts[i] = *s;
     }
     values[i] = VarIsNull(v) ? nullptr : texts[i].c_str();
+    const char form = forms && i < forms->size() ? (*forms)[i] : char(kTyped);
     // Bytes go as they are, in bytea's binary form: no text encoding checks them.
-    if (bytes && i < bytes->size() && (*bytes)[i]) {
+    if (form == kBytes) {
       anyBytes = true;
       types[i] = kBytea;
       formats[i] = 1;
       lengths[i] = int(texts[i].size());
+    } else if (form == kLooseText && std::holds_alternative<std::string>(v)) {
+      types[i] = 0;
     }
   }
   if (!typed)

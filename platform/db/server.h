@@ -56,9 +56,12 @@ public:
   };
   // One statement with $1.. parameters: whole numbers go as bigint, reals as double precision,
   // texts as text; results come back in the same forms (bytea as its bytes).
-  // `bytes`, when given, marks the parameters that go to binary columns: sent as bytea, byte for byte.
+  // How a parameter goes, when `forms` says otherwise: to a binary column, as bytea byte for byte; a text
+  // of no stated type, read as the column or expression it meets needs, as the disk compares a text
+  // with a number.
+  enum ParamForm : char { kTyped = 0, kBytes = 1, kLooseText = 2 };
   Result Exec(const std::string& sql, const std::vector<Variant>& params = {},
-              const std::vector<char>* bytes = nullptr);
+              const std::vector<char>* forms = nullptr);
   // The same with every parameter sent as text of no stated type, read by the server as the column or
   // expression it meets needs (a whole number into a real column, a text of digits into a number).
   Result ExecUntyped(const std::string& sql, const std::vector<Variant>& params);
@@ -91,10 +94,10 @@ public:
 
 private:
   Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed,
-             const std::vector<char>* bytes = nullptr);
+             const std::vector<char>* forms = nullptr);
   // The statement's result, which the caller frees; a failure raised.
   pg_result* Send(const std::string& sql, const std::vector<Variant>& params, bool typed, bool binaryResult,
-                  const std::vector<char>* bytes = nullptr);
+                  const std::vector<char>* forms = nullptr);
   [[noreturn]] void Fail(void* result, const std::string& context) const;
   // Reads the replies of statements sent without waiting.
   void Drain();

@@ -316,11 +316,24 @@ std::string ServerColumnNames(const std::string& sql, const TableColumns& tables
     return it == cols->end() ? nullptr : &it->second;
   };
 
+  // ASC and DESC name a column where no expression comes before them (the disk reads "SELECT Code,
+  // Desc" so; the server only with the name quoted).
+  auto direction = [&](size_t i) {
+    if (!Is(t[i], "ASC") && !Is(t[i], "DESC")) return true;
+    const size_t p = before(i);
+    if (p >= t.size()) return false;
+    const Token& b = t[p];
+    if (b.kind == Token::Other) return b.text == ")";
+    if (b.kind != Token::Word) return true;
+    for (const char* w : {"SELECT", "WHERE", "AND", "OR", "NOT", "ON", "BY", "SET", "DISTINCT", "ALL"})
+      if (Is(b, w)) return false;
+    return true;
+  };
   std::string out;
   for (size_t i = 0; i < t.size(); ++i) {
     const Token& k = t[i];
     const bool word = k.kind == Token::Word;
-    if (tableToken[i] || (!word && k.kind != Token::Ident) || (word && isWord(k)) || dot(next(i)) ||
+    if (tableToken[i] || (!word && k.kind != Token::Ident) || (word && isWord(k) && direction(i)) || dot(next(i)) ||
         (next(i) < t.size() && t[next(i)].text == "(")) {
       out += k.text;
       continue;

@@ -433,6 +433,36 @@ TEST_P(BackendTest, LocalSqlSeesTheFieldsAndNumbersItsInserts) {
   r.Post();
 }
 
+// Local SQL reads as on the disk: a text parameter meets a number column as a number, a column may be
+// named Desc, and one table read in no stated order comes in the order of its rows' keys.
+TEST_P(BackendTest, LocalSqlReadsLooselyAsOnTheDisk) {
+  CreateTable("pxwdata", "item", {Field("n", FT::Number), Field("Desc", FT::Alpha, 10)}, {}, false);
+  {
+    Table t("pxwdata", "item");
+    t.Open();
+    t.AppendRecord({1.0, std::string("one")});
+    t.AppendRecord({2.0, std::string("two")});
+  }
+  const std::string alias = Tables();
+  {
+    // Rows rewritten after they were read: their keys' order stays the order they come in.
+    Table t(alias, "item");
+    t.Open();
+    t.First();
+    t.Edit();
+    t.FieldByName("Desc").SetAsString("first");
+    t.Post();
+  }
+  Query q(alias);
+  q.SQL.Add("select n, Desc from item where n = :n or n > :m");
+  q.ParamByName("n").SetAsString("1");
+  q.ParamByName("m").SetAsString("1.5");
+  q.Open();
+  std::vector<std::string> rows;
+  for (q.First(); !q.Eof(); q.Next()) rows.push_back(q.Fields[1].AsString());
+  EXPECT_EQ(rows, (std::vector<std::string>{"first", "two"}));
+}
+
 // Local SQL names another alias's tables as ":alias:table", in a join with its own, or by their
 // folder's path; a table opened by its path is that folder's alias's.
 TEST_P(BackendTest, LocalSqlReadsAnotherAliasesTables) {
