@@ -352,13 +352,14 @@ Translation TranslateSql(Connection& c, const std::string& text) {
   return tr;
 }
 
-void RunDdl(Connection& c, const std::string& alias, const std::string& text) {
+void RunDdl(Connection&, const std::string& alias, const std::string& text) {
   Cursor cur(text);
-  auto folderAlias = [&](const TableRef& r) { return r.folder.empty() ? c.folder() : r.folder; };
+  // The statement's own alias's table, or one named with its folder (a server's tables have none).
+  auto tableOf = [&](const TableRef& r) { return r.folder.empty() ? r.key : r.folder + "/" + r.key; };
   if (cur.TakeWord("alter")) {
     if (!cur.TakeWord("table")) cur.Fail();
     TableRef r = cur.Table();
-    std::string table = folderAlias(r) + "/" + r.key;
+    std::string table = tableOf(r);
     FieldDefs fields = ReadFieldDefs(alias, table);
     IndexDefs indexes = ReadIndexDefs(alias, table);
     do {
@@ -408,13 +409,13 @@ void RunDdl(Connection& c, const std::string& alias, const std::string& text) {
       }
     } while (cur.TakePunct(","));
     cur.Expect(")");
-    CreateTable(alias, folderAlias(r) + "/" + r.key, fields, indexes, false);
+    CreateTable(alias, tableOf(r), fields, indexes, false);
     return;
   }
   if (cur.TakeWord("drop")) {
     if (!cur.TakeWord("table")) cur.Fail();
     TableRef r = cur.Table();
-    DeleteTable(alias, folderAlias(r) + "/" + r.key);
+    DeleteTable(alias, tableOf(r));
     return;
   }
   cur.Fail();

@@ -144,6 +144,9 @@ std::string ServerSql(const std::string& sql, const std::string& server, int* ro
     }
     if (Is(k, "rowid")) {
       out.push_back("_px_key");
+    } else if ((Is(k, "TRUE") || Is(k, "FALSE")) && !(!out.empty() && (Is(t[last], "IS") || Is(t[last], "NOT")))) {
+      // A logical field is a whole number, as on the disk, where TRUE and FALSE are 1 and 0.
+      out.push_back(Is(k, "TRUE") ? "1" : "0");
 
     } else if (k.kind == Token::Param) {
       const std::string p = ParamText(k, ++params);

@@ -434,14 +434,16 @@ TEST_P(BackendTest, LocalSqlSeesTheFieldsAndNumbersItsInserts) {
 }
 
 // Local SQL reads as on the disk: a text parameter meets a number column as a number, a column may be
-// named Desc, and one table read in no stated order comes in the order of its rows' keys.
+// named Desc, TRUE and FALSE are numbers, and one table read in no stated order comes in the order of
+// its rows' keys.
 TEST_P(BackendTest, LocalSqlReadsLooselyAsOnTheDisk) {
-  CreateTable("pxwdata", "item", {Field("n", FT::Number), Field("Desc", FT::Alpha, 10)}, {}, false);
+  CreateTable("pxwdata", "item", {Field("n", FT::Number), Field("Desc", FT::Alpha, 10), Field("Flag", FT::Logical)}, {},
+              false);
   {
     Table t("pxwdata", "item");
     t.Open();
-    t.AppendRecord({1.0, std::string("one")});
-    t.AppendRecord({2.0, std::string("two")});
+    t.AppendRecord({1.0, std::string("one"), int64_t(1)});
+    t.AppendRecord({2.0, std::string("two"), int64_t(0)});
   }
   const std::string alias = Tables();
   {
@@ -461,6 +463,32 @@ TEST_P(BackendTest, LocalSqlReadsLooselyAsOnTheDisk) {
   std::vector<std::string> rows;
   for (q.First(); !q.Eof(); q.Next()) rows.push_back(q.Fields[1].AsString());
   EXPECT_EQ(rows, (std::vector<std::string>{"first", "two"}));
+  q.Close();
+  // TRUE and FALSE are a logical field's 1 and 0.
+  Query flags(alias);
+  flags.SQL.Add("select count(*) from item where Flag = true or Flag <> false");
+  flags.Open();
+  EXPECT_EQ(flags.Fields[0].AsInteger(), 1);
+}
+
+// Local SQL's CREATE, ALTER and DROP TABLE work on the statement's own alias's tables.
+TEST_P(BackendTest, LocalSqlMakesAltersAndDropsTables) {
+  const std::string alias = Tables();
+  for (const char* sql : {"CREATE TABLE \"made.db\" (n INTEGER, c CHAR(5), PRIMARY KEY (n))",
+                          "ALTER TABLE made ADD extra INTEGER", "INSERT INTO made (n, c, extra) VALUES (1, 'a', 2)"}) {
+    Query q(alias);
+    q.SQL.Add(sql);
+    q.ExecSQL();
+  }
+  EXPECT_EQ(ReadFieldDefs(alias, "made").size(), 3u);
+  Table t(alias, "made");
+  t.Open();
+  EXPECT_EQ(t.FieldByName("extra").AsInteger(), 2);
+  t.Close();
+  Query drop(alias);
+  drop.SQL.Add("DROP TABLE \"made.db\"");
+  drop.ExecSQL();
+  EXPECT_FALSE(TableExists(alias, "made"));
 }
 
 // Local SQL names another alias's tables as ":alias:table", in a join with its own, or by their
