@@ -366,18 +366,19 @@ TImpRefItemsDlg::~TImpRefItemsDlg() {
 
 bool TImpRefItemsDlg::ChooseFolder(const std::string& folder) {
   const TRefItemInfo& info = RefItemInfo(item_);
+  // Before its tables are looked for: the folder of a collection on a server holds none.
+  if (IsAliasFolder(folder)) {
+    dialogs::MessageBeep();
+    Error("You are not allowed to import data from Porvex data directory !");
+    FolderEdt->clear();
+    return false;
+  }
   try {
     CheckImportFile(folder, info.listTable);
     CheckImportFile(folder, info.detailTable);
   } catch (const rtl::Exception& e) {
     Error(e.what());
     FolderEdt->setFocus();
-    return false;
-  }
-  if (IsAliasFolder(folder)) {
-    dialogs::MessageBeep();
-    Error("You are not allowed to import data from Porvex data directory !");
-    FolderEdt->clear();
     return false;
   }
   folder_ = folder;

@@ -18,10 +18,6 @@ TableAppender::TableAppender(const std::string& alias, const std::string& tableN
   Connection& c = Connection::ForTable(alias, tableName);
   const TableMeta* m = c.Meta(TableKey(tableName));
   if (!m) DatabaseError("Table does not exist: " + tableName, errNoSuchTable);
-  if (c.OnServer())
-    for (const FieldDef& f : m->fields)
-      if (f.type == FieldType::Bytes || f.type == FieldType::VarBytes || f.type == FieldType::Blob)
-        c.Refuse("the binary field " + f.name + " of table " + tableName);
   use_ = c.OnServer() ? std::make_unique<SharedUse>(c, TableKey(tableName))
                       : std::make_unique<SharedUse>(c.folder(), TableKey(tableName));
   conn_ = &c;
@@ -36,6 +32,8 @@ TableAppender::TableAppender(const std::string& alias, const std::string& tableN
   row_.assign(defs_.size(), Null);
   const std::string autoIncName = autoInc_ >= 0 ? defs_[size_t(autoInc_)].name : "";
   held_ = std::make_unique<HeldRows>(c, m->name, Quote(m->name), columns, defs_.size(), autoInc_, autoIncName);
+  for (size_t i = 0; i < defs_.size(); ++i)
+    if (IsBinary(defs_[i].type)) held_->SetBinary(i);
   if (c.OnServer()) {
     // The row's key is given by the server, an auto-increment number being the key, as on the disk.
     serverInsert_ = "INSERT INTO " + Quote(m->name) + " (" + (autoInc_ >= 0 ? "rowid, " : "") + columns + ") VALUES (" +
@@ -129,7 +127,7 @@ int64_t TableAppender::AppendOnServer(Connection& c) {
     if (VarIsNull(v)) v = c.NextAutoInc(key_, defs_[size_t(autoInc_)].name);
     s.Bind(n++, v);
   }
-  for (const Variant& v : row_) s.Bind(n++, v);
+  for (size_t i = 0; i < row_.size(); ++i) s.Bind(n++, row_[i], defs_[i].type);
   s.Step();
   return s.Integer(0);
 }

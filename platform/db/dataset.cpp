@@ -1158,6 +1158,7 @@ int Dataset::LocateBySql(const std::vector<int>& slots, const std::vector<Varian
   const ViewSql& view = d_->store_.Sql();
   std::string where = view.where;
   std::vector<Variant> binds = view.binds;
+  std::vector<FieldType> kinds(binds.size(), FieldType::Unknown);
   auto add = [&](const std::string& cond) { where += (where.empty() ? "" : " AND ") + ("(" + cond + ")"); };
   // The same comparisons as Matches, in SQL.
   for (size_t i = 0; i < slots.size(); ++i) {
@@ -1180,13 +1181,16 @@ int Dataset::LocateBySql(const std::vector<int>& slots, const std::vector<Varian
     } else {
       add(col + " IS ?");
       binds.push_back(want[i]);
+      kinds.resize(binds.size() - 1, FieldType::Unknown);
+      kinds.push_back(d.type);
     }
   }
   int64_t id = 0;
   {
     Stmt s(*view.conn, "SELECT rowid FROM " + view.table + (where.empty() ? "" : " WHERE " + where) + " ORDER BY " +
                            view.orderBy + " LIMIT 1");
-    for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 1, binds[i]);
+    for (size_t i = 0; i < binds.size(); ++i)
+      s.Bind(int(i) + 1, binds[i], i < kinds.size() ? kinds[i] : FieldType::Unknown);
     if (!s.Step()) return -1;
     id = s.Integer(0);
   }
@@ -1320,10 +1324,11 @@ Dataset::RowPtr Dataset::FetchById(int64_t id) {
   return r;
 }
 
-void Dataset::WhereUnchanged(const Row& row, std::string& sql, std::vector<const Variant*>& binds) const {
+void Dataset::WhereUnchanged(const Row& row, std::string& sql,
+                             std::vector<std::pair<const Variant*, FieldType>>& binds) const {
   for (size_t i = 0; i < d_->src_.defs.size() && i < row.v.size(); ++i) {
     sql += " AND " + Quote(d_->src_.defs[i].name) + " IS ?";
-    binds.push_back(&row.v[i]);
+    binds.emplace_back(&row.v[i], d_->src_.defs[i].type);
   }
 }
 
@@ -1423,20 +1428,23 @@ void Dataset::InsertOnServer(Connection& c) {
   const int autoInc = d_->src_.autoInc;
   std::string cols, marks;
   std::vector<Variant> binds;
+  std::vector<FieldType> kinds;
   if (autoInc >= 0) {
     Variant& v = d_->buf_.v[size_t(autoInc)];
     if (VarIsNull(v)) v = c.NextAutoInc(d_->src_.key, d_->src_.defs[size_t(autoInc)].name);
     cols = "rowid, ";
     marks = "?, ";
     binds.push_back(v);
+    kinds.push_back(FieldType::AutoInc);
   }
   for (size_t i = 0; i < d_->src_.defs.size(); ++i) {
     cols += (i ? ", " : "") + Quote(d_->src_.defs[i].name);
     marks += i ? ", ?" : "?";
     binds.push_back(d_->buf_.v[i]);
+    kinds.push_back(d_->src_.defs[i].type);
   }
   Stmt s(c, "INSERT INTO " + d_->src_.physical + " (" + cols + ") VALUES (" + marks + ") RETURNING rowid");
-  for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 1, binds[i]);
+  for (size_t i = 0; i < binds.size(); ++i) s.Bind(int(i) + 1, binds[i], kinds[i]);
   s.Step();
   d_->buf_.id = s.Integer(0);
 }
@@ -1464,7 +1472,7 @@ void Dataset::DoPost() {
       InsertOnServer(c);
     } else {
       Stmt s(c, d_->insertSql_);
-      for (size_t i = 0; i < d_->buf_.v.size(); ++i) s.Bind(int(i) + 1, d_->buf_.v[i]);
+      for (size_t i = 0; i < d_->buf_.v.size(); ++i) s.Bind(int(i) + 1, d_->buf_.v[i], d_->src_.defs[i].type);
       s.Step();
       d_->buf_.id = c.LastInsertKey();
     }
@@ -1481,13 +1489,13 @@ void Dataset::DoPost() {
     if (!cols.empty()) {
       // Only a row still as it was when the edit began is written over.
       std::string unchanged;
-      std::vector<const Variant*> was;
+      std::vector<std::pair<const Variant*, FieldType>> was;
       if (d_->orig_) WhereUnchanged(*d_->orig_, unchanged, was);
       Stmt s(c, "UPDATE " + d_->src_.physical + " SET " + sql + " WHERE rowid = ?" + unchanged);
       int n = 1;
-      for (size_t i : cols) s.Bind(n++, d_->buf_.v[i]);
+      for (size_t i : cols) s.Bind(n++, d_->buf_.v[i], d_->src_.defs[i].type);
       s.Bind(n++, d_->buf_.id);
-      for (const Variant* v : was) s.Bind(n++, *v);
+      for (const auto& [v, kind] : was) s.Bind(n++, *v, kind);
       s.Step();
       if (c.Changes() == 0) ConflictError(d_->buf_.id);
       if (d_->src_.autoInc >= 0 && d_->changed_[size_t(d_->src_.autoInc)])
@@ -1589,13 +1597,13 @@ void Dataset::Delete() {
     Transaction t(c);
     // Only a row still as it was read is deleted.
     std::string unchanged;
-    std::vector<const Variant*> was;
+    std::vector<std::pair<const Variant*, FieldType>> was;
     // Against the row as the caller had it: a change another dataset made since is a conflict too.
     WhereUnchanged(seen ? *seen : *d_->curRow_, unchanged, was);
     Stmt s(c, "DELETE FROM " + d_->src_.physical + " WHERE rowid = ?" + unchanged);
     s.Bind(1, d_->curRow_->id);
     int n = 2;
-    for (const Variant* v : was) s.Bind(n++, *v);
+    for (const auto& [v, kind] : was) s.Bind(n++, *v, kind);
     s.Step();
     if (c.Changes() == 0) {
       // Shown as it is now, so that the user sees what was changed before deleting it again.

@@ -302,7 +302,7 @@ private:
   int PositionOf(int64_t id, bool indexed = true) const;
   RowPtr FetchById(int64_t id);  // the row as its table holds it now; null when gone
   [[noreturn]] void ConflictError(int64_t id);
-  void WhereUnchanged(const Row& row, std::string& sql, std::vector<const Variant*>& binds) const;
+  void WhereUnchanged(const Row& row, std::string& sql, std::vector<std::pair<const Variant*, FieldType>>& binds) const;
   int LocateBySql(const std::vector<int>& slots, const std::vector<Variant>& want, unsigned options);
   void StartWatching();
   void StopWatching();

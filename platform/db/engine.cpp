@@ -70,7 +70,7 @@ constexpr int kServerMetaCheckMs = 1000;
 Stmt::Stmt(Connection& c, const std::string& sql) : conn_(c) {
   if (c.OnServer()) {
     server_ = std::make_unique<OnServer>();
-    server_->sql = ServerSql(sql, c.server_);
+    server_->sql = ServerSql(sql, c.server_, &server_->rowKeys);
     if (c.deferred_ && !c.failed_ && c.keepHeld_ == 0 && c.ServerNeedsHeldRows(server_->sql)) c.WriteHeld();
   } else {
     stmt_ = c.TakeCached(sql, busy_);
@@ -108,6 +108,22 @@ void Stmt::Bind(int i, const Variant& v) {
   if (rc != SQLITE_OK) conn_.Fail(rc, "bind");
 }
 
+void Stmt::Bind(int i, const Variant& v, FieldType kind) {
+  Bind(i, v);
+  if (server_ && IsBinary(kind)) {
+    if (server_->forms.size() < size_t(i)) server_->forms.resize(size_t(i), ServerSession::kTyped);
+    server_->forms[size_t(i) - 1] = ServerSession::kBytes;
+  }
+}
+
+void Stmt::BindLoose(int i, const Variant& v) {
+  Bind(i, v);
+  if (server_) {
+    if (server_->forms.size() < size_t(i)) server_->forms.resize(size_t(i), ServerSession::kTyped);
+    server_->forms[size_t(i) - 1] = ServerSession::kLooseText;
+  }
+}
+
 void Stmt::RunOnServer() const {
   OnServer& s = *server_;
   if (s.ran) return;
@@ -119,12 +135,32 @@ void Stmt::RunOnServer() const {
   if (own) session.ExecScript("SAVEPOINT px_statement");
   ServerSession::Result r;
   try {
-    r = session.Exec(s.sql, s.params);
+    r = session.Exec(s.sql, s.params, s.forms.empty() ? nullptr : &s.forms);
   } catch (const rtl::EDatabaseError&) {
     if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
     throw;
   }
   if (own) session.ExecScript("RELEASE px_statement");
+  // A "*" gives the server's key column too, which is no field of the table, as SQLite's rowid is not.
+  std::vector<char> drop(r.columns.size(), 0);
+  int keys = 0;
+  bool dropping = false;
+  for (size_t j = 0; j < r.columns.size(); ++j)
+    if (r.columns[j] == kServerKeyColumn && ++keys > s.rowKeys) {
+      drop[j] = 1;
+      dropping = true;
+    }
+  if (dropping) {
+    auto keep = [&](auto& v) {
+      size_t w = 0;
+      for (size_t j = 0; j < v.size(); ++j)
+        if (!drop[j]) v[w++] = std::move(v[j]);
+      v.resize(w);
+    };
+    keep(r.columns);
+    keep(r.origins);
+    for (auto& row : r.rows) keep(row);
+  }
   s.rows = std::move(r.rows);
   s.columns = std::move(r.columns);
   s.origins = std::move(r.origins);
@@ -621,10 +657,22 @@ void Connection::RawRollback() {
   }
 }
 
+std::string ServerAliasOfFolder(const std::string& folder) {
+  std::string want;
+  for (const AliasInfo& a : Aliases()) {
+    if (!IsServerDriver(a.driver) || a.path.empty()) continue;
+    if (want.empty()) want = CanonicalFolder(folder);
+    if (CanonicalFolder(a.path) == want) return a.name;
+  }
+  return "";
+}
+
 Connection& Connection::ForTable(const std::string& alias, const std::string& tableName) {
   std::string folder = TableFolder(tableName);
-  if (!folder.empty()) return ForFolder(folder);
-  return ForAlias(alias);
+  if (folder.empty()) return ForAlias(alias);
+  // A table named by its path in a server alias's folder is that alias's.
+  if (const std::string other = ServerAliasOfFolder(folder); !other.empty()) return ForAlias(other);
+  return ForFolder(folder);
 }
 
 Connection& Connection::Memory() {
@@ -1609,8 +1657,30 @@ std::vector<std::string> Connection::TableKeys() {
   return keys;
 }
 
+std::string Connection::AliasSchema(const std::string& alias) {
+  const std::optional<ServerTarget> target = ServerOf(alias);
+  if (!shared_) {
+    if (target)
+      DatabaseError("The tables of alias " + alias + " are on the database server " + target->conninfo +
+                        ", out of reach of the tables of the folder " + folder_ + ".",
+                    errSql);
+    return Attach(AliasPath(alias));
+  }
+  if (!target) Refuse("the tables of alias " + alias + ", which are in a folder");
+  if (target->conninfo != server_)
+    Refuse("the tables of alias " + alias + ", which are on the database server " + target->conninfo);
+  // Its connection checks that the schema is there, and knows its tables' columns.
+  Connection& other = ForAlias(alias);
+  return other.schema_ == schema_ ? "main" : other.schema_;
+}
+
 std::string Connection::Attach(const std::string& folder) {
-  if (shared_) Refuse("tables of another folder");
+  if (shared_) {
+    const std::string other = ServerAliasOfFolder(folder);
+    if (other.empty()) Refuse("the tables of the folder " + folder);
+    return AliasSchema(other);
+  }
+  if (const std::string other = ServerAliasOfFolder(folder); !other.empty()) return AliasSchema(other);
   std::string key = CanonicalFolder(folder);
   if (key == folder_) return "main";
   auto it = attached_.find(key);

@@ -57,9 +57,13 @@ public:
   Stmt& operator=(const Stmt&) = delete;
 
   void Bind(int i, const Variant& v);  // 1-based
-  bool Step();                         // true while a row is there
-  Variant Column(int i) const;         // 0-based, in the stored form
-  int64_t Integer(int i) const;        // a whole-number column (a row's key), 0-based
+  // A value of a field of that kind: a binary field's bytes go as bytes to a server.
+  void Bind(int i, const Variant& v, FieldType kind);
+  // A value of local SQL's: a text meeting a number there is read as one, as on the disk.
+  void BindLoose(int i, const Variant& v);
+  bool Step();                   // true while a row is there
+  Variant Column(int i) const;   // 0-based, in the stored form
+  int64_t Integer(int i) const;  // a whole-number column (a row's key), 0-based
   int ColumnCount() const;
   // A result column's name, and the table column it shows (empty parts when it is an expression).
   std::string ColumnName(int i) const;
@@ -77,11 +81,13 @@ private:
   struct OnServer {
     std::string sql;
     std::vector<Variant> params;
+    std::vector<char> forms;  // how each param goes (ServerSession::ParamForm)
     std::vector<std::vector<Variant>> rows;
     std::vector<std::string> columns;
     std::vector<std::pair<uint32_t, int>> origins;
     size_t at = 0;  // the row after the current one
     bool ran = false;
+    int rowKeys = 0;  // the key columns it asks for: those a "*" gives besides are not the tables' fields
   };
   std::unique_ptr<OnServer> server_;
   void RunOnServer() const;  // at the first step, or when its columns are first asked for
@@ -215,6 +221,10 @@ public:
 
   // The schema name under which another folder's file is attached ("main" for this folder).
   std::string Attach(const std::string& folder);
+  // The schema of another alias's tables as this connection's statements name them: an attached
+  // folder's; on a server, the alias's schema when it is on the same server ("main" when it is this
+  // connection's own). Refused, naming both, when this connection cannot reach them.
+  std::string AliasSchema(const std::string& alias);
 
   sqlite3_stmt* TakeCached(const std::string& sql, bool*& busy);
   // The thread that takes this connection's checkpoints (checkpoint.h); null when they are its own.
@@ -367,6 +377,13 @@ private:
   Connection& c_;
   bool done_ = false;
 };
+
+// The first server alias whose local folder this is (its tables are on the server, not in the
+// folder); empty when none is.
+std::string ServerAliasOfFolder(const std::string& folder);
+
+// Whether a field kind holds bytes rather than text.
+inline bool IsBinary(FieldType t) { return t == FieldType::Bytes || t == FieldType::VarBytes || t == FieldType::Blob; }
 
 // Binds a stored value to a statement's parameter i (1-based); SQLite's result code.
 int BindVariant(sqlite3_stmt* stmt, int i, const Variant& v);

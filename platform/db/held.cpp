@@ -194,7 +194,8 @@ void HeldRows::WriteOnServer(size_t from, size_t to) {
   std::string data;
   for (size_t r = from; r < to; ++r) {
     if (keyed) CopyText(data, values_[r * fields_ + size_t(autoInc_)], true);
-    for (size_t f = 0; f < fields_; ++f) CopyText(data, values_[r * fields_ + f], f == 0 && !keyed);
+    for (size_t f = 0; f < fields_; ++f)
+      CopyText(data, values_[r * fields_ + f], f == 0 && !keyed, !binary_.empty() && binary_[f]);
     data += '\n';
   }
   s.CopyIn("COPY " + table_ + " (" + (keyed ? "_px_key, " : "") + columns_ + ") FROM STDIN", data);

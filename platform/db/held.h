@@ -64,12 +64,18 @@ public:
   };
   const Variant& Value(size_t row, size_t field) const { return values_[row * fields_ + field]; }
   size_t fields() const { return fields_; }
+  // The field at that position holds bytes: sent to a server as such.
+  void SetBinary(size_t field) {
+    binary_.resize(fields_, 0);
+    binary_[field] = 1;
+  }
 
 private:
   void WriteOnServer(size_t from, size_t to);
   Connection& c_;
   std::string key_, table_, columns_;
   size_t fields_;
+  std::vector<char> binary_;  // by field; empty when none is
   int autoInc_;
   std::string autoIncField_;
   std::vector<Variant> values_;  // fields_ a row

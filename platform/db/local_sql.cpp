@@ -96,6 +96,7 @@ bool Is(const Tok& t, const char* word) { return t.kind == T::Word && SameText(t
 struct TableRef {
   std::string folder;  // empty: the statement's own folder
   std::string key;
+  std::string alias;  // the alias it was named by, if any
 };
 
 bool QuotedIsTable(const std::string& q) {
@@ -108,12 +109,16 @@ TableRef RefFromQuoted(const std::string& q) {
   if (!q.empty() && q[0] == ':') {
     size_t e = q.find(':', 1);
     if (e == std::string::npos) DatabaseError("Invalid table name " + q, errSql);
-    return {AliasPath(q.substr(1, e - 1)), TableKey(q.substr(e + 1))};
+    const std::string alias = q.substr(1, e - 1);
+    return {AliasPath(alias), TableKey(q.substr(e + 1)), alias};
   }
-  return {TableFolder(q), TableKey(q)};
+  return {TableFolder(q), TableKey(q), {}};
 }
 
-std::string SchemaOf(Connection& c, const TableRef& r) { return r.folder.empty() ? "main" : c.Attach(r.folder); }
+std::string SchemaOf(Connection& c, const TableRef& r) {
+  if (!r.alias.empty()) return c.AliasSchema(r.alias);
+  return r.folder.empty() ? "main" : c.Attach(r.folder);
+}
 
 std::string Physical(const std::string& schema, const std::string& key) {
   return schema == "main" ? Quote(key) : Quote(schema) + "." + Quote(key);
@@ -163,7 +168,7 @@ public:
     if (t.kind != T::Word) Fail();
     std::string name = t.text;
     if (Peek().kind == T::Punct && Peek().text == "." && i_ + 1 < toks_.size() && Is(toks_[i_ + 1], "db")) i_ += 2;
-    return {"", TableKey(name)};
+    return {"", TableKey(name), {}};
   }
   [[noreturn]] void Fail() const { DatabaseError("Invalid use of keyword or SQL syntax error", errSql); }
 
@@ -269,6 +274,8 @@ Translation Translate(Connection& c, const std::string& text, bool& depends) {
         depends = true;
         TableRef r = RefFromQuoted(t.text);
         std::string schema = SchemaOf(c, r);
+        if (schema != "main" && c.OnServer())
+          tr.otherSchemas[schema] = r.alias.empty() ? ServerAliasOfFolder(r.folder) : r.alias;
         out += Physical(schema, r.key);
         tableWritten(schema, r.key);
       } else {
@@ -345,13 +352,14 @@ Translation TranslateSql(Connection& c, const std::string& text) {
   return tr;
 }
 
-void RunDdl(Connection& c, const std::string& alias, const std::string& text) {
+void RunDdl(Connection&, const std::string& alias, const std::string& text) {
   Cursor cur(text);
-  auto folderAlias = [&](const TableRef& r) { return r.folder.empty() ? c.folder() : r.folder; };
+  // The statement's own alias's table, or one named with its folder (a server's tables have none).
+  auto tableOf = [&](const TableRef& r) { return r.folder.empty() ? r.key : r.folder + "/" + r.key; };
   if (cur.TakeWord("alter")) {
     if (!cur.TakeWord("table")) cur.Fail();
     TableRef r = cur.Table();
-    std::string table = folderAlias(r) + "/" + r.key;
+    std::string table = tableOf(r);
     FieldDefs fields = ReadFieldDefs(alias, table);
     IndexDefs indexes = ReadIndexDefs(alias, table);
     do {
@@ -401,13 +409,13 @@ void RunDdl(Connection& c, const std::string& alias, const std::string& text) {
       }
     } while (cur.TakePunct(","));
     cur.Expect(")");
-    CreateTable(alias, folderAlias(r) + "/" + r.key, fields, indexes, false);
+    CreateTable(alias, tableOf(r), fields, indexes, false);
     return;
   }
   if (cur.TakeWord("drop")) {
     if (!cur.TakeWord("table")) cur.Fail();
     TableRef r = cur.Table();
-    DeleteTable(alias, folderAlias(r) + "/" + r.key);
+    DeleteTable(alias, tableOf(r));
     return;
   }
   cur.Fail();

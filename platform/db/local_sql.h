@@ -1,6 +1,7 @@
 #pragma once
 // Translation of the original's local SQL to SQLite, with a small tokenizer. Internal to platform/db.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Translation {
   std::string targetSchema = "main";
   std::vector<std::string> tables;  // table keys read in main (for a live query)
   bool grouped = false;             // GROUP BY, DISTINCT, UNION or a join: not live
+  // On a server: the schemas of other aliases whose tables it names, and those aliases.
+  std::map<std::string, std::string> otherSchemas;
 };
 
 // Attaches folders named by ":alias:table" references as it goes.

@@ -1,5 +1,7 @@
 #include "platform/db/query.h"
 
+#include <cctype>
+
 #include "platform/db/convert.h"
 #include "platform/db/dataset_impl.h"
 #include "platform/db/engine.h"
@@ -45,18 +47,61 @@ Query::~Query() = default;
 
 namespace {
 
-// The spellings of the columns a statement may name on a server: those of its own tables first.
-std::string OnServer(Connection& c, const std::string& sql, const std::vector<std::string>& tables) {
+// The spellings of the columns a statement names on a server: those of the tables it names first.
+std::string OnServer(Connection& c, const std::string& sql, const Translation& tr) {
   if (!c.OnServer()) return sql;
-  std::map<std::string, std::string> columns;
-  const std::map<std::string, TableMeta>& all = c.AllMeta();
-  auto add = [&](const TableMeta& m) {
-    for (const FieldDef& f : m.fields) columns.emplace(Lower(f.name), f.name);
+  auto spellings = [](const TableMeta& m) {
+    ColumnSpellings s;
+    for (const FieldDef& f : m.fields) s.emplace(Lower(f.name), f.name);
+    return s;
   };
-  for (const std::string& t : tables)
-    if (auto it = all.find(Lower(t)); it != all.end()) add(it->second);
-  for (const auto& [key, m] : all) add(m);
-  return ServerColumnNames(sql, columns);
+  ColumnSpellings others;
+  auto addAll = [&](Connection& of) {
+    for (const auto& [key, m] : of.AllMeta())
+      for (const FieldDef& f : m.fields) others.emplace(Lower(f.name), f.name);
+  };
+  addAll(c);
+  for (const auto& [schema, alias] : tr.otherSchemas) addAll(Connection::ForAlias(alias));
+  std::map<std::pair<std::string, std::string>, ColumnSpellings> named;
+  const TableColumns tables = [&](const std::string& schema, const std::string& table) -> const ColumnSpellings* {
+    Connection* of = &c;
+    if (!schema.empty() && schema != c.schema()) {
+      auto it = tr.otherSchemas.find(schema);
+      if (it == tr.otherSchemas.end()) return nullptr;
+      of = &Connection::ForAlias(it->second);
+    }
+    const std::pair<std::string, std::string> key{of->schema(), Lower(table)};
+    if (auto it = named.find(key); it != named.end()) return &it->second;
+    const TableMeta* m = of->Meta(key.second);
+    return m ? &named.emplace(key, spellings(*m)).first->second : nullptr;
+  };
+  return ServerColumnNames(sql, tables, others);
+}
+
+// A reading of one table in no stated order, in the order of the rows' keys: the disk reads a table
+// so, and programs take "the first row" of such a result.
+std::string InKeyOrder(const std::string& sql, const Translation& tr) {
+  if (tr.kind != Translation::Select || tr.grouped || tr.tables.size() != 1) return sql;
+  const std::string text = Lower(sql);
+  auto word = [&](const std::string& w) {
+    for (size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+      const bool starts = at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+      const size_t end = at + w.size();
+      const bool ends = end >= text.size() ||
+                        !(std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_');
+      if (starts && ends) return at;
+    }
+    return std::string::npos;
+  };
+  const size_t from = word("from");
+  if (from == std::string::npos || text.find("from", from + 4) != std::string::npos) return sql;
+  for (const char* w : {"order", "limit", "count", "sum", "min", "max", "avg", "total", "group_concat"})
+    if (word(w) != std::string::npos) return sql;
+  const size_t where = word("where");
+  if (text.find(',', from) < (where == std::string::npos ? text.size() : where)) return sql;
+  std::string out = sql;
+  while (!out.empty() && (std::isspace(static_cast<unsigned char>(out.back())) || out.back() == ';')) out.pop_back();
+  return out + " ORDER BY rowid";
 }
 
 }  // namespace
@@ -96,7 +141,7 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
   if (tr.kind != Translation::Select)
     DatabaseError("Error creating cursor handle: the statement returns no rows", errSql);
   Prepare();
-  std::string sql = tr.sql;
+  std::string sql = c.OnServer() ? InKeyOrder(tr.sql, tr) : tr.sql;
   bool live = RequestLive && !tr.grouped && tr.tables.size() == 1;
   if (live) {
     // A live result carries each row's rowid, so edits go back to the table.
@@ -110,7 +155,7 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
     ViewConditions(where, viewBinds);
   }
   if (!where.empty()) sql = "SELECT * FROM (" + sql + ") AS px_view WHERE " + where;
-  Stmt s(c, OnServer(c, sql, tr.tables));
+  Stmt s(c, OnServer(c, sql, tr));
   Dataset* master = MasterSource() ? MasterSource()->DataSet() : nullptr;
   for (size_t i = 0; i < params_.size(); ++i) {
     Variant v = params_[i].Value();
@@ -120,7 +165,7 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
       if (Field* f = master->FindField(params_[i].Name()); f && IsTemporal(f->DataType()))
         v = IsoText(f->DataType(), std::get<double>(v));
     }
-    s.Bind(int(i) + 1, v);
+    s.BindLoose(int(i) + 1, v);
   }
   for (size_t i = 0; i < viewBinds.size(); ++i) s.Bind(int(params_.size() + i) + 1, viewBinds[i]);
   int first = live ? 1 : 0;
@@ -217,10 +262,8 @@ void Query::ExecSQL() {
   Prepare();
   Transaction t(c);
   {
-    std::vector<std::string> tables = tr.tables;
-    if (!tr.target.empty()) tables.insert(tables.begin(), tr.target);
-    Stmt s(c, OnServer(c, tr.sql, tables));
-    for (size_t i = 0; i < params_.size(); ++i) s.Bind(int(i) + 1, params_[i].Value());
+    Stmt s(c, OnServer(c, tr.sql, tr));
+    for (size_t i = 0; i < params_.size(); ++i) s.BindLoose(int(i) + 1, params_[i].Value());
     while (s.Step()) {
     }
   }

@@ -243,8 +243,9 @@ void ServerSession::Fail(void* result, const std::string& context) const {
   DatabaseError(msg, errIo);
 }
 
-ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vector<Variant>& params) {
-  return Run(sql, params, true);
+ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vector<Variant>& params,
+                                          const std::vector<char>* forms) {
+  return Run(sql, params, true, forms);
 }
 
 ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const std::vector<Variant>& params) {
@@ -252,8 +253,8 @@ ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const s
 }
 
 ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                                         bool anySchema) {
-  ResultPtr r(Send(sql, params, typed, false, anySchema));
+                                         const std::vector<char>* forms, bool anySchema) {
+  ResultPtr r(Send(sql, params, typed, false, forms, anySchema));
   Result out;
   const int rows = Pq().ntuples(r.get()), cols = Pq().nfields(r.get());
   out.rows.reserve(size_t(rows));
@@ -324,11 +325,13 @@ void ServerSession::UnlockSoon(int64_t key, bool shared) {
 }
 
 pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                               bool binaryResult, bool anySchema) {
+                               bool binaryResult, const std::vector<char>* forms, bool anySchema) {
   Drain();
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
   std::vector<const char*> values(params.size());
+  std::vector<int> lengths(params.size(), 0), formats(params.size(), 0);
+  bool anyBytes = false;
   char buf[64];
   for (size_t i = 0; i < params.size(); ++i) {
     const Variant& v = params[i];
@@ -344,12 +347,25 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       texts[i] = *s;
     }
     values[i] = VarIsNull(v) ? nullptr : texts[i].c_str();
+    const char form = forms && i < forms->size() ? (*forms)[i] : char(kTyped);
+    // Bytes go as they are, in bytea's binary form: no text encoding checks them.
+    if (form == kBytes) {
+      anyBytes = true;
+      types[i] = kBytea;
+      formats[i] = 1;
+      lengths[i] = int(texts[i].size());
+    } else if (form == kLooseText && std::holds_alternative<std::string>(v)) {
+      types[i] = 0;
+    }
   }
-  if (!typed) std::fill(types.begin(), types.end(), Oid(0));
+  if (!typed)
+    for (size_t i = 0; i < params.size(); ++i)
+      if (!formats[i]) types[i] = 0;
   const std::string change = anySchema ? std::string() : SchemaChange();
   ResultPtr r;
   if (change.empty()) {
-    r.reset(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr,
+    r.reset(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
+                            anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
                             binaryResult ? 1 : 0));
   } else {
     // The search path and the statement in one round trip, a sync after each, so that the statement's
@@ -357,7 +373,8 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
     bool sent = Pq().enterPipelineMode(conn_) == 1;
     sent = sent && Pq().sendQueryParams(conn_, change.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
            Pq().pipelineSync(conn_) == 1 &&
-           Pq().sendQueryParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(), nullptr, nullptr,
+           Pq().sendQueryParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
+                                anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
                                 binaryResult ? 1 : 0) == 1 &&
            Pq().pipelineSync(conn_) == 1;
     std::vector<ResultPtr> got;
@@ -430,8 +447,20 @@ void ServerSession::CopyIn(const std::string& sql, const std::string& data) {
   if (!sent || !Alive()) Fail(nullptr, sql);
 }
 
-void CopyText(std::string& out, const Variant& v, bool first) {
+void CopyText(std::string& out, const Variant& v, bool first, bool bytes) {
   if (!first) out += '\t';
+  if (bytes && !VarIsNull(v)) {
+    static const char* hex = "0123456789abcdef";
+    const std::string s = std::holds_alternative<std::string>(v) ? std::get<std::string>(v)
+                          : std::holds_alternative<int64_t>(v)   ? std::to_string(std::get<int64_t>(v))
+                                                                 : std::to_string(std::get<double>(v));
+    out += "\\\\x";  // COPY's escaped backslash, then bytea's hex form
+    for (unsigned char ch : s) {
+      out += hex[ch >> 4];
+      out += hex[ch & 15];
+    }
+    return;
+  }
   if (auto* n = std::get_if<int64_t>(&v)) {
     out += std::to_string(*n);
   } else if (auto* d = std::get_if<double>(&v)) {
@@ -452,17 +481,17 @@ void CopyText(std::string& out, const Variant& v, bool first) {
 }
 
 bool ServerSession::TryLock(int64_t key) {
-  Result r = Run("SELECT pg_try_advisory_lock($1)", {key}, true, true);
+  Result r = Run("SELECT pg_try_advisory_lock($1)", {key}, true, nullptr, true);
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
 }
 
 bool ServerSession::TryLockShared(int64_t key) {
-  Result r = Run("SELECT pg_try_advisory_lock_shared($1)", {key}, true, true);
+  Result r = Run("SELECT pg_try_advisory_lock_shared($1)", {key}, true, nullptr, true);
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
 }
 
 void ServerSession::UnlockShared(int64_t key) {
-  if (!KeepUnlock(key, true)) Run("SELECT pg_advisory_unlock_shared($1)", {key}, true, true);
+  if (!KeepUnlock(key, true)) Run("SELECT pg_advisory_unlock_shared($1)", {key}, true, nullptr, true);
 }
 
 void ServerSession::Lock(int64_t key, int waitMs) {
@@ -476,7 +505,7 @@ void ServerSession::Lock(int64_t key, int waitMs) {
 }
 
 void ServerSession::Unlock(int64_t key) {
-  if (!KeepUnlock(key, false)) Run("SELECT pg_advisory_unlock($1)", {key}, true, true);
+  if (!KeepUnlock(key, false)) Run("SELECT pg_advisory_unlock($1)", {key}, true, nullptr, true);
 }
 
 int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record) {

@@ -56,7 +56,12 @@ public:
   };
   // One statement with $1.. parameters: whole numbers go as bigint, reals as double precision,
   // texts as text; results come back in the same forms (bytea as its bytes).
-  Result Exec(const std::string& sql, const std::vector<Variant>& params = {});
+  // How a parameter goes, when `forms` says otherwise: to a binary column, as bytea byte for byte; a text
+  // of no stated type, read as the column or expression it meets needs, as the disk compares a text
+  // with a number.
+  enum ParamForm : char { kTyped = 0, kBytes = 1, kLooseText = 2 };
+  Result Exec(const std::string& sql, const std::vector<Variant>& params = {},
+              const std::vector<char>* forms = nullptr);
   // The same with every parameter sent as text of no stated type, read by the server as the column or
   // expression it meets needs (a whole number into a real column, a text of digits into a number).
   Result ExecUntyped(const std::string& sql, const std::vector<Variant>& params);
@@ -98,10 +103,11 @@ public:
   bool Alive() const;
 
 private:
-  Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed, bool anySchema = false);
+  Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed,
+             const std::vector<char>* forms = nullptr, bool anySchema = false);
   // The statement's result, which the caller frees; a failure raised. anySchema: it names no table.
   pg_result* Send(const std::string& sql, const std::vector<Variant>& params, bool typed, bool binaryResult,
-                  bool anySchema = false);
+                  const std::vector<char>* forms = nullptr, bool anySchema = false);
   [[noreturn]] void Fail(void* result, const std::string& context) const;
   // Reads the replies of statements sent without waiting.
   void Drain();
@@ -121,8 +127,9 @@ private:
   const void* owner_ = nullptr;
 };
 
-// Appends a value to a row of COPY's text form (\N for null, texts escaped), a tab before it unless first.
-void CopyText(std::string& out, const Variant& v, bool first);
+// Appends a value to a row of COPY's text form (\N for null, texts escaped), a tab before it unless first;
+// `bytes`: for a binary column (bytea's hex form).
+void CopyText(std::string& out, const Variant& v, bool first, bool bytes = false);
 
 // The advisory lock key of a record of a table in a schema (a stable 64-bit hash of the three).
 int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record);

@@ -95,8 +95,10 @@ bool FoldCompared(const std::vector<Token>& t, size_t i, std::set<size_t>& folde
 
 }  // namespace
 
-std::string ServerSql(const std::string& sql, const std::string& server) {
+std::string ServerSql(const std::string& sql, const std::string& server, int* rowKeys) {
   std::vector<Token> t = Tokens(sql);
+  std::vector<char> selecting{0};  // by depth: between a SELECT and its FROM
+  if (rowKeys) *rowKeys = 0;
   // The next token that is not a space after i, or t.size().
   auto next = [&](size_t i) {
     for (++i; i < t.size() && t[i].kind == Token::Space;) ++i;
@@ -115,7 +117,11 @@ std::string ServerSql(const std::string& sql, const std::string& server) {
   };
   for (size_t i = 0; i < t.size(); ++i) {
     const Token& k = t[i];
-    if (k.kind == Token::Other && k.text == "(") ++depth;
+    if (k.kind == Token::Other && k.text == "(") selecting.resize(size_t(++depth) + 1, 0);
+    if (k.kind == Token::Other && k.text == ")" && depth > 0) selecting[size_t(depth)] = 0;
+    if (Is(k, "SELECT") || Is(k, "RETURNING") || Is(k, "FROM")) selecting[size_t(depth)] = !Is(k, "FROM");
+    if (rowKeys && selecting[size_t(depth)] && Is(k, "rowid") && !(next(i) < t.size() && Is(t[next(i)], "AS")))
+      ++*rowKeys;
     if (k.kind == Token::Other && k.text == ")" && --depth < orderDepth && ordering) {
       endTerm();
       ordering = false;
@@ -138,6 +144,9 @@ std::string ServerSql(const std::string& sql, const std::string& server) {
     }
     if (Is(k, "rowid")) {
       out.push_back("_px_key");
+    } else if ((Is(k, "TRUE") || Is(k, "FALSE")) && !(!out.empty() && (Is(t[last], "IS") || Is(t[last], "NOT")))) {
+      // A logical field is a whole number, as on the disk, where TRUE and FALSE are 1 and 0.
+      out.push_back(Is(k, "TRUE") ? "1" : "0");
 
     } else if (k.kind == Token::Param) {
       const std::string p = ParamText(k, ++params);
@@ -180,27 +189,173 @@ std::string ServerSql(const std::string& sql, const std::string& server) {
   return s;
 }
 
-std::string ServerColumnNames(const std::string& sql, const std::map<std::string, std::string>& columns) {
+namespace {
+
+// The name an identifier token stands for: a quoted one without its quotes.
+std::string Unquoted(const Token& t) {
+  if (t.kind != Token::Ident) return t.text;
+  std::string out;
+  for (size_t i = 1; i + 1 < t.text.size(); ++i) {
+    out += t.text[i];
+    if (t.text[i] == '"') ++i;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ServerColumnNames(const std::string& sql, const TableColumns& tables, const ColumnSpellings& others) {
   static const char* const kWords[] = {
-      "SELECT", "FROM",   "WHERE",  "AND",    "OR",    "NOT",      "ORDER", "BY",   "GROUP",   "HAVING", "AS",
-      "ASC",    "DESC",   "LIMIT",  "OFFSET", "IN",    "IS",       "NULL",  "LIKE", "BETWEEN", "JOIN",   "LEFT",
-      "RIGHT",  "INNER",  "OUTER",  "CROSS",  "ON",    "DISTINCT", "UNION", "ALL",  "INSERT",  "INTO",   "VALUES",
-      "UPDATE", "SET",    "DELETE", "CASE",   "WHEN",  "THEN",     "ELSE",  "END",  "CAST",    "EXISTS", "COLLATE",
-      "NOCASE", "ESCAPE", "ROWID",  "TRUE",   "FALSE", "NULLS",    "FIRST", "LAST", "DEFAULT"};
+      "SELECT", "FROM", "WHERE",   "AND",     "OR",      "NOT",    "ORDER", "BY",       "GROUP", "HAVING",
+      "AS",     "ASC",  "DESC",    "LIMIT",   "OFFSET",  "IN",     "IS",    "NULL",     "LIKE",  "BETWEEN",
+      "JOIN",   "LEFT", "RIGHT",   "INNER",   "OUTER",   "CROSS",  "ON",    "DISTINCT", "UNION", "ALL",
+      "INSERT", "INTO", "VALUES",  "UPDATE",  "SET",     "DELETE", "CASE",  "WHEN",     "THEN",  "ELSE",
+      "END",    "CAST", "EXISTS",  "COLLATE", "NOCASE",  "ESCAPE", "ROWID", "TRUE",     "FALSE", "NULLS",
+      "FIRST",  "LAST", "DEFAULT", "USING",   "NATURAL", "FULL"};
+  auto isWord = [](const Token& k) {
+    return std::any_of(std::begin(kWords), std::end(kWords), [&](const char* w) { return Is(k, w); });
+  };
   const std::vector<Token> t = Tokens(sql);
+  auto next = [&](size_t i) {
+    for (++i; i < t.size() && t[i].kind == Token::Space;) ++i;
+    return i;
+  };
+  auto before = [&](size_t i) {
+    while (i > 0 && t[i - 1].kind == Token::Space) --i;
+    return i == 0 ? t.size() : i - 1;
+  };
+  auto dot = [&](size_t i) { return i < t.size() && t[i].kind == Token::Other && t[i].text == "."; };
+  auto name = [&](size_t i) { return i < t.size() && (t[i].kind == Token::Word || t[i].kind == Token::Ident); };
+
+  // Each SELECT is a scope, with the tables its FROM names under their names and aliases; a name is
+  // looked for in its own scope's tables, then in those around it (a correlated subquery), then in
+  // every table's.
+  struct Ref {
+    std::string name;  // lower case
+    const ColumnSpellings* columns;
+  };
+  struct Scope {
+    int outer = -1;
+    std::vector<Ref> refs;
+    bool tableNext = false, fromList = false;
+  };
+  std::vector<Scope> scopes(1);
+  std::vector<int> scopeOf(t.size(), 0);
+  std::vector<char> tableToken(t.size(), 0);
+  std::vector<int> open{0};     // the scope of each open parenthesis, innermost last
+  std::vector<char> opened{0};  // ... whether it began that scope
+  for (size_t i = 0; i < t.size(); ++i) {
+    const Token& k = t[i];
+    int cur = open.back();
+    if (k.kind == Token::Other && k.text == "(") {
+      const bool select = next(i) < t.size() && Is(t[next(i)], "SELECT");
+      if (select) {
+        scopes.push_back({cur, {}, false, false});
+        cur = int(scopes.size()) - 1;
+      } else {
+        scopes[size_t(cur)].tableNext = false;
+      }
+      open.push_back(cur);
+      opened.push_back(select);
+      scopeOf[i] = cur;
+      continue;
+    }
+    if (k.kind == Token::Other && k.text == ")" && open.size() > 1) {
+      open.pop_back();
+      opened.pop_back();
+      scopeOf[i] = open.back();
+      continue;
+    }
+    scopeOf[i] = cur;
+    Scope& sc = scopes[size_t(cur)];
+    if (k.kind == Token::Space) continue;
+    if (Is(k, "FROM") || Is(k, "JOIN") || Is(k, "INTO") || Is(k, "UPDATE")) {
+      sc.tableNext = true;
+      sc.fromList = Is(k, "FROM") || Is(k, "JOIN");
+      continue;
+    }
+    if (k.kind == Token::Other && k.text == ",") {
+      sc.tableNext = sc.fromList;
+      continue;
+    }
+    if (sc.tableNext && name(i)) {
+      sc.tableNext = false;
+      // [schema.]table [[AS] alias]
+      size_t last = i;
+      std::string schema, table = Unquoted(k);
+      tableToken[i] = 1;
+      if (dot(next(i)) && name(next(next(i)))) {
+        last = next(next(i));
+        schema = table;
+        table = Unquoted(t[last]);
+        tableToken[last] = 1;
+      }
+      const ColumnSpellings* cols = tables(schema, table);
+      sc.refs.push_back({Lower(table), cols});
+      size_t a = next(last);
+      if (a < t.size() && Is(t[a], "AS")) a = next(a);
+      if (a < t.size() && name(a) && !isWord(t[a])) {
+        tableToken[a] = 1;
+        sc.refs.push_back({Lower(Unquoted(t[a])), cols});
+        i = a;
+      } else {
+        i = last;
+      }
+      continue;
+    }
+    if (k.kind == Token::Word)
+      for (const char* w : {"WHERE", "ON", "SET", "GROUP", "ORDER", "HAVING", "LIMIT", "UNION", "VALUES", "SELECT"})
+        if (Is(k, w)) sc.fromList = sc.tableNext = false;
+  }
+  auto find = [&](int scope, const std::string& ref) -> const ColumnSpellings* {
+    for (int s = scope; s >= 0; s = scopes[size_t(s)].outer)
+      for (const Ref& r : scopes[size_t(s)].refs)
+        if (r.name == ref) return r.columns;
+    return nullptr;
+  };
+  auto spell = [&](const ColumnSpellings* cols, const std::string& column) -> const std::string* {
+    if (!cols) return nullptr;
+    auto it = cols->find(column);
+    return it == cols->end() ? nullptr : &it->second;
+  };
+
+  // ASC and DESC name a column where no expression comes before them (the disk reads "SELECT Code,
+  // Desc" so; the server only with the name quoted).
+  auto direction = [&](size_t i) {
+    if (!Is(t[i], "ASC") && !Is(t[i], "DESC")) return true;
+    const size_t p = before(i);
+    if (p >= t.size()) return false;
+    const Token& b = t[p];
+    if (b.kind == Token::Other) return b.text == ")";
+    if (b.kind != Token::Word) return true;
+    for (const char* w : {"SELECT", "WHERE", "AND", "OR", "NOT", "ON", "BY", "SET", "DISTINCT", "ALL"})
+      if (Is(b, w)) return false;
+    return true;
+  };
   std::string out;
   for (size_t i = 0; i < t.size(); ++i) {
     const Token& k = t[i];
-    if (k.kind != Token::Word) {
+    const bool word = k.kind == Token::Word;
+    if (tableToken[i] || (!word && k.kind != Token::Ident) || (word && isWord(k) && direction(i)) || dot(next(i)) ||
+        (next(i) < t.size() && t[next(i)].text == "(")) {
       out += k.text;
       continue;
     }
-    size_t n = i + 1;
-    while (n < t.size() && t[n].kind == Token::Space) ++n;
-    const bool call = n < t.size() && t[n].text == "(";
-    const bool word = std::any_of(std::begin(kWords), std::end(kWords), [&](const char* w) { return Is(k, w); });
-    auto it = columns.find(Lower(k.text));
-    out += !call && !word && it != columns.end() ? Quote(it->second) : k.text;
+    const std::string column = Lower(Unquoted(k));
+    const std::string* spelt = nullptr;
+    const size_t d = before(i);
+    if (d < t.size() && dot(d)) {
+      // qualifier.column: the qualifier's table's spelling.
+      const size_t q = before(d);
+      if (q < t.size() && name(q)) spelt = spell(find(scopeOf[i], Lower(Unquoted(t[q]))), column);
+    } else if (word) {
+      for (int s = scopeOf[i]; s >= 0 && !spelt; s = scopes[size_t(s)].outer)
+        for (const Ref& r : scopes[size_t(s)].refs)
+          if ((spelt = spell(r.columns, column))) break;
+      if (!spelt) spelt = spell(&others, column);
+    }
+    // A quoted name stays as written unless its table spells it otherwise (the disk reads names in any case).
+    out += spelt ? Quote(*spelt) : k.text;
   }
   return out;
 }

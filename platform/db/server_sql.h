@@ -3,6 +3,7 @@
 // row's key, IS NOT DISTINCT FROM for IS, lower() for a case-insensitive order. What has no faithful
 // form there yet is refused, naming the server, never sent changed in meaning. Internal to platform/db.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,12 +14,24 @@ namespace db::detail {
 
 // The server's form of an engine statement; EDatabaseError (errSql) naming `server` for one that the
 // server cannot run as the engine means it.
-std::string ServerSql(const std::string& sql, const std::string& server);
+// rowKeys, when given, is set to how many rows' keys (rowid) its select lists name.
+std::string ServerSql(const std::string& sql, const std::string& server, int* rowKeys = nullptr);
 
-// Local SQL's column names as the server knows them: an unquoted name that is a column's, in any case,
-// quoted in the column's own spelling (`columns`: lower case → spelling), as the disk reads names
-// whatever their case. Words of SQL and function names stay as they are.
-std::string ServerColumnNames(const std::string& sql, const std::map<std::string, std::string>& columns);
+// The server's key column of every table: the row's key, as the datasets' bookmarks and the
+// record-changed checks use it (SQLite's rowid on a disk); never one of the table's fields.
+inline constexpr const char* kServerKeyColumn = "_px_key";
+
+// A table's columns: lower case → the spelling it was made with.
+using ColumnSpellings = std::map<std::string, std::string>;
+// The columns of a table a statement names (its schema, empty for the statement's own, and its name);
+// null for none.
+using TableColumns = std::function<const ColumnSpellings*(const std::string& schema, const std::string& table)>;
+
+// Local SQL's column names as the server knows them, as the disk reads names whatever their case: an
+// unquoted name, or a quoted one after its table's name or alias, that is a column of a table the
+// statement's FROM names (the innermost SELECT's first), else of any table (`others`), is quoted in the
+// column's own spelling. Words of SQL, tables' names and aliases, and function names stay as they are.
+std::string ServerColumnNames(const std::string& sql, const TableColumns& tables, const ColumnSpellings& others);
 
 // The statements that make a table on a server (`table` its quoted, maybe qualified, name; `key` its
 // name): the engine's key column, the fields in the server's types, the indexes.

@@ -198,7 +198,7 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
         } else if (int(i) == newAuto) {
           v = read.Column(0);  // a new counter numbers the rows in their stored order
         }
-        write.Bind(int(i) + 1, v);
+        write.Bind(int(i) + 1, v, fields[i].type);
       }
       write.Step();
     }
@@ -242,9 +242,62 @@ void Restructure(const std::string& alias, const std::string& tableName, const F
   c.ForgetMeta();
 }
 
+namespace {
+
+// A server's tables copied into a folder's file, each with its rows' keys, definitions, change stamp
+// and auto-increment counter, all in one transaction of the folder's.
+void CopyFromServer(Connection& src, const std::vector<std::string>& tableNames, const std::string& toFolder) {
+  Connection& dst = Connection::ForFolder(toFolder);
+  std::vector<TableMeta> metas;
+  for (const auto& name : tableNames) metas.push_back(NeedMeta(src, name));
+  Transaction t(dst);
+  for (const TableMeta& m : metas) {
+    DropTable(dst, "main", m.name);
+    Create(dst, m.name, m.fields, m.indexes);
+    std::string cols, marks;
+    for (const FieldDef& f : m.fields) {
+      cols += ", " + Quote(f.name);
+      marks += ", ?";
+    }
+    const std::string insert = "INSERT INTO " + Quote(m.name) + " (rowid" + cols + ") VALUES (?" + marks + ")";
+    Stmt read(src, "SELECT rowid" + cols + " FROM " + Quote(m.name) + " ORDER BY rowid");
+    while (read.Step()) {
+      Stmt write(dst, insert);
+      write.Bind(1, read.Integer(0));
+      for (size_t i = 0; i < m.fields.size(); ++i) write.Bind(int(i) + 2, read.Column(int(i) + 1));
+      write.Step();
+    }
+    Stmt changed(src, "SELECT changed FROM _px_tables WHERE name = ?");
+    changed.Bind(1, m.name);
+    Stmt stamp(dst,
+               "INSERT INTO _px_tables(name, changed, stamp) VALUES(?, ?, 1) ON CONFLICT(name) DO UPDATE SET "
+               "changed = excluded.changed, stamp = _px_tables.stamp + 1");
+    stamp.Bind(1, m.name);
+    stamp.Bind(2, changed.Step() ? changed.Column(0) : Null);
+    stamp.Step();
+    if (m.autoInc >= 0) SetSequence(dst, m.name, src.LastAutoInc(m.name, m.fields[size_t(m.autoInc)].name));
+  }
+  t.Commit();
+  dst.ForgetMeta();
+  for (const TableMeta& m : metas) dst.TellWatchers(m.name);
+}
+
+}  // namespace
+
 void CopyTables(const std::string& fromAlias, const std::vector<std::string>& tableNames, const std::string& toFolder) {
+  // A server alias's folder keeps no tables of it: a copy there would be read by nobody.
+  std::error_code ec;
+  const std::filesystem::path to = std::filesystem::weakly_canonical(toFolder, ec);
+  for (const AliasInfo& a : Aliases())
+    if (IsServerDriver(a.driver) && !a.path.empty() && std::filesystem::weakly_canonical(a.path, ec) == to)
+      DatabaseError("The tables of alias " + a.name + " are on the database server " + a.serverName +
+                        ", not in its folder " + toFolder + ": no tables are copied there.",
+                    errIo);
   Connection& src = Connection::ForAlias(fromAlias);
-  if (src.OnServer()) src.Refuse("copying its tables to a folder");
+  if (src.OnServer()) {
+    CopyFromServer(src, tableNames, toFolder);
+    return;
+  }
   Connection& dst = Connection::ForFolder(toFolder);
   if (&src == &dst) return;
   std::string schema = src.Attach(toFolder);

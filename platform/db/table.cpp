@@ -22,11 +22,6 @@ void Table::OpenSource(Source& source) {
   std::string key = TableKey(TableName);
   const TableMeta* m = c.Meta(key);
   if (!m) DatabaseError("Table does not exist: " + TableName, errNoSuchTable);
-  if (c.OnServer()) {
-    for (const FieldDef& f : m->fields)
-      if (f.type == FieldType::Bytes || f.type == FieldType::VarBytes || f.type == FieldType::Blob)
-        c.Refuse("the binary field " + f.name + " of table " + TableName);
-  }
   if (!fixedConnection_) {
     if (Exclusive) {
       auto use = std::make_unique<ExclusiveUse>(DatabaseName, TableName);

@@ -91,9 +91,10 @@ protected:
     for (const auto& l : lines) out << l << "\r\n";
   }
   static std::string Table(const std::string& line) { return datasets::SplitCsvLine(line).at(1); }
+  void CheckDemoTravelsThroughItsFileAndComesBackAsDemo2();
 };
 
-TEST_F(ClientTransferTest, DemoTravelsThroughItsFileAndComesBackAsDemo2) {
+void ClientTransferTest::CheckDemoTravelsThroughItsFileAndComesBackAsDemo2() {
   const std::string file = ExportDemo();
   const auto buyersBefore = Number("pxwdata", "SELECT COUNT(*) FROM buyer");
   const auto schedulesBefore = Number("pxwdata", "SELECT COUNT(*) FROM buyerschedule");
@@ -156,6 +157,16 @@ TEST_F(ClientTransferTest, DemoTravelsThroughItsFileAndComesBackAsDemo2) {
             Number("feeddata",
                    "SELECT COUNT(*) FROM dsnutrnt WHERE DietSpecLink IN (SELECT DietSpecLink FROM dsver "
                    "WHERE ClientCode = 'DEMO')"));
+}
+
+TEST_F(ClientTransferTest, DemoTravelsThroughItsFileAndComesBackAsDemo2) {
+  CheckDemoTravelsThroughItsFileAndComesBackAsDemo2();
+}
+
+// From a collection whose tables are on a database server to a file and back.
+using ClientTransferTestOnServer = shelltest::OnServer<ClientTransferTest>;
+TEST_F(ClientTransferTestOnServer, DemoTravelsThroughItsFileAndComesBackAsDemo2) {
+  CheckDemoTravelsThroughItsFileAndComesBackAsDemo2();
 }
 
 TEST_F(ClientTransferTest, ABrokenFileIsRefusedNamingWhatIsWrongAndWritesNothing) {

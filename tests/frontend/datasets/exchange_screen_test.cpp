@@ -40,6 +40,7 @@ protected:
     d.ItemsList->clearSelection();
     d.ItemsList->item(i)->setSelected(true);
   }
+  void CheckTheOwnDataFolderAndLockedRenamesAreRefused();
 };
 
 TEST_F(ExchangeTest, BuyerAndClimateGoToAFolderAndComeBackUnderNewCodes) {
@@ -96,7 +97,7 @@ TEST_F(ExchangeTest, BuyerAndClimateGoToAFolderAndComeBackUnderNewCodes) {
       Rows("pxwdata", "climaterec", "ClimateRecNum = 1"));
 }
 
-TEST_F(ExchangeTest, TheOwnDataFolderAndLockedRenamesAreRefused) {
+void ExchangeTest::CheckTheOwnDataFolderAndLockedRenamesAreRefused() {
   TImpRefItemsDlg own(*dm, TRefItem::Climate);
   script.ExpectMessage();
   EXPECT_FALSE(own.ChooseFolder(folders.pxwdata + "/"));
@@ -122,6 +123,14 @@ TEST_F(ExchangeTest, TheOwnDataFolderAndLockedRenamesAreRefused) {
   d.OkBtn->click();
   EXPECT_FALSE(d.Imported());
   EXPECT_EQ(script.MessageTexts().back(), "You are about to replace existing data\n\rContinue anyway ?");
+}
+
+TEST_F(ExchangeTest, TheOwnDataFolderAndLockedRenamesAreRefused) { CheckTheOwnDataFolderAndLockedRenamesAreRefused(); }
+
+// A collection whose tables are on a database server: its folders hold none, and are refused as its own all the same.
+using ExchangeTestOnServer = shelltest::OnServer<ExchangeTest>;
+TEST_F(ExchangeTestOnServer, TheOwnDataFolderAndLockedRenamesAreRefused) {
+  CheckTheOwnDataFolderAndLockedRenamesAreRefused();
 }
 
 }  // namespace

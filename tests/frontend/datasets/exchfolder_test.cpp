@@ -103,9 +103,10 @@ protected:
     EXPECT_EQ(script.MessageTexts().back(), "Import completed !");
     EXPECT_TRUE(d.Imported());
   }
+  void CheckGrowerAndSowGoThroughTheFolderAndComeBackUnderNewNames();
 };
 
-TEST_F(ExchangeFolderTest, GrowerAndSowGoThroughTheFolderAndComeBackUnderNewNames) {
+void ExchangeFolderTest::CheckGrowerAndSowGoThroughTheFolderAndComeBackUnderNewNames() {
   const std::string folder = Export({"GROWER", "SOW"});
   const auto buyers = Number("pxwdata", "SELECT COUNT(*) FROM buyer");
   const auto climates = Number("pxwdata", "SELECT COUNT(*) FROM climlist");
@@ -134,6 +135,16 @@ TEST_F(ExchangeFolderTest, GrowerAndSowGoThroughTheFolderAndComeBackUnderNewName
     // Again over the copies: matched and updated, the alternative buyers not doubled.
     if (pass == 0) Import(folder, "GROWER2", "SOW2", true);
   }
+}
+
+TEST_F(ExchangeFolderTest, GrowerAndSowGoThroughTheFolderAndComeBackUnderNewNames) {
+  CheckGrowerAndSowGoThroughTheFolderAndComeBackUnderNewNames();
+}
+
+// From a collection whose tables are on a database server to a folder and back.
+using ExchangeFolderTestOnServer = shelltest::OnServer<ExchangeFolderTest>;
+TEST_F(ExchangeFolderTestOnServer, GrowerAndSowGoThroughTheFolderAndComeBackUnderNewNames) {
+  CheckGrowerAndSowGoThroughTheFolderAndComeBackUnderNewNames();
 }
 
 TEST_F(ExchangeFolderTest, AFolderWithAnItemTheInstallationLacksAddsIt) {

@@ -82,9 +82,10 @@ protected:
     d.OkBtn->click();
     EXPECT_EQ(script.MessageTexts().back(), "Import completed !");
   }
+  void CheckTheDemoPiggeryComesBackAsANewDataSetAndUpdatesItInPlace();
 };
 
-TEST_F(TvxExchangeTest, TheDemoPiggeryComesBackAsANewDataSetAndUpdatesItInPlace) {
+void TvxExchangeTest::CheckTheDemoPiggeryComesBackAsANewDataSetAndUpdatesItInPlace() {
   const std::string folder = Export();
   Import(folder, "copy", false);
   const int64_t copy = TvNum("COPY");
@@ -110,6 +111,16 @@ TEST_F(TvxExchangeTest, TheDemoPiggeryComesBackAsANewDataSetAndUpdatesItInPlace)
                    std::to_string(copy) + ")"),
             sales);
   EXPECT_EQ(Number("SELECT EfflRegCostNit FROM piggery WHERE Code = 'COPY'"), 7);
+}
+
+TEST_F(TvxExchangeTest, TheDemoPiggeryComesBackAsANewDataSetAndUpdatesItInPlace) {
+  CheckTheDemoPiggeryComesBackAsANewDataSetAndUpdatesItInPlace();
+}
+
+// From a collection whose tables are on a database server to a folder and back.
+using TvxExchangeTestOnServer = shelltest::OnServer<TvxExchangeTest>;
+TEST_F(TvxExchangeTestOnServer, TheDemoPiggeryComesBackAsANewDataSetAndUpdatesItInPlace) {
+  CheckTheDemoPiggeryComesBackAsANewDataSetAndUpdatesItInPlace();
 }
 
 TEST_F(TvxExchangeTest, ABrokenFolderIsRefusedAndNothingIsKept) {

@@ -27,6 +27,8 @@ protected:
   bool Goto(TRefItem item, const std::string& code) {
     return RefListTable(*dm, item).Locate(RefItemInfo(item).codeField, {db::Variant(code)});
   }
+  void CheckItemsGoThroughAnExchangeFolderAndComeBackUnderNewCodes();
+  void CheckReferringDataSetsAreReassignedTogether();
 };
 
 TEST_F(RefItemsTest, CopiesTakeEveryDetailRowUnderAFreeCode) {
@@ -55,7 +57,7 @@ TEST_F(RefItemsTest, CopiesTakeEveryDetailRowUnderAFreeCode) {
   }
 }
 
-TEST_F(RefItemsTest, ReferringDataSetsAreReassignedTogether) {
+void RefItemsTest::CheckReferringDataSetsAreReassignedTogether() {
   const auto users = ReferringDataSets(TRefItem::Buyer, 1);
   ASSERT_FALSE(users.empty());
   EXPECT_EQ(users[0].client, "DEMO");
@@ -78,6 +80,12 @@ TEST_F(RefItemsTest, ReferringDataSetsAreReassignedTogether) {
   EXPECT_EQ(ReferringDataSets(TRefItem::Genotype, 1).size(), 9u);
 }
 
+TEST_F(RefItemsTest, ReferringDataSetsAreReassignedTogether) { CheckReferringDataSetsAreReassignedTogether(); }
+
+// The data sets' clients read from the feeds' tables on the same server.
+using RefItemsTestOnServer = shelltest::OnServer<RefItemsTest>;
+TEST_F(RefItemsTestOnServer, ReferringDataSetsAreReassignedTogether) { CheckReferringDataSetsAreReassignedTogether(); }
+
 TEST_F(RefItemsTest, ADeletedGenotypeTakesItsFactorsAndTheLastItemStays) {
   ASSERT_TRUE(Goto(TRefItem::Genotype, "LEANSOW"));
   const int64_t number = Number(TRefItem::Genotype, "LEANSOW");
@@ -96,7 +104,7 @@ TEST_F(RefItemsTest, ADeletedGenotypeTakesItsFactorsAndTheLastItemStays) {
   EXPECT_EQ(script.MessageTexts().back(), "You are not allowed to delete the last record !");
 }
 
-TEST_F(RefItemsTest, ItemsGoThroughAnExchangeFolderAndComeBackUnderNewCodes) {
+void RefItemsTest::CheckItemsGoThroughAnExchangeFolderAndComeBackUnderNewCodes() {
   const std::string folder = home.folder("exchange").string();
   EXPECT_EQ(ExportRefItems(TRefItem::Buyer, {"LEAN PREMIUM", "NO SUCH", "DEMO PROCESSOR"}, folder),
             std::vector<std::string>{"NO SUCH"});
@@ -146,6 +154,15 @@ TEST_F(RefItemsTest, ItemsGoThroughAnExchangeFolderAndComeBackUnderNewCodes) {
   EXPECT_TRUE(IsAliasFolder(folders.pxwdata + "/."));
   EXPECT_FALSE(IsAliasFolder(folder));
   EXPECT_THROW(ExportRefItems(TRefItem::Buyer, {"LEAN PREMIUM"}, folders.pxwdata), rtl::Exception);
+}
+
+TEST_F(RefItemsTest, ItemsGoThroughAnExchangeFolderAndComeBackUnderNewCodes) {
+  CheckItemsGoThroughAnExchangeFolderAndComeBackUnderNewCodes();
+}
+
+// From a collection whose tables are on a database server to a folder and back.
+TEST_F(RefItemsTestOnServer, ItemsGoThroughAnExchangeFolderAndComeBackUnderNewCodes) {
+  CheckItemsGoThroughAnExchangeFolderAndComeBackUnderNewCodes();
 }
 
 }  // namespace

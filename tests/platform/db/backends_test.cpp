@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -353,6 +354,261 @@ TEST_P(BackendTest, HeldRowsOfSeveralTablesAreNumberedInTheirOrder) {
   EXPECT_EQ(rows, (std::vector<std::pair<int64_t, std::string>>{{1, "l1"}, {2, "l2"}}));
 }
 
+// Binary fields keep their bytes as written, whatever they hold (a zero byte, bytes no text encoding
+// reads), an empty value apart from a missing one; rows with them are edited, searched, appended in a
+// batch, restructured and deleted as any others.
+TEST_P(BackendTest, BinaryFieldsKeepTheirBytes) {
+  const std::string big = [] {
+    std::string b(70000, '\0');
+    for (size_t i = 0; i < b.size(); ++i) b[i] = char(i * 7 % 256);
+    return b;
+  }();
+  const std::vector<Variant> values = {
+      std::string("\0\x01\xff", 3), std::string(""), Null, std::string("\xc3("), std::string("a\\x41\tb\n"), big};
+  CreateTable("pxwdata", "bin", {Field("id", FT::AutoInc), Field("b", FT::Blob), Field("k", FT::Bytes, 4)},
+              {Primary("id"), Secondary("ByK", "k")}, false);
+  {
+    Table t("pxwdata", "bin");
+    t.Open();
+    for (const Variant& v : values) t.AppendRecord({Null, v, v == Variant(big) ? Variant(std::string("big")) : v});
+  }
+  const std::string alias = Tables();
+  auto read = [&] {
+    Table r(alias, "bin");
+    r.Open();
+    std::vector<Variant> out;
+    for (r.First(); !r.Eof(); r.Next()) out.push_back(r.FieldByName("b").IsNull() ? Null : r.FieldByName("b").Value());
+    return out;
+  };
+  EXPECT_EQ(read(), values);
+  const FieldDefs defs = ReadFieldDefs(alias, "bin");
+  ASSERT_EQ(defs.size(), 3u);
+  EXPECT_EQ(defs[2].type, FT::Bytes);
+  EXPECT_EQ(defs[2].size, 4);
+
+  std::vector<Variant> want = values;
+  {
+    Table t(alias, "bin");
+    t.Open();
+    // Found by its bytes; edited and deleted only while as read (the check compares the bytes too).
+    ASSERT_TRUE(t.Locate("k", {std::string("\xc3(")}));
+    EXPECT_EQ(t.FieldByName("id").AsInteger(), 4);
+    t.Edit();
+    t.FieldByName("b").SetValue(std::string("\0new", 4));
+    t.Post();
+    want[3] = std::string("\0new", 4);
+    ASSERT_TRUE(t.Locate("id", {int64_t(1)}));
+    t.Delete();
+    want.erase(want.begin());
+    ASSERT_TRUE(t.Locate("id", {int64_t(6)}));
+    t.Edit();
+    t.FieldByName("k").SetValue(std::string("\xfe\0", 2));
+    t.Post();
+  }
+  {
+    BatchScope batch(alias, WriteLock::WhenWritten);
+    TableAppender a(alias, "bin");
+    a.SetValue(a.FieldIndex("b"), std::string("\0held\xff", 6));
+    a.Append();
+    batch.Commit();
+  }
+  {
+    TableAppender a(alias, "bin");
+    a.SetValue(a.FieldIndex("b"), std::string("\x80single", 7));
+    a.Append();
+  }
+  for (const std::string& appended : {std::string("\0held\xff", 6), std::string("\x80single")})
+    want.emplace_back(appended);
+  EXPECT_EQ(read(), want);
+  AddField(alias, "bin", Field("extra", FT::Long));
+  EXPECT_EQ(read(), want);
+  Table t(alias, "bin");
+  t.Open();
+  ASSERT_TRUE(t.Locate("id", {int64_t(6)}));
+  EXPECT_EQ(t.FieldByName("k").Value(), Variant(std::string("\xfe\0", 2)));
+}
+
+// Local SQL sees a table's fields alone ("*" as on the disk), and a row it inserts is keyed by its
+// auto-increment number, so that the datasets edit it like any other.
+TEST_P(BackendTest, LocalSqlSeesTheFieldsAndNumbersItsInserts) {
+  const std::string alias = Tables();
+  Query all(alias);
+  all.SQL.Add("SELECT * FROM pen p, pen q WHERE p.id = q.id AND p.id = 1");
+  all.Open();
+  std::vector<std::string> names;
+  for (const auto& f : all.Fields) names.push_back(f->FieldName());
+  EXPECT_EQ(names, (std::vector<std::string>{"id", "grp", "code", "val", "id_1", "grp_1", "code_1", "val_1"}));
+  all.Close();
+  Table t(alias, "pen");
+  t.Open();
+  t.AppendRecord({Null, int64_t(6), std::string("before"), Null});
+  Query insert(alias);
+  insert.SQL.Add("INSERT INTO pen (grp, code) VALUES (6, 'sql')");
+  insert.ExecSQL();
+  t.Refresh();
+  ASSERT_TRUE(t.Locate("code", {std::string("sql")}));
+  EXPECT_EQ(t.FieldByName("id").AsInteger(), 7);
+  t.Edit();
+  t.FieldByName("val").SetAsFloat(3);
+  t.Post();
+  t.AppendRecord({Null, int64_t(6), std::string("after"), Null});
+  EXPECT_EQ(t.FieldByName("id").AsInteger(), 8);
+  t.Close();
+  // Through a restructure too.
+  AddField(alias, "pen", Field("extra", FT::Long));
+  Table r(alias, "pen");
+  r.Open();
+  ASSERT_TRUE(r.Locate("code", {std::string("sql")}));
+  EXPECT_EQ(r.FieldByName("val").AsFloat(), 3.0);
+  r.Edit();
+  r.FieldByName("extra").SetAsInteger(1);
+  r.Post();
+  EXPECT_EQ(r.FieldByName("id").AsInteger(), 7);
+  Query sql(alias);
+  sql.SQL.Add("INSERT INTO pen (grp, code) VALUES (6, 'again')");
+  sql.ExecSQL();
+  r.Refresh();
+  ASSERT_TRUE(r.Locate("code", {std::string("again")}));
+  EXPECT_EQ(r.FieldByName("id").AsInteger(), 9);
+  r.Edit();
+  r.FieldByName("extra").SetAsInteger(2);
+  r.Post();
+}
+
+// Local SQL reads as on the disk: a text parameter meets a number column as a number, a column may be
+// named Desc, TRUE and FALSE are numbers, and one table read in no stated order comes in the order of
+// its rows' keys.
+TEST_P(BackendTest, LocalSqlReadsLooselyAsOnTheDisk) {
+  CreateTable("pxwdata", "item", {Field("n", FT::Number), Field("Desc", FT::Alpha, 10), Field("Flag", FT::Logical)}, {},
+              false);
+  {
+    Table t("pxwdata", "item");
+    t.Open();
+    t.AppendRecord({1.0, std::string("one"), int64_t(1)});
+    t.AppendRecord({2.0, std::string("two"), int64_t(0)});
+  }
+  const std::string alias = Tables();
+  {
+    // Rows rewritten after they were read: their keys' order stays the order they come in.
+    Table t(alias, "item");
+    t.Open();
+    t.First();
+    t.Edit();
+    t.FieldByName("Desc").SetAsString("first");
+    t.Post();
+  }
+  Query q(alias);
+  q.SQL.Add("select n, Desc from item where n = :n or n > :m");
+  q.ParamByName("n").SetAsString("1");
+  q.ParamByName("m").SetAsString("1.5");
+  q.Open();
+  std::vector<std::string> rows;
+  for (q.First(); !q.Eof(); q.Next()) rows.push_back(q.Fields[1].AsString());
+  EXPECT_EQ(rows, (std::vector<std::string>{"first", "two"}));
+  q.Close();
+  // TRUE and FALSE are a logical field's 1 and 0.
+  Query flags(alias);
+  flags.SQL.Add("select count(*) from item where Flag = true or Flag <> false");
+  flags.Open();
+  EXPECT_EQ(flags.Fields[0].AsInteger(), 1);
+}
+
+// Local SQL's CREATE, ALTER and DROP TABLE work on the statement's own alias's tables.
+TEST_P(BackendTest, LocalSqlMakesAltersAndDropsTables) {
+  const std::string alias = Tables();
+  for (const char* sql : {"CREATE TABLE \"made.db\" (n INTEGER, c CHAR(5), PRIMARY KEY (n))",
+                          "ALTER TABLE made ADD extra INTEGER", "INSERT INTO made (n, c, extra) VALUES (1, 'a', 2)"}) {
+    Query q(alias);
+    q.SQL.Add(sql);
+    q.ExecSQL();
+  }
+  EXPECT_EQ(ReadFieldDefs(alias, "made").size(), 3u);
+  Table t(alias, "made");
+  t.Open();
+  EXPECT_EQ(t.FieldByName("extra").AsInteger(), 2);
+  t.Close();
+  Query drop(alias);
+  drop.SQL.Add("DROP TABLE \"made.db\"");
+  drop.ExecSQL();
+  EXPECT_FALSE(TableExists(alias, "made"));
+}
+
+// Local SQL names another alias's tables as ":alias:table", in a join with its own, or by their
+// folder's path; a table opened by its path is that folder's alias's.
+TEST_P(BackendTest, LocalSqlReadsAnotherAliasesTables) {
+  const std::string otherFolder = AddFolder("other");
+  // A column spelled as a table's name in another case: the table's name stays the table's.
+  CreateTable("pxwdata", "owner", {Field("Pen", FT::Long), Field("GRP", FT::Long)}, {}, false);
+  CreateTable("other", "client", {Field("CltNum", FT::Long), Field("ClientCode", FT::Alpha, 10)}, {Primary("CltNum")},
+              false);
+  {
+    Table t("other", "client");
+    t.Open();
+    t.AppendRecord({int64_t(1), std::string("ONE")});
+    t.AppendRecord({int64_t(2), std::string("TWO")});
+  }
+  const std::string alias = Tables();
+  std::optional<ServerCopyOfData> other;
+  std::string otherAlias = "other";
+  if (GetParam() == Backend::Server) otherAlias = other.emplace(server, "other").alias;
+  // Its columns' spellings are its own where another table spells a column otherwise.
+  CreateTable(otherAlias, "agent", {Field("cltnum", FT::Long)}, {}, false);
+  Query q(alias);
+  q.SQL.Add("SELECT p.code, c.ClientCode FROM pen p, \":" + otherAlias + ":client.db\" c");
+  q.SQL.Add("WHERE p.grp = c.CltNum AND c.ClientCode <> :skip ORDER BY p.code");
+  q.ParamByName("skip").SetAsString("none");
+  q.Open();
+  std::vector<std::string> rows;
+  for (q.First(); !q.Eof(); q.Next()) rows.push_back(q.Fields[0].AsString() + "/" + q.Fields[1].AsString());
+  EXPECT_EQ(rows, (std::vector<std::string>{"AB/ONE", "Ba/TWO", "b/TWO", "c/ONE"}));
+  q.Close();
+  Query sub(alias);
+  sub.SQL.Add("SELECT count(*) FROM pen WHERE grp IN (SELECT CltNum FROM \":" + otherAlias +
+              ":client.db\" WHERE ClientCode = :c)");
+  sub.ParamByName("c").SetAsString("TWO");
+  sub.Open();
+  EXPECT_EQ(sub.Fields[0].AsInteger(), 2);
+  sub.Close();
+  Query quoted(alias);
+  quoted.SQL.Add("SELECT count(*) FROM \"pen\" WHERE grp = 1");
+  quoted.Open();
+  EXPECT_EQ(quoted.Fields[0].AsInteger(), 2);
+  quoted.Close();
+  // By its path: on a server, the folder of the server alias is its tables' (they are not in it).
+  if (other) ModifyAlias({otherAlias, "POSTGRESQL", otherFolder, server});
+  Query byPath(alias);
+  byPath.SQL.Add("SELECT ClientCode FROM \"" + otherFolder + "/client.db\" WHERE CltNum = 2");
+  byPath.Open();
+  EXPECT_EQ(byPath.Fields[0].AsString(), "TWO");
+  Table t(alias, otherFolder + "/client");
+  t.Open();
+  EXPECT_EQ(t.RecordCount(), 2);
+  if (other) {
+    // Not the folder's own file: a row added on the server is there.
+    t.AppendRecord({int64_t(3), std::string("THREE")});
+    Table inFolder("other", "client");
+    inFolder.Open();
+    EXPECT_EQ(inFolder.RecordCount(), 2);
+  }
+}
+
+// A server's or a folder's tables copied to a folder: rows, keys, order, counter and all.
+TEST_P(BackendTest, TablesCopiedToAFolderAreTheSame) {
+  const std::string alias = Tables();
+  const std::string to = (home.path() / "copy").string();
+  std::filesystem::create_directories(to);
+  CopyTables(alias, {"pen"}, to);
+  AddAlias({"copied", "STANDARD", to, ""});
+  Table t("copied", "pen");
+  t.SetIndexName("ByCode");
+  t.Open();
+  EXPECT_EQ(Ids(t), (std::vector<int64_t>{2, 3, 1, 5, 4}));
+  EXPECT_EQ(LastAutoIncValue("copied", "pen"), 5);
+  t.AppendRecord({Null, int64_t(4), std::string("new"), Null});
+  EXPECT_EQ(t.FieldByName("id").AsInteger(), 6);
+  EXPECT_GT(TableChangeStamp("copied", "pen"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BackendTest, testing::Values(Backend::Folder, Backend::Server),
                          [](const auto& info) { return info.param == Backend::Folder ? "Folder" : "Server"; });
 
@@ -430,7 +686,7 @@ TEST_P(ServerOnlyTest, ADeferredBatchWaitsForTheBatchLock) {
 // none of another's changes.
 TEST_P(ServerOnlyTest, SchemasOfOneServerKeepTheirTablesAndTransactionsApart) {
   const std::string a = Tables();
-  ServerCopyOfData second(server, "b");
+  ServerCopyOfData second(server, "pxwdata", "b");
   const std::string b = second.alias;
   detail::ServerSession other(server);
   other.ExecScript("DELETE FROM " + detail::QuoteServerIdent(b) + ".pen WHERE _px_key = 5; CREATE TABLE " +
@@ -488,7 +744,7 @@ TEST_P(ServerOnlyTest, SchemasOfOneServerKeepTheirTablesAndTransactionsApart) {
 // another schema's or its own schema's, is free for another program as soon as that transaction is.
 TEST_P(ServerOnlyTest, LocksFreedDuringAFailedTransactionAreFreeOnceItIsUndone) {
   const std::string a = Tables();
-  ServerCopyOfData second(server, "b");
+  ServerCopyOfData second(server, "pxwdata", "b");
   const std::string b = second.alias;
   detail::ServerSession other(server);
   std::unique_ptr<Table> t;
@@ -532,19 +788,39 @@ TEST_P(ServerOnlyTest, LocksFreedDuringAFailedTransactionAreFreeOnceItIsUndone) 
   }
 }
 
-TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
+TEST_P(ServerOnlyTest, TablesOutOfItsReachAreRefusedNamingTheServer) {
   const std::string alias = Tables();
   const struct {
     const char* what;
     std::function<void()> f;
   } cases[] = {
-      {"binary fields",
+      {"a folder's tables in local SQL",
        [&] {
-         CreateTable(alias, "bin", {Field("b", FT::Blob)}, {}, false);
-         Table t(alias, "bin");
-         t.Open();
+         AddFolder("inafolder");
+         CreateTable("inafolder", "t", {Field("n", FT::Long)}, {}, false);
+         Query q(alias);
+         q.SQL.Add("SELECT * FROM \":inafolder:t.db\"");
+         q.Open();
        }},
-      {"copy to a folder", [&] { CopyTables(alias, {"pen"}, (home.path() / "elsewhere").string()); }},
+      {"another server's tables in local SQL",
+       [&] {
+         // The same cluster under another name: another server as far as the aliases tell.
+         AddAlias({"elsewhere", "POSTGRESQL", "", server + "&application_name=other"});
+         Query q(alias);
+         q.SQL.Add("SELECT * FROM \":elsewhere:pen.db\"");
+         q.Open();
+       }},
+      {"a path in local SQL",
+       [&] {
+         Query q(alias);
+         q.SQL.Add("SELECT * FROM \"" + data + "/pen.db\"");
+         q.Open();
+       }},
+      {"a copy into the folder of a server alias",
+       [&] {
+         AddAlias({"kept", "POSTGRESQL", data, server});
+         CopyTables(alias, {"pen"}, data);
+       }},
   };
   for (const auto& c : cases) {
     try {
@@ -553,6 +829,20 @@ TEST_P(ServerOnlyTest, WhatIsNotYetDoneThereIsRefusedNamingTheServer) {
     } catch (const rtl::EDatabaseError& e) {
       EXPECT_NE(std::string(e.what()).find(server), std::string::npos) << c.what << ": " << e.what();
     }
+  }
+}
+
+// A folder's local SQL cannot reach a server's tables: said, naming the server, never read from the
+// alias's local folder.
+TEST_P(ServerOnlyTest, AFoldersLocalSqlNamingAServersTablesIsRefused) {
+  const std::string alias = Tables();
+  Query q("pxwdata");
+  q.SQL.Add("SELECT * FROM \":" + alias + ":pen.db\"");
+  try {
+    q.Open();
+    ADD_FAILURE() << "read";
+  } catch (const rtl::EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find(server), std::string::npos) << e.what();
   }
 }
 

@@ -19,17 +19,20 @@ inline std::string TestServer() {
   return s ? s : "";
 }
 
-// The tables of the alias pxwdata copied to a fresh schema on the server, named after the running test
-// and this process, behind an alias of the same name; the schema is dropped when the object goes.
+// The tables of an alias (pxwdata unless told) copied to a fresh schema on the server, named after the
+// running test, the alias and this process, behind an alias of the same name; the schema is dropped
+// when the object goes.
 class ServerCopyOfData {
 public:
-  // `suffix` tells apart several copies in one test.
-  explicit ServerCopyOfData(const std::string& server, const std::string& suffix = "") : server_(server) {
+  // `from` is the alias copied; `suffix` tells apart several copies of it in one test.
+  explicit ServerCopyOfData(const std::string& server, const std::string& from = "pxwdata",
+                            const std::string& suffix = "")
+      : server_(server) {
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
                              std::string(".") + testing::UnitTest::GetInstance()->current_test_info()->name();
     alias = "px" + std::to_string(std::hash<std::string>()(test) % 1000000007) + "_" + std::to_string(getpid()) +
-            suffix;
-    db::CopyToServer(server, {{alias, "pxwdata"}}, true);
+            (from == "pxwdata" ? "" : "_" + from) + suffix;
+    db::CopyToServer(server, {{alias, from}}, true);
     db::AddAlias({alias, "POSTGRESQL", "", server});
   }
   ~ServerCopyOfData() {

@@ -16,6 +16,7 @@
 #include "frontend/shell/data/saveall.h"
 #include "platform/db/table.h"
 #include "platform/dialogs/scripted.h"
+#include "tests/support/server_database.h"
 #include "tests/support/temp_home.h"
 
 namespace shelltest {
@@ -30,7 +31,7 @@ protected:
   // starts with it off, as a new process does.
   void SetUp() override {
     shell::DisableTableSaving();
-    folders = database::CreateCollection((home.path() / "collection").string());
+    folders = database::CreateCollection((home.path() / "collection").string(), options);
   }
   // Rows of a table of an alias, counted whole.
   static int Rows(const std::string& alias, const std::string& table, const std::string& filter = "") {
@@ -42,6 +43,7 @@ protected:
     t.Open();
     return t.RecordCount();
   }
+  database::CollectionOptions options;  // how SetUp makes the collection
   database::CollectionFolders folders;
   // The program's context of the test's own (the modules put in it by the test or its start).
   shell::TAppContext context;
@@ -81,6 +83,22 @@ protected:
 
   std::unique_ptr<shell::TPORVEXDMFM> dm;
   std::unique_ptr<shell::TDMMemory> memory;
+};
+
+// A fixture's collection with its tables on the test run's database server, in a database of the
+// test's own; skipped when the run has no server.
+template <class Fixture>
+class OnServer : public Fixture {
+protected:
+  void SetUp() override {
+    if (database_.server.empty()) GTEST_SKIP() << "no test server (PORVEX_TEST_PG)";
+    this->options.server = database_.server;
+    Fixture::SetUp();
+  }
+  void TearDown() override {
+    if (!database_.server.empty()) Fixture::TearDown();
+  }
+  testsupport::ServerDatabase database_{"porvex_collection"};
 };
 
 }  // namespace shelltest
