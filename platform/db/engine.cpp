@@ -979,7 +979,7 @@ void Connection::Commit() {
   DropKeptMeta();
 }
 
-bool Connection::CommitsWith() const { return depth_ == 1 && deferred_ && !failed_ && !session_; }
+bool Connection::CommitsWith() const { return depth_ == 1 && deferred_ && !failed_ && !OnServer(); }
 
 void Connection::CommitWith(const std::function<void()>& last) {
   if (!CommitsWith()) {
@@ -1138,7 +1138,7 @@ void Connection::Rollback() {
 }
 
 void Connection::KeepMetaForUndo() {
-  if (session_ || metaKept_.size() >= size_t(depth_)) return;
+  if (OnServer() || metaKept_.size() >= size_t(depth_)) return;
   auto kept = std::make_shared<const std::map<std::string, TableMeta>>(meta_);
   while (metaKept_.size() < size_t(depth_)) metaKept_.push_back({kept, metaVersion_});
 }
