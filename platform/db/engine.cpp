@@ -742,7 +742,7 @@ void Connection::Open() {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA foreign_keys=OFF");
-  // LIKE compares case-sensitively, as the original's local SQL did.
+  // LIKE compares case-sensitively in the local-SQL dialect.
   Exec("PRAGMA case_sensitive_like=ON");
   int64_t checkpointPages = kCheckpointPages;
   if (!memory_) {
