@@ -1,6 +1,6 @@
 #pragma once
 // What every screen of the setup program reaches: the program's data modules, created at start in
-// the original's order (the model-variable module, the mini model-variable module, the NC module),
+// this order (the model-variable module, the mini model-variable module, the NC module),
 // the command line, and the main window's few services.
 
 #include <functional>

@@ -33,7 +33,7 @@ TMainFM::TMainFM(TSetupContext& context, QWidget* parent) : QMainWindow(parent),
   ctx_.PleaseWait = pleaseWait_.get();
   ctx_.UpdateNCMenus = [this] { UpdateNCMenus(); };
 
-  // In the original's order of creation; the standard editor and the units summary come on first use.
+  // Made in this order; the standard editor and the units summary come on first use.
   userVarsListFM_ = new TUserVariablesList(ctx_);
   AddChild(userVarsListFM_);
   allFieldsFM_ = new TModelVariablesAllfields(ctx_);

@@ -46,7 +46,7 @@ double cube(double x);
 // invalid operation (rtl::EMathError).
 double cubert(double x);
 // The root (-b + sqrt(b^2 - 4ac)) / 2a only. No guards: a negative discriminant or a = 0 raise the
-// floating-point error (rtl::EMathError) as the platform did.
+// floating-point error (rtl::EMathError), as any other fault of the model's arithmetic.
 double quadratic(double a, double b, double c);
 double SafeDivide(double num, double den);  // (programs) 0 when den = 0
 int minnz(int a, int b);                    // (package) the smaller when both > 0, else the larger

@@ -1,6 +1,6 @@
 #pragma once
-// The floating-point faults of the original platform, raised where it trapped them so that a daily
-// step's one handler can report them (rtl::EMathError, as the Tools powers raise).
+// Floating-point faults (division by zero, invalid operation), raised where the arithmetic meets
+// them so that a daily step's one handler can report them (rtl::EMathError, as the Tools powers raise).
 
 #include <cmath>
 #include <initializer_list>

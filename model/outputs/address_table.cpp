@@ -27,7 +27,7 @@ constexpr const char* kStampName = "0scanstamp";
 constexpr std::size_t kStampWidth = 20;  // the width of SourceUnit
 constexpr int kNewTextFieldSize = 20;
 
-// The advice that follows a warning about modvars.db; ⏎ in the original's texts is LF CR.
+// The advice that follows a warning about modvars.db; a line break (⏎) in these texts is LF CR.
 std::string ModVarsAdvice(const std::string& incompatibleSentence) {
   const std::string nl = "\n\r";
   return " It is possible you need to rebuild the pig model so that the new prepares include file "
@@ -117,7 +117,7 @@ void AddressTable::Register(int index, const std::string& name, int dataType, in
                             const std::string& unitClass, const std::string& description) {
   if (index < 1) throw rtl::ERangeError("AddressTable.Register memory index " + std::to_string(index));
   if (count_ < index) count_ = index;
-  // Grows in steps as the columns always did; an index far beyond the slots still finds room.
+  // Grows in steps of kGrowBy; an index far beyond the slots still finds room.
   while (static_cast<int>(rows_.size()) <= count_ + kHeadroom) rows_.resize(rows_.size() + kGrowBy);
   current_ = index;
   TVariableDescriptor& row = rows_[index];

@@ -159,7 +159,7 @@ void AddIndividualRequest(TModelVar& mv, TRequestList& list, int memoryIndex, co
     return;
   }
   AddressTable& cat = *OutputContext(mv).Catalogue;
-  // Kept as the list always did: an index beyond the catalogue becomes the list's item count, and the
+  // An index beyond the catalogue becomes the list's item count, and the
   // look-up below then repairs it by name.
   if (!cat.IsValidIndex(memoryIndex)) memoryIndex = int(list.items.size());
   cat.select(memoryIndex);

@@ -24,7 +24,7 @@ bool Try(const std::string& errorText, Change change) {
 
 bool TAddDelFieldFM::AliasDefined() const {
   if (alias_ != UndefinedAlias) return true;
-  // The original gives the drop operation's text for both operations.
+  // Both operations give the drop operation's text.
   dialogs::ShowMessage("TAddDelFieldFM.DeleteField Query alias undefined, please call SetQueryAlias first");
   return false;
 }

@@ -2,7 +2,7 @@
 // The optimiser program's forms: the main form TCallLPFM (batch mode: formulate at once and close;
 // manual mode: the client, piggery, grower-group and sale-group grids with Formulate and the report
 // tables viewer), the check form, the report tables viewer TForm1 and the limiting-resource dialog
-// TMinExtraAdjustDlgFm. Every control's objectName is the original control name. Without a display
+// TMinExtraAdjustDlgFm. Every control's objectName is its form's control name. Without a display
 // (Qt's offscreen or minimal platform) nothing waits for a button: check lines and dialogs go through
 // the dialog service, and a failed batch run ends at once.
 

@@ -129,7 +129,7 @@ Variant ToStored(FieldType type, int size, const Variant& v) {
     case FieldType::Alpha:
     case FieldType::Memo: {
       std::string text = s ? *s : i ? std::to_string(*i) : FloatText(*d);
-      // The original's tables kept no empty text: an empty alpha value is null.
+      // The tables keep no empty text: an empty alpha value is null.
       if (text.empty()) return Null;
       return type == FieldType::Alpha ? CutToSize(text, size) : text;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The dataset: a cursor over the rows of a table, a query or a memory table, with the original's
-// states, navigation, searching, filters, ranges, master-detail links, editing and events.
+// The dataset: a cursor over the rows of a table, a query or a memory table, with its states,
+// navigation, searching, filters, ranges, master-detail links, editing and events.
 //
 // A table's dataset reads its view on demand: the first block of rows when a row, a position or a
 // value is first asked for after opening (or, for a detail, after its master moved; the detail takes
@@ -33,7 +33,7 @@ struct Row;
 using RowPtr = std::shared_ptr<const Row>;
 }  // namespace detail
 
-// In the original's order; DataSetStateName of the setup program relies on the numbers.
+// The order DataSetStateName of the setup program relies on: it names a state by its number.
 enum DataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields, dsFilter };
 enum LocateOption : unsigned { loCaseInsensitive = 1u << 0, loPartialKey = 1u << 1 };
 enum FilterOption : unsigned { foCaseInsensitive = 1u << 0, foNoPartialCompare = 1u << 1 };
@@ -116,7 +116,7 @@ public:
   Dataset& operator=(const Dataset&) = delete;
 
   std::string Name;         // the component name, for messages
-  int Tag = 0;              // free for the program's own use, as the component's tag was
+  int Tag = 0;              // free for the program's own use
   std::string Who() const;  // "Name: " before a message, or nothing
 
   void Open();
@@ -193,7 +193,7 @@ public:
   bool Locate(const std::string& fields, const std::vector<Variant>& values, unsigned options = 0);
   Variant Lookup(const std::string& keyFields, const std::vector<Variant>& values, const std::string& resultField);
 
-  // Filter text in the original's expression language ([Parity] = 6, sex = 'M',
+  // Filter text in the datasets' filter language ([Parity] = 6, sex = 'M',
   // (GrowerPC <> 0) and (Sex = 'Female'), dates in the short date format), applied while Filtered.
   const std::string& Filter() const { return filter_; }
   void SetFilter(const std::string& filter);
@@ -212,7 +212,7 @@ public:
   const std::string& DetailFields() const { return detailFields_; }
   void SetDetailFields(const std::string& fields);
 
-  // Events, in the original's order: Insert: BeforeInsert, BeforeScroll, OnNewRecord, AfterInsert,
+  // Events, in the order they run: Insert: BeforeInsert, BeforeScroll, OnNewRecord, AfterInsert,
   // AfterScroll; Post: BeforePost, (OnPostError), AfterPost; Delete: BeforeDelete, BeforeScroll,
   // AfterDelete, AfterScroll. rtl::Abort() in a Before event ends the action silently.
   Event BeforeOpen, AfterOpen, BeforeEdit, BeforeInsert, AfterInsert, OnNewRecord, BeforePost, AfterPost, BeforeCancel,

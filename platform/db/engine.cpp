@@ -790,7 +790,7 @@ void Connection::Open() {
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   Exec("PRAGMA foreign_keys=OFF");
-  // LIKE compares case-sensitively, as the original's local SQL did.
+  // LIKE compares case-sensitively in the local-SQL dialect.
   Exec("PRAGMA case_sensitive_like=ON");
   int64_t checkpointPages = kCheckpointPages;
   if (!memory_) {
@@ -1027,7 +1027,7 @@ void Connection::Commit() {
   DropKeptMeta();
 }
 
-bool Connection::CommitsWith() const { return depth_ == 1 && deferred_ && !failed_ && !shared_; }
+bool Connection::CommitsWith() const { return depth_ == 1 && deferred_ && !failed_ && !OnServer(); }
 
 void Connection::CommitWith(const std::function<void()>& last) {
   if (!CommitsWith()) {
@@ -1186,7 +1186,7 @@ void Connection::Rollback() {
 }
 
 void Connection::KeepMetaForUndo() {
-  if (shared_ || metaKept_.size() >= size_t(depth_)) return;
+  if (OnServer() || metaKept_.size() >= size_t(depth_)) return;
   auto kept = std::make_shared<const std::map<std::string, TableMeta>>(meta_);
   while (metaKept_.size() < size_t(depth_)) metaKept_.push_back({kept, metaVersion_});
 }

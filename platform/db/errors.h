@@ -1,7 +1,7 @@
 #pragma once
 // Error codes of the engine. An engine failure raises rtl::EDatabaseError with one of these codes;
-// misuse of a dataset (a field that does not exist, a closed dataset) raises it with code 0, as the
-// class library did, so callers can tell an engine error by a code other than 0.
+// misuse of a dataset (a field that does not exist, a closed dataset) raises it with code 0,
+// so callers can tell an engine error by a code other than 0.
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The filter expression language of the original's datasets, turned into an SQL condition with
-// bound parameters: comparisons (= <> < > <= >=) of fields ([Name] or Name) with constants or other
+// The datasets' filter expression language, turned into an SQL condition with bound parameters:
+// comparisons (= <> < > <= >=) of fields ([Name] or Name) with constants or other
 // fields, AND, OR, NOT, parentheses, IS [NOT] NULL; a quoted constant is read as the kind of the field
 // it is compared with (dates in the short date format); 'abc*' compares a text prefix unless
 // foNoPartialCompare. Internal to platform/db.

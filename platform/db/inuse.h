@@ -2,8 +2,8 @@
 // Tables in use. Every open table dataset holds a shared in-use lock on its table, seen by every
 // program on the machine; an exclusive use of a table (emptying it, deleting it, restructuring it while
 // nobody reads it) takes the exclusive lock without waiting, and so fails while any other dataset, of
-// this program or another, has the table open. This is the original engine's exclusive open: it
-// failed while another user had the table open, not only while he was writing to it.
+// this program or another, has the table open. That is what an exclusive open means here: it
+// fails while another user has the table open, not only while he is writing to it.
 //
 // The locks are byte-range locks of the open file description in the file "porvex.sqlite-inuse"
 // beside a folder's database (or the folder's own file in the engine's NET DIR folder, when set:

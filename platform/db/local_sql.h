@@ -1,5 +1,5 @@
 #pragma once
-// Translation of the original's local SQL to SQLite, with a small tokenizer. Internal to platform/db.
+// Translation of the datasets' local SQL to SQLite, with a small tokenizer. Internal to platform/db.
 
 #include <map>
 #include <string>
@@ -26,10 +26,10 @@ struct Translation {
 // Attaches folders named by ":alias:table" references as it goes.
 Translation TranslateSql(Connection& c, const std::string& text);
 
-// Runs ALTER TABLE, CREATE TABLE and DROP TABLE of the original's dialect on the alias's folder.
+// Runs ALTER TABLE, CREATE TABLE and DROP TABLE of the local-SQL dialect on the alias's folder.
 void RunDdl(Connection& c, const std::string& alias, const std::string& text);
 
-// The field kind of one of the original's SQL type words, with its size; Unknown when not one.
+// The field kind of one of the local-SQL type words, with its size; Unknown when not one.
 FieldType TypeFromWords(const std::string& word, int n, int& size);
 
 }  // namespace db::detail

@@ -1,7 +1,7 @@
 #pragma once
-// A dataset over the result of a local-SQL statement, with the original's dialect: table names as
+// A dataset over the result of a local-SQL statement, in the suite's dialect: table names as
 // file names ("dataset.db", SIMULATIONS.db) or across aliases (":pxwreports:factor.db"), parameters
-// :name always bound, ALTER TABLE ADD / DROP and CREATE TABLE with the original's type words
+// :name always bound, ALTER TABLE ADD / DROP and CREATE TABLE with the dialect's type words
 // (CHARACTER(n), VARCHAR(n), SMALLINT, INTEGER, INT, BOOLEAN, FLOAT, FLOAT(10,2), NUMERIC, BYTES(n),
 // AUTOINC, ...) keeping the engine's definitions, DROP TABLE.
 
@@ -12,7 +12,7 @@
 
 namespace db {
 
-// The statement's text, kept as lines like the original's SQL property.
+// The statement's text, kept as lines: callers build a statement line by line.
 class SqlText {
 public:
   void Add(const std::string& line) { lines_.push_back(line); }

@@ -1,7 +1,7 @@
 #pragma once
 // Tables as wholes: creation from definitions, the definitions read back, restructure, empty, delete,
 // copy to another folder, and the facts other programs read without opening a table for writing.
-// A table is named by an alias and the original's file name ("simulations.db", "SIMULATIONS",
+// A table is named by an alias and its file name ("simulations.db", "SIMULATIONS",
 // "simulations" are one table); a table name that is a path names a table of that folder.
 // Each operation runs in one transaction; rtl::EDatabaseError with errTableBusy when another program
 // holds the folder's write lock past the busy timeout.

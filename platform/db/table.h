@@ -49,7 +49,7 @@ public:
   void EmptyTable();
   void DeleteTable();
   bool Exists() const;
-  // Appends every row in the source's view (the original's batch move in append mode): fields matched
+  // Appends every row in the source's view (a batch move in append mode): fields matched
   // by name, auto-increment fields numbered anew; one transaction.
   void AppendAll(Dataset& source);
 

@@ -11,7 +11,7 @@
 
 namespace process {
 
-// The exit code reported while a program is still running, as the original's polling loop saw it.
+// The exit code reported while a program is still running, as a polling loop sees it.
 inline constexpr int kStillActive = 259;
 
 struct Result {

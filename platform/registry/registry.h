@@ -2,8 +2,8 @@
 // The registry of the current user and of the machine. Each root is an INI file in the store folder
 // ($PORVEX_HOME, default ~/.config/porvex): user.ini and machine.ini; a key path such as
 // "Software\Porvex" is a section, its values are the section's entries. Key and value names are
-// compared without case, as the registry did. Every write goes to disk at once, by a whole new file
-// put in place of the old one, so another program never reads half a change.
+// compared without case ("SOFTWARE\Porvex" is that section too). Every write goes to disk at once, by
+// a whole new file put in place of the old one, so another program never reads half a change.
 
 #include <filesystem>
 #include <string>

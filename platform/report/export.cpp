@@ -99,7 +99,7 @@ void AddRows(const BandOccurrence& o, const std::vector<Span>& columns, Sheet& s
   }
 }
 
-// A Delphi number format is kept for the sheet when Excel reads it the same way.
+// A number format of the FormatFloat kind is kept for the sheet when Excel reads it the same way.
 bool SpreadsheetFormat(const std::string& f) {
   if (f.empty()) return false;
   for (char c : f)

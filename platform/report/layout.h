@@ -164,8 +164,8 @@ struct Parameter {
   std::string caption;
 };
 
-// A part of the report over data of its own, printed after the main detail (the original's
-// sub-reports): its title and summary open and close it; page bands belong to the layout only.
+// A part of the report over data of its own, printed after the main detail (a sub-report):
+// its title and summary open and close it; page bands belong to the layout only.
 struct Section {
   std::string name;  // unique among the sections; the caller's data for it is given by this name
   bool visible = true;

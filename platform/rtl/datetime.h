@@ -1,5 +1,5 @@
 #pragma once
-// Dates and times as the class library kept them: days since 30 Dec 1899 in a double, the fraction
+// Dates and times as the suite keeps them: days since 30 Dec 1899 in a double, the fraction
 // being the time of day. Text forms follow the one fixed set of format settings (format_settings.h).
 
 #include <cstdint>

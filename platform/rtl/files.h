@@ -1,6 +1,6 @@
 #pragma once
 // File and folder helpers with the class library's and the operating system's meanings, on native
-// paths ('/'). Names the original wrote in mixed case are found with FindFileNoCase and ListFiles.
+// paths ('/'). Names the stored data and settings give in mixed case are found with FindFileNoCase and ListFiles.
 
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ TDateTime FileAge(const std::string& path);  // local time of the last change; -
 // Sets the file's time of last change (local time, to the millisecond); false when it cannot.
 bool FileSetDate(const std::string& path, TDateTime age);
 
-// These answer whether they succeeded, as the operating system's calls did.
+// These answer whether they succeeded: a failure is false, never an exception.
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists);  // keeps the file's time
 bool DeleteFile(const std::string& path);
 bool RenameFile(const std::string& oldName, const std::string& newName);  // false when newName exists

@@ -1,6 +1,6 @@
 #pragma once
-// The one set of format settings every number and date text of the suite follows. The original read
-// these from the user's regional settings; here they are fixed so that every machine writes the same text.
+// The one set of format settings every number and date text of the suite follows. They are fixed,
+// not taken from the user's regional settings, so that every machine writes the same text.
 
 #include <string_view>
 

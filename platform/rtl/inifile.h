@@ -31,7 +31,7 @@ public:
 
   void ReadSection(const std::string& section, TStringList& keys) const;  // the keys, in file order
   void ReadSections(TStringList& sections) const;
-  bool SectionExists(const std::string& section) const;  // a section with keys, as the class library had it
+  bool SectionExists(const std::string& section) const;  // a section with keys; an empty one does not count
   bool ValueExists(const std::string& section, const std::string& key) const;
   void EraseSection(const std::string& section);
   void DeleteKey(const std::string& section, const std::string& key);

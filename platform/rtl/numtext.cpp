@@ -18,7 +18,7 @@ FloatRec FloatToDecimal(double value, int precision, int decimals) {
   FloatRec r;
   if (value == 0 || !std::isfinite(value)) return r;
   r.negative = value < 0;
-  // 18 significant digits, as the class library took them from the floating-point unit.
+  // 18 significant digits first; the rounding to what the text shows comes after (numtext.h).
   char text[64];
   auto res = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 17);
   *res.ptr = '\0';

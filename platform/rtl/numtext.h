@@ -1,7 +1,7 @@
 #pragma once
-// Number text as the class library wrote and read it, in the fixed format settings (format_settings.h).
+// Number text as the suite writes and reads it, in the fixed format settings (format_settings.h).
 // Decimal digits come from the value rounded to 18 significant digits, then rounded half away from zero
-// to what the text shows, as the class library's conversion did; so FormatFloat("0.00", 2.675) is "2.67"
+// to what the text shows; so FormatFloat("0.00", 2.675) is "2.67"
 // (the double is just below 2.675) while FormatFloat("0", 2.5) is "3".
 
 #include <cstdint>

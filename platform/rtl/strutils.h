@@ -1,6 +1,6 @@
 #pragma once
-// Text helpers of the class library that the other rtl parts and the system share. Case folding is
-// ASCII only, as the class library's UpperCase and CompareText were; UTF-8 bytes above 127 pass unchanged.
+// Text helpers of the class library that the other rtl parts and the system share. Case folding
+// (UpperCase, CompareText) is ASCII only; UTF-8 bytes above 127 pass unchanged.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-// A push button named as the original form's control, so that tests and handlers find it by name.
+// A push button with its form's control name, so that tests and handlers find it by name.
 
 #include <QPushButton>
 

@@ -164,7 +164,7 @@ void TSession::ReopenTables() {
       for (db::Table* t : *list)
         if (!t->Active() && !t->TableName.empty()) t->Open();
     } catch (const std::exception&) {
-      // Not reported, as the original did: a screen whose table failed shows it closed.
+      // Not reported: a screen whose table failed shows it closed.
     }
   }
 }

@@ -15,7 +15,7 @@ void WritePorvexRegString(const std::string& name, const std::string& value) {
   try {
     if (reg.OpenKey(kKey, true)) reg.WriteString(name, value);
   } catch (const registry::ERegistryException&) {
-    // The key could not be written: skipped, as the original did.
+    // The key could not be written: skipped, and the program goes on without it.
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The report the explorer and the designer work on (the original's ppReport1): layouts loaded from the
+// The report the explorer and the designer work on (the main form's ppReport1): layouts loaded from the
 // report store, the run they are previewed on, and the preview windows. After every layout loaded
 // OnTemplateLoadEnd runs; each preview window made is handed to OnPreviewFormCreate, or else shown.
 

@@ -523,7 +523,7 @@ void DeleteDirsMatching(const std::string& mask) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::path(mask).parent_path();
   const std::string pattern = fs::path(mask).filename().string();
-  // A mask ending in ".*" also takes names without an extension, as the original's folder search did.
+  // A mask ending in ".*" also takes names without an extension, so that "*.*" is every file.
   const bool anyExtension = pattern.size() > 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0;
   const std::string bare = anyExtension ? pattern.substr(0, pattern.size() - 2) : pattern;
   std::error_code ec;

@@ -59,7 +59,7 @@ TEST_F(HousingTest, ACopiedPenGoesRightAfterItsOriginalWithItsOwnPeriods) {
     auto periods = Read("gclimate.db", "HNum = " + std::to_string(hnum));
     EXPECT_EQ(periods->RecordCount(), 1);
   }
-  // The copy of the last weaner pen is not marked; the original keeps its mark.
+  // The copy of the last weaner pen is not marked; the copied pen keeps its mark.
   auto marked = Read("ghouse.db", "LastWeanerPen = 'Y' AND DSNum = 1");
   ASSERT_EQ(marked->RecordCount(), 1);
   EXPECT_EQ(marked->FieldByName("PENTYPCODE").AsString(), "GRO1");

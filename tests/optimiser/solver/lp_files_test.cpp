@@ -93,7 +93,7 @@ const Scaling kScalings[] = {
     {"columns x 10^k, k in -6..6", One, [](size_t j) { return std::pow(10.0, static_cast<double>(j % 13) - 6); }},
 };
 
-// A scaled copy gives the unscaled minimum and meets the original's rows: no wrong optimum, no
+// A scaled copy gives the unscaled minimum and meets the unscaled problem's rows: no wrong optimum, no
 // "unbounded" or "infeasible", and on these copies no numerical failure either.
 TEST(LpFilesScaled, ScaledCopiesGiveTheUnscaledMinimum) {
   for (const LpCase& c : kNetlib) {
@@ -108,7 +108,7 @@ TEST(LpFilesScaled, ScaledCopiesGiveTheUnscaledMinimum) {
           << c.file << ", " << s.name << ": " << lp::StatusText(matrix.Status);
       const double ours = lptest::Minimum(form, matrix) - problem.objectiveConstant;
       EXPECT_LE(Relative(ours, c.minimum), 1e-6) << c.file << ", " << s.name << ": " << ours;
-      // Rows and bounds are met on the original's scale (x = columnFactor * x').
+      // Rows and bounds are met on the unscaled problem's scale (x = columnFactor * x').
       std::vector<double> x = lptest::ColumnValues(form, matrix);
       for (size_t j = 0; j < x.size(); ++j) x[j] *= s.column(j);
       EXPECT_LE(lptest::WorstViolation(original, x), 1e-9) << c.file << ", " << s.name;

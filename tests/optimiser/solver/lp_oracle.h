@@ -83,7 +83,7 @@ struct SolvedMps {
 };
 SolvedMps SolveMps(const std::string& path, int32_t denseInverseRows = -1);
 
-// The MPS columns' values and the minimum of the original problem, from a solved matrix.
+// The MPS columns' values and the minimum of the problem as the MPS file states it, from a solved matrix.
 std::vector<double> ColumnValues(const SolverForm& form, const lp::TLPMatrix& matrix);
 double Minimum(const SolverForm& form, const lp::TLPMatrix& matrix);
 

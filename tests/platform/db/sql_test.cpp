@@ -245,7 +245,7 @@ TEST_F(SqlTest, GraphComparisonAndReportListQueries) {
   r.SQL.Add(
       "select name from rbitem where (folderid >= 1) and not (Name like '%BUYER 3%') and not (Name like '%BUYER 2%') Order by Name");
   r.Open();
-  EXPECT_EQ(r.RecordCount(), 2);  // LIKE compares with case, as the original's did
+  EXPECT_EQ(r.RecordCount(), 2);  // LIKE compares with case
 }
 
 TEST_F(SqlTest, CrossAliasNamesAndDeleteWithSubquery) {
