@@ -1099,7 +1099,7 @@ void Connection::Rollback() {
 }
 
 void Connection::KeepMetaForUndo() {
-  if (session_ || metaKept_.size() >= size_t(depth_)) return;
+  if (OnServer() || metaKept_.size() >= size_t(depth_)) return;
   auto kept = std::make_shared<const std::map<std::string, TableMeta>>(meta_);
   while (metaKept_.size() < size_t(depth_)) metaKept_.push_back({kept, metaVersion_});
 }
