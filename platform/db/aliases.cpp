@@ -120,8 +120,9 @@ AliasInfo* FindIn(std::vector<AliasInfo>& list, const std::string& name) {
 
 const AliasInfo& Find(const std::string& name) {
   auto& st = Store();
-  Reload(st);
+  // A session's alias is looked up before the file's and hides them: the file need not be checked.
   if (auto* a = FindIn(st.session, name)) return *a;
+  Reload(st);
   if (auto* a = FindIn(st.persistent, name)) return *a;
   DatabaseError("Unknown database: " + name, errUnknownAlias);
 }

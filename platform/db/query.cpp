@@ -188,7 +188,9 @@ void Query::Run(std::vector<Row>& rows, bool describe) {
       if (!from.table.empty() && !from.column.empty() && from.schema == "main") {
         if (auto it = all.find(Lower(from.table)); it != all.end()) {
           const TableMeta* m = &it->second;
-          int k = m->FieldIndex(from.column);
+          // SELECT * gives the table's fields in their order; a table's field names are unique.
+          const bool inPlace = size_t(i) < m->fields.size() && SameText(m->fields[size_t(i)].name, from.column);
+          int k = inPlace ? i : m->FieldIndex(from.column);
           if (k >= 0) {
             d.type = m->fields[size_t(k)].type;
             d.size = m->fields[size_t(k)].size;

@@ -72,6 +72,22 @@ TEST_F(AliasTest, SessionAliasLivesOnlyInTheProcessAndOverrides) {
   EXPECT_EQ(AliasPath("pxwdata"), "/one");
 }
 
+// A session's alias is found without the file; a change another program makes to the file meanwhile
+// is still seen by the next look-up of an alias of the file.
+TEST_F(AliasTest, TheFileChangedWhileASessionAliasIsUsedIsStillReadAgain) {
+  AddAlias({"pxwdata", "STANDARD", "/one", ""});
+  AddSessionAlias("TEMPDB7", "/exchange");
+  EXPECT_EQ(AliasPath("pxwdata"), "/one");
+  {
+    std::ofstream out(AliasFile(), std::ios::trunc);
+    out << "[pxwdata]\nDRIVER=STANDARD\nPATH=/two/longer\n\n[TEMPDB7]\nPATH=/file\n";
+  }
+  EXPECT_EQ(AliasPath("tempdb7"), "/exchange");
+  EXPECT_EQ(AliasPath("pxwdata"), "/two/longer");
+  RemoveSessionAlias("TEMPDB7");
+  EXPECT_EQ(AliasPath("tempdb7"), "/file");
+}
+
 // Several aliases go in as one replace of the file, and a value that would forge a line of it is
 // refused with nothing written.
 TEST_F(AliasTest, SetAliasesWritesAllAtOnceAndRefusesLineBreaks) {

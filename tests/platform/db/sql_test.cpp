@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -366,4 +367,33 @@ TEST_F(SqlTest, AStatementRunAgainReadsTheTablesOfNow) {
   CreateTable("pxwdata", "first.db", {Field("simnum", FT::Long)}, {}, false);
   EXPECT_EQ(count("pxwdata", byFileName), 0);
   for (const char* alias : {"first", "second", "fuzzed"}) db::RemoveSessionAlias(alias);
+}
+
+// A query's fields take their kind and size from the table column each comes from, whether the
+// columns come in the table's order, in another, or from two tables whose fields share places.
+TEST_F(SqlTest, QueryFieldsTakeTheirColumnsKindAndSizeInAnyOrder) {
+  CreateTable("pxwdata", "alpha.db", {Field("Code", FT::Alpha, 6), Field("Weight", FT::Number), Field("Day", FT::Date)},
+              {}, false);
+  CreateTable("pxwdata", "beta.db", {Field("Day", FT::Long), Field("Code", FT::Alpha, 9)}, {}, false);
+  struct Case {
+    const char* sql;
+    std::vector<std::tuple<const char*, FT, int>> fields;
+  };
+  const Case cases[] = {
+      {"SELECT * FROM alpha", {{"Code", FT::Alpha, 6}, {"Weight", FT::Number, 0}, {"Day", FT::Date, 0}}},
+      {"SELECT Day, Code, Weight FROM alpha",
+       {{"Day", FT::Date, 0}, {"Code", FT::Alpha, 6}, {"Weight", FT::Number, 0}}},
+      {"SELECT b.Day, a.Code, b.Code AS Other FROM alpha a, beta b",
+       {{"Day", FT::Long, 0}, {"Code", FT::Alpha, 6}, {"Other", FT::Alpha, 9}}},
+  };
+  for (const Case& c : cases) {
+    Query q("pxwdata");
+    q.SQL.Add(c.sql);
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), int(c.fields.size())) << c.sql;
+    for (const auto& [name, type, size] : c.fields) {
+      EXPECT_EQ(q.FieldByName(name).DataType(), type) << c.sql << ": " << name;
+      EXPECT_EQ(q.FieldByName(name).Size(), size) << c.sql << ": " << name;
+    }
+  }
 }
