@@ -13,6 +13,16 @@
 
 namespace {
 
+// A pragma's value on the pxwdata folder's own connection, -1 when it gives none.
+long long PxwdataPragma(const std::string& sql) {
+  sqlite3* h = db::detail::Connection::ForAlias("pxwdata").handle();
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr);
+  long long v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+  sqlite3_finalize(s);
+  return v;
+}
+
 using db::FieldType;
 
 class AppenderTest : public DbTest {
@@ -198,14 +208,7 @@ TEST_F(AppenderTest, HeldRowsThatCannotBeWrittenKeepThePartsBefore) {
       a.Append();
     }
   };
-  sqlite3* h = db::detail::Connection::ForAlias("pxwdata").handle();
-  auto pragma = [&](const std::string& sql) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr);
-    long long v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-    sqlite3_finalize(s);
-    return v;
-  };
+  auto pragma = [](const std::string& sql) { return PxwdataPragma(sql); };
   // The file may not grow: the new table's pages hold a few rows, not thousands.
   pragma("PRAGMA max_page_count = " + std::to_string(pragma("PRAGMA page_count")));
   db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten);
@@ -258,14 +261,7 @@ TEST_F(AppenderTest, AnEndWrittenWithTheCommitGoesInUnderTheSameLockOrIsUndoneAl
         a.Append();
       }
     };
-    sqlite3* h = db::detail::Connection::ForAlias("pxwdata").handle();
-    auto pragma = [&](const std::string& sql) {
-      sqlite3_stmt* s = nullptr;
-      sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr);
-      long long v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-      sqlite3_finalize(s);
-      return v;
-    };
+    auto pragma = [](const std::string& sql) { return PxwdataPragma(sql); };
     if (c.fullDisk) pragma("PRAGMA max_page_count = " + std::to_string(pragma("PRAGMA page_count")));
     db::Table end("pxwdata", "rows");
     end.Open();
