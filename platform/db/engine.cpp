@@ -746,8 +746,31 @@ void Connection::CloseHandle() {
   cache_.clear();
   if (checkpointer_) sqlite3_wal_hook(db_, nullptr, nullptr);
   checkpointer_.reset();
-  attached_.clear();
   ForgetMeta();
+  CloseDb();
+  attached_.clear();
+}
+
+void Connection::CloseDb() {
+  if (!memory_) {
+    // The last connection of a folder to close leaves its log to the next program, rather than copy
+    // it into the database (two syncs) and delete it and the shared-memory file, after which the next
+    // program's first write syncs a new log's header and the folder. A log larger than the checkpoint
+    // threshold (readers kept it from starting again) or than the database file (a collection just
+    // made) is checkpointed and deleted: it cannot grow from program to program, the next program
+    // reads little of it to start, and a new collection's files hold its tables.
+    bool large = false;
+    std::vector<std::string> folders{folder_};
+    for (const auto& [folder, schema] : attached_) folders.push_back(folder);
+    for (const std::string& folder : folders) {
+      std::error_code ec;
+      const auto size = fs::file_size(fs::path(folder) / (std::string(kDatabaseFile) + "-wal"), ec);
+      if (ec) continue;
+      const auto file = fs::file_size(fs::path(folder) / kDatabaseFile, ec);
+      large = large || size > std::min(logLimitBytes_, ec ? 0 : file);
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, large ? 0 : 1, nullptr);
+  }
   sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -803,6 +826,7 @@ void Connection::Open() {
     }
     checkpointPages = std::max<int64_t>(1, int64_t(settings.sharedMemSize) * 1024 / pageSize);
     Exec("PRAGMA wal_autocheckpoint=" + std::to_string(checkpointPages));
+    logLimitBytes_ = uintmax_t(checkpointPages) * uintmax_t(pageSize + 24) + 32;  // a frame's header, the log's
     sqlite3_soft_heap_limit64(int64_t(settings.lowMemoryLimit) * 1024 * 1024);
     g_connectionsKept = settings.maxFileHandles;
   }
@@ -838,8 +862,8 @@ Connection::~Connection() {
   Watchers().erase(this);
   for (auto& [sql, s] : cache_) sqlite3_finalize(s.stmt);
   if (db_ && checkpointer_) sqlite3_wal_hook(db_, nullptr, nullptr);
-  checkpointer_.reset();  // its thread's own connection closed first: the last to close checkpoints
-  if (db_) sqlite3_close_v2(db_);
+  checkpointer_.reset();  // its thread's own connection closed first: this one's close decides
+  if (db_) CloseDb();
 }
 
 void Connection::Exec(const std::string& sql) {
