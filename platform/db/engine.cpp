@@ -1474,28 +1474,50 @@ int Connection::Authorize(void* self, int action, const char* table, const char*
 
 void Connection::LoadMeta() {
   KeepMetaForUndo();
-  // Each table's definitions in their order: the tables are kept by name, so sorting by it is not needed.
   meta_.clear();
   sequences_.clear();
+  // The definitions are read in the file's order and each table's put in order of position here:
+  // sorting every row of the folder in the statement cost more than reading them. A table's rows
+  // mostly come together, so its entry is looked up once for them.
   {
-    Stmt s(*this, "SELECT tbl, name, type, size, required FROM _px_fields ORDER BY pos");
+    std::map<std::string, std::vector<std::pair<int64_t, FieldDef>>> read;
+    std::vector<std::pair<int64_t, FieldDef>>* rows = nullptr;
+    std::string table;
+    Stmt s(*this, "SELECT tbl, pos, name, type, size, required FROM _px_fields");
     while (s.Step()) {
-      TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
+      std::string tbl = std::get<std::string>(s.Column(0));
+      if (!rows || tbl != table) {
+        rows = &read[tbl];
+        table = std::move(tbl);
+      }
       FieldDef f;
-      f.name = std::get<std::string>(s.Column(1));
-      f.type = FieldType(std::get<int64_t>(s.Column(2)));
-      f.size = int(std::get<int64_t>(s.Column(3)));
-      f.required = std::get<int64_t>(s.Column(4)) != 0;
-      if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
-      m.fields.push_back(f);
+      f.name = std::get<std::string>(s.Column(2));
+      f.type = FieldType(std::get<int64_t>(s.Column(3)));
+      f.size = int(std::get<int64_t>(s.Column(4)));
+      f.required = std::get<int64_t>(s.Column(5)) != 0;
+      rows->emplace_back(std::get<int64_t>(s.Column(1)), std::move(f));
+    }
+    for (auto& [tbl, fields] : read) {
+      std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      TableMeta& m = meta_[tbl];
+      for (auto& [pos, f] : fields) {
+        if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
+        m.fields.push_back(std::move(f));
+      }
     }
   }
   {
-    Stmt s(*this, "SELECT tbl, name, fields, options FROM _px_indexes ORDER BY pos");
-    while (s.Step()) {
-      TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
-      m.indexes.push_back(IndexDef{std::get<std::string>(s.Column(1)), std::get<std::string>(s.Column(2)),
-                                   unsigned(std::get<int64_t>(s.Column(3)))});
+    std::map<std::string, std::vector<std::pair<int64_t, IndexDef>>> read;
+    Stmt s(*this, "SELECT tbl, pos, name, fields, options FROM _px_indexes");
+    while (s.Step())
+      read[std::get<std::string>(s.Column(0))].emplace_back(
+          std::get<int64_t>(s.Column(1)),
+          IndexDef{std::get<std::string>(s.Column(2)), std::get<std::string>(s.Column(3)),
+                   unsigned(std::get<int64_t>(s.Column(4)))});
+    for (auto& [tbl, indexes] : read) {
+      std::stable_sort(indexes.begin(), indexes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      TableMeta& m = meta_[tbl];
+      for (auto& [pos, i] : indexes) m.indexes.push_back(std::move(i));
     }
   }
   // Keep only tables that exist; a table made outside the engine gets definitions from its columns.
