@@ -21,6 +21,7 @@
 #include "platform/db/server.h"
 #include "platform/db/server_collection.h"
 #include "platform/db/structure.h"
+#include "platform/db/view.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_fixture.h"
 #include "tests/platform/db/server_fixture.h"
@@ -426,6 +427,53 @@ TEST_P(BackendTest, BinaryFieldsKeepTheirBytes) {
   t.Open();
   ASSERT_TRUE(t.Locate("id", {int64_t(6)}));
   EXPECT_EQ(t.FieldByName("k").Value(), Variant(std::string("\xfe\0", 2)));
+}
+
+// A binary field orders, ranges and filters by its bytes: compared byte by byte as unsigned, a value
+// before a longer one it begins, a missing one first. Views longer than a block read their keys apart.
+TEST_P(BackendTest, RangesAndFiltersOnABinaryFieldCompareItsBytes) {
+  CreateTable("pxwdata", "bin", {Field("id", FT::AutoInc), Field("k", FT::Bytes, 4)},
+              {Primary("id"), Secondary("ByK", "k")}, false);
+  {
+    Table t("pxwdata", "bin");
+    t.Open();
+    for (const Variant& k : std::vector<Variant>{std::string("\x80"), std::string("a"), std::string("a\0", 2),
+                                                 std::string("\0\xff", 2), std::string("ab"), Null})
+      t.AppendRecord({Null, k});
+  }
+  const struct {
+    const char* index;
+    std::string filter;
+    std::vector<Variant> from, to;
+    std::vector<int64_t> ids;
+  } cases[] = {
+      {"ByK", "", {}, {}, {6, 4, 2, 3, 5, 1}},
+      {"ByK", "", {std::string("a")}, {std::string("ab")}, {2, 3, 5}},
+      {"ByK", "", {std::string("a\0", 2)}, {std::string("\xff")}, {3, 5, 1}},
+      {"", "k = 'a'", {}, {}, {2}},
+      {"", "k > 'a'", {}, {}, {1, 3, 5}},
+      {"", "k < 'a' or k = null", {}, {}, {4, 6}},
+      {"", "k <> 'ab'", {}, {}, {1, 2, 3, 4}},
+      {"", "k >= '" + std::string("a\0", 2) + "' and k <= '\x80'", {}, {}, {1, 3, 5}},
+      {"ByK", "k <> 'a'", {std::string("a")}, {std::string("\x80")}, {3, 5, 1}},
+  };
+  const std::string alias = Tables();
+  Table t(alias, "bin");
+  t.Open();
+  for (int block : {64, 2}) {
+    detail::SetViewBlockRows(block);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.index) + " " + c.filter + " " + std::to_string(block));
+      t.CancelRange();
+      t.SetIndexName(c.index);
+      t.SetFilter(c.filter);
+      t.SetFiltered(!c.filter.empty());
+      if (!c.from.empty()) t.SetRange(c.from, c.to);
+      EXPECT_EQ(Ids(t), c.ids);
+      EXPECT_EQ(t.RecordCount(), int(c.ids.size()));
+    }
+  }
+  detail::SetViewBlockRows(64);
 }
 
 // Local SQL sees a table's fields alone ("*" as on the disk), and a row it inserts is keyed by its
