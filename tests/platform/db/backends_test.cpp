@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/db/appender.h"
+#include "platform/db/engine.h"
 #include "platform/db/errors.h"
 #include "platform/db/inuse.h"
 #include "platform/db/names.h"
@@ -476,6 +477,64 @@ TEST_P(BackendTest, RangesAndFiltersOnABinaryFieldCompareItsBytes) {
   detail::SetViewBlockRows(64);
 }
 
+// A read that fails inside a batch leaves the batch as it was: what it wrote before and after is
+// stored at its commit.
+TEST_P(BackendTest, AFailedReadLeavesItsBatchUsable) {
+  const std::string alias = Tables();
+  auto read = [&](const char* sql) {
+    return [&alias, sql] {
+      Query q(alias);
+      q.SQL.SetText(sql);
+      q.Open();
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> read;
+  } reads[] = {
+      {"a table that is not there", read("select * from nosuch")},
+      {"a statement that cannot be read", read("select from from pen")},
+      {"a value out of range", read("select abs(-9223372036854775807 - 1) from pen")},
+  };
+  const struct {
+    const char* what;
+    WriteLock lock;
+    bool inner;  // the read in a scope inside the batch
+  } batches[] = {{"a batch", WriteLock::AtBegin, false},
+                 {"a deferred batch", WriteLock::WhenWritten, false},
+                 {"an inner scope", WriteLock::AtBegin, true}};
+  Table t(alias, "pen");
+  t.Open();
+  int n = 0;
+  auto edit = [&](int64_t id) {
+    ASSERT_TRUE(t.Locate("id", {id}));
+    t.Edit();
+    t.FieldByName("val").SetAsFloat(++n);
+    t.Post();
+  };
+  for (const auto& b : batches)
+    for (const auto& r : reads) {
+      SCOPED_TRACE(std::string(b.what) + ", " + r.what);
+      {
+        BatchScope batch(alias, b.lock);
+        edit(1);
+        {
+          std::optional<BatchScope> inner;
+          if (b.inner) inner.emplace(alias);
+          EXPECT_NE(Code(r.read), 0);
+          edit(2);
+        }
+        batch.Commit();
+      }
+      Table check(alias, "pen");
+      check.Open();
+      ASSERT_TRUE(check.Locate("id", {int64_t(1)}));
+      EXPECT_EQ(check.FieldByName("val").AsFloat(), n - 1);
+      ASSERT_TRUE(check.Locate("id", {int64_t(2)}));
+      EXPECT_EQ(check.FieldByName("val").AsFloat(), n);
+    }
+}
+
 // Local SQL sees a table's fields alone ("*" as on the disk), and a row it inserts is keyed by its
 // auto-increment number, so that the datasets edit it like any other.
 TEST_P(BackendTest, LocalSqlSeesTheFieldsAndNumbersItsInserts) {
@@ -824,9 +883,10 @@ TEST_P(ServerOnlyTest, LocksFreedDuringAFailedTransactionAreFreeOnceItIsUndone) 
     c.take();
     {
       BatchScope batch(a);
-      Query q(a);
-      q.SQL.SetText("select * from nosuch");
-      EXPECT_NE(Code([&] { q.Open(); }), 0);
+      // A statement of the engine's own that fails, which no savepoint of its own undoes.
+      detail::ServerSession& session = detail::Connection::ForAlias(a).Session();
+      EXPECT_NE(Code([&] { session.ExecScript("SELECT * FROM nosuch"); }), 0);
+      EXPECT_TRUE(session.InFailedTransaction());
       c.free();
       batch.Rollback();
     }
