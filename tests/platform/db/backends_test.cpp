@@ -475,6 +475,15 @@ TEST_P(BackendTest, RangesAndFiltersOnABinaryFieldCompareItsBytes) {
     }
   }
   detail::SetViewBlockRows(64);
+  // A detail linked by the field shows the rows of its master's bytes.
+  Table master(alias, "bin"), linked(alias, "bin");
+  master.Open();
+  DataSource link(&master);
+  linked.SetMasterSource(&link);
+  linked.SetMasterFields("k");
+  linked.Open();
+  ASSERT_TRUE(master.Locate("id", {int64_t(3)}));
+  EXPECT_EQ(Ids(linked), (std::vector<int64_t>{3}));
 }
 
 // A read that fails inside a batch leaves the batch as it was: what it wrote before and after is
