@@ -127,20 +127,9 @@ void Stmt::BindLoose(int i, const Variant& v) {
 void Stmt::RunOnServer() const {
   OnServer& s = *server_;
   if (s.ran) return;
-  ServerSession& session = conn_.Session();
-  // A failed statement in a transaction undoes itself alone, as on the disk, where the server
-  // would otherwise refuse every statement after it until the transaction ends.
-  const bool open = conn_.depth_ > 0 && !(conn_.deferred_ && !conn_.locked_);
-  const bool own = open && !SameText(s.sql.substr(0, 6), "SELECT");
-  if (own) session.ExecScript("SAVEPOINT px_statement");
-  ServerSession::Result r;
-  try {
-    r = session.Exec(s.sql, s.params, s.forms.empty() ? nullptr : &s.forms);
-  } catch (const rtl::EDatabaseError&) {
-    if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
-    throw;
-  }
-  if (own) session.ExecScript("RELEASE px_statement");
+  // A failed statement in a transaction, a read as much as a write, undoes itself alone, as on the
+  // disk, where the server would otherwise refuse every statement after it until the transaction ends.
+  ServerSession::Result r = conn_.Session().Exec(s.sql, s.params, s.forms.empty() ? nullptr : &s.forms, true);
   // A "*" gives the server's key column too, which is no field of the table, as SQLite's rowid is not.
   std::vector<char> drop(r.columns.size(), 0);
   int keys = 0;
@@ -588,7 +577,7 @@ void Connection::EndUse(const std::string& tableKey, bool exclusive) {
 std::vector<int64_t> Connection::ServerKeys(const std::string& sql, const std::vector<Variant>& params) {
   const std::string onServer = ServerSql(sql, server_);
   if (deferred_ && !failed_ && keepHeld_ == 0 && ServerNeedsHeldRows(onServer)) WriteHeld();
-  return Session().ExecKeys(onServer, params);
+  return Session().ExecKeys(onServer, params, true);
 }
 
 bool Connection::TryLockRecord(const std::string& tableKey, const std::string& record) {
