@@ -332,6 +332,9 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   int nextStart = 0, nextScore = 0, codeNumber = 0;
   bool stop = false;
   int64_t lastScored = 0;
+  // Rows are scored in order, but what their pruning deletes is deleted at the end, in one go: a
+  // delete while runs go on waits for their turns at the write lock, and ended runs would wait on it.
+  TPutOffPruning pruning;
 
   // A finished run: its number and profit; the copy stays until the batch ends.
   auto finish = [&](Slot& s) {
@@ -365,6 +368,7 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
     std::vector<std::pair<int64_t, rtl::TDateTime>> kept;
     for (int r = 0; r < nextScore; ++r)
       if (runOfRow[size_t(r)] != 0) kept.emplace_back(runOfRow[size_t(r)], startOfRow[size_t(r)]);
+    pruning.Apply();
     db::BatchScope batch("pxwdata");
     NameRunsAsTheUsers(kept, user, userCode);
     RemoveWorkingCopies(copies);
@@ -440,7 +444,7 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
         // The copies of the later rows, started or not: their runs are left out whenever they come.
         std::vector<int64_t> later(prepared.begin(), prepared.end());
         for (int r = nextScore + 1; r < nextStart; ++r) later.push_back(copyOfRow[size_t(r)]);
-        CleanUpSimulations(rtl::Now(), later);
+        pruning.CleanUp(rtl::Now(), later);
         lastScored = row.run;
         onScored(nextScore, row);
         ++nextScore;
