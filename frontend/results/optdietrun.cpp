@@ -334,7 +334,9 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   int64_t lastScored = 0;
   // Rows are scored in order, but what their pruning deletes is deleted at the end, in one go: a
   // delete while runs go on waits for their turns at the write lock, and ended runs would wait on it.
-  TPutOffPruning pruning;
+  pruning_.Apply();  // a batch before left its own
+  pruning_ = TPutOffPruning();
+  TPutOffPruning& pruning = pruning_;
 
   // A finished run: its number and profit; the copy stays until the batch ends.
   auto finish = [&](Slot& s) {
@@ -364,11 +366,13 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   };
 
   // The runs scored named as the user's, the copies removed, the position file the user's again.
-  auto tidy = [&] {
+  auto tidy = [&](bool prune) {
+    if (prune) pruning.Apply();
+    const std::vector<int64_t>& gone = pruning.PutOff();
     std::vector<std::pair<int64_t, rtl::TDateTime>> kept;
     for (int r = 0; r < nextScore; ++r)
-      if (runOfRow[size_t(r)] != 0) kept.emplace_back(runOfRow[size_t(r)], startOfRow[size_t(r)]);
-    pruning.Apply();
+      if (runOfRow[size_t(r)] != 0 && std::find(gone.begin(), gone.end(), runOfRow[size_t(r)]) == gone.end())
+        kept.emplace_back(runOfRow[size_t(r)], startOfRow[size_t(r)]);
     db::BatchScope batch("pxwdata");
     NameRunsAsTheUsers(kept, user, userCode);
     RemoveWorkingCopies(copies);
@@ -458,12 +462,12 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   } catch (...) {
     try {
       abandon();
-      tidy();
+      tidy(true);
     } catch (...) {
     }
     throw;
   }
-  tidy();
+  tidy(stop);
   // The current simulation is the last run scored, as after that row's run on its own.
   if (stop && lastScored != 0) shell::MakeCurrentSimulation(modules_, lastScored);
   return true;

@@ -99,6 +99,16 @@ void Exec(const std::string& alias, const std::string& sql, int64_t simnum) {
   q.ExecSQL();
 }
 
+// The statement ended by a list of the runs, each run a parameter of its own.
+void ExecForEach(const std::string& alias, const std::string& sql, const std::vector<int64_t>& simnums) {
+  std::string list;
+  for (size_t i = 0; i < simnums.size(); ++i) list += (i ? ", :s" : "(:s") + std::to_string(i);
+  db::Query q(alias);
+  q.SQL.Add(sql + list + ")");
+  for (size_t i = 0; i < simnums.size(); ++i) q.ParamByName("s" + std::to_string(i)).SetAsInteger(simnums[i]);
+  q.ExecSQL();
+}
+
 // The run's rows everywhere and then its row, all or nothing; then its archive file.
 bool DeleteSimulation(int64_t simnum, const std::vector<std::string>& tables) {
   try {
@@ -241,9 +251,8 @@ std::vector<int64_t> TPutOffPruning::Apply() {
   const std::vector<std::string> tables = ReportTables();
   try {
     db::BatchScope batch("pxwdata");
-    for (const std::string& t : tables)
-      for (int64_t simnum : gone_) Exec("pxwreports", "delete from \"" + t + "\" where simnum = :simnum", simnum);
-    for (int64_t simnum : gone_) Exec("pxwdata", "delete from simulations where Simnum = :simnum", simnum);
+    for (const std::string& t : tables) ExecForEach("pxwreports", "delete from \"" + t + "\" where simnum in ", gone_);
+    ExecForEach("pxwdata", "delete from simulations where Simnum in ", gone_);
     batch.Commit();
     deleted = gone_;
   } catch (const rtl::Exception&) {
