@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -143,15 +144,21 @@ bool Holds(const std::vector<int64_t>& list, int64_t value) {
 }
 
 // The pruning rule over the runs as `read` gives them (the data sets left out and the runs counted
-// as gone apart); `remove` takes the oldest away, false when it could not. The runs taken away;
-// pruned tells whether the rule asked for pruning at all.
+// as gone apart, the runs in stamps taken as made then); `remove` takes the oldest away, false when
+// it could not. The runs taken away; pruning tells whether the rule asked for pruning at all.
 std::vector<int64_t> Prune(rtl::TDateTime today, const std::vector<int64_t>& leftOutDataSets,
-                           const std::vector<int64_t>& gone, int compared, const std::function<bool(int64_t)>& remove,
-                           bool& pruning) {
+                           const std::vector<int64_t>& gone, const std::map<int64_t, rtl::TDateTime>& stamps,
+                           int compared, const std::function<bool(int64_t)>& remove, bool& pruning) {
   pruning = false;
   const auto read = [&](const std::string& sql) {
     std::vector<Candidate> runs = Read(sql, "Simnum", "LastRunStamp", "DSNum");
     std::erase_if(runs, [&](const Candidate& c) { return Holds(leftOutDataSets, c.dsnum) || Holds(gone, c.simnum); });
+    if (!stamps.empty()) {
+      for (Candidate& c : runs)
+        if (const auto it = stamps.find(c.simnum); it != stamps.end()) c.stamp = it->second;
+      std::stable_sort(runs.begin(), runs.end(),
+                       [](const Candidate& a, const Candidate& b) { return a.stamp < b.stamp; });
+    }
     return runs;
   };
   const auto total = [&] {
@@ -211,7 +218,7 @@ std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<
   std::vector<std::string> tables;
   bool pruning = false;
   const std::vector<int64_t> pruned = Prune(
-      today, leftOutDataSets, {}, compared,
+      today, leftOutDataSets, {}, {}, compared,
       [&](int64_t simnum) {
         if (!wait) {
           wait.emplace();
@@ -235,7 +242,7 @@ std::vector<int64_t> TPutOffPruning::CleanUp(rtl::TDateTime today, const std::ve
   }
   bool pruning = false;
   const std::vector<int64_t> pruned = Prune(
-      today, leftOutDataSets, gone_, compared,
+      today, leftOutDataSets, gone_, stamps_, compared,
       [&](int64_t simnum) {
         gone_.push_back(simnum);
         return true;
