@@ -9,9 +9,10 @@
 // of its own naming its copy (removed when it ends), so runs start together without waiting on each
 // other. The copies are made a few rows ahead, together, and removed together at the end. Results
 // are taken in combination order: a row is scored, and old runs pruned, only once every row before it
-// is; runs of later rows are left out of pruning until then. What the prunes delete is deleted in one
-// go once the runs have ended (FinishPruning), so that ended runs are followed at once. A run kept is stored as the run of the
-// user's data set it stands for (its number and code written into its simulations row).
+// is; runs of later rows are left out of pruning until then, and each run is pruned as made at its
+// row's start. What the prunes delete is deleted in one go once the runs have ended (FinishPruning),
+// so that ended runs are followed at once. A run kept is stored as the run of the user's data set it
+// stands for (its number, code and start written into its simulations row).
 
 #include <cstdint>
 #include <functional>

@@ -280,13 +280,14 @@ bool TryModelRun(const TRunModules& modules, int64_t& newRun, bool prune, const 
   TRunResult run;
   {
     dialogs::HourglassCursor wait;
-    bool done = !beforePrune;
-    run = ValidateStampAndRun(modules, nullptr, before, [&] {
-      if (done) return;
+    bool done = false;
+    const std::function<void()> once = [&] {
+      if (done || !beforePrune) return;
       done = true;
       beforePrune();
-    });
-    if (!done) beforePrune();
+    };
+    run = ValidateStampAndRun(modules, nullptr, before, beforePrune ? once : std::function<void()>());
+    once();
     newRun = run.outcome == TRunOutcome::NewRun ? run.run : before;
     if (prune) CleanUpSimulations(modules.app);
   }
