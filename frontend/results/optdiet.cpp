@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "frontend/datasets/gridfile.h"
 #include "frontend/results/gridreport.h"
@@ -34,7 +36,7 @@ TfrmOptimal::TfrmOptimal(const shell::TRunModules& modules, QWidget* parent)
   setObjectName("frmOptimal");
   setWindowTitle("Optimal Porvex");
   RunsAtOnce = int(std::max(1u, std::thread::hardware_concurrency()));
-  RunModel = [this](int64_t& run) { return shell::TryModelRun(modules_, run, true); };
+  RunModel = [this](int64_t& run) { return shell::TryModelRun(modules_, run, true, std::exchange(whileNextRun_, {})); };
 
   auto* outer = new QVBoxLayout(ClientArea());
   PageControl1 = new QTabWidget(ClientArea());
@@ -264,6 +266,7 @@ void TfrmOptimal::RunCurrentDSSimulation() {
     }
   };
 
+  std::optional<TDietBatch> batch;
   running_ = true;
   btnCancel->setEnabled(true);
   struct Done {
@@ -286,9 +289,9 @@ void TfrmOptimal::RunCurrentDSSimulation() {
       score(c, MaxBuyerProfit(run, buyer, kind));
     }
   } else if (shell::ReadyForModelRun(modules_)) {
-    TDietBatch batch(modules_, RunsAtOnce);
-    batch.ProcessEvents = [] { QApplication::processEvents(); };
-    batch.Run(
+    batch.emplace(modules_, RunsAtOnce);
+    batch->ProcessEvents = [] { QApplication::processEvents(); };
+    batch->Run(
         combinations_, buyer, kind,
         [&](int row, const TBatchRow& r) {
           if (!r.produced)
@@ -298,7 +301,7 @@ void TfrmOptimal::RunCurrentDSSimulation() {
         },
         [&](const TBatchProgress& p) { ShowProgress(std::max(1, p.next), p.total, p.inFlight); },
         [&] { return cancel_; });
-    if (batch.WasCancelled()) cancel_ = true;
+    if (batch->WasCancelled()) cancel_ = true;
   } else {
     return;
   }
@@ -309,9 +312,13 @@ void TfrmOptimal::RunCurrentDSSimulation() {
   } else if (bestRow_ > 0) {
     // The data set ends with the best diets, and the newest run is the best one.
     int64_t run = 0;
-    if (SimulateDietsInThisRow(bestRow_, run))
-      grdResult->SetCell(R + 1, bestRow_, Q(rtl::FloatToStr(MaxBuyerProfit(run, buyer, kind))));
+    // What the batch's prunes delete goes while the best row runs again, before that run's pruning.
+    if (batch) whileNextRun_ = [&] { batch->FinishPruning(); };
+    const bool ran = SimulateDietsInThisRow(bestRow_, run);
+    whileNextRun_ = nullptr;
+    if (ran) grdResult->SetCell(R + 1, bestRow_, Q(rtl::FloatToStr(MaxBuyerProfit(run, buyer, kind))));
   }
+  if (batch) batch->FinishPruning();
   grdResult->SetCell(R + 1, 0, cbTarget->currentText());
   datasets::AutoSizeGridColumns(*grdResult);
   grdResult->viewport()->update();

@@ -84,6 +84,7 @@ private:
   std::vector<std::vector<bool>> marked_;  // [diet][regime]
   int bestRow_ = -1, bestFeedingRow_ = -1;
   bool cancel_ = false, running_ = false;
+  std::function<void()> whileNextRun_;  // done by the next model run while it goes on
 };
 
 }  // namespace results

@@ -275,17 +275,6 @@ void SetCopyDiets(int64_t copy, const TCombination& combination, bool pxDiets) {
   batch.Commit();
 }
 
-// A copy's run stamp: the copies of a batch stamped in row order (a millisecond apart), so that runs
-// are pruned oldest first as one at a time; each kept run is given its start time at the end.
-void StampCopy(int64_t copy, rtl::TDateTime stamp) {
-  db::Table ds("pxwdata", "dataset.DB");
-  ds.Open();
-  if (!ds.Locate("DSNum", {db::Variant(copy)})) return;
-  ds.Edit();
-  ds.FieldByName("LastRunStamp").SetAsDateTime(stamp);
-  ds.Post();
-}
-
 // The kept runs written as runs of the user's data set, started when they were.
 void NameRunsAsTheUsers(const std::vector<std::pair<int64_t, rtl::TDateTime>>& runs, int64_t user,
                         const std::string& userCode) {
@@ -332,6 +321,11 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   int nextStart = 0, nextScore = 0, codeNumber = 0;
   bool stop = false;
   int64_t lastScored = 0;
+  // Rows are scored in order, but what their pruning deletes is deleted at the end, in one go: a
+  // delete while runs go on waits for their turns at the write lock, and ended runs would wait on it.
+  pruning_.Apply();  // a batch before left its own
+  pruning_ = TPutOffPruning();
+  TPutOffPruning& pruning = pruning_;
 
   // A finished run: its number and profit; the copy stays until the batch ends.
   auto finish = [&](Slot& s) {
@@ -361,10 +355,13 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   };
 
   // The runs scored named as the user's, the copies removed, the position file the user's again.
-  auto tidy = [&] {
+  auto tidy = [&](bool prune) {
+    if (prune) pruning.Apply();
+    const std::vector<int64_t>& gone = pruning.PutOff();
     std::vector<std::pair<int64_t, rtl::TDateTime>> kept;
     for (int r = 0; r < nextScore; ++r)
-      if (runOfRow[size_t(r)] != 0) kept.emplace_back(runOfRow[size_t(r)], startOfRow[size_t(r)]);
+      if (runOfRow[size_t(r)] != 0 && std::find(gone.begin(), gone.end(), runOfRow[size_t(r)]) == gone.end())
+        kept.emplace_back(runOfRow[size_t(r)], startOfRow[size_t(r)]);
     db::BatchScope batch("pxwdata");
     NameRunsAsTheUsers(kept, user, userCode);
     RemoveWorkingCopies(copies);
@@ -374,17 +371,13 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
 
   // The copies of the rows after those started or prepared, as many as run at once, made together:
   // the folder is written once.
-  rtl::TDateTime lastStamp = 0;
   auto prepare = [&] {
     const int from = nextStart + int(prepared.size());
     db::BatchScope batch("pxwdata");
-    // Later rows later, whenever their copies are made.
-    lastStamp = std::max(rtl::Now(), lastStamp + kMillisecond);
-    for (int r = from; r < std::min(n, from + runsAtOnce_); ++r, lastStamp += kMillisecond) {
+    for (int r = from; r < std::min(n, from + runsAtOnce_); ++r) {
       const int64_t copy = MakeWorkingCopy(user, FreeCode(client, codeNumber));
       copies.push_back(copy);
       SetCopyDiets(copy, combinations[size_t(r)], pxDiets);
-      StampCopy(copy, lastStamp);
       prepared.push_back(copy);
     }
     batch.Commit();
@@ -402,7 +395,9 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
         s.row = nextStart++;
         s.copy = prepared.front();
         prepared.pop_front();
-        startOfRow[size_t(s.row)] = rtl::Now();
+        // Later rows later: pruning takes them in row order, as one at a time.
+        startOfRow[size_t(s.row)] = s.row == 0 ? rtl::Now()
+                                               : std::max(rtl::Now(), startOfRow[size_t(s.row - 1)] + kMillisecond);
         copyOfRow[size_t(s.row)] = s.copy;
         // Each run reads its own position file, so the next starts at once.
         s.position = tools::JoinPath(folder, "porvex-" + std::to_string(s.copy) + ".pos");
@@ -440,7 +435,10 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
         // The copies of the later rows, started or not: their runs are left out whenever they come.
         std::vector<int64_t> later(prepared.begin(), prepared.end());
         for (int r = nextScore + 1; r < nextStart; ++r) later.push_back(copyOfRow[size_t(r)]);
-        CleanUpSimulations(rtl::Now(), later);
+        // The run's row says when it wrote it, which may be before an earlier row's; it is pruned as
+        // it will be stored, made at its start.
+        pruning.StampAs(row.run, startOfRow[size_t(nextScore)]);
+        pruning.CleanUp(rtl::Now(), later);
         lastScored = row.run;
         onScored(nextScore, row);
         ++nextScore;
@@ -454,12 +452,12 @@ bool TDietBatch::Run(const std::vector<TCombination>& combinations, int buyer, i
   } catch (...) {
     try {
       abandon();
-      tidy();
+      tidy(true);
     } catch (...) {
     }
     throw;
   }
-  tidy();
+  tidy(stop);
   // The current simulation is the last run scored, as after that row's run on its own.
   if (stop && lastScored != 0) shell::MakeCurrentSimulation(modules_, lastScored);
   return true;

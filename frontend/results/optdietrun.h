@@ -9,13 +9,17 @@
 // of its own naming its copy (removed when it ends), so runs start together without waiting on each
 // other. The copies are made a few rows ahead, together, and removed together at the end. Results
 // are taken in combination order: a row is scored, and old runs pruned, only once every row before it
-// is; runs of later rows are left out of pruning until then. A run kept is stored as the run of the
-// user's data set it stands for (its number and code written into its simulations row).
+// is; runs of later rows are left out of pruning until then, and each run is pruned as made at its
+// row's start. What the prunes delete is deleted in one go once the runs have ended (FinishPruning),
+// so that ended runs are followed at once. A run kept is stored as the run of the user's data set it
+// stands for (its number, code and start written into its simulations row).
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "frontend/results/prune.h"
 
 namespace shell {
 struct TRunModules;
@@ -71,11 +75,14 @@ public:
   // at the first row that produced no run (told once, as that row). cancelled is asked while it
   // waits; a cancel stops the starts, ends the runs going on by their process, removes what they
   // and every unscored run wrote and keeps the rows scored. buyer and kind score each run. The
-  // user's data set is not changed. False when the batch could not be set up (told).
+  // user's data set is not changed. False when the batch could not be set up (told). When every row
+  // ran, what the rows' prunes delete is left for FinishPruning, to be done before anything else
+  // prunes or reads the runs (while the next run goes on); otherwise it is done before Run ends.
   bool Run(const std::vector<TCombination>& combinations, int buyer, int kind,
            const std::function<void(int row, const TBatchRow&)>& onScored,
            const std::function<void(const TBatchProgress&)>& onProgress, const std::function<bool()>& cancelled);
   bool WasCancelled() const { return cancelled_; }
+  void FinishPruning() { pruning_.Apply(); }
 
   // Polling interval while runs go on, and the pause before the window's events are handled again.
   int pollMs = 5;
@@ -85,6 +92,7 @@ private:
   const shell::TRunModules& modules_;
   int runsAtOnce_;
   bool cancelled_ = false;
+  TPutOffPruning pruning_;
 };
 
 // The working copies of a data set: made with all the data set's rows, then removed with them.

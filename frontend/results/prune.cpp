@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "frontend/results/archive.h"
@@ -97,6 +100,16 @@ void Exec(const std::string& alias, const std::string& sql, int64_t simnum) {
   q.ExecSQL();
 }
 
+// The statement ended by a list of the runs, each run a parameter of its own.
+void ExecForEach(const std::string& alias, const std::string& sql, const std::vector<int64_t>& simnums) {
+  std::string list;
+  for (size_t i = 0; i < simnums.size(); ++i) list += (i ? ", :s" : "(:s") + std::to_string(i);
+  db::Query q(alias);
+  q.SQL.Add(sql + list + ")");
+  for (size_t i = 0; i < simnums.size(); ++i) q.ParamByName("s" + std::to_string(i)).SetAsInteger(simnums[i]);
+  q.ExecSQL();
+}
+
 // The run's rows everywhere and then its row, all or nothing; then its archive file.
 bool DeleteSimulation(int64_t simnum, const std::vector<std::string>& tables) {
   try {
@@ -124,14 +137,28 @@ std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today) { return CleanUpSi
 
 bool DeleteSimulationRun(int64_t simnum) { return DeleteSimulation(simnum, ReportTables()); }
 
-std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<int64_t>& leftOutDataSets) {
-  const auto isLeftOut = [&](int64_t dsnum) {
-    return std::find(leftOutDataSets.begin(), leftOutDataSets.end(), dsnum) != leftOutDataSets.end();
-  };
-  // The runs there are now, those of the data sets left out apart.
+namespace {
+
+bool Holds(const std::vector<int64_t>& list, int64_t value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The pruning rule over the runs as `read` gives them (the data sets left out and the runs counted
+// as gone apart, the runs in stamps taken as made then); `remove` takes the oldest away, false when
+// it could not. The runs taken away; pruning tells whether the rule asked for pruning at all.
+std::vector<int64_t> Prune(rtl::TDateTime today, const std::vector<int64_t>& leftOutDataSets,
+                           const std::vector<int64_t>& gone, const std::map<int64_t, rtl::TDateTime>& stamps,
+                           int compared, const std::function<bool(int64_t)>& remove, bool& pruning) {
+  pruning = false;
   const auto read = [&](const std::string& sql) {
     std::vector<Candidate> runs = Read(sql, "Simnum", "LastRunStamp", "DSNum");
-    std::erase_if(runs, [&](const Candidate& c) { return isLeftOut(c.dsnum); });
+    std::erase_if(runs, [&](const Candidate& c) { return Holds(leftOutDataSets, c.dsnum) || Holds(gone, c.simnum); });
+    if (!stamps.empty()) {
+      for (Candidate& c : runs)
+        if (const auto it = stamps.find(c.simnum); it != stamps.end()) c.stamp = it->second;
+      std::stable_sort(runs.begin(), runs.end(),
+                       [](const Candidate& a, const Candidate& b) { return a.stamp < b.stamp; });
+    }
     return runs;
   };
   const auto total = [&] {
@@ -141,28 +168,115 @@ std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<
   std::vector<int64_t> pruned;
   const Limits limits = ReadLimits();
   if (limits.n == 0 || !limits.rule) return pruned;
-  const int compared = Count("pxwdata", "select count(*) as n from Compare");
   const std::string candidates =
       "select Simnum, LastRunStamp, DSNum from simulations where (Lock is null) or (Lock <> true) order by LastRunStamp";
   std::vector<Candidate> runs = read(candidates);
   if (!Prunes(limits, runs, runs.empty() ? nullptr : &runs.front(), true, today)) return pruned;
-  dialogs::HourglassCursor wait;
-  const std::vector<std::string> tables = ReportTables();
+  pruning = true;
   bool first = true;
   while (Prunes(limits, runs, &runs.front(), first, today) && total() > compared) {
     first = false;
-    if (!DeleteSimulation(runs.front().simnum, tables)) break;
+    if (!remove(runs.front().simnum)) break;
     pruned.push_back(runs.front().simnum);
     runs = read(candidates);
   }
+  return pruned;
+}
+
+std::vector<int64_t> ComparedRuns() {
+  db::Query q("pxwdata");
+  q.SQL.Add("select SimNum from Compare");
+  q.Open();
+  std::vector<int64_t> out;
+  for (q.First(); !q.Eof(); q.Next()) out.push_back(q.FieldByName("SimNum").AsInteger());
+  return out;
+}
+
+bool SimulationThere(int64_t simnum) {
+  db::Query q("pxwdata");
+  q.SQL.Add("select count(*) as n from simulations where Simnum = :simnum");
+  q.ParamByName("simnum").SetAsInteger(simnum);
+  q.Open();
+  return q.FieldByName("n").AsInteger() > 0;
+}
+
+void DropStaleCompareEntries() {
   // Looked for first: a delete waits for the folder's write lock even when it finds nothing, and runs
   // going on hold it in turns.
-  if (Count("pxwdata", "select count(*) as n from Compare where SimNum not in (select Simnum from simulations)") > 0) {
-    db::Query stale("pxwdata");
-    stale.SQL.Add("delete from Compare where SimNum not in (select Simnum from simulations)");
-    stale.ExecSQL();
-  }
+  if (Count("pxwdata", "select count(*) as n from Compare where SimNum not in (select Simnum from simulations)") == 0)
+    return;
+  db::Query stale("pxwdata");
+  stale.SQL.Add("delete from Compare where SimNum not in (select Simnum from simulations)");
+  stale.ExecSQL();
+}
+
+}  // namespace
+
+std::vector<int64_t> CleanUpSimulations(rtl::TDateTime today, const std::vector<int64_t>& leftOutDataSets) {
+  const int compared = Count("pxwdata", "select count(*) as n from Compare");
+  std::optional<dialogs::HourglassCursor> wait;
+  std::vector<std::string> tables;
+  bool pruning = false;
+  const std::vector<int64_t> pruned = Prune(
+      today, leftOutDataSets, {}, {}, compared,
+      [&](int64_t simnum) {
+        if (!wait) {
+          wait.emplace();
+          tables = ReportTables();
+        }
+        return DeleteSimulation(simnum, tables);
+      },
+      pruning);
+  if (pruning) DropStaleCompareEntries();
   return pruned;
+}
+
+std::vector<int64_t> TPutOffPruning::CleanUp(rtl::TDateTime today, const std::vector<int64_t>& leftOutDataSets) {
+  // The comparison list as pruning would have left it: without the runs put off, and, once a
+  // pruning has dropped them, without entries of runs that are not there.
+  int compared = 0;
+  for (int64_t simnum : ComparedRuns()) {
+    if (Holds(gone_, simnum)) continue;
+    if (staleDropped_ && !SimulationThere(simnum)) continue;
+    ++compared;
+  }
+  bool pruning = false;
+  const std::vector<int64_t> pruned = Prune(
+      today, leftOutDataSets, gone_, stamps_, compared,
+      [&](int64_t simnum) {
+        gone_.push_back(simnum);
+        return true;
+      },
+      pruning);
+  if (pruning) staleDropped_ = true;
+  return pruned;
+}
+
+std::vector<int64_t> TPutOffPruning::Apply() {
+  std::vector<int64_t> deleted;
+  if (gone_.empty()) return deleted;
+  const std::vector<std::string> tables = ReportTables();
+  try {
+    db::BatchScope batch("pxwdata");
+    for (const std::string& t : tables) ExecForEach("pxwreports", "delete from \"" + t + "\" where simnum in ", gone_);
+    ExecForEach("pxwdata", "delete from simulations where Simnum in ", gone_);
+    batch.Commit();
+    deleted = gone_;
+  } catch (const rtl::Exception&) {
+    // One at a time, each failure told: the runs that can go, go.
+    for (int64_t simnum : gone_)
+      if (DeleteSimulation(simnum, tables)) deleted.push_back(simnum);
+    gone_.clear();
+    DropStaleCompareEntries();
+    return deleted;
+  }
+  for (int64_t simnum : gone_) {
+    const std::string archive = ArchiveFileOf(simnum);
+    if (rtl::FileExists(archive)) rtl::DeleteFile(archive);
+  }
+  gone_.clear();
+  DropStaleCompareEntries();
+  return deleted;
 }
 
 std::vector<int64_t> CleanUpTvxRuns(rtl::TDateTime today) {

@@ -39,9 +39,17 @@ TProgramWaitView* SetProgramWaitView(TProgramWaitView* view) {
 }
 
 process::Result RunAndWaitInDir(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& folder) {
+                                const std::string& folder, const std::function<void()>& whileRunning) {
   process::Child child = process::Child::Start(program, args, folder);
   if (!child.Started()) return {};
+  if (whileRunning) {
+    try {
+      whileRunning();
+    } catch (...) {
+      child.Wait();
+      throw;
+    }
+  }
   TProgramWaitView* view = waitView;
   if (!view) return child.Wait();
   view->Begin(std::filesystem::path(program).filename().string());

@@ -39,9 +39,11 @@ public:
 TProgramWaitView* SetProgramWaitView(TProgramWaitView* view);
 
 // Starts the program with args in folder and waits until it ends; the result says whether it could be
-// started and how it ended. Nothing is shown: the callers say what failed.
+// started and how it ended. Nothing is shown: the callers say what failed. whileRunning, when given,
+// is done once the program has started, before the wait, so that the two overlap (raised once the
+// program has ended, when it raises).
 process::Result RunAndWaitInDir(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& folder);
+                                const std::string& folder, const std::function<void()>& whileRunning = {});
 // RunAndWaitInDir in the program's own folder.
 process::Result RunAndWait(const std::string& program, const std::vector<std::string>& args);
 // The program's exit code; -1 when it cannot be started.

@@ -84,11 +84,12 @@ int64_t SimulationsCounter(const TReportDMFM& report) {
 
 // Validation, stamp and the model run: steps shared by the user's run and the batch run. Refused when
 // a table could not be saved or the data set has fatal errors (told to the user).
-TRunResult ValidateStampAndRun(const TRunModules& modules, const TRunView* view, int64_t& before) {
+TRunResult ValidateStampAndRun(const TRunModules& modules, const TRunView* view, int64_t& before,
+                               const std::function<void()>& whileRunning = {}) {
   if (!ReadyForModelRun(modules)) return {};
   if (view && view->CloseSimulateCurrent) view->CloseSimulateCurrent();
   before = SimulationsCounter(*modules.report);
-  return StampAndRunModel(modules);
+  return StampAndRunModel(modules, whileRunning);
 }
 
 }  // namespace
@@ -108,11 +109,11 @@ bool ReadyForModelRun(const TRunModules& modules) {
   return true;
 }
 
-TRunResult StampAndRunModel(const TRunModules& modules) {
+TRunResult StampAndRunModel(const TRunModules& modules, const std::function<void()>& whileRunning) {
   TPORVEXDMFM& main = *modules.main;
   StampRun(main.PorvexDataSet);
   const int64_t before = SimulationsCounter(*modules.report);
-  const process::Result result = RunGrowthModel(main);
+  const process::Result result = RunGrowthModel(main, whileRunning);
   if (!ReportedOutcome(kModelProgram, result)) return {OutcomeOf(result), 0};
   // The model's commits are read afresh: the counter, then the simulations table.
   const int64_t after = SimulationsCounter(*modules.report);
@@ -133,9 +134,9 @@ int64_t GetTableAutoIncValue(const std::string& alias, const std::string& tableN
   return db::LastAutoIncValue(alias, tableName);
 }
 
-process::Result RunGrowthModel(TPORVEXDMFM& main) {
+process::Result RunGrowthModel(TPORVEXDMFM& main, const std::function<void()>& whileRunning) {
   main.SaveLastDataSet();
-  return RunAndWaitInDir(SuiteProgramPath(kModelProgram), {"porvex"}, tools::AliasFolder("pxwdata"));
+  return RunAndWaitInDir(SuiteProgramPath(kModelProgram), {"porvex"}, tools::AliasFolder("pxwdata"), whileRunning);
 }
 
 process::Result RunPiggeryOptimiser(TPORVEXDMFM& main) {
@@ -274,12 +275,19 @@ std::vector<int64_t> RunMultiple(const TRunModules& modules, const std::vector<i
   return runs;
 }
 
-bool TryModelRun(const TRunModules& modules, int64_t& newRun, bool prune) {
+bool TryModelRun(const TRunModules& modules, int64_t& newRun, bool prune, const std::function<void()>& beforePrune) {
   int64_t before = SimulationsCounter(*modules.report);
   TRunResult run;
   {
     dialogs::HourglassCursor wait;
-    run = ValidateStampAndRun(modules, nullptr, before);
+    bool done = false;
+    const std::function<void()> once = [&] {
+      if (done || !beforePrune) return;
+      done = true;
+      beforePrune();
+    };
+    run = ValidateStampAndRun(modules, nullptr, before, beforePrune ? once : std::function<void()>());
+    once();
     newRun = run.outcome == TRunOutcome::NewRun ? run.run : before;
     if (prune) CleanUpSimulations(modules.app);
   }

@@ -68,8 +68,8 @@ TFeedServices& FeedServices(TAppContext& app);
 int64_t GetTableAutoIncValue(const std::string& alias, const std::string& tableName);
 
 // The position handed over (client in param.db, data set in porvex.pos), then "sidra1 porvex" in the
-// data folder, waited for.
-process::Result RunGrowthModel(TPORVEXDMFM& main);
+// data folder, waited for (whileRunning done meanwhile).
+process::Result RunGrowthModel(TPORVEXDMFM& main, const std::function<void()>& whileRunning = {});
 // "tvlp porvex <client number> <piggery number>" in the data folder, waited for.
 process::Result RunPiggeryOptimiser(TPORVEXDMFM& main);
 // The feed formulation program with its start code, the current client handed over before and taken
@@ -105,14 +105,16 @@ TRunResult RunPig(const TRunModules& modules, const TRunView& view);
 bool ReadyForModelRun(const TRunModules& modules);
 // The same run without screens for batch callers: validation errors also stop it. newRun gets the
 // counter after the run; old runs are pruned when prune is set. True when a run was added.
-bool TryModelRun(const TRunModules& modules, int64_t& newRun, bool prune);
+// beforePrune, when given, is done once: while the model runs, or, when it does not, before the prune.
+bool TryModelRun(const TRunModules& modules, int64_t& newRun, bool prune,
+                 const std::function<void()>& beforePrune = {});
 // The user's optimiser run: every grower group above 0 %, the warnings on groups without deaths,
 // tvlp, and for a new run: pruning, the runs query read again, the comparison list, the reports.
 TRunResult RunTarvix(const TRunModules& modules, const TRunView& view);
 
 // The steps the multiple-run screen shares: the current data set stamped and the model run for it
-// (its failure reported); a new run made the current simulation.
-TRunResult StampAndRunModel(const TRunModules& modules);
+// (its failure reported), whileRunning done while it runs; a new run made the current simulation.
+TRunResult StampAndRunModel(const TRunModules& modules, const std::function<void()>& whileRunning = {});
 void MakeCurrentSimulation(const TRunModules& modules, int64_t run);
 
 // The multiple run over the data sets at the bookmarks of the data-set table, in their order: each

@@ -10,8 +10,10 @@
 
 #include "database/position.h"
 #include "frontend/results/optdiet.h"
+#include "frontend/results/optdietrun.h"
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
+#include "platform/rtl/numtext.h"
 
 namespace resultstest {
 namespace {
@@ -412,10 +414,25 @@ TEST_F(OptimalTest, TheDemoGrowersBatchSideBySideEqualsItsRunOneAtATime) {
   const Outcome prunedSerial = batch(1);
   EXPECT_EQ(prunedSerial.profits, serial.profits);
   EXPECT_EQ(count(), 3);  // pruned to one after the first and the seventh run; the eighth, the best again
+  // The runs kept, by their profits: those of the rows one at a time would keep.
+  auto kept = [] {
+    db::Query q("pxwdata");
+    q.SQL.Add("select Simnum from simulations order by LastRunStamp");
+    q.Open();
+    std::vector<std::string> out;
+    for (q.First(); !q.Eof(); q.Next())
+      out.push_back(rtl::FloatToStr(results::MaxBuyerProfit(q.FieldByName("Simnum").AsInteger(), 1, 0)));
+    return out;
+  };
+  const std::vector<std::string> bestAgain{serial.profits[size_t(serial.best - 1)]};
+  EXPECT_EQ(kept(), (std::vector<std::string>{serial.profits[6], serial.profits[7], bestAgain[0]}));
   const Outcome prunedParallel = batch(4);
   EXPECT_EQ(prunedParallel.profits, serial.profits);
   EXPECT_EQ(prunedParallel.best, serial.best);
   EXPECT_EQ(count(), 6);  // from three: pruned to one after the fourth row; four rows and the best again
+  std::vector<std::string> rows(serial.profits.begin() + 3, serial.profits.end());
+  rows.push_back(bestAgain[0]);
+  EXPECT_EQ(kept(), rows) << ::testing::PrintToString(serial.profits);
 }
 
 }  // namespace

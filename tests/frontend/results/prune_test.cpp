@@ -125,6 +125,78 @@ TEST_F(PruneTest, ComparisonEntriesOfRunsGoneAreDroppedWithoutAQuestion) {
   EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST_F(PruneTest, PruningPutOffDeletesInTheEndWhatPruningAfterEachRunDeletes) {
+  struct Case {
+    const char* what;
+    int n;
+    const char* rule;
+    std::vector<double> ages;  // days ago, a run added and pruning asked after each
+    std::vector<bool> locked;
+    std::vector<int> compared;  // runs (by their place in ages) on the comparison list; -1: a run never made
+  };
+  const Case cases[] = {
+      {"records, pruned down as runs come", 2, "R", {40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29}, {}, {}},
+      {"records, the comparison list's floor falls as its runs go",
+       1,
+       "R",
+       {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10},
+       {false, true},
+       {0, 1, -1}},
+      {"days, a locked run stays and counts", 3, "D", {9, 8, 2, 7, 1, 6, 1, 5}, {false, true}, {7}},
+  };
+  // What each way leaves: the runs (by their place) after each request, those there at the end, and
+  // the comparison list at the end.
+  struct Outcome {
+    std::vector<std::vector<int>> pruned;
+    std::vector<int> left;
+    int compared = 0;
+  };
+  auto run = [](const Case& c, bool putOff) {
+    db::EmptyTable("pxwdata", "simulations");
+    db::EmptyTable("pxwdata", "Compare");
+    db::EmptyTable("pxwreports", "g1");
+    Limits(c.n, c.rule);
+    results::TPutOffPruning later;
+    std::vector<int64_t> made;
+    Outcome o;
+    auto place = [&](int64_t simnum) { return int(std::find(made.begin(), made.end(), simnum) - made.begin()); };
+    for (size_t i = 0; i < c.ages.size(); ++i) {
+      made.push_back(AddRun(c.ages[i], i < c.locked.size() && c.locked[i]));
+      for (int k : c.compared)
+        if (k == int(i) || (k < 0 && i == 0)) Compare(k < 0 ? 999 : made.back());
+      std::vector<int> pruned;
+      for (int64_t gone : putOff ? later.CleanUp(kToday, {}) : results::CleanUpSimulations(kToday))
+        pruned.push_back(place(gone));
+      o.pruned.push_back(pruned);
+    }
+    if (putOff) {
+      const std::vector<int64_t> put = later.PutOff();
+      EXPECT_EQ(later.Apply(), put);
+      for (int64_t gone : put) {
+        EXPECT_FALSE(rtl::FileExists(results::ArchiveFileOf(gone)));
+        EXPECT_EQ(Rows("pxwreports", "g1", "simnum = " + std::to_string(gone)), 0);
+      }
+    }
+    db::Query left("pxwdata");
+    left.SQL.Add("select Simnum from simulations order by Simnum");
+    left.Open();
+    for (left.First(); !left.Eof(); left.Next()) o.left.push_back(place(left.FieldByName("Simnum").AsInteger()));
+    o.compared = Rows("pxwdata", "Compare");
+    EXPECT_EQ(Rows("pxwreports", "g1"), int(o.left.size()));
+    return o;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome each = run(c, false);
+    const Outcome putOff = run(c, true);
+    EXPECT_NE(each.left.size(), c.ages.size());  // the case prunes
+    EXPECT_EQ(putOff.pruned, each.pruned);
+    EXPECT_EQ(putOff.left, each.left);
+    EXPECT_EQ(putOff.compared, each.compared);
+  }
+  EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(PruneTest, OptimiserRunsArePrunedWithTheirResultRowsAndAnyOrphans) {
   Limits(1, "R");
   db::Table tv("pxwdata", "tvruns");

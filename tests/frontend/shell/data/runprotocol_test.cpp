@@ -2,8 +2,10 @@
 // missing program), the texts of failed runs, the run counter, and the comparison lists: a run listed
 // once, the oldest dropped with automatic series, graphs losing an entry, the key-violation message.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "frontend/shell/data/addreport.h"
 #include "frontend/shell/data/graphdm.h"
@@ -18,6 +20,7 @@ namespace shelltest {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 // A program that writes its working folder and its arguments, one a line, to out.txt beside it, and
 // exits with its first argument when that is a number.
@@ -66,6 +69,28 @@ TEST_F(CollectionTest, WaitViewIsToldAroundTheRun) {
   shell::RunAndWait((home.path() / "bin" / "missing").string(), {});
   shell::SetProgramWaitView(before);
   EXPECT_EQ(view.log, "begin echo args;end");
+}
+
+TEST_F(CollectionTest, WorkGivenWithTheStartIsDoneWhileTheProgramRuns) {
+  // The program says it has started and waits (5 s at most) for the work to answer.
+  const fs::path folder = home.path() / "bin";
+  fs::create_directories(folder);
+  const fs::path program = folder / "handshake";
+  std::ofstream(program) << "#!/bin/sh\n"
+                            "touch started\n"
+                            "for i in $(seq 50); do [ -e answered ] && exit 0; sleep 0.1; done\n"
+                            "exit 1\n";
+  fs::permissions(program, fs::perms::owner_all);
+  int done = 0;
+  const auto answer = [&] {
+    ++done;
+    for (int i = 0; i < 500 && !fs::exists(folder / "started"); ++i) std::this_thread::sleep_for(10ms);
+    std::ofstream(folder / "answered") << "";
+  };
+  EXPECT_EQ(shell::RunAndWaitInDir(program.string(), {}, folder.string(), answer).exitCode, 0);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(shell::RunAndWaitInDir((folder / "missing").string(), {}, folder.string(), answer).started);
+  EXPECT_EQ(done, 1);  // no program, no work
 }
 
 TEST(ProgramFailure, TextNamesTheProgram) {
