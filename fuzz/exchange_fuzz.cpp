@@ -310,12 +310,18 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
 
 DecodedFolder::~DecodedFolder() {
   scope_.Rollback();
+  // The statements prepared on the decoded tables go with them, also when the input changed no table:
+  // kept, the input would end with more heap blocks than it began with.
+  db::detail::Connection::ForAlias(alias_).FinalizeIdleStatements();
   ReadSchema(alias_);
 }
 
 void ReadSchema(const std::string& alias) {
   sqlite3* handle = db::detail::Connection::ForAlias(alias).PrepareHandle();
-  Check(sqlite3_exec(handle, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK,
+  // Read afresh also when no change of the tables was undone: what statements prepared meanwhile added
+  // to it (an index's or a table's column affinities) goes with it.
+  Check(sqlite3_exec(handle, "PRAGMA writable_schema=RESET; SELECT count(*) FROM sqlite_schema", nullptr, nullptr,
+                     nullptr) == SQLITE_OK,
         "the folder's schema read");
 }
 

@@ -1180,7 +1180,7 @@ void Connection::Rollback() {
     // A deferred batch has a transaction of SQLite's once its lock is taken.
     if (!deferred_ || locked_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     EndDeferred();
-    RestoreKeptMeta();
+    if (RestoreKeptMeta()) FinalizeIdleStatements();
     metaInTransaction_ = false;
     std::map<std::string, Touched> told = std::move(touched_);
     touched_.clear();
@@ -1193,7 +1193,7 @@ void Connection::Rollback() {
   } else {
     std::string sp = "px" + std::to_string(depth_);
     sqlite3_exec(db_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).c_str(), nullptr, nullptr, nullptr);
-    RestoreKeptMeta();
+    if (RestoreKeptMeta()) FinalizeIdleStatements();
   }
   DropKeptMeta();
 }
@@ -1212,6 +1212,16 @@ bool Connection::RestoreKeptMeta() {
   sequences_.clear();
   DropKeptMeta();
   return true;
+}
+
+void Connection::FinalizeIdleStatements() {
+  for (auto it = cache_.begin(); it != cache_.end();)
+    if (it->second.busy) {
+      ++it;
+    } else {
+      sqlite3_finalize(it->second.stmt);
+      it = cache_.erase(it);
+    }
 }
 
 Connection::Marks Connection::HeldSizes() const {

@@ -186,6 +186,10 @@ public:
   size_t PartsStored() const { return partsStored_; }
   // The handle for preparing a statement: held rows stay held.
   sqlite3* PrepareHandle();
+  // The kept statements not in use, finalized. After undoing a change of the tables SQLite would
+  // prepare each again when next run, and one naming a table the undoing removed never runs again,
+  // so an undone change of the tables drops them rather than keeping them.
+  void FinalizeIdleStatements();
 
   // Table definitions kept by the engine; null when the table does not exist.
   const TableMeta* Meta(const std::string& tableKey);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/db/engine.h"
 #include "platform/db/errors.h"
@@ -302,6 +303,54 @@ TEST_F(DbTest, AnUndoneInnerScopeKeepsTheOuterScopesDefinitions) {
   t.Open();
   t.AppendRecord({int64_t(1), int64_t(2)});
   EXPECT_EQ(t.FieldByName("c").AsInteger(), 2);
+}
+
+// Undoing a change of the tables has SQLite prepare each kept statement again when next run: the
+// connection keeps none that is idle, whether the outermost scope or a nested one is undone, and its
+// tables read as before.
+TEST_F(DbTest, AnUndoneChangeOfTheTablesKeepsNoIdleStatements) {
+  auto statements = [] {
+    sqlite3* h = detail::Connection::ForAlias("pxwdata").handle();
+    int n = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s)) ++n;
+    return n;
+  };
+  auto rows = [](const char* table) {
+    Table t("pxwdata", table);
+    t.Open();
+    return t.RecordCount();
+  };
+  for (const bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "a nested scope undone" : "the outermost scope undone");
+    CreateTable("pxwdata", "g1", {Field("a", FT::Long)}, {}, true);
+    {
+      Table t("pxwdata", "g1");
+      t.Open();
+      t.AppendRecord({int64_t(1)});
+    }
+    ASSERT_GT(statements(), 0);
+    {
+      BatchScope outer("pxwdata");
+      {
+        BatchScope inner("pxwdata");
+        CreateTable("pxwdata", "g2", {Field("b", FT::Long)}, {}, false);
+        Table t("pxwdata", "g2");
+        t.Open();
+        t.AppendRecord({int64_t(2)});
+        EXPECT_EQ(rows("g1"), 1);
+        nested ? inner.Rollback() : inner.Commit();
+      }
+      if (nested) {
+        EXPECT_EQ(statements(), 0);
+        EXPECT_FALSE(TableExists("pxwdata", "g2"));
+        EXPECT_EQ(rows("g1"), 1);
+      }
+      outer.Rollback();
+    }
+    EXPECT_EQ(statements(), 0);
+    EXPECT_FALSE(TableExists("pxwdata", "g2"));
+    EXPECT_EQ(rows("g1"), 1);
+  }
 }
 
 // Tables made, made again or deleted in a transaction show so at once, and the others keep theirs.
