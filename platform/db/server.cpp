@@ -480,6 +480,74 @@ void CopyText(std::string& out, const Variant& v, bool first, bool bytes) {
   }
 }
 
+namespace {
+
+void Put(std::string& out, uint64_t v, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i) out += char((v >> (8 * i)) & 0xff);  // network byte order
+}
+
+void PutBytes(std::string& out, const std::string& bytes) {
+  Put(out, bytes.size(), 4);
+  out += bytes;
+}
+
+std::string NumberText(const Variant& v) {
+  if (const auto* n = std::get_if<int64_t>(&v)) return std::to_string(*n);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17g", std::get<double>(v));
+  return buf;
+}
+
+}  // namespace
+
+void CopyBinaryStart(std::string& out) {
+  out.append("PGCOPY\n\377\r\n\0", 11);
+  Put(out, 0, 4);  // flags
+  Put(out, 0, 4);  // no header extension
+}
+
+void CopyBinaryRow(std::string& out, size_t values) { Put(out, values, 2); }
+
+bool CopyBinary(std::string& out, const Variant& v, FieldType column) {
+  if (VarIsNull(v)) {
+    Put(out, 0xffffffffu, 4);
+    return true;
+  }
+  const auto* n = std::get_if<int64_t>(&v);
+  const auto* d = std::get_if<double>(&v);
+  const auto* s = std::get_if<std::string>(&v);
+  switch (column) {
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::Word:
+    case FieldType::Logical:
+    case FieldType::AutoInc:
+      if (!n) return false;
+      Put(out, 8, 4);
+      Put(out, uint64_t(*n), 8);
+      return true;
+    case FieldType::Number:
+    case FieldType::Money:
+    case FieldType::BCD: {
+      if (s) return false;
+      const double x = d ? *d : double(*n);
+      uint64_t bits;
+      std::memcpy(&bits, &x, sizeof bits);
+      Put(out, 8, 4);
+      Put(out, bits, 8);
+      return true;
+    }
+    case FieldType::Bytes:
+    case FieldType::VarBytes:
+    case FieldType::Blob:  // as CopyText gives them
+      PutBytes(out, s ? *s : n ? std::to_string(*n) : std::to_string(*d));
+      return true;
+    default: PutBytes(out, s ? *s : NumberText(v)); return true;
+  }
+}
+
+void CopyBinaryEnd(std::string& out) { Put(out, 0xffff, 2); }
+
 bool ServerSession::TryLock(int64_t key) {
   Result r = Run("SELECT pg_try_advisory_lock($1)", {key}, true, nullptr, true);
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));

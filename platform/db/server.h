@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/definitions.h"
 #include "platform/db/value.h"
 
 struct pg_conn;
@@ -130,6 +131,15 @@ private:
 // Appends a value to a row of COPY's text form (\N for null, texts escaped), a tab before it unless first;
 // `bytes`: for a binary column (bytea's hex form).
 void CopyText(std::string& out, const Variant& v, bool first, bool bytes = false);
+
+// COPY's binary form ("... FROM STDIN (FORMAT binary)"), which the server reads without parsing numbers
+// from text: CopyBinaryStart, then for each row CopyBinaryRow and each of its values, then CopyBinaryEnd.
+void CopyBinaryStart(std::string& out);
+void CopyBinaryRow(std::string& out, size_t values);
+// A value of a column of that field type; false for one of another kind (a number in a text column is
+// its digits, as in COPY's text form, but a text in a number column is left to the text form).
+bool CopyBinary(std::string& out, const Variant& v, FieldType column);
+void CopyBinaryEnd(std::string& out);
 
 // The advisory lock key of a record of a table in a schema (a stable 64-bit hash of the three).
 int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record);

@@ -354,6 +354,53 @@ TEST_P(BackendTest, HeldRowsOfSeveralTablesAreNumberedInTheirOrder) {
   EXPECT_EQ(rows, (std::vector<std::pair<int64_t, std::string>>{{1, "l1"}, {2, "l2"}}));
 }
 
+// Rows held in a batch are stored as the same rows posted one at a time: every kind of field, at its
+// edges and empty.
+TEST_P(BackendTest, HeldRowsKeepEveryKindOfValue) {
+  const FieldDefs fields = {Field("id", FT::AutoInc),   Field("s", FT::Short),     Field("l", FT::Long),
+                            Field("w", FT::Word),       Field("b", FT::Logical),   Field("n", FT::Number),
+                            Field("m", FT::Money),      Field("d", FT::Date),      Field("t", FT::Time),
+                            Field("ts", FT::Timestamp), Field("a", FT::Alpha, 12), Field("memo", FT::Memo)};
+  const std::vector<std::vector<Variant>> rows = {
+      {Null, int64_t(-32768), int64_t(2147483647), int64_t(65535), int64_t(1), 0.1, 1e300, 45351.0, 0.999988425925926,
+       36525.000011574074, std::string("a\tb\\c"), std::string("line\nnext\r\\N \xc3\xa9")},
+      {Null, int64_t(0), int64_t(-2147483647), int64_t(0), int64_t(0), -0.0, -1.2345678901234567e-300, Null, Null, Null,
+       std::string("\\N"), std::string(5000, 'x')},
+      {Null, Null, Null, Null, Null, 123456789012345678.0, 2.5, 2.0, 0.0, Null, Null, Null},
+      {Null, int64_t(7), int64_t(-7), Null, int64_t(1), 1.0 / 3, Null, Null, Null, Null, std::string("12"),
+       std::string("\t")}};
+  CreateTable("pxwdata", "one", fields, {Primary("id")}, false);
+  CreateTable("pxwdata", "held", fields, {Primary("id")}, false);
+  const std::string alias = Tables();
+  {
+    Table one(alias, "one");
+    one.Open();
+    for (const auto& row : rows) one.AppendRecord(row);
+  }
+  {
+    BatchScope batch(alias, WriteLock::WhenWritten);
+    TableAppender held(alias, "held");
+    for (const auto& row : rows) {
+      for (size_t f = 0; f < row.size(); ++f) held.SetValue(int(f), row[f]);
+      held.Append();
+    }
+    batch.Commit();
+  }
+  auto read = [&](const char* name) {
+    Table t(alias, name);
+    t.Open();
+    std::vector<std::vector<Variant>> out;
+    for (t.First(); !t.Eof(); t.Next()) {
+      out.emplace_back();
+      for (const FieldDef& f : fields) out.back().push_back(t.FieldByName(f.name).Value());
+    }
+    return out;
+  };
+  const auto posted = read("one");
+  ASSERT_EQ(posted.size(), rows.size());
+  EXPECT_EQ(read("held"), posted);
+}
+
 // Binary fields keep their bytes as written, whatever they hold (a zero byte, bytes no text encoding
 // reads), an empty value apart from a missing one; rows with them are edited, searched, appended in a
 // batch, restructured and deleted as any others.
