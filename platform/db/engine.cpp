@@ -745,6 +745,25 @@ bool Connection::TryUse(const std::string& tableKey, bool exclusive) {
   return got;
 }
 
+std::vector<bool> Connection::TryUseShared(const std::vector<std::pair<Connection*, std::string>>& tables) {
+  std::map<ServerSession*, std::vector<size_t>> bySession;
+  std::vector<int64_t> keys;
+  for (size_t i = 0; i < tables.size(); ++i) {
+    Connection& c = *tables[i].first;
+    keys.push_back(RecordLockKey(c.schema_, tables[i].second, "\x01in use"));
+    bySession[&c.LockSession()].push_back(i);
+  }
+  std::vector<bool> got(tables.size(), false);
+  for (const auto& [s, at] : bySession) {
+    std::vector<int64_t> these;
+    for (size_t i : at) these.push_back(keys[i]);
+    const std::vector<bool> had = s->TryLocksShared(these);
+    for (size_t j = 0; j < at.size(); ++j)
+      if ((got[at[j]] = had[j])) tables[at[j]].first->lockedOn_[keys[at[j]]] = s;
+  }
+  return got;
+}
+
 void Connection::EndUse(const std::string& tableKey, bool exclusive) {
   const int64_t key = RecordLockKey(schema_, tableKey, "\x01in use");
   // A server gone has freed it already. A reader's release needn't wait for its reply: whatever this

@@ -558,6 +558,17 @@ bool ServerSession::TryLockShared(int64_t key) {
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
 }
 
+std::vector<bool> ServerSession::TryLocksShared(const std::vector<int64_t>& keys) {
+  std::string list;
+  for (int64_t key : keys) list += (list.empty() ? "{" : ",") + std::to_string(key);
+  Result r = Run(
+      "SELECT pg_try_advisory_lock_shared(k) FROM unnest($1::bigint[]) WITH ORDINALITY AS u(k, i) ORDER BY i",
+      {list + "}"}, true, nullptr, true);
+  std::vector<bool> got(keys.size(), false);
+  for (size_t i = 0; i < got.size() && i < r.rows.size(); ++i) got[i] = r.rows[i][0] == Variant(int64_t(1));
+  return got;
+}
+
 void ServerSession::UnlockShared(int64_t key) {
   if (!KeepUnlock(key, true)) Run("SELECT pg_advisory_unlock_shared($1)", {key}, true, nullptr, true);
 }

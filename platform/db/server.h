@@ -81,6 +81,8 @@ public:
   void Unlock(int64_t key);
   // The same lock shared: any number of sessions hold it at once, none while one holds it alone.
   bool TryLockShared(int64_t key);
+  // Each of the keys' shared locks, all in one round trip: whether each was had.
+  std::vector<bool> TryLocksShared(const std::vector<int64_t>& keys);
   void UnlockShared(int64_t key);
   // Sends the unlock without waiting for its reply, which the next statement reads first: the server
   // frees the lock as soon as it reads it, before anything this session sends after it.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -698,6 +700,33 @@ TEST_P(ServerOnlyTest, TablesInUseAreSeenByOtherConnectionsUntilClosed) {
   EXPECT_FALSE(other.TryLockShared(key));
   ex.Close();
   EXPECT_TRUE(other.TryLockShared(key));
+}
+
+// Tables opened together ask for their in-use marks in one go: each open holds its own, a mark refused
+// is waited for as a single open waits, and closing the tables frees every mark.
+TEST_P(ServerOnlyTest, TablesOpenedTogetherHoldTheirMarksAsSingleOpensDo) {
+  CreateTable("pxwdata", "log", {Field("n", FT::AutoInc)}, {Primary("n")}, false);
+  const std::string alias = Tables();
+  detail::ServerSession other(server);
+  auto key = [&](const char* table) { return detail::RecordLockKey(schema, table, "\x01in use"); };
+  ASSERT_TRUE(other.TryLock(key("log")));  // another program's exclusive use, for a moment
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.Unlock(key("log"));
+  });
+  {
+    Table pen(alias, "pen"), log(alias, "log"), again(alias, "pen");
+    Table::OpenAll({&pen, &log, &again});
+    release.join();
+    EXPECT_TRUE(pen.Active() && log.Active() && again.Active());
+    for (const char* t : {"pen", "log"}) EXPECT_FALSE(other.TryLock(key(t))) << t;
+    pen.Close();
+    EXPECT_FALSE(other.TryLock(key("pen"))) << "another dataset still has it open";
+  }
+  for (const char* t : {"pen", "log"}) {
+    EXPECT_TRUE(other.TryLock(key(t))) << t;
+    other.Unlock(key(t));
+  }
 }
 
 // A deferred batch's write lock on a server is the schema's advisory lock: a commit that cannot have
