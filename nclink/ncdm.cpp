@@ -18,7 +18,11 @@ Tncdmfm::Tncdmfm() {
   PlantsTbl.SetStructure({{"Dir", FieldType::Alpha, 40}, {"Name", FieldType::Alpha, 20}, {"Num", FieldType::Long}});
   NCLPTbl.SetStructure({{"DietSpecCode", FieldType::Alpha, 10}, {"DietSpecName", FieldType::Alpha, 30}});
   NCNutrntTbl.SetIndexName("bySortCode");
-  NCNutrntTbl.AfterPost = [this](db::Dataset&) { NutMapChanged = true; };
+  NCNutrntTbl.AfterPost = [this](db::Dataset&) {
+    NutMapChanged = true;
+    KeptNutMap.clear();
+  };
+  NCNutrntTbl.AfterDelete = [this](db::Dataset&) { KeptNutMap.clear(); };
   try {
     NCNutrntTbl.Open();
     NCCfgTbl.Open();

@@ -6,6 +6,7 @@
 // a program makes one and keeps it to the end.
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,7 +61,15 @@ public:
   db::MemTable NCLPTbl;  // diet-specification codes (DietSpecCode, DietSpecName)
   db::DataSource NCLPDS{&NCLPTbl};
 
-  bool NutMapChanged = false;     // set by every post to ncnutrnt
+  bool NutMapChanged = false;  // set by every post to ncnutrnt
+  // Set for a run, which the nutrient map does not change during: each nutrient's entry (ncnutrnt.h) is
+  // then looked up once, until a post to or a delete from NCNutrntTbl.
+  bool KeepNutMap = false;
+  struct NutMapEntry {
+    bool found = false;
+    std::string code, units;
+  };
+  std::map<std::string, NutMapEntry> KeptNutMap;
   bool NamesRefreshed = false;    // the last names refresh exported NC's formula or product names
   bool LPNamesRefreshed = false;  // the last LP names refresh ran NC
 
