@@ -292,9 +292,15 @@ std::vector<int64_t> ServerSession::ExecKeys(const std::string& sql, const std::
 
 void ServerSession::Drain() {
   if (!pending_) return;
-  pending_ = false;
   // An unlock's failure is a lost server, which the next statement reports.
-  while (PGresult* r = Pq().getResult(conn_)) Pq().clear(r);
+  for (int nulls = 0; pending_ > 0 && nulls < 2;) {
+    PGresult* r = Pq().getResult(conn_);
+    nulls = r ? 0 : nulls + 1;
+    if (r && Pq().resultStatus(r) == PGRES_PIPELINE_SYNC) --pending_;
+    Pq().clear(r);
+  }
+  pending_ = 0;
+  Pq().exitPipelineMode(conn_);
 }
 
 bool ServerSession::KeepUnlock(int64_t key, bool shared) {
@@ -318,10 +324,16 @@ void ServerSession::FreeKept() {
 }
 
 void ServerSession::UnlockSoon(int64_t key, bool shared) {
-  if (KeepUnlock(key, shared)) return;
+  // Unlocks in a row go one after another in a pipeline, none waiting for the reply to the one before;
+  // nothing else was sent meanwhile, so the transaction is as the first of them found it.
+  if (!pending_ && KeepUnlock(key, shared)) return;
   const std::string sql = std::string(shared ? "SELECT pg_advisory_unlock_shared(" : "SELECT pg_advisory_unlock(") +
                           std::to_string(key) + ")";
-  if (Pq().sendQuery(conn_, sql.c_str())) pending_ = true;
+  if (!pending_ && Pq().enterPipelineMode(conn_) != 1) return;
+  if (Pq().sendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+      Pq().pipelineSync(conn_) == 1)
+    ++pending_;
+  if (!pending_) Pq().exitPipelineMode(conn_);
 }
 
 pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,

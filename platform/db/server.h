@@ -121,7 +121,7 @@ private:
   std::vector<std::pair<int64_t, bool>> kept_;
   // The search path's change that must go before the next statement naming tables; empty when none.
   std::string SchemaChange() const;
-  bool pending_ = false;
+  int pending_ = 0;  // unlocks sent in a pipeline whose replies are not read yet
   pg_conn* conn_ = nullptr;
   std::string conninfo_;
   std::string wanted_;

@@ -723,7 +723,9 @@ TEST_P(ServerOnlyTest, TablesOpenedTogetherHoldTheirMarksAsSingleOpensDo) {
     pen.Close();
     EXPECT_FALSE(other.TryLock(key("pen"))) << "another dataset still has it open";
   }
+  // A reader's mark goes without waiting for the reply; this program's next look follows it.
   for (const char* t : {"pen", "log"}) {
+    EXPECT_FALSE(TableInUse(alias, t)) << t;
     EXPECT_TRUE(other.TryLock(key(t))) << t;
     other.Unlock(key(t));
   }
