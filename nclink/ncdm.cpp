@@ -20,9 +20,9 @@ Tncdmfm::Tncdmfm() {
   NCNutrntTbl.SetIndexName("bySortCode");
   NCNutrntTbl.AfterPost = [this](db::Dataset&) {
     NutMapChanged = true;
-    KeptNutMap.clear();
+    KeptNutMap.Clear();
   };
-  NCNutrntTbl.AfterDelete = [this](db::Dataset&) { KeptNutMap.clear(); };
+  NCNutrntTbl.AfterDelete = [this](db::Dataset&) { KeptNutMap.Clear(); };
   try {
     NCNutrntTbl.Open();
     NCCfgTbl.Open();
@@ -44,11 +44,13 @@ Tncdmfm::~Tncdmfm() {
 }
 
 void Tncdmfm::NCNutrntTblFilterAvailables() {
+  KeptNutMap.Clear();
   NCNutrntTbl.SetFilter("SortCode='Available'");
   NCNutrntTbl.SetFiltered(true);
 }
 
 void Tncdmfm::NCNutrntTblFilterOff() {
+  KeptNutMap.Clear();
   NCNutrntTbl.SetFiltered(false);
   NCNutrntTbl.SetFilter("");
 }

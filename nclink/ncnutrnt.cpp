@@ -145,9 +145,20 @@ bool FindPXNut(Tncdmfm& m, const std::string& name, bool showMessage) {
 namespace {
 
 // A nutrient's map entry: found, its code and units (empty when not found).
+// A name the pass did not meet (not there, or found only as the search's own rules find it) is searched
+// for, and kept too.
 const Tncdmfm::NutMapEntry& MapEntry(Tncdmfm& m, const std::string& name, bool showMessage, Tncdmfm::NutMapEntry& own) {
+  auto& kept = m.KeptNutMap.entries;
+  if (m.KeepNutMap && !m.KeptNutMap.read && m.NCNutrntTbl.Active()) {
+    db::Table& t = m.NCNutrntTbl;
+    for (t.First(); !t.Eof(); t.Next()) {
+      Tncdmfm::NutMapEntry e{true, t.FieldByName("NCNutrientCode").AsString(), t.FieldByName("Units").AsString()};
+      kept.emplace(t.FieldByName("PorvexNutrientDescription").AsString(), std::move(e));
+    }
+    m.KeptNutMap.read = true;
+  }
   if (m.KeepNutMap)
-    if (auto it = m.KeptNutMap.find(name); it != m.KeptNutMap.end()) {
+    if (auto it = kept.find(name); it != kept.end()) {
       if (!it->second.found && showMessage) FindPXNut(m, name, true);
       return it->second;
     }
@@ -158,7 +169,7 @@ const Tncdmfm::NutMapEntry& MapEntry(Tncdmfm& m, const std::string& name, bool s
     e.units = m.NCNutrntTbl.FieldByName("Units").AsString();
   }
   if (!m.KeepNutMap) return own = std::move(e);
-  return m.KeptNutMap[name] = std::move(e);
+  return kept[name] = std::move(e);
 }
 
 }  // namespace
