@@ -172,8 +172,12 @@ TpxwMainForm::TpxwMainForm(TAppContext& app, QWidget* parent) : QMainWindow(pare
   AddItem(runMenu_, "Run Tarvix", nullptr, [this] { RunTarvix(); });
 
   BuildPorvexModelMenu();
-  BuildTarvixMenu();
-  BuildOtherMenus();
+  BuildTarvixMenu();  // its menus drop down from the tool bar
+  // The other modules' bars are made when first shown or named: none is seen before the user switches to
+  // it, and a hidden bar's shortcuts do not work.
+  unbuilt_[TModule::Clients] = [this] { BuildClientMenu(); };
+  unbuilt_[TModule::PXDiets] = [this] { BuildPXDietsMenu(); };
+  unbuilt_[TModule::NC] = [this] { BuildNCMenu(); };
   BuildToolBar();
   Select(TModule::PorvexModel);
   statusBar()->setObjectName("StatusBar");
@@ -510,12 +514,14 @@ void TpxwMainForm::BuildTarvixMenu() {
   AddWindowAndHelp(bar, false);
 }
 
-void TpxwMainForm::BuildOtherMenus() {
+void TpxwMainForm::BuildClientMenu() {
   QMenuBar* clients = NewBar("ClientMenu", "cl", TModule::Clients);
   AddModuleMenu(clients, TModule::Clients);
   AddScreen(NewMenu(clients, "E&dit"), "&Client Information", nullptr, kClientManage);
   AddWindowAndHelp(clients, false);
+}
 
+void TpxwMainForm::BuildPXDietsMenu() {
   QMenuBar* diets = NewBar("PXDietsMenu", "fd", TModule::PXDiets);
   AddModuleMenu(diets, TModule::PXDiets);
   QMenu* e = NewMenu(diets, "&Edit");
@@ -524,7 +530,9 @@ void TpxwMainForm::BuildOtherMenus() {
   AddScreen(e, "&View Single Diet", nullptr, "TPXDietsEditFM");
   AddScreen(e, "&View Porvex-NC Nutrient Mappings ", nullptr, "TNCNutrntViewFM");
   AddWindowAndHelp(diets, false);
+}
 
+void TpxwMainForm::BuildNCMenu() {
   QMenuBar* nc = NewBar("NCMenu", "nc", TModule::NC);
   AddModuleMenu(nc, TModule::NC);
   QMenu* n = NewMenu(nc, "&Edit");
@@ -589,10 +597,29 @@ void TpxwMainForm::BuildToolBar() {
   setMinimumWidth(right + 3 * 8 + 30);
 }
 
-QMenuBar* TpxwMainForm::MenuBarOf(TModule module) const { return barOf_.at(module); }
+QMenuBar* TpxwMainForm::Bar(TModule module) {
+  const auto pending = unbuilt_.find(module);
+  if (pending != unbuilt_.end()) {
+    const std::function<void()> build = std::move(pending->second);
+    unbuilt_.erase(pending);
+    build();
+    QMenuBar* bar = barOf_.at(module);
+    // Hints switched off for the window's controls are off for the new bar's too.
+    if (!ui::ShowHint(barOf_.at(TModule::PorvexModel)))
+      for (QWidget* control : bar->findChildren<QWidget*>()) ui::SetShowHint(control, false);
+    UpdateCommands();
+  }
+  return barOf_.at(module);
+}
 
-QAction* TpxwMainForm::Item(const std::string& name) const {
-  const auto it = items_.find(name);
+QMenuBar* TpxwMainForm::MenuBarOf(TModule module) { return Bar(module); }
+
+QAction* TpxwMainForm::Item(const std::string& name) {
+  auto it = items_.find(name);
+  if (it == items_.end() && !unbuilt_.empty()) {
+    while (!unbuilt_.empty()) Bar(unbuilt_.begin()->first);
+    it = items_.find(name);
+  }
   return it == items_.end() ? nullptr : it->second;
 }
 
@@ -611,9 +638,10 @@ void TpxwMainForm::Select(TModule module) {
   SaveAllTables();
   module_ = module;
   setWindowTitle(captions.at(module));
-  bars_->setCurrentWidget(barOf_.at(module));
+  QMenuBar* bar = Bar(module);
+  bars_->setCurrentWidget(bar);
   for (QMdiSubWindow* sub : mdi_->subWindowList())
-    if (sub->widget()) GiveOwnAccessKeys(*sub->widget(), barOf_.at(module));
+    if (sub->widget()) GiveOwnAccessKeys(*sub->widget(), bar);
 }
 
 void TpxwMainForm::FitScreen(QMdiSubWindow& sub) {

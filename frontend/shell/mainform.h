@@ -56,7 +56,7 @@ public:
   void selectPXDietsMenu();
   void selectNCMenu();
   TModule Module() const { return module_; }
-  QMenuBar* MenuBarOf(TModule module) const;
+  QMenuBar* MenuBarOf(TModule module);
 
   // Opens a registered screen, or brings its open window to the front; null when it is not registered.
   QWidget* OpenScreen(const std::string& className);
@@ -109,7 +109,7 @@ public:
   void UpdateCommands();
 
   // An item by its name (see above); null when there is none.
-  QAction* Item(const std::string& name) const;
+  QAction* Item(const std::string& name);
 
   // The percentage of weaned pigs dying before sale that the optimiser's grower page shows.
   std::string AutoDeathTotal;
@@ -144,7 +144,11 @@ private:
   void AddWindowAndHelp(QMenuBar* bar, bool cleanup);
   void BuildPorvexModelMenu();
   void BuildTarvixMenu();
-  void BuildOtherMenus();
+  void BuildClientMenu();
+  void BuildPXDietsMenu();
+  void BuildNCMenu();
+  // A module's bar, made first when it is not made yet.
+  QMenuBar* Bar(TModule module);
   void BuildToolBar();
   void Select(TModule module);
   void ChainStep(const std::string& closing, const std::string& opening);
@@ -161,6 +165,7 @@ private:
   QMdiArea* mdi_;
   QStackedWidget* bars_;
   std::map<TModule, QMenuBar*> barOf_;
+  std::map<TModule, std::function<void()>> unbuilt_;  // the bars not made yet, with how to make them
   std::map<QMenuBar*, std::string> prefixOf_;
   std::map<std::string, QAction*> items_;
   std::map<QWidget*, std::set<std::string>> shortcuts_;  // the keys bound in each menu bar

@@ -2,26 +2,57 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "frontend/shell/contexthelp.h"
 #include "frontend/shell/data/cleanup.h"
+#include "frontend/shell/splash_picture.h"
 #include "platform/dialogs/dialogs.h"
 
 namespace shell {
 
+namespace {
+
+// The picture, drawn beforehand (scripts/splash-picture.cpp): drawing its text at each start loaded
+// two fonts for it alone, and laying it out as styled rich text cost more than the rest of the
+// window's show.
+QPixmap SplashPicture() {
+  QImage image(kSplashWidth, kSplashHeight, QImage::Format_RGB32);
+  const uint32_t back = kSplashBackground;
+  image.fill(QColor::fromRgb(0xff000000u | back));
+  const int channels[] = {int(back >> 16) & 0xff, int(back >> 8) & 0xff, int(back) & 0xff};
+  auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+  const int stride = int(image.bytesPerLine() / sizeof(QRgb));
+  int at = 0;
+  for (const auto& [length, alpha] : kSplashRuns) {
+    if (alpha != 0) {
+      // White over the background by the text's coverage.
+      int mixed[3];
+      for (int c = 0; c < 3; ++c) mixed[c] = channels[c] + (255 - channels[c]) * alpha / 255;
+      const QRgb colour = qRgb(mixed[0], mixed[1], mixed[2]);
+      for (int i = 0; i < length; ++i) {
+        const int pixel = at + i;
+        pixels[pixel / kSplashWidth * stride + pixel % kSplashWidth] = colour;
+      }
+    }
+    at += length;
+  }
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
 TfrmSplash::TfrmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("frmSplash");
   setWindowTitle("Porvex version 4");
-  setFixedSize(582, 383);
+  setFixedSize(kSplashWidth, kSplashHeight);
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setAlignment(Qt::AlignCenter);
-  Image1->setText(
-      "<div style='font-size:40pt;font-weight:bold'>PORVEX</div>"
-      "<div style='font-size:14pt'>version 4</div>");
-  Image1->setStyleSheet("background:#1f4e79;color:white");
+  Image1->setPixmap(SplashPicture());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Image1);

@@ -9,6 +9,7 @@
 #include "model/core/state.h"
 #include "model/outputs/output_context.h"
 #include "model/outputs/report_dm.h"
+#include "model/outputs/write_batch.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/numtext.h"
@@ -46,11 +47,15 @@ void AppendFactorRow(TModelVar& mv, int k, int parity) {
     t->FieldByName("scooll").SetAsString(std::string(1, ScoollCode(mv)));
     t->FieldByName("floorp").SetAsString(std::string(1, FloorpCode(mv)));
     t->FieldByName("floorl").SetAsString(std::string(1, FloorlCode(mv)));
-    t->Post();
+    // Another program writing to the folder is waited for as long as a day's rows are.
+    PostWaitingLong(*t);
   } catch (const std::exception& e) {
     if (t->State() == db::dsInsert) t->Cancel();
-    dialogs::ShowMessage(std::string(parity == 0 ? "WriteFactorTableSix" : "WriteFactorTableAll") +
-                         ": Error : " + e.what());
+    const std::string text = std::string(parity == 0 ? "WriteFactorTableSix" : "WriteFactorTableAll") +
+                             ": Error : " + e.what();
+    // A row the folder cannot take leaves the run without its factors: the run has failed.
+    if (IsStorageFailure(e)) throw EOutputWriteError(text);
+    dialogs::ShowMessage(text);
   }
 }
 

@@ -86,10 +86,13 @@ void saveinputdatatosimulations(TModelVar& mv, const TRunTables& t) {
     return;
   }
   try {
-    sims.Post();
-  } catch (const std::exception&) {
+    PostWaitingLong(sims);
+  } catch (const std::exception& e) {
     sims.Cancel();
-    dialogs::ShowMessage("saveinputdatatosimulations unable to save changes to simulations.db");
+    const std::string text = "saveinputdatatosimulations unable to save changes to simulations.db";
+    // The folder could not take the row: the run would be stored without its inputs.
+    if (IsStorageFailure(e)) throw EOutputWriteError(text + ": " + e.what());
+    dialogs::ShowMessage(text);
   }
 }
 

@@ -60,6 +60,8 @@ void Checkpointer::Run() {
     failed_ = true;
     return;
   }
+  // The connection it serves is open while this one is, and decides what the last close does.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return asked_ || stop_; });

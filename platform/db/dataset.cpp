@@ -11,6 +11,7 @@
 #include "platform/db/engine.h"
 #include "platform/db/filter.h"
 #include "platform/db/names.h"
+#include "platform/db/server_sql.h"
 #include "platform/rtl/exceptions.h"
 
 namespace db {
@@ -27,6 +28,16 @@ std::string Folded(const Connection* c, const std::string& expr, bool nocase) {
 }
 std::string FoldedParam(const Connection* c, bool nocase) {
   return nocase && c && c->OnServer() ? "lower(CAST(? AS text) COLLATE \"C\")" : "?";
+}
+
+// A condition's parameter for a field of that kind and the value bound to it: a binary field's bytes
+// on a server as that needs them (kServerBytesParam).
+bool BytesOnServer(const Connection* c, FieldType kind) { return IsBinary(kind) && c && c->OnServer(); }
+std::string ParamFor(const Connection* c, FieldType kind, bool nocase) {
+  return BytesOnServer(c, kind) ? kServerBytesParam : FoldedParam(c, nocase);
+}
+Variant BoundFor(const Connection* c, FieldType kind, const Variant& v) {
+  return BytesOnServer(c, kind) ? ServerBytesHex(v) : v;
 }
 
 // Set while datasets are told of a change made elsewhere: a detail being edited then marks its view
@@ -823,8 +834,8 @@ void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) co
         add("1 = 0");  // false on either backend
         continue;
       }
-      add(Quote(d.name) + " = ?");
-      binds.push_back(v);
+      add(Quote(d.name) + " = " + ParamFor(d_->src_.conn, d.type, false));
+      binds.push_back(BoundFor(d_->src_.conn, d.type, v));
     }
   }
   if (d_->ranged_ && !d_->order_.empty()) {
@@ -835,8 +846,8 @@ void Dataset::ViewConditions(std::string& where, std::vector<Variant>& binds) co
       for (size_t i = 0; i < n; ++i) {
         const FieldDef& d = d_->src_.defs[size_t(d_->order_[i].slot)];
         lhs += (i ? ", " : "") + Folded(d_->src_.conn, Quote(d.name), d_->order_[i].nocase);
-        rhs += (i ? ", " : "") + FoldedParam(d_->src_.conn, d_->order_[i].nocase);
-        binds.push_back(key[i]);
+        rhs += (i ? ", " : "") + ParamFor(d_->src_.conn, d.type, d_->order_[i].nocase);
+        binds.push_back(BoundFor(d_->src_.conn, d.type, key[i]));
       }
       add(lhs + ") " + op + " " + rhs + ")");
     };

@@ -130,20 +130,9 @@ void Stmt::BindLoose(int i, const Variant& v) {
 void Stmt::RunOnServer() const {
   OnServer& s = *server_;
   if (s.ran) return;
-  ServerSession& session = conn_.Session();
-  // A failed statement in a transaction undoes itself alone, as on the disk, where the server
-  // would otherwise refuse every statement after it until the transaction ends.
-  const bool open = conn_.depth_ > 0 && !(conn_.deferred_ && !conn_.locked_);
-  const bool own = open && !SameText(s.sql.substr(0, 6), "SELECT");
-  if (own) session.ExecScript("SAVEPOINT px_statement");
-  ServerSession::Result r;
-  try {
-    r = session.Exec(s.sql, s.params, s.forms.empty() ? nullptr : &s.forms);
-  } catch (const rtl::EDatabaseError&) {
-    if (own && session.Alive()) session.ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
-    throw;
-  }
-  if (own) session.ExecScript("RELEASE px_statement");
+  // A failed statement in a transaction, a read as much as a write, undoes itself alone, as on the
+  // disk, where the server would otherwise refuse every statement after it until the transaction ends.
+  ServerSession::Result r = conn_.Session().Exec(s.sql, s.params, s.forms.empty() ? nullptr : &s.forms, true);
   // A "*" gives the server's key column too, which is no field of the table, as SQLite's rowid is not.
   std::vector<char> drop(r.columns.size(), 0);
   int keys = 0;
@@ -778,7 +767,7 @@ void Connection::EndUse(const std::string& tableKey, bool exclusive) {
 std::vector<int64_t> Connection::ServerKeys(const std::string& sql, const std::vector<Variant>& params) {
   const std::string onServer = ServerSql(sql, server_);
   if (deferred_ && !failed_ && keepHeld_ == 0 && ServerNeedsHeldRows(onServer)) WriteHeld();
-  return Session().ExecKeys(onServer, params);
+  return Session().ExecKeys(onServer, params, true);
 }
 
 bool Connection::TryLockRecord(const std::string& tableKey, const std::string& record) {
@@ -936,8 +925,31 @@ void Connection::CloseHandle() {
   cache_.clear();
   if (checkpointer_) sqlite3_wal_hook(db_, nullptr, nullptr);
   checkpointer_.reset();
-  attached_.clear();
   ForgetMeta();
+  CloseDb();
+  attached_.clear();
+}
+
+void Connection::CloseDb() {
+  if (!memory_) {
+    // The last connection of a folder to close leaves its log to the next program, rather than copy
+    // it into the database (two syncs) and delete it and the shared-memory file, after which the next
+    // program's first write syncs a new log's header and the folder. A log larger than the checkpoint
+    // threshold (readers kept it from starting again) or than the database file (a collection just
+    // made) is checkpointed and deleted: it cannot grow from program to program, the next program
+    // reads little of it to start, and a new collection's files hold its tables.
+    bool large = false;
+    std::vector<std::string> folders{folder_};
+    for (const auto& [folder, schema] : attached_) folders.push_back(folder);
+    for (const std::string& folder : folders) {
+      std::error_code ec;
+      const auto size = fs::file_size(fs::path(folder) / (std::string(kDatabaseFile) + "-wal"), ec);
+      if (ec) continue;
+      const auto file = fs::file_size(fs::path(folder) / kDatabaseFile, ec);
+      large = large || size > std::min(logLimitBytes_, ec ? 0 : file);
+    }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, large ? 0 : 1, nullptr);
+  }
   sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -993,6 +1005,7 @@ void Connection::Open() {
     }
     checkpointPages = std::max<int64_t>(1, int64_t(settings.sharedMemSize) * 1024 / pageSize);
     Exec("PRAGMA wal_autocheckpoint=" + std::to_string(checkpointPages));
+    logLimitBytes_ = uintmax_t(checkpointPages) * uintmax_t(pageSize + 24) + 32;  // a frame's header, the log's
     sqlite3_soft_heap_limit64(int64_t(settings.lowMemoryLimit) * 1024 * 1024);
     g_connectionsKept = settings.maxFileHandles;
   }
@@ -1028,8 +1041,8 @@ Connection::~Connection() {
   Watchers().erase(this);
   for (auto& [sql, s] : cache_) sqlite3_finalize(s.stmt);
   if (db_ && checkpointer_) sqlite3_wal_hook(db_, nullptr, nullptr);
-  checkpointer_.reset();  // its thread's own connection closed first: the last to close checkpoints
-  if (db_) sqlite3_close_v2(db_);
+  checkpointer_.reset();  // its thread's own connection closed first: this one's close decides
+  if (db_) CloseDb();
 }
 
 void Connection::Exec(const std::string& sql) {
@@ -1640,28 +1653,50 @@ int Connection::Authorize(void* self, int action, const char* table, const char*
 
 void Connection::LoadMeta() {
   KeepMetaForUndo();
-  // Each table's definitions in their order: the tables are kept by name, so sorting by it is not needed.
   meta_.clear();
   sequences_.clear();
+  // The definitions are read in the file's order and each table's put in order of position here:
+  // sorting every row of the folder in the statement cost more than reading them. A table's rows
+  // mostly come together, so its entry is looked up once for them.
   {
-    Stmt s(*this, "SELECT tbl, name, type, size, required FROM _px_fields ORDER BY pos");
+    std::map<std::string, std::vector<std::pair<int64_t, FieldDef>>> read;
+    std::vector<std::pair<int64_t, FieldDef>>* rows = nullptr;
+    std::string table;
+    Stmt s(*this, "SELECT tbl, pos, name, type, size, required FROM _px_fields");
     while (s.Step()) {
-      TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
+      std::string tbl = std::get<std::string>(s.Column(0));
+      if (!rows || tbl != table) {
+        rows = &read[tbl];
+        table = std::move(tbl);
+      }
       FieldDef f;
-      f.name = std::get<std::string>(s.Column(1));
-      f.type = FieldType(std::get<int64_t>(s.Column(2)));
-      f.size = int(std::get<int64_t>(s.Column(3)));
-      f.required = std::get<int64_t>(s.Column(4)) != 0;
-      if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
-      m.fields.push_back(f);
+      f.name = std::get<std::string>(s.Column(2));
+      f.type = FieldType(std::get<int64_t>(s.Column(3)));
+      f.size = int(std::get<int64_t>(s.Column(4)));
+      f.required = std::get<int64_t>(s.Column(5)) != 0;
+      rows->emplace_back(std::get<int64_t>(s.Column(1)), std::move(f));
+    }
+    for (auto& [tbl, fields] : read) {
+      std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      TableMeta& m = meta_[tbl];
+      for (auto& [pos, f] : fields) {
+        if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
+        m.fields.push_back(std::move(f));
+      }
     }
   }
   {
-    Stmt s(*this, "SELECT tbl, name, fields, options FROM _px_indexes ORDER BY pos");
-    while (s.Step()) {
-      TableMeta& m = meta_[std::get<std::string>(s.Column(0))];
-      m.indexes.push_back(IndexDef{std::get<std::string>(s.Column(1)), std::get<std::string>(s.Column(2)),
-                                   unsigned(std::get<int64_t>(s.Column(3)))});
+    std::map<std::string, std::vector<std::pair<int64_t, IndexDef>>> read;
+    Stmt s(*this, "SELECT tbl, pos, name, fields, options FROM _px_indexes");
+    while (s.Step())
+      read[std::get<std::string>(s.Column(0))].emplace_back(
+          std::get<int64_t>(s.Column(1)),
+          IndexDef{std::get<std::string>(s.Column(2)), std::get<std::string>(s.Column(3)),
+                   unsigned(std::get<int64_t>(s.Column(4)))});
+    for (auto& [tbl, indexes] : read) {
+      std::stable_sort(indexes.begin(), indexes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      TableMeta& m = meta_[tbl];
+      for (auto& [pos, i] : indexes) m.indexes.push_back(std::move(i));
     }
   }
   // Keep only tables that exist; a table made outside the engine gets definitions from its columns.

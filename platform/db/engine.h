@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -258,6 +259,8 @@ private:
   // Whether the handle may be closed: nothing of this process uses it now.
   bool Idle() const;
   void CloseHandle();
+  void CloseDb();                          // SQLite's handle, its log left or checkpointed
+  uintmax_t logLimitBytes_ = UINTMAX_MAX;  // a log file larger than this is checkpointed on close
   // Closes the handles of idle connections, least recently used first, beyond the number kept.
   static void CloseIdleBeyondLimit(const Connection* keep);
   void LoadMeta();

@@ -6,8 +6,10 @@
 
 #include "platform/db/convert.h"
 #include "platform/db/dataset.h"
+#include "platform/db/engine.h"
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
+#include "platform/db/server_sql.h"
 #include "platform/rtl/exceptions.h"
 
 namespace db::detail {
@@ -24,8 +26,8 @@ struct Token {
 class Parser {
 public:
   Parser(const std::string& s, unsigned options, const std::function<FilterField(const std::string&)>& resolve,
-         std::vector<Variant>& binds, bool foldWithLower)
-      : s_(s), options_(options), resolve_(resolve), binds_(binds), lower_(foldWithLower) {
+         std::vector<Variant>& binds, bool server)
+      : s_(s), options_(options), resolve_(resolve), binds_(binds), lower_(server), server_(server) {
     Advance();
   }
 
@@ -261,6 +263,10 @@ private:
       DatabaseError("Type mismatch in expression: " + s_, errSql);
     }
     if (VarIsNull(v)) return op == "=" ? f.column + " IS NULL" : f.column + " IS NOT NULL";
+    if (server_ && IsBinary(f.type)) {
+      binds_.push_back(ServerBytesHex(v));
+      return f.column + " " + op + " " + kServerBytesParam;
+    }
     return folded(f.column) + " " + op + " " + param(v) + collate;
   }
 
@@ -269,6 +275,7 @@ private:
   const std::function<FilterField(const std::string&)>& resolve_;
   std::vector<Variant>& binds_;
   bool lower_;
+  bool server_;
   size_t pos_ = 0;
   Token tok_;
 };
@@ -277,8 +284,8 @@ private:
 
 void FilterToSql(const std::string& expression, unsigned options,
                  const std::function<FilterField(const std::string&)>& resolve, std::string& sql,
-                 std::vector<Variant>& binds, bool foldWithLower) {
-  Parser p(expression, options, resolve, binds, foldWithLower);
+                 std::vector<Variant>& binds, bool server) {
+  Parser p(expression, options, resolve, binds, server);
   sql = p.Parse();
 }
 

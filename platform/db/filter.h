@@ -20,10 +20,11 @@ struct FilterField {
   int size = 0;
 };
 
-// resolve gives a field by name, or raises "Field 'X' not found". foldWithLower: a comparison that
-// ignores case folds both of its sides with lower() (a server's tables) instead of SQLite's collation.
+// resolve gives a field by name, or raises "Field 'X' not found". server: for a server's tables, where a
+// comparison that ignores case folds both of its sides with lower() instead of SQLite's collation, and a
+// binary field meets its value as bytes (kServerBytesParam).
 void FilterToSql(const std::string& expression, unsigned options,
                  const std::function<FilterField(const std::string&)>& resolve, std::string& sql,
-                 std::vector<Variant>& binds, bool foldWithLower = false);
+                 std::vector<Variant>& binds, bool server = false);
 
 }  // namespace db::detail

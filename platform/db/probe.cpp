@@ -19,7 +19,8 @@ int CountTables(const std::string& folder, const std::string* tableKey) {
   const fs::path file = fs::path(folder) / detail::kDatabaseFile;
   if (!fs::is_regular_file(file, ec)) return -1;
   // With no write-ahead log beside it the file is read as it stands (immutable): SQLite then makes
-  // no shared-memory file. A log means another program has the database open, and its files exist.
+  // no shared-memory file. A log means another program has the database open, or left the log on
+  // close, and its files exist.
   const bool logged = fs::exists(file.string() + "-wal", ec);
   std::string uri = "file:" + file.string() + (logged ? "?mode=ro" : "?mode=ro&immutable=1");
   sqlite3* db = nullptr;

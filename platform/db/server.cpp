@@ -244,8 +244,8 @@ void ServerSession::Fail(void* result, const std::string& context) const {
 }
 
 ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vector<Variant>& params,
-                                          const std::vector<char>* forms) {
-  return Run(sql, params, true, forms);
+                                          const std::vector<char>* forms, bool guarded) {
+  return Run(sql, params, true, forms, false, guarded);
 }
 
 ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const std::vector<Variant>& params) {
@@ -253,8 +253,8 @@ ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const s
 }
 
 ServerSession::Result ServerSession::Run(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                                         const std::vector<char>* forms, bool anySchema) {
-  ResultPtr r(Send(sql, params, typed, false, forms, anySchema));
+                                         const std::vector<char>* forms, bool anySchema, bool guarded) {
+  ResultPtr r(Send(sql, params, typed, false, forms, anySchema, guarded));
   Result out;
   const int rows = Pq().ntuples(r.get()), cols = Pq().nfields(r.get());
   out.rows.reserve(size_t(rows));
@@ -273,8 +273,8 @@ ServerSession::Result ServerSession::Run(const std::string& sql, const std::vect
   return out;
 }
 
-std::vector<int64_t> ServerSession::ExecKeys(const std::string& sql, const std::vector<Variant>& params) {
-  ResultPtr r(Send(sql, params, true, true));
+std::vector<int64_t> ServerSession::ExecKeys(const std::string& sql, const std::vector<Variant>& params, bool guarded) {
+  ResultPtr r(Send(sql, params, true, true, nullptr, false, guarded));
   const int rows = Pq().ntuples(r.get());
   if (Pq().nfields(r.get()) < 1 || Pq().ftype(r.get(), 0) != kInt8)
     DatabaseError("The server sent keys that are not whole numbers (" + sql + ")", errIo);
@@ -336,8 +336,21 @@ void ServerSession::UnlockSoon(int64_t key, bool shared) {
   if (!pending_) Pq().exitPipelineMode(conn_);
 }
 
+bool ServerSession::Guards(bool guarded) const {
+  // Outside a transaction a statement is its own; a failed one refuses the savepoint anyway.
+  return guarded && conn_ && Pq().transactionStatus(conn_) == PQTRANS_INTRANS;
+}
+
+void ServerSession::UndoStatement() {
+  // A server gone has undone everything itself; the statement's own failure is the one to raise.
+  try {
+    if (Alive()) ExecScript("ROLLBACK TO px_statement; RELEASE px_statement");
+  } catch (const rtl::EDatabaseError&) {
+  }
+}
+
 pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                               bool binaryResult, const std::vector<char>* forms, bool anySchema) {
+                               bool binaryResult, const std::vector<char>* forms, bool anySchema, bool guarded) {
   Drain();
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
@@ -374,24 +387,34 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
     for (size_t i = 0; i < params.size(); ++i)
       if (!formats[i]) types[i] = 0;
   const std::string change = anySchema ? std::string() : SchemaChange();
+  const bool guard = Guards(guarded);
   ResultPtr r;
-  if (change.empty()) {
+  if (change.empty() && !guard) {
     r.reset(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
                             anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
                             binaryResult ? 1 : 0));
   } else {
-    // The search path and the statement in one round trip, a sync after each, so that the statement's
-    // failure does not undo the change outside a transaction.
+    // In one round trip: the search path's change, a sync after it so that the statement's failure
+    // does not undo it outside a transaction; then the statement, in its savepoint when guarded.
+    auto plain = [this](const char* q) {
+      return Pq().sendQueryParams(conn_, q, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
     bool sent = Pq().enterPipelineMode(conn_) == 1;
-    sent = sent && Pq().sendQueryParams(conn_, change.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-           Pq().pipelineSync(conn_) == 1 &&
-           Pq().sendQueryParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
-                                anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
-                                binaryResult ? 1 : 0) == 1 &&
-           Pq().pipelineSync(conn_) == 1;
+    int syncs = 1;
+    if (!change.empty()) {
+      sent = sent && plain(change.c_str()) && Pq().pipelineSync(conn_) == 1;
+      ++syncs;
+    }
+    if (guard) sent = sent && plain("SAVEPOINT px_statement");
+    sent = sent && Pq().sendQueryParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
+                                        anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
+                                        binaryResult ? 1 : 0) == 1;
+    if (guard) sent = sent && plain("RELEASE px_statement");
+    sent = sent && Pq().pipelineSync(conn_) == 1;
+    // One result a command, those skipped after a failure too (PGRES_PIPELINE_ABORTED).
     std::vector<ResultPtr> got;
-    int syncs = 0, nulls = 0;
-    while (sent && syncs < 2 && nulls < 2) {
+    int synced = 0, nulls = 0;
+    while (sent && synced < syncs && nulls < 2) {
       PGresult* one = Pq().getResult(conn_);
       if (!one) {
         ++nulls;
@@ -400,16 +423,32 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       nulls = 0;
       if (Pq().resultStatus(one) == PGRES_PIPELINE_SYNC) {
         Pq().clear(one);
-        ++syncs;
+        ++synced;
         continue;
       }
       got.emplace_back(one);
     }
     Pq().exitPipelineMode(conn_);
-    if (syncs < 2 || got.size() != 2) Fail(got.empty() ? nullptr : got.front().release(), sql);
-    if (Pq().resultStatus(got[0].get()) != PGRES_COMMAND_OK) Fail(got[0].release(), change);
-    schema_ = wanted_;
-    r = std::move(got[1]);
+    const size_t commands = (change.empty() ? 1 : 2) + (guard ? 2 : 0);
+    if (synced < syncs || got.size() != commands) Fail(got.empty() ? nullptr : got.front().release(), sql);
+    size_t at = 0;
+    if (!change.empty()) {
+      if (Pq().resultStatus(got[0].get()) != PGRES_COMMAND_OK) Fail(got[0].release(), change);
+      schema_ = wanted_;
+      at = 1;
+    }
+    if (guard) {
+      // A savepoint refused leaves the statement unsent: the transaction had failed already.
+      if (Pq().resultStatus(got[at].get()) != PGRES_COMMAND_OK) Fail(got[at].release(), sql);
+      const ExecStatusType st = Pq().resultStatus(got[at + 1].get());
+      if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+        UndoStatement();
+        Fail(got[at + 1].release(), sql);
+      }
+      if (Pq().resultStatus(got[at + 2].get()) != PGRES_COMMAND_OK) Fail(got[at + 2].release(), sql);
+      ++at;
+    }
+    r = std::move(got[at]);
   }
   const ExecStatusType st = r ? Pq().resultStatus(r.get()) : PGRES_FATAL_ERROR;
   if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) Fail(r.release(), sql);

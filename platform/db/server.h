@@ -61,14 +61,17 @@ public:
   // of no stated type, read as the column or expression it meets needs, as the disk compares a text
   // with a number.
   enum ParamForm : char { kTyped = 0, kBytes = 1, kLooseText = 2 };
-  Result Exec(const std::string& sql, const std::vector<Variant>& params = {},
-              const std::vector<char>* forms = nullptr);
+  // `guarded`: inside an open transaction the statement runs in a savepoint of its own, sent in the same
+  // round trip, so that its failure undoes it alone and the transaction goes on, as on the disk (only
+  // a failure undoes the savepoint, in a round trip of its own).
+  Result Exec(const std::string& sql, const std::vector<Variant>& params = {}, const std::vector<char>* forms = nullptr,
+              bool guarded = false);
   // The same with every parameter sent as text of no stated type, read by the server as the column or
   // expression it meets needs (a whole number into a real column, a text of digits into a number).
   Result ExecUntyped(const std::string& sql, const std::vector<Variant>& params);
   // A statement (typed parameters) whose one column is a bigint, such as rows' keys, read in the
   // server's binary form: for many rows at once.
-  std::vector<int64_t> ExecKeys(const std::string& sql, const std::vector<Variant>& params);
+  std::vector<int64_t> ExecKeys(const std::string& sql, const std::vector<Variant>& params, bool guarded = false);
   // Several statements without parameters, in one round trip.
   void ExecScript(const std::string& sql);
   // COPY ... FROM STDIN with `data` in COPY's text form (CopyText): many rows in one round trip.
@@ -107,10 +110,14 @@ public:
 
 private:
   Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed,
-             const std::vector<char>* forms = nullptr, bool anySchema = false);
+             const std::vector<char>* forms = nullptr, bool anySchema = false, bool guarded = false);
   // The statement's result, which the caller frees; a failure raised. anySchema: it names no table.
   pg_result* Send(const std::string& sql, const std::vector<Variant>& params, bool typed, bool binaryResult,
-                  const std::vector<char>* forms = nullptr, bool anySchema = false);
+                  const std::vector<char>* forms = nullptr, bool anySchema = false, bool guarded = false);
+  // Whether a guarded statement needs its savepoint: a transaction is open and takes statements.
+  bool Guards(bool guarded) const;
+  // Undoes a guarded statement's failure, so that the transaction takes statements again.
+  void UndoStatement();
   [[noreturn]] void Fail(void* result, const std::string& context) const;
   // Reads the replies of statements sent without waiting.
   void Drain();

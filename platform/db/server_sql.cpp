@@ -16,6 +16,19 @@ void NotOnServer(const std::string& server, const std::string& what) {
                 errSql);
 }
 
+Variant ServerBytesHex(const Variant& stored) {
+  const auto* bytes = std::get_if<std::string>(&stored);
+  if (!bytes) return stored;
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes->size() * 2);
+  for (unsigned char ch : *bytes) {
+    hex += digits[ch >> 4];
+    hex += digits[ch & 15];
+  }
+  return hex;
+}
+
 namespace {
 
 struct Token {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/definitions.h"
+#include "platform/db/value.h"
 
 namespace db::detail {
 
@@ -37,6 +38,12 @@ std::string ServerColumnNames(const std::string& sql, const TableColumns& tables
 // name): the engine's key column, the fields in the server's types, the indexes.
 std::vector<std::string> ServerTableDdl(const std::string& table, const std::string& key, const FieldDefs& fields,
                                         const IndexDefs& indexes);
+
+// A binary field compared with a value in a condition on a server: a text parameter cannot meet bytes
+// there, so the value goes as the hex text of its bytes (ServerBytesHex, null as null), read back by this
+// parameter's SQL. Bytes then compare as on the disk: byte by byte as unsigned, then by length.
+inline constexpr const char* kServerBytesParam = "decode(?, 'hex')";
+Variant ServerBytesHex(const Variant& stored);
 
 // Raises the refusal of something the engine does not yet do on a server.
 [[noreturn]] void NotOnServer(const std::string& server, const std::string& what);

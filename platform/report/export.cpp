@@ -1,8 +1,11 @@
 #include "platform/report/export.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <type_traits>
 
 #include <xlsxwriter.h>
 
@@ -172,17 +175,61 @@ std::string SheetToCsv(const Sheet& sheet) {
 
 void WriteCsv(const Sheet& sheet, const std::string& path) { rtl::SaveFileText(path, SheetToCsv(sheet)); }
 
+// The spreadsheet library, loaded when a sheet is first written: linked, it and the libraries it
+// needs were loaded and bound at every start of every program that can export.
+struct Xlsx {
+  decltype(&::workbook_new_opt) workbookNewOpt;
+  decltype(&::workbook_add_worksheet) addWorksheet;
+  decltype(&::workbook_add_format) addFormat;
+  decltype(&::workbook_close) close;
+  decltype(&::format_set_bold) setBold;
+  decltype(&::format_set_num_format) setNumFormat;
+  decltype(&::worksheet_set_column) setColumn;
+  decltype(&::worksheet_write_number) writeNumber;
+  decltype(&::worksheet_write_string) writeString;
+  decltype(&::lxw_strerror) strerror;
+};
+
+const Xlsx& Lxw() {
+  static const Xlsx loaded = [] {
+    const std::string file = std::string("libxlsxwriter.so.") + LXW_SOVERSION;
+    void* lib = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+      const char* why = dlerror();
+      throw rtl::EInOutError("The spreadsheet library " + file + " cannot be loaded: " + (why ? why : "not found"));
+    }
+    Xlsx x{};
+    auto load = [lib, &file](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      if (fn == nullptr) throw rtl::EInOutError("The spreadsheet library " + file + " lacks " + name + ".");
+    };
+    load(x.workbookNewOpt, "workbook_new_opt");
+    load(x.addWorksheet, "workbook_add_worksheet");
+    load(x.addFormat, "workbook_add_format");
+    load(x.close, "workbook_close");
+    load(x.setBold, "format_set_bold");
+    load(x.setNumFormat, "format_set_num_format");
+    load(x.setColumn, "worksheet_set_column");
+    load(x.writeNumber, "worksheet_write_number");
+    load(x.writeString, "worksheet_write_string");
+    load(x.strerror, "lxw_strerror");
+    return x;
+  }();
+  return loaded;
+}
+
 void WriteXlsx(const Sheet& sheet, const std::string& path) {
+  const Xlsx& lxw = Lxw();
   // The library reports a file it cannot create only on closing, and on standard error.
   if (!std::ofstream(path, std::ios::binary | std::ios::app)) throw rtl::EInOutError("Cannot create file " + path);
   lxw_workbook_options opts{};
   opts.constant_memory = LXW_FALSE;
-  lxw_workbook* wb = workbook_new_opt(path.c_str(), &opts);
+  lxw_workbook* wb = lxw.workbookNewOpt(path.c_str(), &opts);
   if (!wb) throw rtl::EInOutError("Cannot create file " + path);
-  lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name.c_str());
-  if (!ws) ws = workbook_add_worksheet(wb, nullptr);
-  lxw_format* bold = workbook_add_format(wb);
-  format_set_bold(bold);
+  lxw_worksheet* ws = lxw.addWorksheet(wb, sheet.name.c_str());
+  if (!ws) ws = lxw.addWorksheet(wb, nullptr);
+  lxw_format* bold = lxw.addFormat(wb);
+  lxw.setBold(bold);
   struct Key {
     std::string format;
     bool bold;
@@ -193,20 +240,20 @@ void WriteXlsx(const Sheet& sheet, const std::string& path) {
     if (f.empty()) return c.bold ? bold : nullptr;
     for (auto& [k, fmt] : formats)
       if (k.format == f && k.bold == c.bold) return fmt;
-    lxw_format* fmt = workbook_add_format(wb);
-    format_set_num_format(fmt, f.c_str());
-    if (c.bold) format_set_bold(fmt);
+    lxw_format* fmt = lxw.addFormat(wb);
+    lxw.setNumFormat(fmt, f.c_str());
+    if (c.bold) lxw.setBold(fmt);
     formats.push_back({Key{f, c.bold}, fmt});
     return fmt;
   };
   // Excel's column unit is about one digit of its standard font, some 1.9 mm.
   for (size_t c = 0; c < sheet.columnWidths.size() && c < LXW_COL_MAX; ++c)
-    worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), std::max(4.0, sheet.columnWidths[c] / 1.9), nullptr);
+    lxw.setColumn(ws, lxw_col_t(c), lxw_col_t(c), std::max(4.0, sheet.columnWidths[c] / 1.9), nullptr);
   for (size_t r = 0; r < sheet.rows.size() && r < LXW_ROW_MAX; ++r)
     for (size_t c = 0; c < sheet.rows[r].size() && c < LXW_COL_MAX; ++c) {
       const SheetCell& cell = sheet.rows[r][c];
       if (cell.number && std::isfinite(*cell.number)) {
-        worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), *cell.number, formatFor(cell));
+        lxw.writeNumber(ws, lxw_row_t(r), lxw_col_t(c), *cell.number, formatFor(cell));
       } else if (!cell.text.empty()) {
         std::string t = cell.text;
         if (t.size() > kMaxCellText) {
@@ -214,11 +261,11 @@ void WriteXlsx(const Sheet& sheet, const std::string& path) {
           while (cut > 0 && (uint8_t(t[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
           t.resize(cut);
         }
-        worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), t.c_str(), cell.bold ? bold : nullptr);
+        lxw.writeString(ws, lxw_row_t(r), lxw_col_t(c), t.c_str(), cell.bold ? bold : nullptr);
       }
     }
-  lxw_error err = workbook_close(wb);
-  if (err != LXW_NO_ERROR) throw rtl::EInOutError("Cannot create file " + path + " (" + lxw_strerror(err) + ")");
+  lxw_error err = lxw.close(wb);
+  if (err != LXW_NO_ERROR) throw rtl::EInOutError("Cannot create file " + path + " (" + lxw.strerror(err) + ")");
 }
 
 std::string PlainText(const std::string& html) {

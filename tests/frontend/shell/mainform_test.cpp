@@ -18,6 +18,7 @@
 #include "frontend/shell/data/saveall.h"
 #include "platform/db/structure.h"
 #include "platform/rtl/files.h"
+#include "platform/ui/hints.h"
 #include "tests/frontend/shell/mainwin_fixture.h"
 
 namespace mainwintest {
@@ -65,6 +66,23 @@ TEST_F(MainWindowTest, EachModuleCommandInstallsItsMenuBarAndCaption) {
     EXPECT_EQ(window->windowTitle(), c.caption);
   }
   EXPECT_TRUE(script.Failures().empty());
+}
+
+TEST_F(MainWindowTest, ABarFirstShownOnASwitchHasItsKeysRulesAndHints) {
+  // Shown, keyed and checked as the bars made with the window are.
+  RegisterPlain("TClientManageFM");
+  shell::MainWindowNotices(context).ShowHintChanged(false);
+  Show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);  // Module > Clients
+  ASSERT_EQ(CurrentBar(*window)->objectName(), "ClientMenu");
+  EXPECT_EQ(window->windowTitle(), "Clients");
+  EXPECT_TRUE(Item("clEditClientInformation")->isEnabled());
+  EXPECT_TRUE(Item("clModuleClients")->isChecked());
+  for (QWidget* control : CurrentBar(*window)->findChildren<QWidget*>()) EXPECT_FALSE(ui::ShowHint(control));
+  QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);  // its Module > Porvex
+  EXPECT_EQ(CurrentBar(*window)->objectName(), "PorvexModelMenu");
 }
 
 TEST_F(MainWindowTest, EveryShortcutIsBoundOnceInEachMenuBar) {

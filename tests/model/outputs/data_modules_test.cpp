@@ -1,3 +1,7 @@
+#include <sqlite3.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "model/core/g2wtp2matrix.h"
@@ -7,6 +11,9 @@
 #include "model/outputs/p2history.h"
 #include "model/outputs/pgldead_dm.h"
 #include "model/outputs/report_dm.h"
+#include "model/outputs/write_batch.h"
+#include "platform/db/engine.h"
+#include "platform/db/wait.h"
 #include "tests/model/outputs/output_fixture.h"
 
 namespace {
@@ -170,6 +177,37 @@ TEST_F(DataModulesTest, ARunOfAllParitiesWritesTheFactorsOfEachOfItsParities) {
     EXPECT_EQ(t.FieldByName("wean").AsInteger(), 20 + parity);
   }
   EXPECT_TRUE(Texts().empty());
+}
+
+// A factor row the folder cannot take (another program holds its write lock until the wait for it is
+// stopped) fails the run rather than leaving it stored without its factors.
+TEST_F(DataModulesTest, AFactorRowTheFolderCannotTakeFailsTheRun) {
+  db::EmptyTable("pxwreports", "factor");
+  mv->creprod = 'Y';
+  mv->allp6p = 'S';
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((std::filesystem::path(reports_) / db::detail::kDatabaseFile).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  struct StopAtOnce : db::WaitObserver {
+    void WaitBegins(const std::string&) override {}
+    bool KeepWaiting() override { return false; }
+    void WaitEnds() override {}
+  } observer;
+  db::WaitObserver* previous = db::SetWaitObserver(&observer);
+  std::string failure;
+  try {
+    sidra::WriteFactorReport(*mv);
+  } catch (const sidra::EOutputWriteError& e) {
+    failure = e.Message();
+  }
+  db::SetWaitObserver(previous);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(failure.rfind("WriteFactorTableSix: Error : ", 0), 0u) << failure;
+  EXPECT_TRUE(Texts().empty());
+  db::Table t("pxwreports", "factor");
+  t.Open();
+  EXPECT_EQ(t.RecordCount(), 0);
 }
 
 TEST_F(DataModulesTest, AReportItemNamingATableIsListedOnlyWithRowsOfTheCurrentSimulation) {

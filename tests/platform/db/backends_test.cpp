@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/db/appender.h"
+#include "platform/db/engine.h"
 #include "platform/db/errors.h"
 #include "platform/db/inuse.h"
 #include "platform/db/names.h"
@@ -23,6 +24,7 @@
 #include "platform/db/server.h"
 #include "platform/db/server_collection.h"
 #include "platform/db/structure.h"
+#include "platform/db/view.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_fixture.h"
 #include "tests/platform/db/server_fixture.h"
@@ -477,6 +479,120 @@ TEST_P(BackendTest, BinaryFieldsKeepTheirBytes) {
   EXPECT_EQ(t.FieldByName("k").Value(), Variant(std::string("\xfe\0", 2)));
 }
 
+// A binary field orders, ranges and filters by its bytes: compared byte by byte as unsigned, a value
+// before a longer one it begins, a missing one first. Views longer than a block read their keys apart.
+TEST_P(BackendTest, RangesAndFiltersOnABinaryFieldCompareItsBytes) {
+  CreateTable("pxwdata", "bin", {Field("id", FT::AutoInc), Field("k", FT::Bytes, 4)},
+              {Primary("id"), Secondary("ByK", "k")}, false);
+  {
+    Table t("pxwdata", "bin");
+    t.Open();
+    for (const Variant& k : std::vector<Variant>{std::string("\x80"), std::string("a"), std::string("a\0", 2),
+                                                 std::string("\0\xff", 2), std::string("ab"), Null})
+      t.AppendRecord({Null, k});
+  }
+  const struct {
+    const char* index;
+    std::string filter;
+    std::vector<Variant> from, to;
+    std::vector<int64_t> ids;
+  } cases[] = {
+      {"ByK", "", {}, {}, {6, 4, 2, 3, 5, 1}},
+      {"ByK", "", {std::string("a")}, {std::string("ab")}, {2, 3, 5}},
+      {"ByK", "", {std::string("a\0", 2)}, {std::string("\xff")}, {3, 5, 1}},
+      {"", "k = 'a'", {}, {}, {2}},
+      {"", "k > 'a'", {}, {}, {1, 3, 5}},
+      {"", "k < 'a' or k = null", {}, {}, {4, 6}},
+      {"", "k <> 'ab'", {}, {}, {1, 2, 3, 4}},
+      {"", "k >= '" + std::string("a\0", 2) + "' and k <= '\x80'", {}, {}, {1, 3, 5}},
+      {"ByK", "k <> 'a'", {std::string("a")}, {std::string("\x80")}, {3, 5, 1}},
+  };
+  const std::string alias = Tables();
+  Table t(alias, "bin");
+  t.Open();
+  for (int block : {64, 2}) {
+    detail::SetViewBlockRows(block);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.index) + " " + c.filter + " " + std::to_string(block));
+      t.CancelRange();
+      t.SetIndexName(c.index);
+      t.SetFilter(c.filter);
+      t.SetFiltered(!c.filter.empty());
+      if (!c.from.empty()) t.SetRange(c.from, c.to);
+      EXPECT_EQ(Ids(t), c.ids);
+      EXPECT_EQ(t.RecordCount(), int(c.ids.size()));
+    }
+  }
+  detail::SetViewBlockRows(64);
+  // A detail linked by the field shows the rows of its master's bytes.
+  Table master(alias, "bin"), linked(alias, "bin");
+  master.Open();
+  DataSource link(&master);
+  linked.SetMasterSource(&link);
+  linked.SetMasterFields("k");
+  linked.Open();
+  ASSERT_TRUE(master.Locate("id", {int64_t(3)}));
+  EXPECT_EQ(Ids(linked), (std::vector<int64_t>{3}));
+}
+
+// A read that fails inside a batch leaves the batch as it was: what it wrote before and after is
+// stored at its commit.
+TEST_P(BackendTest, AFailedReadLeavesItsBatchUsable) {
+  const std::string alias = Tables();
+  auto read = [&](const char* sql) {
+    return [&alias, sql] {
+      Query q(alias);
+      q.SQL.SetText(sql);
+      q.Open();
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> read;
+  } reads[] = {
+      {"a table that is not there", read("select * from nosuch")},
+      {"a statement that cannot be read", read("select from from pen")},
+      {"a value out of range", read("select abs(-9223372036854775807 - 1) from pen")},
+  };
+  const struct {
+    const char* what;
+    WriteLock lock;
+    bool inner;  // the read in a scope inside the batch
+  } batches[] = {{"a batch", WriteLock::AtBegin, false},
+                 {"a deferred batch", WriteLock::WhenWritten, false},
+                 {"an inner scope", WriteLock::AtBegin, true}};
+  Table t(alias, "pen");
+  t.Open();
+  int n = 0;
+  auto edit = [&](int64_t id) {
+    ASSERT_TRUE(t.Locate("id", {id}));
+    t.Edit();
+    t.FieldByName("val").SetAsFloat(++n);
+    t.Post();
+  };
+  for (const auto& b : batches)
+    for (const auto& r : reads) {
+      SCOPED_TRACE(std::string(b.what) + ", " + r.what);
+      {
+        BatchScope batch(alias, b.lock);
+        edit(1);
+        {
+          std::optional<BatchScope> inner;
+          if (b.inner) inner.emplace(alias);
+          EXPECT_NE(Code(r.read), 0);
+          edit(2);
+        }
+        batch.Commit();
+      }
+      Table check(alias, "pen");
+      check.Open();
+      ASSERT_TRUE(check.Locate("id", {int64_t(1)}));
+      EXPECT_EQ(check.FieldByName("val").AsFloat(), n - 1);
+      ASSERT_TRUE(check.Locate("id", {int64_t(2)}));
+      EXPECT_EQ(check.FieldByName("val").AsFloat(), n);
+    }
+}
+
 // Local SQL sees a table's fields alone ("*" as on the disk), and a row it inserts is keyed by its
 // auto-increment number, so that the datasets edit it like any other.
 TEST_P(BackendTest, LocalSqlSeesTheFieldsAndNumbersItsInserts) {
@@ -854,9 +970,10 @@ TEST_P(ServerOnlyTest, LocksFreedDuringAFailedTransactionAreFreeOnceItIsUndone) 
     c.take();
     {
       BatchScope batch(a);
-      Query q(a);
-      q.SQL.SetText("select * from nosuch");
-      EXPECT_NE(Code([&] { q.Open(); }), 0);
+      // A statement of the engine's own that fails, which no savepoint of its own undoes.
+      detail::ServerSession& session = detail::Connection::ForAlias(a).Session();
+      EXPECT_NE(Code([&] { session.ExecScript("SELECT * FROM nosuch"); }), 0);
+      EXPECT_TRUE(session.InFailedTransaction());
       c.free();
       batch.Rollback();
     }

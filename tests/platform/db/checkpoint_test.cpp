@@ -73,4 +73,49 @@ TEST_F(BackgroundCheckpoints, AFrequentWritersLogIsCheckpointedOnAThreadOfItsOwn
   EXPECT_EQ(db::detail::Connection::ForAlias("quiet").checkpointer(), nullptr);
 }
 
+// The last connection to close a folder leaves a small log, and its shared-memory file, to the next
+// program: a copy of the folder, opened as any SQLite program opens it, holds every committed row. A
+// log larger than the database file (everything a new folder holds) is copied in and deleted on close,
+// so that the file alone holds the rows.
+TEST_F(BackgroundCheckpoints, ASmallLogIsLeftOnCloseAndALargeOneCopiedIn) {
+  const std::string folder = AddFolder("kept");
+  const auto file = fs::path(folder) / db::detail::kDatabaseFile;
+  const auto log = fs::path(file.string() + "-wal");
+  db::CreateTable("kept", "rows.db", {{"recnum", FieldType::AutoInc, 0, false}, {"text", FieldType::Memo, 0, false}},
+                  {db::Primary("recnum")}, true);
+  auto append = [](int n) {
+    db::TableAppender rows("kept", "rows");
+    const int text = rows.FieldIndex("text");
+    for (int i = 0; i < n; ++i) {
+      rows.SetValue(text, std::string(3000, char('a' + i % 26)));
+      rows.Append();
+    }
+  };
+  auto count = [](const fs::path& f, const char* mode) {
+    sqlite3* h = nullptr;
+    EXPECT_EQ(
+        sqlite3_open_v2(("file:" + f.string() + mode).c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr),
+        SQLITE_OK);
+    const int64_t n = Number(h, "SELECT count(*) FROM rows");
+    EXPECT_EQ(Number(h, "SELECT count(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'"), 0);
+    sqlite3_close(h);
+    return n;
+  };
+
+  append(300);
+  ASSERT_TRUE(db::detail::Connection::CloseFolder(folder));
+  EXPECT_FALSE(fs::exists(log));
+  EXPECT_EQ(count(file, "?immutable=1"), 300);  // the file alone, any log left aside
+
+  append(3);
+  ASSERT_TRUE(db::detail::Connection::CloseFolder(folder));
+  ASSERT_TRUE(fs::exists(log));
+  EXPECT_GT(fs::file_size(log), 0u);
+  EXPECT_TRUE(fs::exists(file.string() + "-shm"));
+  const fs::path copy = home.path() / "copy";
+  fs::copy(folder, copy, fs::copy_options::recursive);
+  EXPECT_EQ(count(copy / db::detail::kDatabaseFile, ""), 303);
+  EXPECT_EQ(count(file, ""), 303);
+}
+
 }  // namespace

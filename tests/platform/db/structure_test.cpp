@@ -1,8 +1,11 @@
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "platform/db/engine.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/rtl/exceptions.h"
@@ -41,6 +44,31 @@ TEST_F(DbTest, RestructureKeepsRowsAndConvertsRetypedFields) {
   EXPECT_EQ(t.FieldByName("recnum").AsInteger(), 4);  // still never reused
   EXPECT_EQ(ReadFieldDefs("pxwdata", "g1")[4].size, 4);
   EXPECT_EQ(ReadIndexDefs("pxwdata", "g1").size(), 1u);
+}
+
+TEST_F(DbTest, DefinitionsStoredOutOfTheirOrderAreReadByPosition) {
+  CreateTable("pxwdata", "pen.db",
+              {Field("Code", FT::Alpha, 10), Field("PenNum", FT::AutoInc), Field("Pigs", FT::Long)},
+              {Primary("Code"), Secondary("bynum", "PenNum"), Secondary("bypigs", "Pigs")}, false);
+  ASSERT_TRUE(detail::Connection::CloseFolder(data));
+  // Another writer's copy of the definitions, their rows stored last to first.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((std::filesystem::path(data) / detail::kDatabaseFile).c_str(), &other), SQLITE_OK);
+  for (const std::string t : {"_px_fields", "_px_indexes"}) {
+    const std::string sql = "CREATE TEMP TABLE copy AS SELECT * FROM " + t + " ORDER BY pos DESC; DELETE FROM " + t +
+                            "; INSERT INTO " + t + " SELECT * FROM copy; DROP TABLE copy;";
+    EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  sqlite3_close(other);
+  std::vector<std::string> fields, indexes;
+  for (const FieldDef& f : ReadFieldDefs("pxwdata", "pen")) fields.push_back(f.name);
+  for (const IndexDef& i : ReadIndexDefs("pxwdata", "pen")) indexes.push_back(i.name);
+  EXPECT_EQ(fields, (std::vector<std::string>{"Code", "PenNum", "Pigs"}));
+  EXPECT_EQ(indexes, (std::vector<std::string>{"", "bynum", "bypigs"}));
+  Table t("pxwdata", "pen");
+  t.Open();
+  t.AppendRecord({"A", Null, int64_t(3)});
+  EXPECT_EQ(t.FieldByName("PenNum").AsInteger(), 1);  // the auto-increment field found at its place
 }
 
 TEST_F(DbTest, CopyTablesToAnotherFolderWithRowsAndDefinitions) {
