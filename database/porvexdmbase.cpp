@@ -249,18 +249,17 @@ void Tporvexdmfmbase::DataModuleDestroy() {
   CloseTables();
 }
 
-void Tporvexdmfmbase::OpenTables() {
-  for (db::Table* t : tables_)
-    if (!t->Active()) t->Open();
-}
+void Tporvexdmfmbase::OpenTables() { db::Table::OpenAll(tables_); }
 
 void Tporvexdmfmbase::OpenTablesOfARun() {
   const db::Table* const notRead[] = {
       &pxSetupTbl,  &pxDataDirTbl,     &PXDietsTbl,      &GrowerFeeding,   &bFeedTbl,     &GHouseTmp,
       &GClimateTmp, &pHouseClimateTbl, &PiggeryTbl,      &GrowerTbl,       &SalesTbl,     &Sales2Tbl,
       &WasteTbl,    &WasteDetailTbl,   &TarvixExpertTbl, &GrowerExpertTbl, &SowExpertTbl, &rbItemTbl};
+  std::vector<db::Table*> read;
   for (db::Table* t : tables_)
-    if (!t->Active() && std::find(std::begin(notRead), std::end(notRead), t) == std::end(notRead)) t->Open();
+    if (std::find(std::begin(notRead), std::end(notRead), t) == std::end(notRead)) read.push_back(t);
+  db::Table::OpenAll(read);
 }
 
 void Tporvexdmfmbase::CloseTables() {

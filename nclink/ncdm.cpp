@@ -18,7 +18,11 @@ Tncdmfm::Tncdmfm() {
   PlantsTbl.SetStructure({{"Dir", FieldType::Alpha, 40}, {"Name", FieldType::Alpha, 20}, {"Num", FieldType::Long}});
   NCLPTbl.SetStructure({{"DietSpecCode", FieldType::Alpha, 10}, {"DietSpecName", FieldType::Alpha, 30}});
   NCNutrntTbl.SetIndexName("bySortCode");
-  NCNutrntTbl.AfterPost = [this](db::Dataset&) { NutMapChanged = true; };
+  NCNutrntTbl.AfterPost = [this](db::Dataset&) {
+    NutMapChanged = true;
+    KeptNutMap.Clear();
+  };
+  NCNutrntTbl.AfterDelete = [this](db::Dataset&) { KeptNutMap.Clear(); };
   try {
     NCNutrntTbl.Open();
     NCCfgTbl.Open();
@@ -40,11 +44,13 @@ Tncdmfm::~Tncdmfm() {
 }
 
 void Tncdmfm::NCNutrntTblFilterAvailables() {
+  KeptNutMap.Clear();
   NCNutrntTbl.SetFilter("SortCode='Available'");
   NCNutrntTbl.SetFiltered(true);
 }
 
 void Tncdmfm::NCNutrntTblFilterOff() {
+  KeptNutMap.Clear();
   NCNutrntTbl.SetFiltered(false);
   NCNutrntTbl.SetFilter("");
 }

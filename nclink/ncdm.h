@@ -6,6 +6,7 @@
 // a program makes one and keeps it to the end.
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,7 +61,23 @@ public:
   db::MemTable NCLPTbl;  // diet-specification codes (DietSpecCode, DietSpecName)
   db::DataSource NCLPDS{&NCLPTbl};
 
-  bool NutMapChanged = false;     // set by every post to ncnutrnt
+  bool NutMapChanged = false;  // set by every post to ncnutrnt
+  // Set for a run, which the nutrient map does not change during: the map's entries (ncnutrnt.h) are
+  // then read in one pass when first asked for, and kept until a post to or a delete from NCNutrntTbl
+  // or a change of its filter.
+  bool KeepNutMap = false;
+  struct NutMapEntry {
+    bool found = false;
+    std::string code, units;
+  };
+  struct KeptEntries {
+    bool read = false;  // every row of the view is in
+    std::map<std::string, NutMapEntry> entries;
+    void Clear() {
+      read = false;
+      entries.clear();
+    }
+  } KeptNutMap;
   bool NamesRefreshed = false;    // the last names refresh exported NC's formula or product names
   bool LPNamesRefreshed = false;  // the last LP names refresh ran NC
 

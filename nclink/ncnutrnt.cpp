@@ -142,27 +142,56 @@ bool FindPXNut(Tncdmfm& m, const std::string& name, bool showMessage) {
   return found;
 }
 
-bool PXNutMapped(Tncdmfm& m, const std::string& name) { return FindPXNut(m, name, false); }
+namespace {
+
+// A nutrient's map entry: found, its code and units (empty when not found).
+// A name the pass did not meet (not there, or found only as the search's own rules find it) is searched
+// for, and kept too.
+const Tncdmfm::NutMapEntry& MapEntry(Tncdmfm& m, const std::string& name, bool showMessage, Tncdmfm::NutMapEntry& own) {
+  auto& kept = m.KeptNutMap.entries;
+  if (m.KeepNutMap && !m.KeptNutMap.read && m.NCNutrntTbl.Active()) {
+    db::Table& t = m.NCNutrntTbl;
+    for (t.First(); !t.Eof(); t.Next()) {
+      Tncdmfm::NutMapEntry e{true, t.FieldByName("NCNutrientCode").AsString(), t.FieldByName("Units").AsString()};
+      kept.emplace(t.FieldByName("PorvexNutrientDescription").AsString(), std::move(e));
+    }
+    m.KeptNutMap.read = true;
+  }
+  if (m.KeepNutMap)
+    if (auto it = kept.find(name); it != kept.end()) {
+      if (!it->second.found && showMessage) FindPXNut(m, name, true);
+      return it->second;
+    }
+  Tncdmfm::NutMapEntry e;
+  e.found = FindPXNut(m, name, showMessage);
+  if (e.found) {
+    e.code = m.NCNutrntTbl.FieldByName("NCNutrientCode").AsString();
+    e.units = m.NCNutrntTbl.FieldByName("Units").AsString();
+  }
+  if (!m.KeepNutMap) return own = std::move(e);
+  return kept[name] = std::move(e);
+}
+
+}  // namespace
+
+bool PXNutMapped(Tncdmfm& m, const std::string& name) {
+  Tncdmfm::NutMapEntry own;
+  return MapEntry(m, name, false, own).found;
+}
 
 bool GetPXNutCodes(Tncdmfm& m, const std::string& name, std::string& code, std::string& units) {
-  if (!FindPXNut(m, name, false)) {
-    code.clear();
-    units.clear();
-    return false;
-  }
-  code = m.NCNutrntTbl.FieldByName("NCNutrientCode").AsString();
-  units = m.NCNutrntTbl.FieldByName("Units").AsString();
-  return !code.empty() && !units.empty();
+  Tncdmfm::NutMapEntry own;
+  const Tncdmfm::NutMapEntry& e = MapEntry(m, name, false, own);
+  code = e.code;
+  units = e.units;
+  return e.found && !code.empty() && !units.empty();
 }
 
 void GetNCCodeAndUnits(Tncdmfm& m, const std::string& name, std::string& units, std::string& code, bool showMessage) {
-  if (FindPXNut(m, name, showMessage)) {
-    code = m.NCNutrntTbl.FieldByName("NCNutrientCode").AsString();
-    units = m.NCNutrntTbl.FieldByName("Units").AsString();
-  } else {
-    code.clear();
-    units.clear();
-  }
+  Tncdmfm::NutMapEntry own;
+  const Tncdmfm::NutMapEntry& e = MapEntry(m, name, showMessage, own);
+  code = e.code;
+  units = e.units;
 }
 
 void GetNCCodeAndUnitsQuiet(Tncdmfm& m, const std::string& name, std::string& units, std::string& code) {

@@ -46,6 +46,7 @@ void TModelDataModules::Create(TModelVar& mv, TfrmPleaseWait* pleaseWait) {
   RunContext(mv).porvexdmfmbase = base_.get();
   outputs.ReportDMFM = report_.get();
   ncdm_ = std::make_unique<Tncdmfm>();
+  ncdm_->KeepNutMap = true;  // nothing posts to the map during a run
   RunContext(mv).ncdmfm = ncdm_.get();
   mv.CurrentHour = 1;
   mv.nbefc2 = 0;

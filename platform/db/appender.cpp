@@ -34,6 +34,9 @@ TableAppender::TableAppender(const std::string& alias, const std::string& tableN
   held_ = std::make_unique<HeldRows>(c, m->name, Quote(m->name), columns, defs_.size(), autoInc_, autoIncName);
   for (size_t i = 0; i < defs_.size(); ++i)
     if (IsBinary(defs_[i].type)) held_->SetBinary(i);
+  std::vector<FieldType> types;
+  for (const FieldDef& d : defs_) types.push_back(d.type);
+  held_->SetTypes(std::move(types));
   if (c.OnServer()) {
     // The row's key is given by the server, an auto-increment number being the key, as on the disk.
     serverInsert_ = "INSERT INTO " + Quote(m->name) + " (" + (autoInc_ >= 0 ? "rowid, " : "") + columns + ") VALUES (" +

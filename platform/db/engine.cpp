@@ -1,8 +1,11 @@
 #include "platform/db/engine.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/db/aliases.h"
@@ -386,6 +389,124 @@ std::map<std::pair<std::string, std::string>, ReadAhead>& ReadAheads() {
   return kept;
 }
 
+// The server's counterpart of a schema's version (q: the schema quoted, ns: it as a regnamespace): its
+// tables and their definitions' rows as they are now (a table made, dropped or redefined changes them).
+std::string ServerVersion(const std::string& q, const std::string& ns) {
+  return "(SELECT count(*) * 1000003 + coalesce(max(oid::bigint), 0) FROM pg_class WHERE relnamespace = " + ns +
+         ") + (SELECT count(*) + coalesce(sum(hashtext(name || fields || options)), 0) FROM " + q +
+         "_px_indexes) + (SELECT count(*) + coalesce(sum(hashtext(tbl || name || type || size || required || pos)), "
+         "0) FROM " +
+         q + "_px_fields)";
+}
+
+// Schemas' definitions as last read, kept between runs beside the aliases, by server and schema with
+// the version they were read at: a schema whose version is unchanged is not read again.
+struct KeptSchema {
+  long long version = -1;
+  std::map<std::string, TableMeta> meta;
+};
+using KeptDefinitions = std::map<std::pair<std::string, std::string>, KeptSchema>;
+
+fs::path DefinitionsFile() { return fs::path(AliasFile()).parent_path() / "server-definitions"; }
+
+// The connection string may hold a password: the file names the server by a hash of it.
+std::string ServerKey(const std::string& server) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : server) h = (h ^ c) * 1099511628211ull;
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+constexpr const char* kDefinitionsHeader = "porvex server definitions 1";
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t at; (at = line.find('\t', from)) != std::string::npos; from = at + 1)
+    parts.push_back(line.substr(from, at - from));
+  parts.push_back(line.substr(from));
+  return parts;
+}
+
+// Anything unexpected in the file: none is kept, and every schema is read from the server.
+KeptDefinitions ReadKept() {
+  KeptDefinitions kept;
+  std::ifstream in(DefinitionsFile());
+  std::string line;
+  if (!std::getline(in, line) || line != kDefinitionsHeader) return {};
+  KeptSchema* schema = nullptr;
+  TableMeta* table = nullptr;
+  try {
+    while (std::getline(in, line)) {
+      const std::vector<std::string> p = SplitTabs(line);
+      if (p[0] == "S" && p.size() == 4) {
+        schema = &kept[{p[1], p[2]}];
+        schema->version = std::stoll(p[3]);
+        table = nullptr;
+      } else if (p[0] == "T" && p.size() == 2 && schema) {
+        table = &schema->meta[p[1]];
+        table->name = p[1];
+      } else if (p[0] == "F" && p.size() == 5 && table) {
+        FieldDef f{p[1], FieldType(std::stoi(p[2])), std::stoi(p[3]), p[4] == "1"};
+        if (f.type == FieldType::AutoInc) table->autoInc = int(table->fields.size());
+        table->fields.push_back(std::move(f));
+      } else if (p[0] == "I" && p.size() == 4 && table) {
+        table->indexes.push_back(IndexDef{p[1], p[2], unsigned(std::stoul(p[3]))});
+      } else {
+        return {};
+      }
+    }
+  } catch (const std::exception&) {
+    return {};
+  }
+  for (const auto& [at, s] : kept)
+    for (const auto& [key, m] : s.meta)
+      if (m.fields.empty()) return {};
+  return kept;
+}
+
+bool Plain(const std::string& s) { return s.find_first_of("\t\n\r") == std::string::npos; }
+
+// Written whole and put in place in one step, so that a program reading it meanwhile sees the old or
+// the new. A failure to write only costs the next run a read.
+void WriteKept(const KeptDefinitions& kept) {
+  std::string text = std::string(kDefinitionsHeader) + "\n";
+  for (const auto& [at, s] : kept) {
+    std::string one = "S\t" + at.first + "\t" + at.second + "\t" + std::to_string(s.version) + "\n";
+    bool plain = Plain(at.first) && Plain(at.second);
+    for (const auto& [key, m] : s.meta) {
+      plain = plain && Plain(key);
+      one += "T\t" + key + "\n";
+      for (const FieldDef& f : m.fields) {
+        plain = plain && Plain(f.name);
+        one += "F\t" + f.name + "\t" + std::to_string(int(f.type)) + "\t" + std::to_string(f.size) + "\t" +
+               (f.required ? "1" : "0") + "\n";
+      }
+      for (const IndexDef& i : m.indexes) {
+        plain = plain && Plain(i.name) && Plain(i.fields);
+        one += "I\t" + i.name + "\t" + i.fields + "\t" + std::to_string(i.options) + "\n";
+      }
+    }
+    if (plain) text += one;
+  }
+  const fs::path file = DefinitionsFile();
+  const fs::path temp = file.string() + "." + std::to_string(::getpid());
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      fs::remove(temp, ec);
+      return;
+    }
+  }
+  fs::rename(temp, file, ec);
+  if (ec) fs::remove(temp, ec);
+}
+
 }  // namespace
 
 void Connection::ForgetReadAhead(const std::string& server, const std::string& schema) {
@@ -401,29 +522,59 @@ void Connection::ReadAheadSchemas() {
   std::set<std::string> schemas{schema_};
   for (const AliasInfo& a : Aliases())
     if (IsServerDriver(a.driver) && a.serverName == server_) schemas.insert(ServerSchema(a.name));
+  const std::string serverKey = ServerKey(server_);
+  KeptDefinitions kept = ReadKept();
+  std::set<std::string> toRead = schemas;
+  bool anyKept = false;
+  for (const std::string& schema : schemas) anyKept = anyKept || kept.count({serverKey, schema});
+  if (anyKept) {
+    // The versions alone first: a schema kept at its version now needs nothing more.
+    std::string sql;
+    std::vector<Variant> params;
+    for (const std::string& schema : schemas) {
+      params.push_back(schema);
+      params.push_back(Quote(schema));
+      if (!sql.empty()) sql += " UNION ALL ";
+      sql += "SELECT $" + std::to_string(params.size() - 1) + "::text, " +
+             ServerVersion(Quote(schema) + ".", "$" + std::to_string(params.size()) + "::regnamespace");
+    }
+    ServerSession::Result r;
+    try {
+      r = Session().Exec(sql, params);
+    } catch (const rtl::EDatabaseError&) {
+      return;  // a schema not made yet: each connection reads its own
+    }
+    const auto at = std::chrono::steady_clock::now();
+    for (const auto& row : r.rows) {
+      const auto* schema = std::get_if<std::string>(&row[0]);
+      const auto* v = std::get_if<int64_t>(&row[1]);
+      if (!schema || !v) continue;
+      const long long version = *v == -1 ? 0 : *v;
+      auto it = kept.find({serverKey, *schema});
+      if (it == kept.end() || it->second.version != version) continue;
+      ReadAheads()[{server_, *schema}] = ReadAhead{at, version, it->second.meta};
+      toRead.erase(*schema);
+    }
+    if (toRead.empty()) return;
+  }
   // Each schema's version as Meta reckons it, its fields, indexes and tables, in one statement.
   std::string sql;
   std::vector<Variant> params;
-  for (const std::string& schema : schemas) {
+  for (const std::string& schema : toRead) {
     const std::string q = Quote(schema);
     params.push_back(schema);
     params.push_back(q);
     const std::string n = "$" + std::to_string(params.size() - 1) + "::text",
                       ns = "$" + std::to_string(params.size()) + "::regnamespace";
     if (!sql.empty()) sql += " UNION ALL ";
-    sql += "SELECT " + n +
-           ", 'v'::text, ''::text, ''::text, (SELECT count(*) * 1000003 + coalesce(max(oid::bigint), 0) " +
-           "FROM pg_class WHERE relnamespace = " + ns +
-           ") + (SELECT count(*) + coalesce(sum(hashtext(name || fields || options)), 0) FROM " + q +
-           "._px_indexes) + (SELECT count(*) + coalesce(sum(hashtext(tbl || name || type || size)), 0) FROM " + q +
-           "._px_fields), 0::bigint, 0::bigint, 0::bigint, NULL::text UNION ALL SELECT " + n +
+    sql += "SELECT " + n + ", 'v'::text, ''::text, ''::text, " + ServerVersion(q + ".", ns) +
+           ", 0::bigint, 0::bigint, 0::bigint, NULL::text UNION ALL SELECT " + n +
            ", 'f', tbl, name, type, size, required, pos, NULL FROM " + q + "._px_fields UNION ALL SELECT " + n +
            ", 'i', tbl, name, options, 0, 0, pos, fields FROM " + q + "._px_indexes UNION ALL SELECT " + n +
            ", 't', relname::text, '', 0, 0, 0, 0, NULL FROM pg_class WHERE relnamespace = " + ns +
            " AND relkind IN ('r', 'p') AND relname NOT LIKE '\\_px\\_%'";
   }
-  // Each table's fields in their order; sorting by the texts too costs the server more than the rest.
-  sql += " ORDER BY 8";
+  // Unsorted: each table's fields and indexes are put in their order here, cheaper than the server's sort.
   ServerSession::Result r;
   try {
     r = Session().Exec(sql, params);
@@ -433,6 +584,8 @@ void Connection::ReadAheadSchemas() {
   const auto at = std::chrono::steady_clock::now();
   std::map<std::string, std::map<std::string, TableMeta>> defined, present;
   std::map<std::string, long long> versions;
+  std::map<std::pair<std::string, std::string>, std::vector<std::pair<int64_t, FieldDef>>> fields;
+  std::map<std::pair<std::string, std::string>, std::vector<std::pair<int64_t, IndexDef>>> indexes;
   auto text = [](const Variant& v) {
     const auto* t = std::get_if<std::string>(&v);
     return t ? *t : std::string();
@@ -446,21 +599,35 @@ void Connection::ReadAheadSchemas() {
     if (kind == "v") {
       versions[schema] = number(row[4]) == -1 ? 0 : number(row[4]);
     } else if (kind == "f") {
-      TableMeta& m = defined[schema][text(row[2])];
       FieldDef f;
       f.name = text(row[3]);
       f.type = FieldType(number(row[4]));
       f.size = int(number(row[5]));
       f.required = number(row[6]) != 0;
-      if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
-      m.fields.push_back(f);
+      fields[{schema, text(row[2])}].emplace_back(number(row[7]), std::move(f));
     } else if (kind == "i") {
-      defined[schema][text(row[2])].indexes.push_back(IndexDef{text(row[3]), text(row[8]), unsigned(number(row[4]))});
+      indexes[{schema, text(row[2])}].emplace_back(number(row[7]),
+                                                   IndexDef{text(row[3]), text(row[8]), unsigned(number(row[4]))});
     } else if (kind == "t") {
       present[schema][Lower(text(row[2]))];
     }
   }
-  for (const std::string& schema : schemas) {
+  auto byPos = [](const auto& a, const auto& b) { return a.first < b.first; };
+  for (auto& [at, list] : fields) {
+    std::stable_sort(list.begin(), list.end(), byPos);
+    TableMeta& m = defined[at.first][at.second];
+    for (auto& [pos, f] : list) {
+      if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
+      m.fields.push_back(std::move(f));
+    }
+  }
+  for (auto& [at, list] : indexes) {
+    std::stable_sort(list.begin(), list.end(), byPos);
+    TableMeta& m = defined[at.first][at.second];
+    for (auto& [pos, i] : list) m.indexes.push_back(std::move(i));
+  }
+  bool keep = false;
+  for (const std::string& schema : toRead) {
     ReadAhead ahead{at, versions.count(schema) ? versions[schema] : -1, {}};
     bool whole = ahead.version != -1;
     // A table with no definitions of the engine's is left to its connection's look-up.
@@ -473,8 +640,12 @@ void Connection::ReadAheadSchemas() {
       TableMeta& m = ahead.meta[key] = known->second;
       m.name = key;
     }
-    if (whole) ReadAheads()[{server_, schema}] = std::move(ahead);
+    if (!whole) continue;
+    kept[{serverKey, schema}] = KeptSchema{ahead.version, ahead.meta};
+    keep = true;
+    ReadAheads()[{server_, schema}] = std::move(ahead);
   }
+  if (keep) WriteKept(kept);
 }
 
 bool Connection::TakeReadAhead() {
@@ -560,6 +731,25 @@ bool Connection::TryUse(const std::string& tableKey, bool exclusive) {
   ServerSession& s = LockSession();
   const bool got = exclusive ? s.TryLock(key) : s.TryLockShared(key);
   if (got) lockedOn_[key] = &s;
+  return got;
+}
+
+std::vector<bool> Connection::TryUseShared(const std::vector<std::pair<Connection*, std::string>>& tables) {
+  std::map<ServerSession*, std::vector<size_t>> bySession;
+  std::vector<int64_t> keys;
+  for (size_t i = 0; i < tables.size(); ++i) {
+    Connection& c = *tables[i].first;
+    keys.push_back(RecordLockKey(c.schema_, tables[i].second, "\x01in use"));
+    bySession[&c.LockSession()].push_back(i);
+  }
+  std::vector<bool> got(tables.size(), false);
+  for (const auto& [s, at] : bySession) {
+    std::vector<int64_t> these;
+    for (size_t i : at) these.push_back(keys[i]);
+    const std::vector<bool> had = s->TryLocksShared(these);
+    for (size_t j = 0; j < at.size(); ++j)
+      if ((got[at[j]] = had[j])) tables[at[j]].first->lockedOn_[keys[at[j]]] = s;
+  }
   return got;
 }
 
@@ -1673,13 +1863,7 @@ const TableMeta* Connection::Meta(const std::string& tableKey) {
   }
   if (shared_) {
     metaChecked_ = std::chrono::steady_clock::now();
-    // The server's counterpart of the schema's version: its tables and their definitions' rows as
-    // they are now (a table made, dropped or redefined changes them).
-    ServerSession::Result r = Session().Exec(
-        "SELECT (SELECT count(*) * 1000003 + coalesce(max(oid::bigint), 0) FROM pg_class WHERE relnamespace = "
-        "$1::regnamespace) + (SELECT count(*) + coalesce(sum(hashtext(name || fields || options)), 0) FROM "
-        "_px_indexes) + (SELECT count(*) + coalesce(sum(hashtext(tbl || name || type || size)), 0) FROM _px_fields)",
-        {Quote(schema_)});
+    ServerSession::Result r = Session().Exec("SELECT " + ServerVersion("", "$1::regnamespace"), {Quote(schema_)});
     version = std::get<int64_t>(r.rows.at(0).at(0));
   } else {
     Stmt s(*this, "PRAGMA schema_version");

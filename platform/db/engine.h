@@ -120,6 +120,9 @@ public:
   // A table's in-use lock on a server (inuse.h), shared or alone; never waits. Locks of this connection
   // never meet each other: this process's own uses are counted by inuse.cpp.
   bool TryUse(const std::string& tableKey, bool exclusive);
+  // The shared marks of tables of server connections, one round trip for those of one server session:
+  // whether each was had.
+  static std::vector<bool> TryUseShared(const std::vector<std::pair<Connection*, std::string>>& tables);
   void EndUse(const std::string& tableKey, bool exclusive);
   // The whole-number first column of a reading statement's rows on a server (a view's keys), read at once.
   std::vector<int64_t> ServerKeys(const std::string& sql, const std::vector<Variant>& params);

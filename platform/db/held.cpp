@@ -190,15 +190,35 @@ void HeldRows::WriteOnServer(size_t from, size_t to) {
       for (size_t i = 0; i < unnumbered.size(); ++i) values_[unnumbered[i] * fields_ + size_t(autoInc_)] = numbers[i];
     }
   }
-  // One COPY for all of them: the server parses no statement a row.
+  // One COPY for all of them: the server parses no statement a row, and in the binary form no number
+  // from its text (nor is it written out as text here).
   std::string data;
+  const std::string copy = "COPY " + table_ + " (" + (keyed ? "_px_key, " : "") + columns_ + ") FROM STDIN";
+  if (BinaryRows(data, from, to, keyed)) {
+    s.CopyIn(copy + " (FORMAT binary)", data);
+    return;
+  }
+  data.clear();
   for (size_t r = from; r < to; ++r) {
     if (keyed) CopyText(data, values_[r * fields_ + size_t(autoInc_)], true);
     for (size_t f = 0; f < fields_; ++f)
       CopyText(data, values_[r * fields_ + f], f == 0 && !keyed, !binary_.empty() && binary_[f]);
     data += '\n';
   }
-  s.CopyIn("COPY " + table_ + " (" + (keyed ? "_px_key, " : "") + columns_ + ") FROM STDIN", data);
+  s.CopyIn(copy, data);
+}
+
+bool HeldRows::BinaryRows(std::string& out, size_t from, size_t to, bool keyed) const {
+  if (types_.size() != fields_) return false;
+  CopyBinaryStart(out);
+  for (size_t r = from; r < to; ++r) {
+    CopyBinaryRow(out, fields_ + (keyed ? 1 : 0));
+    if (keyed && !CopyBinary(out, values_[r * fields_ + size_t(autoInc_)], FieldType::AutoInc)) return false;
+    for (size_t f = 0; f < fields_; ++f)
+      if (!CopyBinary(out, values_[r * fields_ + f], types_[f])) return false;
+  }
+  CopyBinaryEnd(out);
+  return true;
 }
 
 size_t HeldRows::Unnumbered(size_t upTo) const {

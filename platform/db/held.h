@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/definitions.h"
 #include "platform/db/value.h"
 
 namespace db::detail {
@@ -69,13 +70,18 @@ public:
     binary_.resize(fields_, 0);
     binary_[field] = 1;
   }
+  // The fields' types, by position: their rows then go to a server in COPY's binary form.
+  void SetTypes(std::vector<FieldType> types) { types_ = std::move(types); }
 
 private:
   void WriteOnServer(size_t from, size_t to);
+  // Rows [from, to) in COPY's binary form; false when a value does not fit its column's form.
+  bool BinaryRows(std::string& out, size_t from, size_t to, bool keyed) const;
   Connection& c_;
   std::string key_, table_, columns_;
   size_t fields_;
   std::vector<char> binary_;  // by field; empty when none is
+  std::vector<FieldType> types_;
   int autoInc_;
   std::string autoIncField_;
   std::vector<Variant> values_;  // fields_ a row

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -175,6 +176,27 @@ SharedUse::SharedUse(Connection& c, const std::string& tableKey) : key_(tableKey
   }
   ++count;
   server_ = &c;
+}
+
+SharedUse::SharedUse(Connection& c, std::string tableKey, bool) : key_(std::move(tableKey)), server_(&c) {
+  ++ServerHolders()[&c].shared[key_];
+}
+
+std::vector<std::unique_ptr<SharedUse>> SharedUse::TakeAhead(
+    const std::vector<std::pair<Connection*, std::string>>& tables) {
+  std::vector<std::pair<Connection*, std::string>> wanted;
+  for (const auto& table : tables) {
+    ServerUses& uses = ServerHolders()[table.first];
+    if (uses.shared[table.second] == 0 && uses.exclusive[table.second] == 0 &&
+        std::find(wanted.begin(), wanted.end(), table) == wanted.end())
+      wanted.push_back(table);
+  }
+  std::vector<std::unique_ptr<SharedUse>> taken;
+  if (wanted.empty()) return taken;
+  const std::vector<bool> got = Connection::TryUseShared(wanted);
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (got[i]) taken.push_back(std::unique_ptr<SharedUse>(new SharedUse(*wanted[i].first, wanted[i].second, true)));
+  return taken;
 }
 
 SharedUse::SharedUse(const std::string& folder, const std::string& tableKey) : folder_(folder), key_(tableKey) {

@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace db {
 
@@ -58,8 +60,13 @@ public:
   ~SharedUse();
   SharedUse(const SharedUse&) = delete;
   SharedUse& operator=(const SharedUse&) = delete;
+  // The marks of tables of server connections not held here yet, taken ahead of their opens in one round
+  // trip a connection; a table whose mark is refused gets none, and its open waits for it as usual.
+  static std::vector<std::unique_ptr<SharedUse>> TakeAhead(
+      const std::vector<std::pair<Connection*, std::string>>& tables);
 
 private:
+  SharedUse(Connection& c, std::string tableKey, bool taken);
   void Take();  // the folder's lock
   std::string folder_, key_;
   Connection* server_ = nullptr;

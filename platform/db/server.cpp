@@ -292,9 +292,15 @@ std::vector<int64_t> ServerSession::ExecKeys(const std::string& sql, const std::
 
 void ServerSession::Drain() {
   if (!pending_) return;
-  pending_ = false;
   // An unlock's failure is a lost server, which the next statement reports.
-  while (PGresult* r = Pq().getResult(conn_)) Pq().clear(r);
+  for (int nulls = 0; pending_ > 0 && nulls < 2;) {
+    PGresult* r = Pq().getResult(conn_);
+    nulls = r ? 0 : nulls + 1;
+    if (r && Pq().resultStatus(r) == PGRES_PIPELINE_SYNC) --pending_;
+    Pq().clear(r);
+  }
+  pending_ = 0;
+  Pq().exitPipelineMode(conn_);
 }
 
 bool ServerSession::KeepUnlock(int64_t key, bool shared) {
@@ -318,10 +324,16 @@ void ServerSession::FreeKept() {
 }
 
 void ServerSession::UnlockSoon(int64_t key, bool shared) {
-  if (KeepUnlock(key, shared)) return;
+  // Unlocks in a row go one after another in a pipeline, none waiting for the reply to the one before;
+  // nothing else was sent meanwhile, so the transaction is as the first of them found it.
+  if (!pending_ && KeepUnlock(key, shared)) return;
   const std::string sql = std::string(shared ? "SELECT pg_advisory_unlock_shared(" : "SELECT pg_advisory_unlock(") +
                           std::to_string(key) + ")";
-  if (Pq().sendQuery(conn_, sql.c_str())) pending_ = true;
+  if (!pending_ && Pq().enterPipelineMode(conn_) != 1) return;
+  if (Pq().sendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+      Pq().pipelineSync(conn_) == 1)
+    ++pending_;
+  if (!pending_) Pq().exitPipelineMode(conn_);
 }
 
 bool ServerSession::Guards(bool guarded) const {
@@ -519,6 +531,74 @@ void CopyText(std::string& out, const Variant& v, bool first, bool bytes) {
   }
 }
 
+namespace {
+
+void Put(std::string& out, uint64_t v, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i) out += char((v >> (8 * i)) & 0xff);  // network byte order
+}
+
+void PutBytes(std::string& out, const std::string& bytes) {
+  Put(out, bytes.size(), 4);
+  out += bytes;
+}
+
+std::string NumberText(const Variant& v) {
+  if (const auto* n = std::get_if<int64_t>(&v)) return std::to_string(*n);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17g", std::get<double>(v));
+  return buf;
+}
+
+}  // namespace
+
+void CopyBinaryStart(std::string& out) {
+  out.append("PGCOPY\n\377\r\n\0", 11);
+  Put(out, 0, 4);  // flags
+  Put(out, 0, 4);  // no header extension
+}
+
+void CopyBinaryRow(std::string& out, size_t values) { Put(out, values, 2); }
+
+bool CopyBinary(std::string& out, const Variant& v, FieldType column) {
+  if (VarIsNull(v)) {
+    Put(out, 0xffffffffu, 4);
+    return true;
+  }
+  const auto* n = std::get_if<int64_t>(&v);
+  const auto* d = std::get_if<double>(&v);
+  const auto* s = std::get_if<std::string>(&v);
+  switch (column) {
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::Word:
+    case FieldType::Logical:
+    case FieldType::AutoInc:
+      if (!n) return false;
+      Put(out, 8, 4);
+      Put(out, uint64_t(*n), 8);
+      return true;
+    case FieldType::Number:
+    case FieldType::Money:
+    case FieldType::BCD: {
+      if (s) return false;
+      const double x = d ? *d : double(*n);
+      uint64_t bits;
+      std::memcpy(&bits, &x, sizeof bits);
+      Put(out, 8, 4);
+      Put(out, bits, 8);
+      return true;
+    }
+    case FieldType::Bytes:
+    case FieldType::VarBytes:
+    case FieldType::Blob:  // as CopyText gives them
+      PutBytes(out, s ? *s : n ? std::to_string(*n) : std::to_string(*d));
+      return true;
+    default: PutBytes(out, s ? *s : NumberText(v)); return true;
+  }
+}
+
+void CopyBinaryEnd(std::string& out) { Put(out, 0xffff, 2); }
+
 bool ServerSession::TryLock(int64_t key) {
   Result r = Run("SELECT pg_try_advisory_lock($1)", {key}, true, nullptr, true);
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
@@ -527,6 +607,17 @@ bool ServerSession::TryLock(int64_t key) {
 bool ServerSession::TryLockShared(int64_t key) {
   Result r = Run("SELECT pg_try_advisory_lock_shared($1)", {key}, true, nullptr, true);
   return !r.rows.empty() && r.rows[0][0] == Variant(int64_t(1));
+}
+
+std::vector<bool> ServerSession::TryLocksShared(const std::vector<int64_t>& keys) {
+  std::string list;
+  for (int64_t key : keys) list += (list.empty() ? "{" : ",") + std::to_string(key);
+  Result r = Run(
+      "SELECT pg_try_advisory_lock_shared(k) FROM unnest($1::bigint[]) WITH ORDINALITY AS u(k, i) ORDER BY i",
+      {list + "}"}, true, nullptr, true);
+  std::vector<bool> got(keys.size(), false);
+  for (size_t i = 0; i < got.size() && i < r.rows.size(); ++i) got[i] = r.rows[i][0] == Variant(int64_t(1));
+  return got;
 }
 
 void ServerSession::UnlockShared(int64_t key) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/definitions.h"
 #include "platform/db/value.h"
 
 struct pg_conn;
@@ -83,6 +84,8 @@ public:
   void Unlock(int64_t key);
   // The same lock shared: any number of sessions hold it at once, none while one holds it alone.
   bool TryLockShared(int64_t key);
+  // Each of the keys' shared locks, all in one round trip: whether each was had.
+  std::vector<bool> TryLocksShared(const std::vector<int64_t>& keys);
   void UnlockShared(int64_t key);
   // Sends the unlock without waiting for its reply, which the next statement reads first: the server
   // frees the lock as soon as it reads it, before anything this session sends after it.
@@ -125,7 +128,7 @@ private:
   std::vector<std::pair<int64_t, bool>> kept_;
   // The search path's change that must go before the next statement naming tables; empty when none.
   std::string SchemaChange() const;
-  bool pending_ = false;
+  int pending_ = 0;  // unlocks sent in a pipeline whose replies are not read yet
   pg_conn* conn_ = nullptr;
   std::string conninfo_;
   std::string wanted_;
@@ -137,6 +140,15 @@ private:
 // Appends a value to a row of COPY's text form (\N for null, texts escaped), a tab before it unless first;
 // `bytes`: for a binary column (bytea's hex form).
 void CopyText(std::string& out, const Variant& v, bool first, bool bytes = false);
+
+// COPY's binary form ("... FROM STDIN (FORMAT binary)"), which the server reads without parsing numbers
+// from text: CopyBinaryStart, then for each row CopyBinaryRow and each of its values, then CopyBinaryEnd.
+void CopyBinaryStart(std::string& out);
+void CopyBinaryRow(std::string& out, size_t values);
+// A value of a column of that field type; false for one of another kind (a number in a text column is
+// its digits, as in COPY's text form, but a text in a number column is left to the text form).
+bool CopyBinary(std::string& out, const Variant& v, FieldType column);
+void CopyBinaryEnd(std::string& out);
 
 // The advisory lock key of a record of a table in a schema (a stable 64-bit hash of the three).
 int64_t RecordLockKey(const std::string& schema, const std::string& table, const std::string& record);

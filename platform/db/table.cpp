@@ -42,6 +42,24 @@ void Table::OpenSource(Source& source) {
   indexes_ = m->indexes;
 }
 
+void Table::OpenAll(const std::vector<Table*>& tables) {
+  std::vector<std::unique_ptr<SharedUse>> ahead;  // until each open holds its own
+  try {
+    std::vector<std::pair<Connection*, std::string>> marks;
+    for (Table* t : tables)
+      if (!t->Active() && !t->Exclusive && !t->fixedConnection_) {
+        Connection& c = Connection::ForTable(t->DatabaseName, t->TableName);
+        const std::string key = TableKey(t->TableName);
+        if (c.OnServer() && c.Meta(key)) marks.emplace_back(&c, key);
+      }
+    ahead = SharedUse::TakeAhead(marks);
+  } catch (const rtl::Exception&) {
+    // The open it concerns meets it again, and says so where one open after another would.
+  }
+  for (Table* t : tables)
+    if (!t->Active()) t->Open();
+}
+
 void Table::CloseSource() {
   sharedUse_.reset();
   exclusiveUse_.reset();

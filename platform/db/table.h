@@ -24,6 +24,9 @@ public:
   // for exclusive use and the folder's write lock when opening: the open fails with errTableBusy while
   // another dataset has the table open, or another program holds the write lock past the busy timeout.
   bool Exclusive = false;
+  // Opens each table of the list not open yet, in order, as Open one after another does; on a database
+  // server their in-use marks are asked for together first, one round trip for all.
+  static void OpenAll(const std::vector<Table*>& tables);
 
   // Order by a named index ("" the primary index) or by a list of fields ("DSNum;DietNr").
   const std::string& IndexName() const { return indexName_; }

@@ -82,6 +82,31 @@ TEST_F(DietTransfer, ValuesInTheModelsUnits) {
   EXPECT_EQ(dialogs.texts, std::vector<std::string>{"ncnutrec.GetPXNCNutrient couldnt find FAT in NCNUTRNT.DB"});
 }
 
+// A run's module looks each nutrient of the map up once: another program's change meanwhile is not seen,
+// its own post is, and a nutrient the map lacks is still reported each time it is asked for.
+TEST_F(DietTransfer, ARunKeepsTheNutrientMapUntilItPostsToIt) {
+  ncdm->KeepNutMap = true;
+  Map("FAT", {{"NCNutrientCode", std::string("")}});
+  Open("1,\"D\",\"d\",1,1,1,0,\"a\",\"b\",\"c\",\"d\",0\r\n2,1,12,\"PROTEIN\",\r\n");
+  ASSERT_TRUE(ReadNextDiet(*ncdm));
+  EXPECT_EQ(GetPXNCNutrient(*ncdm, "PROTEIN"), 12);
+  {
+    db::Table other("pxwsetup", "ncnutrnt");
+    other.Open();
+    ASSERT_TRUE(other.Locate("PorvexNutrientDescription", {std::string("PROTEIN")}));
+    other.Edit();
+    other.FieldByName("NCNutrientCode").SetAsString("");
+    other.Post();
+  }
+  EXPECT_EQ(GetPXNCNutrient(*ncdm, "PROTEIN"), 12);
+  Map("PROTEIN", {{"Units", std::string("g/kg")}});
+  EXPECT_EQ(GetPXNCNutrient(*ncdm, "PROTEIN"), 0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(GetPXNCNutrient(*ncdm, "FAT"), 0);
+  EXPECT_EQ(dialogs.texts, (std::vector<std::string>{"ncnutrec.GetPXNCNutrient couldnt find PROTEIN in NCNUTRNT.DB",
+                                                     "ncnutrec.GetPXNCNutrient couldnt find FAT in NCNUTRNT.DB",
+                                                     "ncnutrec.GetPXNCNutrient couldnt find FAT in NCNUTRNT.DB"}));
+}
+
 TEST_F(DietTransfer, CostBases) {
   struct Case {
     const char* basis;

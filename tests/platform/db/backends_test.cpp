@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -354,6 +356,53 @@ TEST_P(BackendTest, HeldRowsOfSeveralTablesAreNumberedInTheirOrder) {
   for (log.First(); !log.Eof(); log.Next())
     rows.emplace_back(log.FieldByName("n").AsInteger(), log.FieldByName("what").AsString());
   EXPECT_EQ(rows, (std::vector<std::pair<int64_t, std::string>>{{1, "l1"}, {2, "l2"}}));
+}
+
+// Rows held in a batch are stored as the same rows posted one at a time: every kind of field, at its
+// edges and empty.
+TEST_P(BackendTest, HeldRowsKeepEveryKindOfValue) {
+  const FieldDefs fields = {Field("id", FT::AutoInc),   Field("s", FT::Short),     Field("l", FT::Long),
+                            Field("w", FT::Word),       Field("b", FT::Logical),   Field("n", FT::Number),
+                            Field("m", FT::Money),      Field("d", FT::Date),      Field("t", FT::Time),
+                            Field("ts", FT::Timestamp), Field("a", FT::Alpha, 12), Field("memo", FT::Memo)};
+  const std::vector<std::vector<Variant>> rows = {
+      {Null, int64_t(-32768), int64_t(2147483647), int64_t(65535), int64_t(1), 0.1, 1e300, 45351.0, 0.999988425925926,
+       36525.000011574074, std::string("a\tb\\c"), std::string("line\nnext\r\\N \xc3\xa9")},
+      {Null, int64_t(0), int64_t(-2147483647), int64_t(0), int64_t(0), -0.0, -1.2345678901234567e-300, Null, Null, Null,
+       std::string("\\N"), std::string(5000, 'x')},
+      {Null, Null, Null, Null, Null, 123456789012345678.0, 2.5, 2.0, 0.0, Null, Null, Null},
+      {Null, int64_t(7), int64_t(-7), Null, int64_t(1), 1.0 / 3, Null, Null, Null, Null, std::string("12"),
+       std::string("\t")}};
+  CreateTable("pxwdata", "one", fields, {Primary("id")}, false);
+  CreateTable("pxwdata", "held", fields, {Primary("id")}, false);
+  const std::string alias = Tables();
+  {
+    Table one(alias, "one");
+    one.Open();
+    for (const auto& row : rows) one.AppendRecord(row);
+  }
+  {
+    BatchScope batch(alias, WriteLock::WhenWritten);
+    TableAppender held(alias, "held");
+    for (const auto& row : rows) {
+      for (size_t f = 0; f < row.size(); ++f) held.SetValue(int(f), row[f]);
+      held.Append();
+    }
+    batch.Commit();
+  }
+  auto read = [&](const char* name) {
+    Table t(alias, name);
+    t.Open();
+    std::vector<std::vector<Variant>> out;
+    for (t.First(); !t.Eof(); t.Next()) {
+      out.emplace_back();
+      for (const FieldDef& f : fields) out.back().push_back(t.FieldByName(f.name).Value());
+    }
+    return out;
+  };
+  const auto posted = read("one");
+  ASSERT_EQ(posted.size(), rows.size());
+  EXPECT_EQ(read("held"), posted);
 }
 
 // Binary fields keep their bytes as written, whatever they hold (a zero byte, bytes no text encoding
@@ -767,6 +816,35 @@ TEST_P(ServerOnlyTest, TablesInUseAreSeenByOtherConnectionsUntilClosed) {
   EXPECT_FALSE(other.TryLockShared(key));
   ex.Close();
   EXPECT_TRUE(other.TryLockShared(key));
+}
+
+// Tables opened together ask for their in-use marks in one go: each open holds its own, a mark refused
+// is waited for as a single open waits, and closing the tables frees every mark.
+TEST_P(ServerOnlyTest, TablesOpenedTogetherHoldTheirMarksAsSingleOpensDo) {
+  CreateTable("pxwdata", "log", {Field("n", FT::AutoInc)}, {Primary("n")}, false);
+  const std::string alias = Tables();
+  detail::ServerSession other(server);
+  auto key = [&](const char* table) { return detail::RecordLockKey(schema, table, "\x01in use"); };
+  ASSERT_TRUE(other.TryLock(key("log")));  // another program's exclusive use, for a moment
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.Unlock(key("log"));
+  });
+  {
+    Table pen(alias, "pen"), log(alias, "log"), again(alias, "pen");
+    Table::OpenAll({&pen, &log, &again});
+    release.join();
+    EXPECT_TRUE(pen.Active() && log.Active() && again.Active());
+    for (const char* t : {"pen", "log"}) EXPECT_FALSE(other.TryLock(key(t))) << t;
+    pen.Close();
+    EXPECT_FALSE(other.TryLock(key("pen"))) << "another dataset still has it open";
+  }
+  // A reader's mark goes without waiting for the reply; this program's next look follows it.
+  for (const char* t : {"pen", "log"}) {
+    EXPECT_FALSE(TableInUse(alias, t)) << t;
+    EXPECT_TRUE(other.TryLock(key(t))) << t;
+    other.Unlock(key(t));
+  }
 }
 
 // A deferred batch's write lock on a server is the schema's advisory lock: a commit that cannot have

@@ -1,6 +1,7 @@
 // A second program on the same data folder, for the tests of several processes:
 //   db_peer append <where> <table> <count> <value>   posts count rows, one commit each
 //   db_peer count <where> <table>                    prints the row count and the last counter
+//   db_peer fields <where> <table>                   prints the table's fields (name:type:size:required)
 //   db_peer hold <where> <table> <marker>            keeps the table open while the file marker
 //                                                    exists (made once it is open; at most 60 s)
 //   db_peer set <where> <table> <n> <value>          sets field v of the table's nth row
@@ -70,6 +71,12 @@ int main(int argc, char** argv) {
       t.Edit();
       t.FieldByName("v").SetAsInteger(std::atoi(argv[5]));
       t.Post();
+      return 0;
+    }
+    if (mode == "fields") {
+      for (const db::FieldDef& f : t.GetFieldDefs())
+        std::printf("%s:%d:%d:%d ", f.name.c_str(), int(f.type), f.size, f.required ? 1 : 0);
+      std::printf("\n");
       return 0;
     }
     std::printf("%d %lld\n", t.RecordCount(), db::LastAutoIncValue(alias, argv[3]));

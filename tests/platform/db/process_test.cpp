@@ -5,14 +5,18 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "platform/db/aliases.h"
 #include "platform/db/errors.h"
 #include "platform/db/record_locks.h"
+#include "platform/db/structure.h"
 #include "platform/rtl/exceptions.h"
 #include "tests/platform/db/db_fixture.h"
 #include "tests/platform/db/server_fixture.h"
@@ -217,6 +221,49 @@ TEST_P(ServerProgramsTest, RecordLocksHoldAcrossProgramsUntilTheHolderStops) {
   EXPECT_TRUE(std::filesystem::exists(marker + "3"));
   std::filesystem::remove(marker + "3");
   EXPECT_EQ(Wait(next), 0);
+}
+
+TEST_P(ServerProgramsTest, EachRunSeesTheTablesAsDefinedThenWhateverItKeptBefore) {
+  // Each run keeps the definitions it read for the next; a table redefined between runs, or a kept
+  // file that makes no sense, must not show the table as it was.
+  const std::filesystem::path kept = std::filesystem::path(AliasFile()).parent_path() / "server-definitions";
+  auto fields = [&] {
+    int fd = -1;
+    const pid_t p = Start({"fields", alias, "simulations"}, &fd);
+    const std::string out = Read(fd);
+    EXPECT_EQ(Wait(p), 0);
+    return out;
+  };
+  const std::string autoInc = "Simnum:" + std::to_string(int(FT::AutoInc)) + ":0:0 ";
+  const std::string v = "v:" + std::to_string(int(FT::Long)) + ":0:";
+  EXPECT_EQ(fields(), autoInc + v + "0 \n");
+  EXPECT_EQ(fields(), autoInc + v + "0 \n");
+  ASSERT_TRUE(std::filesystem::exists(kept));
+  AddField(alias, "simulations", Field("w", FT::Alpha, 8));
+  const std::string w = "w:" + std::to_string(int(FT::Alpha)) + ":";
+  EXPECT_EQ(fields(), autoInc + v + "0 " + w + "8:0 \n");
+  // Only a field's size, then only whether it is required.
+  Restructure(alias, "simulations", {Field("Simnum", FT::AutoInc), Field("v", FT::Long), Field("w", FT::Alpha, 12)},
+              {Primary("Simnum")});
+  EXPECT_EQ(fields(), autoInc + v + "0 " + w + "12:0 \n");
+  Restructure(alias, "simulations",
+              {Field("Simnum", FT::AutoInc), Field("v", FT::Long, 0, true), Field("w", FT::Alpha, 12)},
+              {Primary("Simnum")});
+  EXPECT_EQ(fields(), autoInc + v + "1 " + w + "12:0 \n");
+  const std::string now = autoInc + v + "1 " + w + "12:0 \n";
+  std::string good;
+  {
+    std::ifstream in(kept);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string header = good.substr(0, good.find('\n') + 1);
+  for (const std::string& text :
+       {std::string(), std::string("nonsense\n"), header + "S\tx\n", header + "S\ta\tb\tnot a number\n",
+        header + "T\tsimulations\n", good.substr(0, good.size() / 2), good + "X\n"}) {
+    SCOPED_TRACE(text.substr(0, 60));
+    std::ofstream(kept, std::ios::trunc) << text;
+    EXPECT_EQ(fields(), now);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ServerProgramsTest, testing::Values(Where::Server),
