@@ -1,7 +1,3 @@
-#include <sqlite3.h>
-
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "model/core/g2wtp2matrix.h"
@@ -12,8 +8,6 @@
 #include "model/outputs/pgldead_dm.h"
 #include "model/outputs/report_dm.h"
 #include "model/outputs/write_batch.h"
-#include "platform/db/engine.h"
-#include "platform/db/wait.h"
 #include "tests/model/outputs/output_fixture.h"
 
 namespace {
@@ -185,24 +179,15 @@ TEST_F(DataModulesTest, AFactorRowTheFolderCannotTakeFailsTheRun) {
   db::EmptyTable("pxwreports", "factor");
   mv->creprod = 'Y';
   mv->allp6p = 'S';
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((std::filesystem::path(reports_) / db::detail::kDatabaseFile).c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  struct StopAtOnce : db::WaitObserver {
-    void WaitBegins(const std::string&) override {}
-    bool KeepWaiting() override { return false; }
-    void WaitEnds() override {}
-  } observer;
-  db::WaitObserver* previous = db::SetWaitObserver(&observer);
   std::string failure;
-  try {
-    sidra::WriteFactorReport(*mv);
-  } catch (const sidra::EOutputWriteError& e) {
-    failure = e.Message();
+  {
+    WriteLockHeldByAnother held(reports_);
+    try {
+      sidra::WriteFactorReport(*mv);
+    } catch (const sidra::EOutputWriteError& e) {
+      failure = e.Message();
+    }
   }
-  db::SetWaitObserver(previous);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
   EXPECT_EQ(failure.rfind("WriteFactorTableSix: Error : ", 0), 0u) << failure;
   EXPECT_TRUE(Texts().empty());
   db::Table t("pxwreports", "factor");

@@ -3,11 +3,14 @@
 // output layer opens, a modvars.db that matches the catalogue, output definitions added row by row,
 // and a state record with its catalogue.
 
-#include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "database/schema.h"
 #include "model/core/modelvar.h"
@@ -19,8 +22,10 @@
 #include "model/outputs/table_utilities.h"
 #include "model/run/addelfield.h"
 #include "platform/db/aliases.h"
+#include "platform/db/engine.h"
 #include "platform/db/structure.h"
 #include "platform/db/table.h"
+#include "platform/db/wait.h"
 #include "platform/dialogs/scripted.h"
 #include "tests/support/temp_home.h"
 
@@ -51,6 +56,33 @@ struct OutputTable {
   bool standard = true;
   bool enabled = true;
   std::string units = "Standard";
+};
+
+// Another program holds the folder's write lock for the object's life, and the user stops every wait
+// for it as soon as it shows.
+class WriteLockHeldByAnother {
+public:
+  explicit WriteLockHeldByAnother(const std::string& folder) {
+    EXPECT_EQ(sqlite3_open((std::filesystem::path(folder) / db::detail::kDatabaseFile).c_str(), &other_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    previous_ = db::SetWaitObserver(&stop_);
+  }
+  ~WriteLockHeldByAnother() {
+    db::SetWaitObserver(previous_);
+    sqlite3_exec(other_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other_);
+  }
+  WriteLockHeldByAnother(const WriteLockHeldByAnother&) = delete;
+  WriteLockHeldByAnother& operator=(const WriteLockHeldByAnother&) = delete;
+
+private:
+  struct StopAtOnce : db::WaitObserver {
+    void WaitBegins(const std::string&) override {}
+    bool KeepWaiting() override { return false; }
+    void WaitEnds() override {}
+  } stop_;
+  sqlite3* other_ = nullptr;
+  db::WaitObserver* previous_ = nullptr;
 };
 
 class OutputTest : public testsupport::HomeTest {

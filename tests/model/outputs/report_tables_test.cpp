@@ -1,14 +1,12 @@
 #include "model/outputs/report_tables.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <clocale>
-#include <filesystem>
+#include <memory>
 
 #include "platform/db/appender.h"
 #include "platform/db/engine.h"
-#include "platform/db/wait.h"
 #include "tests/model/outputs/output_fixture.h"
 
 namespace {
@@ -185,15 +183,7 @@ TEST_F(ReportTablesTest, ATableWithoutThePredefinedFieldsIsRecreated) {
 TEST_F(ReportTablesTest, ARestructureWithoutExclusiveAccessFailsAndLeavesTheTable) {
   MakeTable("g2", {{"lwt_1", FieldType::Number, 0, false}});
   // Another program holds the folder's write lock; the user stops our wait for it once it shows.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open((std::filesystem::path(reports_) / db::detail::kDatabaseFile).c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  struct StopAtOnce : db::WaitObserver {
-    void WaitBegins(const std::string&) override {}
-    bool KeepWaiting() override { return false; }
-    void WaitEnds() override {}
-  } stop;
-  db::WaitObserver* previous = db::SetWaitObserver(&stop);
+  auto held = std::make_unique<WriteLockHeldByAnother>(reports_);
 
   auto l = List("g2", {"lwt_1", "aged_2"});
   Expect();
@@ -203,9 +193,7 @@ TEST_F(ReportTablesTest, ARestructureWithoutExclusiveAccessFailsAndLeavesTheTabl
                                               "again"});
   EXPECT_EQ(l->table, nullptr);
 
-  db::SetWaitObserver(previous);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  held.reset();
   EXPECT_EQ(FieldNames("g2"), (std::vector<std::string>{"simnum", "rrnday", "recnum", "lwt_1"}));
   EXPECT_EQ(RowCount("g2"), 1);
 }
