@@ -1747,46 +1747,20 @@ void Connection::LoadMeta() {
   if (depth_ > 0) metaInTransaction_ = true;
 }
 
-void Connection::TableRedefined(const std::string& tableKey, bool locked) {
+void Connection::TableRedefined(const std::string& tableKey, bool locked, const TableMeta* made) {
   KeepMetaForUndo();
   if (!locked || !HoldsWriteLock() || metaVersion_ == -1) {
     ForgetMeta();
     return;
   }
   const std::string key = Lower(tableKey);
-  bool exists = false;
-  {
-    Stmt s(*this, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND lower(name) = ?");
-    s.Bind(1, key);
-    exists = s.Step();
-  }
   meta_.erase(key);
-  if (exists) {
-    TableMeta& m = meta_[key];
+  if (made) {
+    TableMeta& m = meta_[key] = *made;
     m.name = key;
-    {
-      Stmt s(*this, "SELECT name, type, size, required FROM _px_fields WHERE tbl = ? ORDER BY pos");
-      s.Bind(1, key);
-      while (s.Step()) {
-        FieldDef f;
-        f.name = std::get<std::string>(s.Column(0));
-        f.type = FieldType(std::get<int64_t>(s.Column(1)));
-        f.size = int(std::get<int64_t>(s.Column(2)));
-        f.required = std::get<int64_t>(s.Column(3)) != 0;
-        if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
-        m.fields.push_back(f);
-      }
-    }
-    Stmt s(*this, "SELECT name, fields, options FROM _px_indexes WHERE tbl = ? ORDER BY pos");
-    s.Bind(1, key);
-    while (s.Step())
-      m.indexes.push_back(IndexDef{std::get<std::string>(s.Column(0)), std::get<std::string>(s.Column(1)),
-                                   unsigned(std::get<int64_t>(s.Column(2)))});
-    // Made outside the engine's records: all are read anew, guessing its definitions from its columns.
-    if (m.fields.empty()) {
-      ForgetMeta();
-      return;
-    }
+    m.autoInc = -1;
+    for (size_t i = 0; i < m.fields.size(); ++i)
+      if (m.fields[i].type == FieldType::AutoInc) m.autoInc = int(i);
   }
   Stmt v(*this, "PRAGMA schema_version");
   v.Step();
@@ -2026,6 +2000,12 @@ void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, c
     s.Bind(1, key);
     s.Step();
   }
+  WriteMeta(c, key, fields, indexes, schema);
+}
+
+void WriteMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes,
+               const std::string& schema) {
+  const std::string q = Quote(schema) + ".";
   for (size_t i = 0; i < fields.size(); ++i) {
     Stmt s(c, "INSERT INTO " + q + "_px_fields(tbl, pos, name, type, size, required) VALUES(?, ?, ?, ?, ?, ?)");
     s.Bind(1, key);

@@ -209,10 +209,11 @@ public:
   // Whether nobody else can change the folder's tables now: a transaction of this connection holds
   // its write lock.
   bool HoldsWriteLock() const { return !shared_ && depth_ > 0 && (!deferred_ || locked_); }
-  // The engine's own change of one table made or dropped under a write lock held since its
-  // definitions were read (`locked`): only that table's definitions are read again, so that the next
-  // table opened does not read every one anew. Without the lock all are forgotten.
-  void TableRedefined(const std::string& tableKey, bool locked);
+  // The engine's own change of one table made with the definitions `made` (none: dropped) under a
+  // write lock held since its definitions were read (`locked`): only that table's definitions are
+  // taken anew, so that the next table opened does not read every one. Without the lock all are
+  // forgotten.
+  void TableRedefined(const std::string& tableKey, bool locked, const TableMeta* made);
   std::vector<std::string> TableKeys();
   // Every table's definitions, checked once.
   const std::map<std::string, TableMeta>& AllMeta() {
@@ -407,6 +408,9 @@ std::vector<std::string> CreateIndexSql(const std::string& physical, const std::
 // Writes the engine's record of a table's definitions (replacing the old one), in the connection's own
 // file or in an attached one.
 void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes,
+               const std::string& schema = "main");
+// The same for a table that has no records left (they went with its old self).
+void WriteMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes,
                const std::string& schema = "main");
 void CheckDefinitions(const FieldDefs& fields, const IndexDefs& indexes);
 

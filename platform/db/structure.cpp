@@ -35,16 +35,18 @@ void DropTable(Connection& c, const std::string& schema, const std::string& key)
   // The table's row in _px_tables stays, so that its change stamp keeps growing if it is made again.
 }
 
-void Create(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes) {
+// `dropped`: DropTable has just deleted the table's old records.
+void Create(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes, bool dropped) {
+  const auto store = dropped ? WriteMeta : StoreMeta;
   if (c.OnServer()) {
     for (const std::string& sql : ServerTableDdl(Quote(key), key, fields, indexes)) c.Exec(sql);
-    StoreMeta(c, key, fields, indexes, c.schema());
+    store(c, key, fields, indexes, c.schema());
     c.Touch(key);
     return;
   }
   c.Exec(CreateTableSql(Quote(key), fields));
   for (const auto& sql : CreateIndexSql(Quote(key), key, fields, indexes)) c.Exec(sql);
-  StoreMeta(c, key, fields, indexes);
+  store(c, key, fields, indexes, "main");
 }
 
 long long Sequence(Connection& c, const std::string& schema, const std::string& key) {
@@ -83,14 +85,18 @@ void CreateTable(const std::string& alias, const std::string& tableName, const F
   std::string key = TableKey(tableName);
   Transaction t(c);
   const bool locked = c.HoldsWriteLock();
-  if (c.Meta(key)) {
+  const bool dropped = c.Meta(key) != nullptr;
+  if (dropped) {
     if (!replace) DatabaseError("Table already exists: " + tableName, errTableExists);
     DropTable(c, c.schema(), key);
     if (HasSequenceTable(c)) SetSequence(c, key, 0);
   }
-  Create(c, key, fields, indexes);
+  Create(c, key, fields, indexes, dropped);
   // A server's definitions are read anew after the commit, as other programs' changes are.
-  if (!c.OnServer()) c.TableRedefined(key, locked);
+  if (!c.OnServer()) {
+    const TableMeta made{key, fields, indexes};
+    c.TableRedefined(key, locked, &made);
+  }
   t.Commit();
   if (c.OnServer()) c.ForgetMeta();
 }
@@ -117,7 +123,7 @@ void DeleteTable(const std::string& alias, const std::string& tableName) {
   NeedMeta(c, tableName);
   DropTable(c, c.schema(), key);
   // A server's definitions are read anew after the commit, as other programs' changes are.
-  if (!c.OnServer()) c.TableRedefined(key, locked);
+  if (!c.OnServer()) c.TableRedefined(key, locked, nullptr);
   t.Commit();
   if (c.OnServer()) c.ForgetMeta();
 }
@@ -253,7 +259,7 @@ void CopyFromServer(Connection& src, const std::vector<std::string>& tableNames,
   Transaction t(dst);
   for (const TableMeta& m : metas) {
     DropTable(dst, "main", m.name);
-    Create(dst, m.name, m.fields, m.indexes);
+    Create(dst, m.name, m.fields, m.indexes, true);
     std::string cols, marks;
     for (const FieldDef& f : m.fields) {
       cols += ", " + Quote(f.name);

@@ -366,8 +366,9 @@ TEST_F(DbTest, TablesMadeOrDeletedInATransactionShowAtOnce) {
     BatchScope scope("pxwdata");
     Table t("pxwdata", "g1");
     t.Open();
-    CreateTable("pxwdata", "g2", {Field("c", FT::Short), Field("d", FT::Number)}, {{"byc", "c", 0}}, true);
-    EXPECT_EQ(names("g2"), (std::vector<std::string>{"c", "d"}));
+    CreateTable("pxwdata", "g2", {Field("c", FT::Short), Field("d", FT::Number), Field("h", FT::Alpha, 6, true)},
+                {{"byc", "c;h", ixUnique | ixDescending}}, true);
+    EXPECT_EQ(names("g2"), (std::vector<std::string>{"c", "d", "h"}));
     EXPECT_EQ(ReadIndexDefs("pxwdata", "g2").size(), 1u);
     EXPECT_EQ(names("g1"), std::vector<std::string>{"a"});
     CreateTable("pxwdata", "g5", {Field("e", FT::AutoInc)}, {}, false);
@@ -377,7 +378,20 @@ TEST_F(DbTest, TablesMadeOrDeletedInATransactionShowAtOnce) {
     scope.Commit();
   }
   EXPECT_EQ(TableNames("pxwdata"), (std::vector<std::string>{"g2", "g5"}));
-  EXPECT_EQ(names("g2"), (std::vector<std::string>{"c", "d"}));
+  EXPECT_EQ(names("g2"), (std::vector<std::string>{"c", "d", "h"}));
+  // The definitions the transaction took as made are those stored.
+  auto defs = [](const std::string& table) {
+    std::string d;
+    for (const FieldDef& f : ReadFieldDefs("pxwdata", table))
+      d += f.name + " " + std::to_string(int(f.type)) + " " + std::to_string(f.size) + " " +
+           std::to_string(f.required) + ";";
+    for (const IndexDef& i : ReadIndexDefs("pxwdata", table))
+      d += i.name + " " + i.fields + " " + std::to_string(i.options) + ";";
+    return d;
+  };
+  const std::string held = defs("g2") + defs("g5");
+  detail::Connection::ForAlias("pxwdata").ForgetMeta();
+  EXPECT_EQ(defs("g2") + defs("g5"), held);
   Table t("pxwdata", "g5");
   t.Open();
   t.AppendRecord({Null});
