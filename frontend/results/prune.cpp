@@ -171,10 +171,12 @@ std::vector<int64_t> Prune(rtl::TDateTime today, const std::vector<int64_t>& lef
   const std::string candidates =
       "select Simnum, LastRunStamp, DSNum from simulations where (Lock is null) or (Lock <> true) order by LastRunStamp";
   std::vector<Candidate> runs = read(candidates);
-  if (!Prunes(limits, runs, runs.empty() ? nullptr : &runs.front(), true, today)) return pruned;
+  // Every candidate may be gone once some are taken away.
+  const auto oldest = [&]() -> const Candidate* { return runs.empty() ? nullptr : &runs.front(); };
+  if (!Prunes(limits, runs, oldest(), true, today)) return pruned;
   pruning = true;
   bool first = true;
-  while (Prunes(limits, runs, &runs.front(), first, today) && total() > compared) {
+  while (Prunes(limits, runs, oldest(), first, today) && total() > compared) {
     first = false;
     if (!remove(runs.front().simnum)) break;
     pruned.push_back(runs.front().simnum);
