@@ -28,6 +28,25 @@ namespace db {
 void DatabaseError(const std::string& message, int code) { throw rtl::EDatabaseError(message, code); }
 
 namespace {
+
+// Definitions read unsorted with their positions: a table's put in their order, as cheaper than
+// having the engine sort every row of a folder or schema.
+void TakeFieldsInOrder(std::vector<std::pair<int64_t, FieldDef>>& rows, detail::TableMeta& m) {
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [pos, f] : rows) {
+    if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
+    m.fields.push_back(std::move(f));
+  }
+}
+
+void TakeIndexesInOrder(std::vector<std::pair<int64_t, IndexDef>>& rows, detail::TableMeta& m) {
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [pos, i] : rows) m.indexes.push_back(std::move(i));
+}
+
+}  // namespace
+
+namespace {
 WaitObserver* g_waitObserver = nullptr;
 }  // namespace
 
@@ -612,20 +631,8 @@ void Connection::ReadAheadSchemas() {
       present[schema][Lower(text(row[2]))];
     }
   }
-  auto byPos = [](const auto& a, const auto& b) { return a.first < b.first; };
-  for (auto& [at, list] : fields) {
-    std::stable_sort(list.begin(), list.end(), byPos);
-    TableMeta& m = defined[at.first][at.second];
-    for (auto& [pos, f] : list) {
-      if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
-      m.fields.push_back(std::move(f));
-    }
-  }
-  for (auto& [at, list] : indexes) {
-    std::stable_sort(list.begin(), list.end(), byPos);
-    TableMeta& m = defined[at.first][at.second];
-    for (auto& [pos, i] : list) m.indexes.push_back(std::move(i));
-  }
+  for (auto& [at, list] : fields) TakeFieldsInOrder(list, defined[at.first][at.second]);
+  for (auto& [at, list] : indexes) TakeIndexesInOrder(list, defined[at.first][at.second]);
   bool keep = false;
   for (const std::string& schema : toRead) {
     ReadAhead ahead{at, versions.count(schema) ? versions[schema] : -1, {}};
@@ -1686,14 +1693,7 @@ void Connection::LoadMeta() {
       f.required = std::get<int64_t>(s.Column(5)) != 0;
       rows->emplace_back(std::get<int64_t>(s.Column(1)), std::move(f));
     }
-    for (auto& [tbl, fields] : read) {
-      std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      TableMeta& m = meta_[tbl];
-      for (auto& [pos, f] : fields) {
-        if (f.type == FieldType::AutoInc) m.autoInc = int(m.fields.size());
-        m.fields.push_back(std::move(f));
-      }
-    }
+    for (auto& [tbl, fields] : read) TakeFieldsInOrder(fields, meta_[tbl]);
   }
   {
     std::map<std::string, std::vector<std::pair<int64_t, IndexDef>>> read;
@@ -1703,11 +1703,7 @@ void Connection::LoadMeta() {
           std::get<int64_t>(s.Column(1)),
           IndexDef{std::get<std::string>(s.Column(2)), std::get<std::string>(s.Column(3)),
                    unsigned(std::get<int64_t>(s.Column(4)))});
-    for (auto& [tbl, indexes] : read) {
-      std::stable_sort(indexes.begin(), indexes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      TableMeta& m = meta_[tbl];
-      for (auto& [pos, i] : indexes) m.indexes.push_back(std::move(i));
-    }
+    for (auto& [tbl, indexes] : read) TakeIndexesInOrder(indexes, meta_[tbl]);
   }
   // Keep only tables that exist; a table made outside the engine gets definitions from its columns.
   std::map<std::string, TableMeta> present;
