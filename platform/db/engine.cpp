@@ -216,6 +216,16 @@ Variant Stmt::Column(int i) const {
   }
 }
 
+std::string Stmt::Text(int i) const {
+  if (server_) {
+    const Variant v = Column(i);
+    const auto* t = std::get_if<std::string>(&v);
+    return t ? *t : std::string();
+  }
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+  return p ? std::string(p, size_t(sqlite3_column_bytes(stmt_, i))) : std::string();
+}
+
 int64_t Stmt::Integer(int i) const {
   if (server_) {
     const Variant v = Column(i);
@@ -1681,28 +1691,24 @@ void Connection::LoadMeta() {
     std::string table;
     Stmt s(*this, "SELECT tbl, pos, name, type, size, required FROM _px_fields");
     while (s.Step()) {
-      std::string tbl = std::get<std::string>(s.Column(0));
+      std::string tbl = s.Text(0);
       if (!rows || tbl != table) {
         rows = &read[tbl];
         table = std::move(tbl);
       }
       FieldDef f;
-      f.name = std::get<std::string>(s.Column(2));
-      f.type = FieldType(std::get<int64_t>(s.Column(3)));
-      f.size = int(std::get<int64_t>(s.Column(4)));
-      f.required = std::get<int64_t>(s.Column(5)) != 0;
-      rows->emplace_back(std::get<int64_t>(s.Column(1)), std::move(f));
+      f.name = s.Text(2);
+      f.type = FieldType(s.Integer(3));
+      f.size = int(s.Integer(4));
+      f.required = s.Integer(5) != 0;
+      rows->emplace_back(s.Integer(1), std::move(f));
     }
     for (auto& [tbl, fields] : read) TakeFieldsInOrder(fields, meta_[tbl]);
   }
   {
     std::map<std::string, std::vector<std::pair<int64_t, IndexDef>>> read;
     Stmt s(*this, "SELECT tbl, pos, name, fields, options FROM _px_indexes");
-    while (s.Step())
-      read[std::get<std::string>(s.Column(0))].emplace_back(
-          std::get<int64_t>(s.Column(1)),
-          IndexDef{std::get<std::string>(s.Column(2)), std::get<std::string>(s.Column(3)),
-                   unsigned(std::get<int64_t>(s.Column(4)))});
+    while (s.Step()) read[s.Text(0)].emplace_back(s.Integer(1), IndexDef{s.Text(2), s.Text(3), unsigned(s.Integer(4))});
     for (auto& [tbl, indexes] : read) TakeIndexesInOrder(indexes, meta_[tbl]);
   }
   // Keep only tables that exist; a table made outside the engine gets definitions from its columns.
@@ -1720,7 +1726,7 @@ void Connection::LoadMeta() {
     std::string key = Lower(name);
     auto it = meta_.find(key);
     TableMeta m;
-    if (it != meta_.end()) m = it->second;
+    if (it != meta_.end()) m = std::move(it->second);  // meta_ is replaced below
     if (m.fields.empty()) {
       Stmt info(*this, "SELECT name, type, pk FROM pragma_table_info(?)");
       info.Bind(1, name);

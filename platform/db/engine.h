@@ -62,9 +62,10 @@ public:
   void Bind(int i, const Variant& v, FieldType kind);
   // A value of local SQL's: a text meeting a number there is read as one, as on the disk.
   void BindLoose(int i, const Variant& v);
-  bool Step();                   // true while a row is there
-  Variant Column(int i) const;   // 0-based, in the stored form
-  int64_t Integer(int i) const;  // a whole-number column (a row's key), 0-based
+  bool Step();                    // true while a row is there
+  Variant Column(int i) const;    // 0-based, in the stored form
+  int64_t Integer(int i) const;   // a whole-number column (a row's key), 0-based
+  std::string Text(int i) const;  // a text column, 0-based; empty when null
   int ColumnCount() const;
   // A result column's name, and the table column it shows (empty parts when it is an expression).
   std::string ColumnName(int i) const;
