@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "platform/db/checkpointer.h"
 #include "platform/db/engine.h"
@@ -20,6 +21,16 @@ std::string Read(const char* key, const std::string& name) {
   } catch (const rtl::Exception&) {
     return "";
   }
+}
+
+// Values of one key from one read of the store: every folder's connection opens with them.
+std::vector<std::string> ReadAll(const char* key, const std::vector<std::string>& names) {
+  try {
+    registry::TRegistry reg(registry::RootKey::LocalMachine);
+    if (reg.OpenKey(key, true)) return reg.ReadStrings(names);
+  } catch (const rtl::Exception&) {
+  }
+  return std::vector<std::string>(names.size());
 }
 
 bool Write(const char* key, const std::string& name, const std::string& value) {
@@ -84,7 +95,10 @@ EngineSettings StoredEngineSettings() {
   EngineSettings out;
   int* values[] = {&out.sharedMemSize, &out.minBufSize,     &out.maxBufSize,
                    &out.memSize,       &out.lowMemoryLimit, &out.maxFileHandles};
-  for (size_t i = 0; i < all.size(); ++i) *values[i] = Bounded(all[i], ReadBDESystemSetting(all[i].name));
+  std::vector<std::string> names;
+  for (const EngineSetting& setting : all) names.push_back(setting.name);
+  const std::vector<std::string> stored = ReadAll(kBDESystemKey, names);
+  for (size_t i = 0; i < all.size(); ++i) *values[i] = Bounded(all[i], stored[i]);
   std::string dir = ReadBDEParadoxSetting(kNetDirSetting);
   std::error_code ec;
   if (!dir.empty() && std::filesystem::is_directory(dir, ec)) out.netDir = dir;

@@ -286,6 +286,16 @@ std::string TRegistry::ReadString(const std::string& name) const {
   return v ? *v : std::string();
 }
 
+std::vector<std::string> TRegistry::ReadStrings(const std::vector<std::string>& names) const {
+  std::vector<std::string> out(names.size());
+  if (current_.empty()) return out;
+  Store store = Load(StoreFile(root_));
+  Section* s = FindSection(store, current_);
+  for (std::size_t i = 0; s && i < names.size(); ++i)
+    if (std::string* v = FindValue(*s, names[i])) out[i] = *v;
+  return out;
+}
+
 int TRegistry::ReadInteger(const std::string& name) const {
   std::string text = ReadString(name);
   int value = 0;

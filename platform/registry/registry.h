@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/exceptions.h"
 
@@ -45,6 +46,8 @@ public:
   bool ValueExists(const std::string& name) const;
   // Empty when the value is missing or no key is open.
   std::string ReadString(const std::string& name) const;
+  // Several values of the open key from one read of its file, in the order of names.
+  std::vector<std::string> ReadStrings(const std::vector<std::string>& names) const;
   // Raises ERegistryException when the value is missing or is not a whole number.
   int ReadInteger(const std::string& name) const;
   // Without an open key these do nothing; a failed write raises ERegistryException.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,15 @@ TEST_F(RegistryTest, AnyTextReadsBackAsWritten) {
   ASSERT_TRUE(other.OpenKey("Porvex", false));
   for (std::size_t i = 0; i < std::size(values); ++i)
     EXPECT_EQ(other.ReadString("v" + std::to_string(i)), values[i]) << i;
+}
+
+TEST_F(RegistryTest, SeveralValuesAreReadInTheOrderAskedWithEmptyTextForThoseMissing) {
+  TRegistry reg(RootKey::LocalMachine);
+  EXPECT_EQ(reg.ReadStrings({"MemSize", "MaxBufSize"}), (std::vector<std::string>{"", ""}));  // no key open
+  ASSERT_TRUE(reg.OpenKey("Settings", true));
+  reg.WriteString("MemSize", "16");
+  reg.WriteString("MaxBufSize", "2048");
+  EXPECT_EQ(reg.ReadStrings({"maxbufsize", "Missing", "MemSize"}), (std::vector<std::string>{"2048", "", "16"}));
 }
 
 TEST_F(RegistryTest, AHandEditedFileIsRead) {
