@@ -1030,14 +1030,14 @@ void Connection::Open() {
     checkpointer_ = std::make_unique<Checkpointer>(file, int(checkpointPages));
     sqlite3_wal_hook(db_, &Checkpointer::AfterCommit, checkpointer_.get());
   }
-  // The engine's own tables, made when the file lacks them; one look when it has them all.
+  // The engine's own tables, made when the file lacks them; looked for in the schema SQLite has read
+  // (no statement to prepare) when it has them all.
   {
-    Stmt s(*this,
-           "SELECT (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
-           "('_px_tables', '_px_fields', '_px_indexes')) = 3 AND "
-           "EXISTS (SELECT 1 FROM pragma_table_info('_px_tables') WHERE name = 'stamp')");
-    s.Step();
-    if (std::get<int64_t>(s.Column(0)) == 1) return;
+    const auto has = [this](const char* table, const char* column) {
+      return sqlite3_table_column_metadata(db_, "main", table, column, nullptr, nullptr, nullptr, nullptr, nullptr) ==
+             SQLITE_OK;
+    };
+    if (has("_px_tables", "stamp") && has("_px_fields", nullptr) && has("_px_indexes", nullptr)) return;
   }
   Exec("CREATE TABLE IF NOT EXISTS _px_tables(name TEXT PRIMARY KEY, changed REAL, stamp INTEGER NOT NULL DEFAULT 0)");
   {

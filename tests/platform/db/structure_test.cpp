@@ -72,6 +72,49 @@ TEST_F(DbTest, DefinitionsStoredOutOfTheirOrderAreReadByPosition) {
   EXPECT_EQ(t.FieldByName("PenNum").AsInteger(), 1);  // the auto-increment field found at its place
 }
 
+TEST_F(DbTest, AFileLackingTheEnginesOwnTablesGetsThemWhenFirstOpened) {
+  // Files another program made, or an older engine without change stamps.
+  const char* const kFields =
+      "CREATE TABLE _px_fields(tbl TEXT, pos INTEGER, name TEXT, type INTEGER, size INTEGER, required INTEGER,"
+      " PRIMARY KEY(tbl, pos));";
+  const char* const kIndexes =
+      "CREATE TABLE _px_indexes(tbl TEXT, pos INTEGER, name TEXT, fields TEXT, options INTEGER,"
+      " PRIMARY KEY(tbl, pos));";
+  const std::string kOldTables = "CREATE TABLE _px_tables(name TEXT PRIMARY KEY, changed REAL);";
+  const std::string kTables = "CREATE TABLE _px_tables(name TEXT PRIMARY KEY, changed REAL, stamp INTEGER);";
+  const std::string cases[] = {"", kOldTables + kFields + kIndexes, kTables + kFields, kTables + kIndexes};
+  const auto count = [](sqlite3* db, const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    const int n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    return n;
+  };
+  for (const std::string& made : cases) {
+    const std::string folder = AddFolder("made" + std::to_string(&made - cases));
+    const std::string file = (std::filesystem::path(folder) / detail::kDatabaseFile).string();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    const std::string sql = made + "CREATE TABLE pen(Code TEXT, Pigs INTEGER); INSERT INTO pen VALUES('A', 3);";
+    ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(other);
+
+    Table t("made" + std::to_string(&made - cases), "pen");
+    t.Open();
+    EXPECT_EQ(t.FieldByName("Pigs").AsInteger(), 3) << made;
+    t.AppendRecord({"B", int64_t(4)});
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(count(other,
+                    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
+                    "('_px_tables', '_px_fields', '_px_indexes')"),
+              3)
+        << made;
+    EXPECT_EQ(count(other, "SELECT count(*) FROM pragma_table_info('_px_tables') WHERE name = 'stamp'"), 1) << made;
+    EXPECT_EQ(count(other, "SELECT count(*) FROM _px_tables WHERE name = 'pen' AND stamp > 0"), 1) << made;
+    sqlite3_close(other);
+  }
+}
+
 TEST_F(DbTest, CopyTablesToAnotherFolderWithRowsAndDefinitions) {
   CreateTable("pxwdata", "buyer.DB", {Field("BuyerNum", FT::AutoInc), Field("BUYCODE", FT::Alpha, 30)},
               {Primary("BUYCODE")}, false);
