@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -215,19 +216,23 @@ const std::pair<db::FieldDefs, db::IndexDefs>& FolderDefs(const std::string& nam
   return defs.emplace(name, std::move(d)).first->second;
 }
 
-// The fuzz folder, made once with every table of the list in the user's structure and empty.
-const std::string& FuzzFolder(const std::vector<std::string>& tables) {
-  static const std::string alias = [] {
-    const std::string folder = Folder() + "/folder";
+// The fuzz folders, made once with every table of the list in the user's structure and empty: one
+// for inputs that change the tables, one for those that keep them, whose statements and schema then
+// stay as they were from one input to the next.
+const std::string& FuzzFolder(const std::vector<std::string>& tables, bool reshaped) {
+  auto make = [](const char* name) {
+    const std::string folder = Folder() + "/" + name;
     std::filesystem::create_directories(folder);
     std::string a;
     datasets::CreateTempAlias(a);
     datasets::SetAliasPath(a, folder);
     return a;
-  }();
-  static std::set<std::string> made;
+  };
+  static const std::string aliases[2] = {make("folder"), make("reshaped")};
+  static std::set<std::string> made[2];
+  const std::string& alias = aliases[reshaped ? 1 : 0];
   for (const std::string& name : tables)
-    if (made.insert(name).second) {
+    if (made[reshaped ? 1 : 0].insert(name).second) {
       const auto& [fields, indexes] = FolderDefs(name);
       db::CreateTable(alias, name, fields, indexes, true);
     }
@@ -236,8 +241,7 @@ const std::string& FuzzFolder(const std::vector<std::string>& tables) {
 
 }  // namespace
 
-DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables)
-    : alias_(FuzzFolder(tables)), scope_(alias_) {
+DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables) {
   // The bytes read first, every change of the folder's tables made next, then the rows: each change of
   // the tables has the engine read the folder's definitions again when a table opens.
   struct Plan {
@@ -286,6 +290,9 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
       }
     }
   }
+  reshaped_ = std::any_of(plans.begin(), plans.end(), [](const Plan& p) { return p.missing || p.shape; });
+  alias_ = FuzzFolder(tables, reshaped_);
+  scope_.emplace(alias_);
   for (const Plan& p : plans)
     if (p.missing)
       db::DeleteTable(alias_, *p.name);
@@ -309,8 +316,11 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
 }
 
 DecodedFolder::~DecodedFolder() {
-  scope_.Rollback();
-  // The statements prepared on the decoded tables go with them, also when the input changed no table:
+  scope_->Rollback();
+  // Undoing a change of the tables has SQLite drop the folder's schema and the engine its statements.
+  // The folder kept as made keeps both: the next input prepares the same statements on it again.
+  if (!reshaped_) return;
+  // The statements prepared on the decoded tables go with them, also when the undoing kept some:
   // kept, the input would end with more heap blocks than it began with.
   db::detail::Connection::ForAlias(alias_).FinalizeIdleStatements();
   ReadSchema(alias_);

@@ -5,6 +5,7 @@
 // outer transaction, and the decoding of bytes into an exchange folder's tables and rows.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ public:
 
 private:
   std::string alias_;
-  db::BatchScope scope_;
+  bool reshaped_ = false;
+  std::optional<db::BatchScope> scope_;
 };
 
 // Every row of the client's data sets has its data set and pen, and each data set keeps the model's
