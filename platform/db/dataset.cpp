@@ -1369,7 +1369,10 @@ void Dataset::PrepareEdit(const std::vector<std::string>& fieldNames) {
   std::vector<std::pair<const Variant*, FieldType>> binds;
   WhereUnchanged(whole, unchanged, binds);
   c.PrepareAhead(UpdateSql(changed, unchanged));
-  if (!d_->store_.OnDemand()) c.PrepareAhead(FetchSql());
+  if (d_->store_.OnDemand())
+    d_->store_.PrepareReads();
+  else
+    c.PrepareAhead(FetchSql());
 }
 
 void Dataset::ConflictError(int64_t id) {

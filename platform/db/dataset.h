@@ -179,9 +179,9 @@ public:
   void Insert();  // a new record before the current one
   void Append();  // a new record at the end
   void Post();
-  // Makes ready, while no write lock is held, the statements that an edit setting these fields and
-  // its post will run, so that a post under the folder's write lock (the end of a batch) parses none.
-  // Nothing is read or written; a post that sets other fields makes its own.
+  // Makes ready, while no write lock is held, the statements that an edit setting these fields, its
+  // post and reading its view again will run, so that a post under the folder's write lock (the end
+  // of a batch) parses none. Nothing is read or written; a post that sets other fields makes its own.
   void PrepareEdit(const std::vector<std::string>& fieldNames);
   // The auto-increment value the engine gave the row this dataset last inserted (0 before any): the
   // row's key even when the dataset's view does not show it.

@@ -314,8 +314,9 @@ int StatementsBeginning(const std::string& start) {
 }
 
 // An edit made ready inside a batch that takes the lock when written leaves the batch's rows held and
-// the lock free; its post, under the lock at the batch's end, runs the update made ready rather than
-// parsing one, and stores the edit. A post setting other fields makes its own.
+// the lock free; under the lock at the batch's end, its post and the view read again (the batch's
+// rows changed the table) run the statements made ready rather than parsing any, and the edit is
+// stored. A post setting other fields makes its own update.
 TEST_F(AppenderTest, AnEditMadeReadyLeavesTheRowsHeldAndItsPostParsesNoUpdate) {
   Peer peer(data);
   db::Table end("pxwdata", "rows");
@@ -334,6 +335,7 @@ TEST_F(AppenderTest, AnEditMadeReadyLeavesTheRowsHeldAndItsPostParsesNoUpdate) {
   const int before = StatementsBeginning("UPDATE");
   end.PrepareEdit({"needed", "lwt"});
   EXPECT_EQ(StatementsBeginning("UPDATE"), before + 1);
+  const int reads = StatementsBeginning("SELECT");
   EXPECT_TRUE(peer.CanWrite());
   EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 1);
   batch.CommitWith([&] {
@@ -344,6 +346,7 @@ TEST_F(AppenderTest, AnEditMadeReadyLeavesTheRowsHeldAndItsPostParsesNoUpdate) {
     end.FieldByName("needed").SetAsFloat(7.0);
     end.Post();
     EXPECT_EQ(StatementsBeginning("UPDATE"), before + 1);
+    EXPECT_EQ(StatementsBeginning("SELECT"), reads);
     end.Edit();
     end.FieldByName("code").SetAsString("AB");
     end.Post();
