@@ -244,10 +244,11 @@ void Simulate(TModelVar& mv) {
   days.Commit();
 }
 
-void Simulate(TModelVar& mv, const std::function<void()>& atEnd) {
+void Simulate(TModelVar& mv, const std::function<void()>& atEnd, const std::function<void()>& beforeEnd) {
   Trace(mv, "In Simulate");
   TRunDays days(mv);
   SimulateDays(mv);
+  if (beforeEnd) beforeEnd();
   days.CommitWith(atEnd);
 }
 

@@ -12,7 +12,8 @@ struct TModelVar;
 void Simulate(TModelVar& mv);
 // The same with the run's end (`atEnd`, its rows written after the days) stored in the days' commit,
 // so that the run takes the folder's write lock once at its end (TRunDays::CommitWith).
-void Simulate(TModelVar& mv, const std::function<void()>& atEnd);
+// `beforeEnd` runs after the days, before that lock is waited for.
+void Simulate(TModelVar& mv, const std::function<void()>& atEnd, const std::function<void()>& beforeEnd = {});
 // The day's termination tests for the pig type in hand; the new stop flag (once set it stays set).
 bool CheckTermination(TModelVar& mv);
 

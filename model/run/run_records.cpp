@@ -210,6 +210,26 @@ void currsimulationbase(TModelVar& mv, const TRunTables& t) {
   }
 }
 
+void PrepareRunEnd(const TModelVar& mv, const TRunTables& t) {
+  auto prepare = [](db::Dataset* d, const std::vector<std::string>& fields) {
+    try {
+      if (d != nullptr && d->Active()) d->PrepareEdit(fields);
+    } catch (const std::exception&) {
+      // Only time is lost: the post makes its own.
+    }
+  };
+  std::vector<std::string> diets, current{"DSNum", "SimNum", "CltNum", "ClientCode"};
+  for (int k = 1; k <= 20; ++k) {
+    const int d = mv.ordfd[k];
+    if (d > 0 && d <= mv.fdnam.size()) diets.push_back("Diet" + std::to_string(k));
+  }
+  current.insert(current.end(), std::begin(kSummaryFields), std::end(kSummaryFields));
+  for (int k = 1; k <= 20; ++k) current.push_back("Diet" + std::to_string(k));
+  prepare(t.Simulations, diets);
+  prepare(t.DataSet, {"LastRunStamp"});
+  prepare(t.CurrSimulation, current);
+}
+
 void OpenRationixDietTables(const std::string& clientCode) {
   static bool clientPrepared = false;
   if (!clientPrepared) {

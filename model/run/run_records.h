@@ -35,6 +35,9 @@ void saveinputdatatosimulations(TModelVar& mv, const TRunTables& t);
 bool saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t);
 // The run's row copied into currsimulation.db, its ClientCode from the run's own client.
 void currsimulationbase(TModelVar& mv, const TRunTables& t);
+// Makes the statements of the two above ready (nothing read or written), so that they parse nothing
+// under the folder's write lock; anything not ready is made where it is run.
+void PrepareRunEnd(const TModelVar& mv, const TRunTables& t);
 
 // While it lives, the dataset's details do not follow its row; they follow once, when it ends. Each
 // time they follow they read their views again.

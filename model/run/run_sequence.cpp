@@ -177,7 +177,8 @@ TRunEnd RunAndTrace(TModelVar& mv, const TRunEnvironment& env) {
       Trace(mv, "Simulate");
       mv.pigtypeindex = 1;
       WriteCsvLogLine("Before Simulation", mv);
-      Simulate(mv, [&] { end(true); });
+      Simulate(
+          mv, [&] { end(true); }, [&] { PrepareRunEnd(mv, env.Records); });
     } else {
       end(false);
     }

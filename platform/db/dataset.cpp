@@ -1321,12 +1321,16 @@ void Dataset::CheckBrowseMode() {
   }
 }
 
+std::string Dataset::FetchSql() const {
+  std::string sql = "SELECT rowid";
+  for (const auto& d : d_->src_.defs) sql += ", " + Quote(d.name);
+  return sql + " FROM " + d_->src_.physical + " WHERE rowid = ?";
+}
+
 Dataset::RowPtr Dataset::FetchById(int64_t id) {
   if (d_->store_.OnDemand()) return d_->store_.Fetch(id);
   // A held view of a table (a live query, a record-filtered table) reads its columns from the table.
-  std::string sql = "SELECT rowid";
-  for (const auto& d : d_->src_.defs) sql += ", " + Quote(d.name);
-  Stmt s(*d_->src_.conn, sql + " FROM " + d_->src_.physical + " WHERE rowid = ?");
+  Stmt s(*d_->src_.conn, FetchSql());
   s.Bind(1, id);
   if (!s.Step()) return nullptr;
   auto r = std::make_shared<Row>();
@@ -1341,6 +1345,34 @@ void Dataset::WhereUnchanged(const Row& row, std::string& sql,
     sql += " AND " + Quote(d_->src_.defs[i].name) + " IS ?";
     binds.emplace_back(&row.v[i], d_->src_.defs[i].type);
   }
+}
+
+std::string Dataset::UpdateSql(const std::vector<bool>& changed, const std::string& unchanged) const {
+  std::string set;
+  for (size_t i = 0; i < d_->src_.defs.size() && i < changed.size(); ++i)
+    if (changed[i]) set += (set.empty() ? "" : ", ") + Quote(d_->src_.defs[i].name) + " = ?";
+  return "UPDATE " + d_->src_.physical + " SET " + set + " WHERE rowid = ?" + unchanged;
+}
+
+void Dataset::PrepareEdit(const std::vector<std::string>& fieldNames) {
+  CheckActive();
+  Connection& c = *d_->src_.conn;
+  if (c.OnServer()) return;
+  std::vector<bool> changed(d_->src_.defs.size(), false);
+  for (const std::string& name : fieldNames) {
+    const int i = DataSlot(name);
+    if (i >= 0 && size_t(i) < changed.size()) changed[size_t(i)] = true;
+  }
+  // The unchanged values it names are those of a whole row, as an edit reads it.
+  const Row whole{0, std::vector<Variant>(d_->src_.defs.size(), Null)};
+  std::string unchanged;
+  std::vector<std::pair<const Variant*, FieldType>> binds;
+  WhereUnchanged(whole, unchanged, binds);
+  c.PrepareAhead(UpdateSql(changed, unchanged));
+  if (d_->store_.OnDemand())
+    d_->store_.PrepareReads();
+  else
+    c.PrepareAhead(FetchSql());
 }
 
 void Dataset::ConflictError(int64_t id) {
@@ -1466,9 +1498,14 @@ void Dataset::DoPost() {
         VarIsNull(d_->buf_.v[size_t(f->slot_)]))
       DatabaseError("Field '" + f->GetDisplayLabel() + "' must have a value", errRequired);
   Connection& c = *d_->src_.conn;
-  // A single statement needs no savepoint of its own inside a batch.
+  // A single statement needs no savepoint of its own inside a batch. On the disk its statement is made
+  // ready before the transaction takes the folder's write lock: SQLite's parsing is not done under it.
   std::optional<Transaction> t;
-  if (c.depth() == 0) t.emplace(c);
+  std::optional<Stmt> s;
+  const bool own = c.depth() == 0;
+  auto begin = [&] {
+    if (own && !t) t.emplace(c);
+  };
   if (state_ == dsInsert) {
     if (d_->insertSql_.empty()) {
       std::string marks;
@@ -1480,40 +1517,43 @@ void Dataset::DoPost() {
       d_->insertSql_ += ") VALUES (" + marks + ")";
     }
     if (c.OnServer()) {
+      begin();
       InsertOnServer(c);
     } else {
-      Stmt s(c, d_->insertSql_);
-      for (size_t i = 0; i < d_->buf_.v.size(); ++i) s.Bind(int(i) + 1, d_->buf_.v[i], d_->src_.defs[i].type);
-      s.Step();
+      s.emplace(c, d_->insertSql_);
+      begin();
+      for (size_t i = 0; i < d_->buf_.v.size(); ++i) s->Bind(int(i) + 1, d_->buf_.v[i], d_->src_.defs[i].type);
+      s->Step();
       d_->buf_.id = c.LastInsertKey();
     }
     if (d_->src_.autoInc >= 0) d_->buf_.v[size_t(d_->src_.autoInc)] = d_->buf_.id;
     lastInsertedKey_ = d_->buf_.id;
   } else {
-    std::string sql;
     std::vector<size_t> cols;
     for (size_t i = 0; i < d_->buf_.v.size(); ++i)
-      if (d_->changed_[i]) {
-        sql += (sql.empty() ? "" : ", ") + Quote(d_->src_.defs[i].name) + " = ?";
-        cols.push_back(i);
-      }
+      if (d_->changed_[i]) cols.push_back(i);
     if (!cols.empty()) {
       // Only a row still as it was when the edit began is written over.
       std::string unchanged;
       std::vector<std::pair<const Variant*, FieldType>> was;
       if (d_->orig_) WhereUnchanged(*d_->orig_, unchanged, was);
-      Stmt s(c, "UPDATE " + d_->src_.physical + " SET " + sql + " WHERE rowid = ?" + unchanged);
+      if (c.OnServer()) begin();
+      s.emplace(c, UpdateSql(d_->changed_, unchanged));
+      begin();
+      Stmt& st = *s;
       int n = 1;
-      for (size_t i : cols) s.Bind(n++, d_->buf_.v[i], d_->src_.defs[i].type);
-      s.Bind(n++, d_->buf_.id);
-      for (const auto& [v, kind] : was) s.Bind(n++, *v, kind);
-      s.Step();
+      for (size_t i : cols) st.Bind(n++, d_->buf_.v[i], d_->src_.defs[i].type);
+      st.Bind(n++, d_->buf_.id);
+      for (const auto& [v, kind] : was) st.Bind(n++, *v, kind);
+      st.Step();
       if (c.Changes() == 0) ConflictError(d_->buf_.id);
       if (d_->src_.autoInc >= 0 && d_->changed_[size_t(d_->src_.autoInc)])
         d_->buf_.id = StoredToInteger(FieldType::Long, d_->buf_.v[size_t(d_->src_.autoInc)]);
     }
   }
+  begin();
   c.Touch(d_->src_.key, d_->follower_.get());
+  s.reset();
   if (t) t->Commit();
 }
 

@@ -179,6 +179,10 @@ public:
   void Insert();  // a new record before the current one
   void Append();  // a new record at the end
   void Post();
+  // Makes ready, while no write lock is held, the statements that an edit setting these fields, its
+  // post and reading its view again will run, so that a post under the folder's write lock (the end
+  // of a batch) parses none. Nothing is read or written; a post that sets other fields makes its own.
+  void PrepareEdit(const std::vector<std::string>& fieldNames);
   // The auto-increment value the engine gave the row this dataset last inserted (0 before any): the
   // row's key even when the dataset's view does not show it.
   int64_t LastInsertedKey() const { return lastInsertedKey_; }
@@ -303,6 +307,9 @@ private:
   RowPtr FetchById(int64_t id);  // the row as its table holds it now; null when gone
   [[noreturn]] void ConflictError(int64_t id);
   void WhereUnchanged(const Row& row, std::string& sql, std::vector<std::pair<const Variant*, FieldType>>& binds) const;
+  // The update of an edit that set the fields marked, `unchanged` its WhereUnchanged part.
+  std::string UpdateSql(const std::vector<bool>& changed, const std::string& unchanged) const;
+  std::string FetchSql() const;  // FetchById's statement
   int LocateBySql(const std::vector<int>& slots, const std::vector<Variant>& want, unsigned options);
   void StartWatching();
   void StopWatching();

@@ -64,6 +64,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The most prepared statements a connection keeps.
+constexpr size_t kStatementsKept = 512;
+
 // While one lives, using the handle does not write a deferred batch's held rows.
 class KeepHeld {
 public:
@@ -1645,7 +1648,7 @@ sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool*& busy) {
     int rc = sqlite3_prepare_v2(PrepareHandle(), sql.c_str(), int(sql.size()), &s, nullptr);
     readTables_ = nullptr;
     if (rc != SQLITE_OK) Fail(rc, sql);
-    if (it == cache_.end() && cache_.size() < 512) {
+    if (it == cache_.end() && cache_.size() < kStatementsKept) {
       entry = &cache_.emplace(sql, Cached{s, false, std::move(tables)}).first->second;
     }
   }
@@ -1662,6 +1665,22 @@ sqlite3_stmt* Connection::TakeCached(const std::string& sql, bool*& busy) {
     busy = &entry->busy;
   }
   return s;
+}
+
+bool Connection::PrepareAhead(const std::string& sql) {
+  if (shared_ || cache_.count(sql)) return true;
+  if (cache_.size() >= kStatementsKept) return false;
+  std::vector<std::string> tables;
+  readTables_ = &tables;
+  sqlite3_stmt* s = nullptr;
+  const int rc = sqlite3_prepare_v2(PrepareHandle(), sql.c_str(), int(sql.size()), &s, nullptr);
+  readTables_ = nullptr;
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(s);
+    return false;
+  }
+  cache_.emplace(sql, Cached{s, false, std::move(tables)});
+  return true;
 }
 
 bool Connection::NeedsHeldRows(sqlite3_stmt* s, const std::vector<std::string>& tables) const {

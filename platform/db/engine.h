@@ -237,6 +237,10 @@ public:
   std::string AliasSchema(const std::string& alias);
 
   sqlite3_stmt* TakeCached(const std::string& sql, bool*& busy);
+  // Puts the statement, prepared, among the kept ones without running it, so that a later Stmt of
+  // the same text parses nothing: a deferred batch's held rows stay held. False when it cannot be
+  // prepared (it then fails where it runs); on a server nothing is done.
+  bool PrepareAhead(const std::string& sql);
   // The thread that takes this connection's checkpoints (checkpoint.h); null when they are its own.
   const Checkpointer* checkpointer() const { return checkpointer_.get(); }
 

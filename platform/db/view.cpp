@@ -61,12 +61,20 @@ void RowStore::Forget() {
   recent_.reset();
 }
 
+std::string RowStore::FirstBlockSql() const {
+  return "SELECT rowid, " + sql_.columns + " FROM " + sql_.table + (sql_.where.empty() ? "" : " WHERE " + sql_.where) +
+         " ORDER BY " + sql_.orderBy + " LIMIT " + std::to_string(g_blockRows + 1);
+}
+
+void RowStore::PrepareReads() {
+  if (!onDemand_ || !sql_.conn || sql_.conn->OnServer()) return;
+  sql_.conn->PrepareAhead(FirstBlockSql());
+  sql_.conn->PrepareAhead(oneSql_);
+}
+
 void RowStore::ReadFirstBlock() {
   first_.clear();
-  std::string sql = "SELECT rowid, " + sql_.columns + " FROM " + sql_.table +
-                    (sql_.where.empty() ? "" : " WHERE " + sql_.where) + " ORDER BY " + sql_.orderBy + " LIMIT " +
-                    std::to_string(g_blockRows + 1);
-  Stmt s(*sql_.conn, sql);
+  Stmt s(*sql_.conn, FirstBlockSql());
   for (size_t i = 0; i < sql_.binds.size(); ++i) s.Bind(int(i) + 1, sql_.binds[i]);
   while (s.Step()) {
     RowPtr r = RowFrom(s, sql_.width);

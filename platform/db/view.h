@@ -68,8 +68,12 @@ public:
   void Replace(int pos, RowPtr row);
   // Everything read so far is dropped and read again when asked for.
   void Forget();
+  // On demand, on the disk: the statements that read its first block and a row again made ready
+  // (Connection::PrepareAhead), nothing read.
+  void PrepareReads();
 
 private:
+  std::string FirstBlockSql() const;
   void ReadFirstBlock();
   void NeedKeys();
   void FetchBlock(int pos);

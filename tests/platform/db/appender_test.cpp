@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/db/engine.h"
 #include "platform/db/errors.h"
@@ -297,6 +298,62 @@ TEST_F(AppenderTest, AnEndWrittenWithTheCommitGoesInUnderTheSameLockOrIsUndoneAl
     EXPECT_EQ(peer.Number("SELECT count(*) FROM rows WHERE simnum >= 0"), c.rows);
     EXPECT_EQ(peer.Number("SELECT count(*) FROM rows WHERE simnum = -1"), c.endStored ? 1 : 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The statements on the pxwdata handle whose text begins so.
+int StatementsBeginning(const std::string& start) {
+  sqlite3* h = db::detail::Connection::ForAlias("pxwdata").PrepareHandle();
+  int n = 0;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+    n += std::string(sqlite3_sql(s)).rfind(start, 0) == 0;
+  return n;
+}
+
+// An edit made ready inside a batch that takes the lock when written leaves the batch's rows held and
+// the lock free; under the lock at the batch's end, its post and the view read again (the batch's
+// rows changed the table) run the statements made ready rather than parsing any, and the edit is
+// stored. A post setting other fields makes its own update.
+TEST_F(AppenderTest, AnEditMadeReadyLeavesTheRowsHeldAndItsPostParsesNoUpdate) {
+  Peer peer(data);
+  db::Table end("pxwdata", "rows");
+  end.Open();
+  end.Append();
+  end.FieldByName("simnum").SetAsInteger(1);
+  end.FieldByName("needed").SetAsFloat(1.0);
+  end.Post();
+  db::TableAppender a("pxwdata", "rows");
+  db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten);
+  for (int i = 0; i < 2; ++i) {
+    a.SetInteger(a.FieldIndex("simnum"), 2);
+    a.SetValue(a.FieldIndex("needed"), 2.0);
+    a.Append();
+  }
+  const int before = StatementsBeginning("UPDATE");
+  end.PrepareEdit({"needed", "lwt"});
+  EXPECT_EQ(StatementsBeginning("UPDATE"), before + 1);
+  const int reads = StatementsBeginning("SELECT");
+  EXPECT_TRUE(peer.CanWrite());
+  EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 1);
+  batch.CommitWith([&] {
+    EXPECT_FALSE(peer.CanWrite());
+    end.First();
+    end.Edit();
+    end.FieldByName("lwt").SetAsFloat(12.5);
+    end.FieldByName("needed").SetAsFloat(7.0);
+    end.Post();
+    EXPECT_EQ(StatementsBeginning("UPDATE"), before + 1);
+    EXPECT_EQ(StatementsBeginning("SELECT"), reads);
+    end.Edit();
+    end.FieldByName("code").SetAsString("AB");
+    end.Post();
+    EXPECT_EQ(StatementsBeginning("UPDATE"), before + 2);
+  });
+  EXPECT_EQ(peer.Number("SELECT count(*) FROM rows"), 3);
+  EXPECT_EQ(peer.Number("SELECT count(*) FROM rows WHERE simnum = 1 AND needed = 7 AND lwt = 12.5 AND code = 'AB'"), 1);
 }
 
 }  // namespace
