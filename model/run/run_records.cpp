@@ -100,8 +100,9 @@ bool saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t) {
   db::Dataset& sims = *t.Simulations;
   db::Dataset* ds = t.DataSet;
   try {
-    // The diets used and the data set's run stamp in one commit: the end of the run. The row is found
-    // and filled before the folder's write lock is waited for, as long as a day's rows wait.
+    // The diets used and the data set's run stamp in one commit: the end of the run. On its own the row
+    // is found and filled before the folder's write lock is waited for, as long as a day's rows wait;
+    // inside the days' commit it runs under that commit's lock, its statements made ready beforehand.
     db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten, kLongWriteWaitMs);
     GotoRunRow(mv, sims);
     sims.Edit();
