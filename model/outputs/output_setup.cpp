@@ -16,6 +16,7 @@
 #include "model/outputs/request_list.h"
 #include "model/outputs/scan_stamp.h"
 #include "model/outputs/write_batch.h"
+#include "platform/db/inuse.h"
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
@@ -302,6 +303,9 @@ void SetupOutputFiles(TModelVar& mv, const std::string& alias) {
     if (ok) {
       ctx.RequestLists.clear();
       defineap(mv);
+      std::vector<const TRequestList*> lists;
+      for (const auto& list : ctx.RequestLists) lists.push_back(list.get());
+      const auto ahead = TakeServingTablesAhead(lists, alias);
       for (const auto& list : ctx.RequestLists)
         if (!CreateTable(*list, ctx.AddDelFieldFM, ctx.frmPleaseWait, alias)) {
           ok = false;

@@ -15,6 +15,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
 #include "platform/db/structure.h"
+#include "platform/rtl/exceptions.h"
 
 namespace db {
 
@@ -153,6 +154,22 @@ bool CanUseExclusively(const std::string& alias, const std::string& tableName) {
   ExclusiveUse use(alias, tableName);
   return use.Held() && CanGetExclusiveAccess(alias, tableName);
 }
+
+UsesAhead::UsesAhead(const std::string& alias, const std::vector<std::string>& tableNames) {
+  try {
+    std::vector<std::pair<Connection*, std::string>> marks;
+    for (const std::string& name : tableNames) {
+      Connection& c = Connection::ForTable(alias, name);
+      const std::string key = TableKey(name);
+      if (c.OnServer() && c.Meta(key)) marks.emplace_back(&c, key);
+    }
+    held_ = SharedUse::TakeAhead(marks);
+  } catch (const rtl::Exception&) {
+    // The open it concerns meets it again, and says so where it would have.
+  }
+}
+
+UsesAhead::~UsesAhead() = default;
 
 namespace detail {
 

@@ -73,4 +73,20 @@ private:
 };
 
 }  // namespace detail
+
+// The in-use marks of tables about to be opened, held while the object lives: on a server taken
+// together in one round trip, where each open would take its own. A table whose mark is refused, or
+// that does not exist, gets none here, and its open meets that as it would have. In a folder, where a
+// mark costs no round trip, it takes none.
+class UsesAhead {
+public:
+  UsesAhead(const std::string& alias, const std::vector<std::string>& tableNames);
+  ~UsesAhead();
+  UsesAhead(const UsesAhead&) = delete;
+  UsesAhead& operator=(const UsesAhead&) = delete;
+
+private:
+  std::vector<std::unique_ptr<detail::SharedUse>> held_;
+};
+
 }  // namespace db
