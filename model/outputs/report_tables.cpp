@@ -214,20 +214,24 @@ TStructureMatch fstructurematches(const TRequestList& list, const std::string& a
 
 std::unique_ptr<db::UsesAhead> TakeServingTablesAhead(const std::vector<const TRequestList*>& lists,
                                                       const std::string& alias) {
-  std::vector<std::string> serving;
+  std::vector<const TRequestList*> own;
+  std::vector<std::string> names;
   for (const TRequestList* list : lists) {
     // A table two lists name may be restructured for one of them: its mark waits for its own open.
     const auto same = [&](const TRequestList* other) { return rtl::SameText(other->tablename, list->tablename); };
     if (!IsReportIdentifier(list->tablename) || std::count_if(lists.begin(), lists.end(), same) > 1) continue;
-    try {
-      const std::string name = TableFileName(*list);
-      if (db::TableExists(alias, name) && StructureMatch(*list, db::ReadFieldDefs(alias, name)).action == 0)
-        serving.push_back(name);
-    } catch (const rtl::Exception&) {
-      // Its own set-up meets the error and says so.
-    }
+    own.push_back(list);
+    names.push_back(TableFileName(*list));
   }
-  return std::make_unique<db::UsesAhead>(alias, serving);
+  const auto serving = [&](size_t i) {
+    try {
+      return db::TableExists(alias, names[i]) &&
+             StructureMatch(*own[i], db::ReadFieldDefs(alias, names[i])).action == 0;
+    } catch (const rtl::Exception&) {
+      return false;  // its own set-up meets the error and says so
+    }
+  };
+  return std::make_unique<db::UsesAhead>(alias, names, serving);
 }
 
 bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait, const std::string& alias) {

@@ -155,13 +155,14 @@ bool CanUseExclusively(const std::string& alias, const std::string& tableName) {
   return use.Held() && CanGetExclusiveAccess(alias, tableName);
 }
 
-UsesAhead::UsesAhead(const std::string& alias, const std::vector<std::string>& tableNames) {
+UsesAhead::UsesAhead(const std::string& alias, const std::vector<std::string>& tableNames,
+                     const std::function<bool(size_t)>& wanted) {
   try {
     std::vector<std::pair<Connection*, std::string>> marks;
-    for (const std::string& name : tableNames) {
-      Connection& c = Connection::ForTable(alias, name);
-      const std::string key = TableKey(name);
-      if (c.OnServer() && c.Meta(key)) marks.emplace_back(&c, key);
+    for (size_t i = 0; i < tableNames.size(); ++i) {
+      Connection& c = Connection::ForTable(alias, tableNames[i]);
+      const std::string key = TableKey(tableNames[i]);
+      if (c.OnServer() && c.Meta(key) && (!wanted || wanted(i))) marks.emplace_back(&c, key);
     }
     held_ = SharedUse::TakeAhead(marks);
   } catch (const rtl::Exception&) {
