@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/tools/tools.h"
@@ -15,6 +16,8 @@
 #include "model/outputs/request_list.h"
 #include "model/outputs/scan_stamp.h"
 #include "model/outputs/write_batch.h"
+#include "platform/db/inuse.h"
+#include "platform/db/query.h"
 #include "platform/db/structure.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/strutils.h"
@@ -91,51 +94,81 @@ bool VerifyLookup(TModelVar& mv, const TRequestList& list, int& memoryIndex, con
   return cat.Name() == name && cat.SourceUnit() == sourceUnit;
 }
 
-// CAmountInStandardUnits when the table outputs user units, else 1.
-double UserUnitFactor(const db::Table& outputTable, const db::Table& columns) {
-  return rtl::SameText(outputTable.FieldByName("UnitsofOutput").AsString(), "User")
-             ? columns.FieldByName("CAmountInStandardUnits").AsFloat()
-             : 1.0;
+int IntOf(const db::Dataset& t, const char* field) { return int(t.FieldByName(field).AsInteger()); }
+std::string TextOf(const db::Dataset& t, const char* field) { return t.FieldByName(field).AsString(); }
+
+// A row of the columns' table, as the request lists need it.
+struct ColumnRow {
+  int decimals = 0;
+  double amountInStandard = 0;
+  std::string name, sourceUnit, displayLabel, kind;  // a standard table's
+  int memoryIndex = 0, index1 = 0, index2 = 0;
+  std::string nsName, nsSourceUnit, nsDisplayLabel, nsKind;  // a non-standard table's
+  int nsMemoryIndex = 0, nsIndex1 = 0, nsIndex2 = 0;
+};
+
+// Every output table's columns in the columns' index order, by table number: read in one statement,
+// where following the output table with the linked columns read them once for each table.
+std::unordered_map<int64_t, std::vector<ColumnRow>> ReadAllColumns(const db::Table& cols) {
+  db::Query q(cols.DatabaseName);
+  q.SQL.Add("select OutputTableNum, CDecimalPlaces, CAmountInStandardUnits, CName, CSourceUnit, CDisplayLabel,");
+  q.SQL.Add("CStandardArrayorIndivid, CMemoryIndex, CIndex1, CIndex2, CNSName, CNSSourceUnit, CNSDisplayLabel,");
+  q.SQL.Add("ArrayorIndividual, CNSMemoryIndex, NSIndex1, NSIndex2 from \"" + cols.TableName + "\"");
+  q.SQL.Add("where OutputTableNum is not null order by OutputTableNum, ColumnNum, ColID, rowid");
+  q.Open();
+  std::unordered_map<int64_t, std::vector<ColumnRow>> all;
+  for (q.First(); !q.Eof(); q.Next()) {
+    ColumnRow c;
+    c.decimals = IntOf(q, "CDecimalPlaces");
+    c.amountInStandard = q.FieldByName("CAmountInStandardUnits").AsFloat();
+    c.name = TextOf(q, "CName");
+    c.sourceUnit = TextOf(q, "CSourceUnit");
+    c.displayLabel = TextOf(q, "CDisplayLabel");
+    c.kind = TextOf(q, "CStandardArrayorIndivid");
+    c.memoryIndex = IntOf(q, "CMemoryIndex");
+    c.index1 = IntOf(q, "CIndex1");
+    c.index2 = IntOf(q, "CIndex2");
+    c.nsName = TextOf(q, "CNSName");
+    c.nsSourceUnit = TextOf(q, "CNSSourceUnit");
+    c.nsDisplayLabel = TextOf(q, "CNSDisplayLabel");
+    c.nsKind = TextOf(q, "ArrayorIndividual");
+    c.nsMemoryIndex = IntOf(q, "CNSMemoryIndex");
+    c.nsIndex1 = IntOf(q, "NSIndex1");
+    c.nsIndex2 = IntOf(q, "NSIndex2");
+    all[q.FieldByName("OutputTableNum").AsInteger()].push_back(std::move(c));
+  }
+  return all;
 }
 
-int IntOf(const db::Table& t, const char* field) { return int(t.FieldByName(field).AsInteger()); }
-std::string TextOf(const db::Table& t, const char* field) { return t.FieldByName(field).AsString(); }
-
 // The columns of the current output table into its list.
-void ReadColumns(TModelVar& mv, TRequestList& list, const db::Table& out, db::Table& cols) {
-  for (cols.First(); !cols.Eof(); cols.Next()) {
-    const int decimals = IntOf(cols, "CDecimalPlaces");
-    const double factor = UserUnitFactor(out, cols);
+void ReadColumns(TModelVar& mv, TRequestList& list, const db::Table& out, const std::vector<ColumnRow>& cols) {
+  // CAmountInStandardUnits when the table outputs user units, else 1.
+  const bool userUnits = rtl::SameText(out.FieldByName("UnitsofOutput").AsString(), "User");
+  for (const ColumnRow& c : cols) {
+    const double factor = userUnits ? c.amountInStandard : 1.0;
     if (list.nonstandard) {
-      const std::string name = TextOf(cols, "CNSName");
-      const int memoryIndex = IntOf(cols, "CNSMemoryIndex");
-      if (memoryIndex < 0) {
+      if (c.nsMemoryIndex < 0) {
         dialogs::ShowMessage("Prepar for table " + list.tablename +
-                             " Variable selected is not a valid model variable ignoring " + name);
+                             " Variable selected is not a valid model variable ignoring " + c.nsName);
         return;
       }
-      if (TextOf(cols, "ArrayorIndividual") == "Individual")
-        AddIndividualRequest(mv, list, memoryIndex, name, TextOf(cols, "CNSSourceUnit"), IntOf(cols, "NSIndex1"),
-                             IntOf(cols, "NSIndex2"), TextOf(cols, "CNSDisplayLabel"), decimals, factor);
+      if (c.nsKind == "Individual")
+        AddIndividualRequest(mv, list, c.nsMemoryIndex, c.nsName, c.nsSourceUnit, c.nsIndex1, c.nsIndex2,
+                             c.nsDisplayLabel, c.decimals, factor);
       else
-        AddArrayRequest(mv, list, name, TextOf(cols, "CNSSourceUnit"), TextOf(cols, "CNSDisplayLabel"), decimals,
-                        factor, list.arraylimit);
+        AddArrayRequest(mv, list, c.nsName, c.nsSourceUnit, c.nsDisplayLabel, c.decimals, factor, list.arraylimit);
     } else {
-      const std::string name = TextOf(cols, "CName");
-      const int memoryIndex = IntOf(cols, "CMemoryIndex");
-      if (memoryIndex < 0) {
+      if (c.memoryIndex < 0) {
         dialogs::ShowMessage("Prepar for table " + list.tablename +
-                             " Variable selected is not a valid model variable ignoring " + name);
+                             " Variable selected is not a valid model variable ignoring " + c.name);
         return;
       }
-      const std::string kind = TextOf(cols, "CStandardArrayorIndivid");
-      if (kind != "Individual" && !tools::allblank(kind)) {
+      if (c.kind != "Individual" && !tools::allblank(c.kind)) {
         if (list.arraylimit < 1) dialogs::ShowMessage("prepar array limit < 1  at " + std::to_string(list.arraylimit));
-        AddArrayRequest(mv, list, name, TextOf(cols, "CSourceUnit"), TextOf(cols, "CDisplayLabel"), decimals, factor,
-                        list.arraylimit);
+        AddArrayRequest(mv, list, c.name, c.sourceUnit, c.displayLabel, c.decimals, factor, list.arraylimit);
       } else {
-        AddIndividualRequest(mv, list, memoryIndex, name, TextOf(cols, "CSourceUnit"), IntOf(cols, "CIndex1"),
-                             IntOf(cols, "CIndex2"), TextOf(cols, "CDisplayLabel"), decimals, factor);
+        AddIndividualRequest(mv, list, c.memoryIndex, c.name, c.sourceUnit, c.index1, c.index2, c.displayLabel,
+                             c.decimals, factor);
       }
     }
   }
@@ -234,6 +267,8 @@ void defineap(TModelVar& mv) {
   } catch (const rtl::Exception&) {
     dialogs::ShowMessage("prepar.defineap : error selecting first record in outputtable !");
   }
+  const auto columns = ReadAllColumns(cols);
+  const std::vector<ColumnRow> none;
   while (!out.Eof()) {
     if (out.FieldByName("Enabled").AsBoolean()) {
       auto list = std::make_shared<TPXRequestList>();
@@ -246,7 +281,9 @@ void defineap(TModelVar& mv) {
       list->lastbasisvalue = 0;
       list->nonstandard = TextOf(out, "StandardorNonStandard") != "Standard";
       ctx.RequestLists.push_back(list);
-      ReadColumns(mv, *list, out, cols);
+      const db::Field& num = out.FieldByName("OutputTableNum");
+      const auto found = num.IsNull() ? columns.end() : columns.find(num.AsInteger());
+      ReadColumns(mv, *list, out, found == columns.end() ? none : found->second);
     }
     try {
       out.Next();
@@ -266,6 +303,9 @@ void SetupOutputFiles(TModelVar& mv, const std::string& alias) {
     if (ok) {
       ctx.RequestLists.clear();
       defineap(mv);
+      std::vector<const TRequestList*> lists;
+      for (const auto& list : ctx.RequestLists) lists.push_back(list.get());
+      const auto ahead = TakeServingTablesAhead(lists, alias);
       for (const auto& list : ctx.RequestLists)
         if (!CreateTable(*list, ctx.AddDelFieldFM, ctx.frmPleaseWait, alias)) {
           ok = false;

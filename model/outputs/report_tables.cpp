@@ -171,16 +171,10 @@ bool checkexclusive(const std::string& alias, const std::string& tableName) {
   }
 }
 
-TStructureMatch fstructurematches(const TRequestList& list, const std::string& alias) {
+namespace {
+
+TStructureMatch StructureMatch(const TRequestList& list, const db::FieldDefs& defs) {
   TStructureMatch m;
-  db::FieldDefs defs;
-  try {
-    defs = db::ReadFieldDefs(alias, TableFileName(list));
-  } catch (const rtl::Exception& e) {
-    dialogs::ShowMessage("preparbase.fstructurematches : error opening table " + TableFileName(list) + " " +
-                         e.Message());
-    return m;
-  }
   bool predefined = int(defs.size()) >= kPredefinedCount;
   for (int i = 0; predefined && i < kPredefinedCount; ++i)
     predefined = rtl::SameText(defs[std::size_t(i)].name, kPredefined[i].name);
@@ -202,6 +196,42 @@ TStructureMatch fstructurematches(const TRequestList& list, const std::string& a
   }
   for (std::size_t p = std::size_t(m.matched) + 1; p < defs.size(); ++p) m.extrafields.push_back(defs[p].name);
   return m;
+}
+
+}  // namespace
+
+TStructureMatch fstructurematches(const TRequestList& list, const std::string& alias) {
+  db::FieldDefs defs;
+  try {
+    defs = db::ReadFieldDefs(alias, TableFileName(list));
+  } catch (const rtl::Exception& e) {
+    dialogs::ShowMessage("preparbase.fstructurematches : error opening table " + TableFileName(list) + " " +
+                         e.Message());
+    return {};
+  }
+  return StructureMatch(list, defs);
+}
+
+std::unique_ptr<db::UsesAhead> TakeServingTablesAhead(const std::vector<const TRequestList*>& lists,
+                                                      const std::string& alias) {
+  std::vector<const TRequestList*> own;
+  std::vector<std::string> names;
+  for (const TRequestList* list : lists) {
+    // A table two lists name may be restructured for one of them: its mark waits for its own open.
+    const auto same = [&](const TRequestList* other) { return rtl::SameText(other->tablename, list->tablename); };
+    if (!IsReportIdentifier(list->tablename) || std::count_if(lists.begin(), lists.end(), same) > 1) continue;
+    own.push_back(list);
+    names.push_back(TableFileName(*list));
+  }
+  const auto serving = [&](size_t i) {
+    try {
+      return db::TableExists(alias, names[i]) &&
+             StructureMatch(*own[i], db::ReadFieldDefs(alias, names[i])).action == 0;
+    } catch (const rtl::Exception&) {
+      return false;  // its own set-up meets the error and says so
+    }
+  };
+  return std::make_unique<db::UsesAhead>(alias, names, serving);
 }
 
 bool CreateTable(TRequestList& list, TAddDelFieldFM* form, TfrmPleaseWait* wait, const std::string& alias) {

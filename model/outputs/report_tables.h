@@ -7,11 +7,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/core/arr.h"
 #include "platform/db/definitions.h"
+
+namespace db {
+class UsesAhead;
+}
 
 namespace sidra {
 
@@ -43,6 +48,12 @@ struct TStructureMatch {
   std::vector<std::string> extrafields;
 };
 TStructureMatch fstructurematches(const TRequestList& list, const std::string& alias);
+
+// The in-use marks of the lists' tables that already serve them as they are, taken together ahead of
+// their set-up (see db::UsesAhead) and held while the result lives: the set-up of each then finds its
+// mark held. A table that needs a change, or that two lists name, is left to its own set-up.
+std::unique_ptr<db::UsesAhead> TakeServingTablesAhead(const std::vector<const TRequestList*>& lists,
+                                                      const std::string& alias);
 
 // Makes the list's table ready in the alias and leaves it open in the list for writing; a restructure
 // in part goes through the field add/drop form, and the please-wait form (may be null) says what is

@@ -700,12 +700,15 @@ std::vector<int64_t> Connection::NextAutoIncs(const std::string& table, const st
   const auto at = std::make_pair(Lower(table), Lower(field));
   ServerSession::Result r;
   if (sequences_.count(at) || n == 0) {
-    r = Session().Exec("SELECT nextval($1::regclass) FROM generate_series(1, $2)",
-                       {SequenceOf(table, field), int64_t(n)});
+    r = Session().Exec(
+        "WITH q AS MATERIALIZED (SELECT $1::regclass AS r) SELECT nextval(q.r) FROM q, "
+        "generate_series(1, $2)",
+        {SequenceOf(table, field), int64_t(n)});
   } else {
     // The sequence found and drawn from in one round trip.
     r = Session().Exec(
-        "SELECT nextval(q.s::regclass), q.s FROM (SELECT pg_get_serial_sequence($1, $2) AS s) q, generate_series(1, $3)",
+        "WITH q AS MATERIALIZED (SELECT s, s::regclass AS r FROM pg_get_serial_sequence($1, $2) AS s) "
+        "SELECT nextval(q.r), q.s FROM q, generate_series(1, $3)",
         {Quote(schema_) + "." + Quote(table), field, int64_t(n)});
     const auto* name = r.rows.empty() ? nullptr : std::get_if<std::string>(&r.rows[0][1]);
     if (!name) Refuse("an auto-increment field without its sequence (" + table + "." + field + ")");
@@ -1455,16 +1458,19 @@ void Connection::NumberHeld(const Marks& m) {
     }
   // A single table draws its own as it is written.
   if (tables.size() < 2) return;
-  std::string sql;
+  // Each sequence is named once, not once a number: the name's look-up was most of the statement's work.
+  std::string with, sql;
   std::vector<Variant> params;
   for (size_t t = 0; t < tables.size(); ++t) {
     const HeldRows& h = *held_[tables[t]];
     params.insert(params.end(), {Quote(schema_) + "." + Quote(h.key()), h.autoIncField(), int64_t(counts[t])});
-    const std::string at = std::to_string(params.size() - 2);
-    sql += std::string(t ? " UNION ALL " : "") + "SELECT " + std::to_string(t) +
-           "::bigint, nextval(q.s::regclass) FROM (SELECT pg_get_serial_sequence($" + at + ", $" +
-           std::to_string(params.size() - 1) + ") AS s) q, generate_series(1, $" + std::to_string(params.size()) + ")";
+    const std::string q = "q" + std::to_string(t), at = std::to_string(params.size() - 2);
+    with += std::string(t ? ", " : "WITH ") + q + " AS MATERIALIZED (SELECT pg_get_serial_sequence($" + at + ", $" +
+            std::to_string(params.size() - 1) + ")::regclass AS r)";
+    sql += std::string(t ? " UNION ALL " : " ") + "SELECT " + std::to_string(t) + "::bigint, nextval(" + q +
+           ".r) FROM " + q + ", generate_series(1, $" + std::to_string(params.size()) + ")";
   }
+  sql = with + sql;
   std::vector<std::vector<int64_t>> numbers(tables.size());
   for (const auto& row : Session().Exec(sql, params).rows) {
     const auto* t = std::get_if<int64_t>(&row[0]);

@@ -15,6 +15,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/names.h"
 #include "platform/db/structure.h"
+#include "platform/rtl/exceptions.h"
 
 namespace db {
 
@@ -153,6 +154,23 @@ bool CanUseExclusively(const std::string& alias, const std::string& tableName) {
   ExclusiveUse use(alias, tableName);
   return use.Held() && CanGetExclusiveAccess(alias, tableName);
 }
+
+UsesAhead::UsesAhead(const std::string& alias, const std::vector<std::string>& tableNames,
+                     const std::function<bool(size_t)>& wanted) {
+  try {
+    std::vector<std::pair<Connection*, std::string>> marks;
+    for (size_t i = 0; i < tableNames.size(); ++i) {
+      Connection& c = Connection::ForTable(alias, tableNames[i]);
+      const std::string key = TableKey(tableNames[i]);
+      if (c.OnServer() && c.Meta(key) && (!wanted || wanted(i))) marks.emplace_back(&c, key);
+    }
+    held_ = SharedUse::TakeAhead(marks);
+  } catch (const rtl::Exception&) {
+    // The open it concerns meets it again, and says so where it would have.
+  }
+}
+
+UsesAhead::~UsesAhead() = default;
 
 namespace detail {
 

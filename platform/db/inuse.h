@@ -10,6 +10,7 @@
 // engine_settings.h), one byte per table (placed by a hash of its name); a program that ends
 // loses its locks with it. A folder whose lock file cannot be made (read-only) has no in-use locks.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -73,4 +74,22 @@ private:
 };
 
 }  // namespace detail
+
+// The in-use marks of tables about to be opened, held while the object lives: on a server taken
+// together in one round trip, where each open would take its own. A table whose mark is refused, or
+// that does not exist, gets none here, and its open meets that as it would have. In a folder, where a
+// mark costs no round trip, it takes none. wanted, when given, is asked of each table (by its place
+// in tableNames) only where a mark would be taken.
+class UsesAhead {
+public:
+  UsesAhead(const std::string& alias, const std::vector<std::string>& tableNames,
+            const std::function<bool(size_t)>& wanted = nullptr);
+  ~UsesAhead();
+  UsesAhead(const UsesAhead&) = delete;
+  UsesAhead& operator=(const UsesAhead&) = delete;
+
+private:
+  std::vector<std::unique_ptr<detail::SharedUse>> held_;
+};
+
 }  // namespace db

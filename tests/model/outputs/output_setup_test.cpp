@@ -69,6 +69,41 @@ TEST_F(OutputSetupTest, EnabledTablesBecomeListsOfTheirColumnsInOrder) {
   EXPECT_FALSE(db::TableExists("pxwreports", "off"));
 }
 
+TEST_F(OutputSetupTest, EachListTakesTheColumnsOfItsOwnTableNumberInColumnOrder) {
+  const int g1 = AddOutputTable({.name = "g1"}, {{.name = "lwt", .index1 = 1}, {.name = "fdcode"}});
+  const int g2 = AddOutputTable({.name = "g2", .standard = false}, {{.name = "dreswt", .index1 = 3}});
+  // Rows added later, and out of order: ahead of g1's, between them, a table number of none and none.
+  struct Late {
+    db::Variant table;
+    int64_t columnNum;
+    const char* name;
+  };
+  const Late late[] = {{int64_t(g1), 0, "tmax"},
+                       {int64_t(g1), 1, "tmin"},
+                       {int64_t(g2 + 5), 1, "aged"},
+                       {db::Null, 1, "aged"},
+                       {int64_t(g2), 0, "tmin"}};
+  db::Table cols("pxwreportsetup", "columns");
+  cols.Open();
+  for (const Late& l : late) {
+    const bool standard = !(l.table == db::Variant(int64_t(g2)));
+    cols.Append();
+    cols.FieldByName("OutputTableNum").SetValue(l.table);
+    cols.FieldByName("ColumnNum").SetAsInteger(l.columnNum);
+    cols.FieldByName(standard ? "CName" : "CNSName").SetAsString(l.name);
+    cols.FieldByName(standard ? "CSourceUnit" : "CNSSourceUnit").SetAsString(UnitOf(l.name));
+    cols.FieldByName(standard ? "CMemoryIndex" : "CNSMemoryIndex").SetAsInteger(IndexOf(l.name));
+    cols.FieldByName(standard ? "CStandardArrayorIndivid" : "ArrayorIndividual").SetAsString("Individual");
+    cols.Post();
+  }
+  cols.Close();
+  Define();
+  ASSERT_EQ(sidra::OutputContext(*mv).RequestLists.size(), 2u);
+  EXPECT_EQ(FieldsOf(0), (std::vector<std::string>{"tmax", "lwt_1", "tmin", "fdcode"}));
+  EXPECT_EQ(FieldsOf(1), (std::vector<std::string>{"tmin", "dreswt_3"}));
+  EXPECT_TRUE(Texts().empty()) << Texts()[0];
+}
+
 TEST_F(OutputSetupTest, ArrayColumnsGiveOneFieldPerElementUpToTheArrayLimit) {
   struct Case {
     const char* variable;

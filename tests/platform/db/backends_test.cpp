@@ -847,6 +847,39 @@ TEST_P(ServerOnlyTest, TablesOpenedTogetherHoldTheirMarksAsSingleOpensDo) {
   }
 }
 
+// Marks taken ahead are held until they go, and an open made meanwhile keeps its table's; a table used
+// exclusively elsewhere, or not there, gets none, and its open meets that as a single open does.
+TEST_P(ServerOnlyTest, MarksTakenAheadAreHeldUntilTheyGoAndOpensKeepTheirOwn) {
+  CreateTable("pxwdata", "log", {Field("n", FT::AutoInc)}, {Primary("n")}, false);
+  const std::string alias = Tables();
+  detail::ServerSession other(server);
+  auto key = [&](const char* table) { return detail::RecordLockKey(schema, table, "\x01in use"); };
+  auto heldHere = [&](const char* table) {
+    TableInUse(alias, table);  // orders the look after this program's pipelined unlocks
+    if (!other.TryLock(key(table))) return true;
+    other.Unlock(key(table));
+    return false;
+  };
+  ASSERT_TRUE(other.TryLock(key("log")));
+  std::unique_ptr<TableAppender> pen;
+  {
+    UsesAhead ahead(alias, {"pen", "log", "nosuch"});
+    other.Unlock(key("log"));
+    EXPECT_TRUE(heldHere("pen"));
+    EXPECT_FALSE(heldHere("log")) << "refused ahead, so not held";
+    pen = std::make_unique<TableAppender>(alias, "pen");
+    EXPECT_EQ(Code([&] { TableAppender(alias, "nosuch"); }), errNoSuchTable);
+  }
+  EXPECT_TRUE(heldHere("pen")) << "the appender holds its own";
+  pen.reset();
+  EXPECT_FALSE(heldHere("pen"));
+  {
+    UsesAhead alone(alias, {"pen"});
+    EXPECT_TRUE(heldHere("pen"));
+  }
+  EXPECT_FALSE(heldHere("pen"));
+}
+
 // A deferred batch's write lock on a server is the schema's advisory lock: a commit that cannot have
 // it in time stores nothing and says so, naming the server; once it is free the rows go in.
 TEST_P(ServerOnlyTest, ADeferredBatchWaitsForTheBatchLock) {
