@@ -1407,14 +1407,18 @@ void Connection::Rollback() {
 
 void Connection::KeepMetaForUndo() {
   if (OnServer() || metaKept_.size() >= size_t(depth_)) return;
-  auto kept = std::make_shared<const std::map<std::string, TableMeta>>(meta_);
+  auto kept = std::make_shared<std::map<std::string, TableMeta>>(meta_);
   while (metaKept_.size() < size_t(depth_)) metaKept_.push_back({kept, metaVersion_});
 }
 
 bool Connection::RestoreKeptMeta() {
   if (metaKept_.size() <= size_t(depth_)) return false;
   const KeptMeta& k = metaKept_[size_t(depth_)];
-  meta_ = *k.meta;
+  // The levels below may share the map; when none does, it is dropped next and can be moved from.
+  if (k.meta.use_count() == 1)
+    meta_ = std::move(*k.meta);
+  else
+    meta_ = *k.meta;
   metaVersion_ = k.version;
   sequences_.clear();
   DropKeptMeta();
