@@ -1413,14 +1413,18 @@ void Connection::Rollback() {
 
 void Connection::KeepMetaForUndo() {
   if (OnServer() || metaKept_.size() >= size_t(depth_)) return;
-  auto kept = std::make_shared<const std::map<std::string, TableMeta>>(meta_);
+  auto kept = std::make_shared<std::map<std::string, TableMeta>>(meta_);
   while (metaKept_.size() < size_t(depth_)) metaKept_.push_back({kept, metaVersion_});
 }
 
 bool Connection::RestoreKeptMeta() {
   if (metaKept_.size() <= size_t(depth_)) return false;
   const KeptMeta& k = metaKept_[size_t(depth_)];
-  meta_ = *k.meta;
+  // The levels below may share the map; when none does, it is dropped next and can be moved from.
+  if (k.meta.use_count() == 1)
+    meta_ = std::move(*k.meta);
+  else
+    meta_ = *k.meta;
   metaVersion_ = k.version;
   sequences_.clear();
   DropKeptMeta();
@@ -2030,26 +2034,53 @@ void StoreMeta(Connection& c, const std::string& key, const FieldDefs& fields, c
   WriteMeta(c, key, fields, indexes, schema);
 }
 
+namespace {
+
+// Definition rows go in multi-row inserts: a statement each and not one a row, each one cached by its
+// count of rows, with a bound on its parameters well inside both backends' limits.
+constexpr size_t kMetaRowsPerInsert = 64;
+
+std::string MultiRowInsert(const std::string& head, size_t columns, size_t rows) {
+  std::string one = "(?";
+  for (size_t i = 1; i < columns; ++i) one += ", ?";
+  one += ")";
+  std::string sql = head + " VALUES" + one;
+  for (size_t r = 1; r < rows; ++r) sql += ", " + one;
+  return sql;
+}
+
+}  // namespace
+
 void WriteMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes,
                const std::string& schema) {
   const std::string q = Quote(schema) + ".";
-  for (size_t i = 0; i < fields.size(); ++i) {
-    Stmt s(c, "INSERT INTO " + q + "_px_fields(tbl, pos, name, type, size, required) VALUES(?, ?, ?, ?, ?, ?)");
-    s.Bind(1, key);
-    s.Bind(2, int64_t(i));
-    s.Bind(3, fields[i].name);
-    s.Bind(4, int64_t(fields[i].type));
-    s.Bind(5, int64_t(fields[i].size));
-    s.Bind(6, int64_t(fields[i].required));
+  for (size_t from = 0; from < fields.size(); from += kMetaRowsPerInsert) {
+    const size_t n = std::min(kMetaRowsPerInsert, fields.size() - from);
+    Stmt s(c, MultiRowInsert("INSERT INTO " + q + "_px_fields(tbl, pos, name, type, size, required)", 6, n));
+    for (size_t r = 0; r < n; ++r) {
+      const size_t i = from + r;
+      const int p = int(r * 6);
+      s.Bind(p + 1, key);
+      s.Bind(p + 2, int64_t(i));
+      s.Bind(p + 3, fields[i].name);
+      s.Bind(p + 4, int64_t(fields[i].type));
+      s.Bind(p + 5, int64_t(fields[i].size));
+      s.Bind(p + 6, int64_t(fields[i].required));
+    }
     s.Step();
   }
-  for (size_t i = 0; i < indexes.size(); ++i) {
-    Stmt s(c, "INSERT INTO " + q + "_px_indexes(tbl, pos, name, fields, options) VALUES(?, ?, ?, ?, ?)");
-    s.Bind(1, key);
-    s.Bind(2, int64_t(i));
-    s.Bind(3, indexes[i].name);
-    s.Bind(4, indexes[i].fields);
-    s.Bind(5, int64_t(indexes[i].options));
+  for (size_t from = 0; from < indexes.size(); from += kMetaRowsPerInsert) {
+    const size_t n = std::min(kMetaRowsPerInsert, indexes.size() - from);
+    Stmt s(c, MultiRowInsert("INSERT INTO " + q + "_px_indexes(tbl, pos, name, fields, options)", 5, n));
+    for (size_t r = 0; r < n; ++r) {
+      const size_t i = from + r;
+      const int p = int(r * 5);
+      s.Bind(p + 1, key);
+      s.Bind(p + 2, int64_t(i));
+      s.Bind(p + 3, indexes[i].name);
+      s.Bind(p + 4, indexes[i].fields);
+      s.Bind(p + 5, int64_t(indexes[i].options));
+    }
     s.Step();
   }
   if (schema == "main") c.Touch(key);

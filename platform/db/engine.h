@@ -336,7 +336,7 @@ private:
   // go with the schema version they were read at, so that a change another program made before the
   // transaction is still seen. Levels above those kept changed nothing.
   struct KeptMeta {
-    std::shared_ptr<const std::map<std::string, TableMeta>> meta;
+    std::shared_ptr<std::map<std::string, TableMeta>> meta;  // one map may stand for several levels
     long long version;
   };
   std::vector<KeptMeta> metaKept_;

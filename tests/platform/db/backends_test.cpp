@@ -263,6 +263,43 @@ TEST_P(BackendTest, TablesMadeRestructuredAndDeleted) {
   EXPECT_FALSE(TableExists(alias, "other"));
 }
 
+// A table of more fields and indexes than one statement writes keeps every definition in its place
+// when read back from the stored rows.
+TEST_P(BackendTest, AWideTablesDefinitionsReadBackAsMade) {
+  const std::string alias = Tables();
+  FieldDefs fields;
+  IndexDefs indexes{Primary("f0")};
+  for (int i = 0; i < 140; ++i) {
+    const std::string name = "f" + std::to_string(i);
+    switch (i % 3) {
+      case 0: fields.push_back(FieldDef{name, FT::Long, 0, i % 2 == 0}); break;
+      case 1: fields.push_back(FieldDef{name, FT::Alpha, 1 + i % 40, false}); break;
+      default: fields.push_back(FieldDef{name, FT::Number, 0, true}); break;
+    }
+    if (i > 0 && i % 2 == 0)
+      indexes.push_back(Secondary("By" + name, name + ";f1", i % 4 == 0 ? unsigned(ixDescending) : 0u));
+  }
+  CreateTable(alias, "wide", fields, indexes, false);
+  detail::Connection::ForAlias(alias).ForgetMeta();
+  const FieldDefs readFields = ReadFieldDefs(alias, "wide");
+  ASSERT_EQ(readFields.size(), fields.size());
+  for (size_t i = 0; i < fields.size(); ++i) {
+    SCOPED_TRACE(fields[i].name);
+    EXPECT_EQ(readFields[i].name, fields[i].name);
+    EXPECT_EQ(readFields[i].type, fields[i].type);
+    EXPECT_EQ(readFields[i].size, fields[i].size);
+    EXPECT_EQ(readFields[i].required, fields[i].required);
+  }
+  const IndexDefs readIndexes = ReadIndexDefs(alias, "wide");
+  ASSERT_EQ(readIndexes.size(), indexes.size());
+  for (size_t i = 0; i < indexes.size(); ++i) {
+    SCOPED_TRACE(indexes[i].fields);
+    EXPECT_EQ(readIndexes[i].name, indexes[i].name);
+    EXPECT_EQ(readIndexes[i].fields, indexes[i].fields);
+    EXPECT_EQ(readIndexes[i].options, indexes[i].options);
+  }
+}
+
 // Local SQL names columns in any case and compares texts ignoring case where it says so.
 TEST_P(BackendTest, LocalSqlReadsAndWritesTheTables) {
   const std::string alias = Tables();
