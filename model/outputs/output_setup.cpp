@@ -107,15 +107,15 @@ struct ColumnRow {
   int nsMemoryIndex = 0, nsIndex1 = 0, nsIndex2 = 0;
 };
 
-// Every output table's columns in the columns' index order (nulls first, as the index keeps them on both
-// backends), by table number: read in one statement, where following the output table with the linked
-// columns read them once for each table.
+// Every output table's columns in the columns' index order (nulls first on both backends: a server's
+// order is put that way where the statement is translated), by table number: read in one statement,
+// where following the output table with the linked columns read them once for each table.
 std::unordered_map<int64_t, std::vector<ColumnRow>> ReadAllColumns(const db::Table& cols) {
   db::Query q(cols.DatabaseName);
   q.SQL.Add("select OutputTableNum, CDecimalPlaces, CAmountInStandardUnits, CName, CSourceUnit, CDisplayLabel,");
   q.SQL.Add("CStandardArrayorIndivid, CMemoryIndex, CIndex1, CIndex2, CNSName, CNSSourceUnit, CNSDisplayLabel,");
   q.SQL.Add("ArrayorIndividual, CNSMemoryIndex, NSIndex1, NSIndex2 from \"" + cols.TableName + "\"");
-  q.SQL.Add("where OutputTableNum is not null order by OutputTableNum, ColumnNum nulls first, ColID, rowid");
+  q.SQL.Add("where OutputTableNum is not null order by OutputTableNum, ColumnNum, ColID, rowid");
   q.Open();
   std::unordered_map<int64_t, std::vector<ColumnRow>> all;
   for (q.First(); !q.Eof(); q.Next()) {
