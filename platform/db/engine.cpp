@@ -2049,40 +2049,40 @@ std::string MultiRowInsert(const std::string& head, size_t columns, size_t rows)
   return sql;
 }
 
+// Rows [0, count) inserted kMetaRowsPerInsert to a statement; `bindRow(s, first, i)` binds row i's values
+// from parameter `first` on.
+template <class BindRow>
+void InsertInBlocks(Connection& c, const std::string& head, size_t columns, size_t count, BindRow bindRow) {
+  for (size_t from = 0; from < count; from += kMetaRowsPerInsert) {
+    const size_t n = std::min(kMetaRowsPerInsert, count - from);
+    Stmt s(c, MultiRowInsert(head, columns, n));
+    for (size_t r = 0; r < n; ++r) bindRow(s, int(r * columns) + 1, from + r);
+    s.Step();
+  }
+}
+
 }  // namespace
 
 void WriteMeta(Connection& c, const std::string& key, const FieldDefs& fields, const IndexDefs& indexes,
                const std::string& schema) {
   const std::string q = Quote(schema) + ".";
-  for (size_t from = 0; from < fields.size(); from += kMetaRowsPerInsert) {
-    const size_t n = std::min(kMetaRowsPerInsert, fields.size() - from);
-    Stmt s(c, MultiRowInsert("INSERT INTO " + q + "_px_fields(tbl, pos, name, type, size, required)", 6, n));
-    for (size_t r = 0; r < n; ++r) {
-      const size_t i = from + r;
-      const int p = int(r * 6);
-      s.Bind(p + 1, key);
-      s.Bind(p + 2, int64_t(i));
-      s.Bind(p + 3, fields[i].name);
-      s.Bind(p + 4, int64_t(fields[i].type));
-      s.Bind(p + 5, int64_t(fields[i].size));
-      s.Bind(p + 6, int64_t(fields[i].required));
-    }
-    s.Step();
-  }
-  for (size_t from = 0; from < indexes.size(); from += kMetaRowsPerInsert) {
-    const size_t n = std::min(kMetaRowsPerInsert, indexes.size() - from);
-    Stmt s(c, MultiRowInsert("INSERT INTO " + q + "_px_indexes(tbl, pos, name, fields, options)", 5, n));
-    for (size_t r = 0; r < n; ++r) {
-      const size_t i = from + r;
-      const int p = int(r * 5);
-      s.Bind(p + 1, key);
-      s.Bind(p + 2, int64_t(i));
-      s.Bind(p + 3, indexes[i].name);
-      s.Bind(p + 4, indexes[i].fields);
-      s.Bind(p + 5, int64_t(indexes[i].options));
-    }
-    s.Step();
-  }
+  InsertInBlocks(c, "INSERT INTO " + q + "_px_fields(tbl, pos, name, type, size, required)", 6, fields.size(),
+                 [&](Stmt& s, int p, size_t i) {
+                   s.Bind(p, key);
+                   s.Bind(p + 1, int64_t(i));
+                   s.Bind(p + 2, fields[i].name);
+                   s.Bind(p + 3, int64_t(fields[i].type));
+                   s.Bind(p + 4, int64_t(fields[i].size));
+                   s.Bind(p + 5, int64_t(fields[i].required));
+                 });
+  InsertInBlocks(c, "INSERT INTO " + q + "_px_indexes(tbl, pos, name, fields, options)", 5, indexes.size(),
+                 [&](Stmt& s, int p, size_t i) {
+                   s.Bind(p, key);
+                   s.Bind(p + 1, int64_t(i));
+                   s.Bind(p + 2, indexes[i].name);
+                   s.Bind(p + 3, indexes[i].fields);
+                   s.Bind(p + 4, int64_t(indexes[i].options));
+                 });
   if (schema == "main") c.Touch(key);
 }
 
