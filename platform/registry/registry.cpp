@@ -278,13 +278,7 @@ bool TRegistry::ValueExists(const std::string& name) const {
   return s && FindValue(*s, name);
 }
 
-std::string TRegistry::ReadString(const std::string& name) const {
-  if (current_.empty()) return {};
-  Store store = Load(StoreFile(root_));
-  Section* s = FindSection(store, current_);
-  std::string* v = s ? FindValue(*s, name) : nullptr;
-  return v ? *v : std::string();
-}
+std::string TRegistry::ReadString(const std::string& name) const { return ReadStrings({name}).front(); }
 
 std::vector<std::string> TRegistry::ReadStrings(const std::vector<std::string>& names) const {
   std::vector<std::string> out(names.size());
