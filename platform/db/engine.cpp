@@ -44,10 +44,8 @@ void TakeIndexesInOrder(std::vector<std::pair<int64_t, IndexDef>>& rows, detail:
   for (auto& [pos, i] : rows) m.indexes.push_back(std::move(i));
 }
 
-}  // namespace
-
-namespace {
 WaitObserver* g_waitObserver = nullptr;
+
 }  // namespace
 
 WaitObserver* SetWaitObserver(WaitObserver* observer) {
