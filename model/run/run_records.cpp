@@ -1,5 +1,9 @@
 #include "model/run/run_records.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/core/modelvar.h"
 #include "model/outputs/write_batch.h"
 #include "model/run/rndiets.h"
@@ -27,6 +31,16 @@ const char* const kSummaryFields[] = {"LastRunStamp", "DataSet",     "Descriptio
                                       "Buyer1",       "Buyer2",      "Buyer3",      "MCPPS1",          "MCPPS2",
                                       "MCPPS3",       "IPVal",       "PigVC",       "ILwt1",           "Housing",
                                       "Age_mating",   "Age_weaning", "Reprod",      "Allp6p",          "SimClimat"};
+
+// The simulations row's diet fields the run used, each with its diet's name.
+std::vector<std::pair<std::string, std::string>> UsedDiets(const TModelVar& mv) {
+  std::vector<std::pair<std::string, std::string>> used;
+  for (int k = 1; k <= 20; ++k) {
+    const int d = mv.ordfd[k];
+    if (d > 0 && d <= mv.fdnam.size()) used.emplace_back("Diet" + std::to_string(k), mv.fdnam[d]);
+  }
+  return used;
+}
 
 }  // namespace
 
@@ -106,10 +120,7 @@ bool saveoutputdatatosimulations(TModelVar& mv, const TRunTables& t) {
     db::BatchScope batch("pxwdata", db::WriteLock::WhenWritten, kLongWriteWaitMs);
     GotoRunRow(mv, sims);
     sims.Edit();
-    for (int k = 1; k <= 20; ++k) {
-      const int d = mv.ordfd[k];
-      if (d > 0 && d <= mv.fdnam.size()) sims.FieldByName("Diet" + std::to_string(k)).SetAsString(mv.fdnam[d]);
-    }
+    for (const auto& [field, diet] : UsedDiets(mv)) sims.FieldByName(field).SetAsString(diet);
     sims.Post();
     if (ds != nullptr && ds->Active() && ds->Locate("DSNum", {db::Variant(sims.FieldByName("DSNum").AsInteger())})) {
       ds->Edit();
@@ -220,10 +231,7 @@ void PrepareRunEnd(const TModelVar& mv, const TRunTables& t) {
     }
   };
   std::vector<std::string> diets, current{"DSNum", "SimNum", "CltNum", "ClientCode"};
-  for (int k = 1; k <= 20; ++k) {
-    const int d = mv.ordfd[k];
-    if (d > 0 && d <= mv.fdnam.size()) diets.push_back("Diet" + std::to_string(k));
-  }
+  for (const auto& used : UsedDiets(mv)) diets.push_back(used.first);
   current.insert(current.end(), std::begin(kSummaryFields), std::end(kSummaryFields));
   for (int k = 1; k <= 20; ++k) current.push_back("Diet" + std::to_string(k));
   prepare(t.Simulations, diets);
