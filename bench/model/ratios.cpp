@@ -4,8 +4,8 @@
 // - the whole sidra1 process on the demo grower and sow, as the front end starts it, against the floor
 //   (wall time, and processor time, user + system, of each whole process):
 //   the sqlite3 program, started as a process, creating tables with the same numbers of columns as the
-//   enabled report tables and inserting the same numbers of rows as the run writes, in one
-//   transaction (WAL);
+//   enabled report tables and the weight x P2 table (that one with its unique index of four columns)
+//   and inserting the same numbers of rows as the run writes, in one transaction (WAL);
 // - one output row as the run writes it against a raw prepared insert of the same columns;
 // - 15 grower runs started together on one collection against one run;
 // - the front end (porvex) started to its main window, which it closes at once without a screen,
@@ -125,6 +125,7 @@ struct ReportTable {
   std::string name;
   int64_t columns = 0;
   int64_t rows = 0;  // of one run
+  bool weightP2 = false;
 };
 
 class Bench {
@@ -175,6 +176,12 @@ public:
       t.rows = Number(reports, "select count(*) from \"" + name + "\" where simnum = " + std::to_string(simnum));
       tables.push_back(t);
     }
+    // The run writes its weight x P2 rows beside the report tables, whichever are enabled.
+    ReportTable w{"g2wtp2matrix"};
+    w.columns = Number(reports, "select count(*) from pragma_table_info('g2wtp2matrix')");
+    w.rows = Number(reports, "select count(*) from g2wtp2matrix where Simnum = " + std::to_string(simnum));
+    w.weightP2 = true;
+    tables.push_back(w);
     for (sqlite3* db : {setup, reports, runs}) sqlite3_close(db);
     return tables;
   }
@@ -186,6 +193,10 @@ public:
     out << "PRAGMA journal_mode=WAL;\nPRAGMA synchronous=NORMAL;\nBEGIN IMMEDIATE;\n";
     for (const auto& t : tables) {
       const std::string table = "floor_" + t.name;
+      if (t.weightP2) {
+        WeightP2Rows(out, table, t);
+        continue;
+      }
       out << "DROP TABLE IF EXISTS " << table << ";\nCREATE TABLE " << table
           << " (simnum INTEGER, rrnday INTEGER, recnum INTEGER PRIMARY KEY AUTOINCREMENT";
       for (int64_t c = 3; c < t.columns; ++c) out << ", c" << c << " REAL";
@@ -198,6 +209,22 @@ public:
     }
     out << "COMMIT;\n";
     return file.string();
+  }
+  // The weight x P2 table's shape: simnum, day, buyer and weight class under one unique index, the rest
+  // reals; the rows a day's buyers and weight classes, in the index's order as the run writes them.
+  static void WeightP2Rows(std::ostream& out, const std::string& table, const ReportTable& t) {
+    constexpr int64_t kADay = 11;
+    out << "DROP TABLE IF EXISTS " << table << ";\nCREATE TABLE " << table
+        << " (simnum INTEGER, rrnday INTEGER, buynam TEXT, wtclwt REAL";
+    for (int64_t c = 4; c < t.columns; ++c) out << ", c" << c << " REAL";
+    out << ");\nCREATE UNIQUE INDEX " << table << "_primary ON " << table << " (simnum, rrnday, buynam, wtclwt);\n";
+    for (int64_t r = 0; r < t.rows; ++r) {
+      const int64_t cls = r % kADay;
+      out << "INSERT INTO " << table << " VALUES (1, " << r / kADay << ", 'BUYER" << (cls < kADay / 2 ? 1 : 2) << "', "
+          << double(cls) * 5.0 + 60.0;
+      for (int64_t c = 4; c < t.columns; ++c) out << ", " << double(r) * 0.25 + double(c) + 0.125;
+      out << ");\n";
+    }
   }
   void Floor(const std::string& script) {
     Check(process::RunAndWait("sqlite3", {(home_ / "floor.sqlite").string(), ".output /dev/null", ".read " + script}),
@@ -241,9 +268,11 @@ int main(int argc, char** argv) {
       shape[ds] = bench.Shape(ds);
       scripts[ds] = bench.FloorScript(ds == kGrower ? "grower" : "sow", shape[ds]);
     }
-    std::printf("%zu enabled report tables; rows a run: grower %lld, sow %lld; %d pairs each, medians\n",
-                shape[kGrower].size(), static_cast<long long>(Sum(shape[kGrower], &ReportTable::rows)),
-                static_cast<long long>(Sum(shape[kSow], &ReportTable::rows)), pairs);
+    std::printf(
+        "%zu enabled report tables and the weight x P2 table; rows a run: grower %lld, sow %lld; %d pairs each, "
+        "medians\n",
+        shape[kGrower].size() - 1, static_cast<long long>(Sum(shape[kGrower], &ReportTable::rows)),
+        static_cast<long long>(Sum(shape[kSow], &ReportTable::rows)), pairs);
     std::printf("%-64s %10s %10s %8s %8s\n", "A / B", "A", "B", "A/B", "target");
 
     PairedTimes p[5];
