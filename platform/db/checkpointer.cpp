@@ -1,6 +1,8 @@
 #include "platform/db/checkpointer.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
@@ -29,6 +31,7 @@ Checkpointer::~Checkpointer() {
 
 int Checkpointer::AfterCommit(void* self, sqlite3* db, const char* schema, int pages) {
   auto* c = static_cast<Checkpointer*>(self);
+  if (pages >= c->pages_ / 4 && std::strcmp(schema, "main") == 0) c->StartWriteOut();
   if (pages < c->pages_) return SQLITE_OK;
   bool here = std::strcmp(schema, "main") != 0;  // an attached folder's file has no thread of its own
   if (!here) {
@@ -44,6 +47,13 @@ int Checkpointer::AfterCommit(void* self, sqlite3* db, const char* schema, int p
   else
     c->wake_.notify_one();
   return SQLITE_OK;
+}
+
+void Checkpointer::StartWriteOut() const {
+  const int fd = open((file_ + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // starts the writes, waits for none
+  close(fd);
 }
 
 int Checkpointer::Taken() const {

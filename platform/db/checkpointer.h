@@ -24,7 +24,10 @@ public:
 
   // Installed as the connection's log hook: after a commit that left the log with `pages` pages, a
   // checkpoint is asked of the thread (started the first time); where the thread has no connection
-  // of its own, the committing connection checkpoints, as it would without this.
+  // of its own, the committing connection checkpoints, as it would without this. Once the log holds a
+  // quarter of those pages, each commit also starts the disk's writes of the log's new pages, so that
+  // the checkpoint's sync of the log (on the thread, or at the last program's close) has little left
+  // to wait for; SQLite syncs the log only there.
   static int AfterCommit(void* self, sqlite3* db, const char* schema, int pages);
   // Checkpoints taken on the thread so far.
   int Taken() const;
@@ -33,6 +36,7 @@ public:
 
 private:
   void Run();
+  void StartWriteOut() const;
   std::string file_;
   int pages_;
   mutable std::mutex mutex_;
