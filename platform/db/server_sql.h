@@ -39,6 +39,11 @@ std::string ServerColumnNames(const std::string& sql, const TableColumns& tables
 std::vector<std::string> ServerTableDdl(const std::string& table, const std::string& key, const FieldDefs& fields,
                                         const IndexDefs& indexes);
 
+// The statement that marks a schema's definitions changed (`schema` quoted): its stamp in the
+// change-stamps table, under a name no table can have. Run in the transaction of every change to the
+// definitions, after it, so that a schema's version never moves before its definitions do.
+std::string DefinitionsChangedSql(const std::string& schema);
+
 // A binary field compared with a value in a condition on a server: a text parameter cannot meet bytes
 // there, so the value goes as the hex text of its bytes (ServerBytesHex, null as null), read back by this
 // parameter's SQL. Bytes then compare as on the disk: byte by byte as unsigned, then by length.
