@@ -419,10 +419,6 @@ std::map<std::pair<std::string, std::string>, ReadAhead>& ReadAheads() {
   return kept;
 }
 
-// The name of a schema's definitions' stamp among its tables' change stamps: a table's name never
-// begins with it.
-constexpr const char* kDefinitionsStamp = "_px_definitions";
-
 // The server's counterpart of a schema's version, for each of `schemas` (their names; each one's
 // regnamespace goes in `params`): `with` heads the statement, `of[i]` is the version of schemas[i] in
 // it. Its tables as they are now (a table made or dropped, by the engine or by hand, changes their
@@ -2109,7 +2105,8 @@ void WriteMeta(Connection& c, const std::string& key, const FieldDefs& fields, c
                    s.Bind(p + 3, indexes[i].fields);
                    s.Bind(p + 4, int64_t(indexes[i].options));
                  });
-  if (c.OnServer()) c.Exec(DefinitionsChangedSql(Quote(schema)));
+  // On a server the schema is always the connection's own.
+  if (c.OnServer()) c.Touch(kDefinitionsStamp);
   if (schema == "main") c.Touch(key);
 }
 

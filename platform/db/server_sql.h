@@ -39,9 +39,12 @@ std::string ServerColumnNames(const std::string& sql, const TableColumns& tables
 std::vector<std::string> ServerTableDdl(const std::string& table, const std::string& key, const FieldDefs& fields,
                                         const IndexDefs& indexes);
 
-// The statement that marks a schema's definitions changed (`schema` quoted): its stamp in the
-// change-stamps table, under a name no table can have. Run in the transaction of every change to the
-// definitions, after it, so that a schema's version never moves before its definitions do.
+// A schema's definitions' stamp among its tables' change stamps, under a name no table can have: every
+// change to the definitions moves it in the change's own transaction, with the tables' stamps at the
+// commit (Connection::Touch), so that the version never moves before the definitions do and the row
+// is held only while the transaction commits.
+inline constexpr const char* kDefinitionsStamp = "_px_definitions";
+// The statement that moves it in `schema` (quoted), for a transaction of the server's own.
 std::string DefinitionsChangedSql(const std::string& schema);
 
 // A binary field compared with a value in a condition on a server: a text parameter cannot meet bytes

@@ -324,5 +324,29 @@ TEST_P(ServerProgramsTest, EachKindOfChangeToTheTablesIsSeenByTheNextRun) {
   }
 }
 
+TEST_P(ServerProgramsTest, ChangesToTwoTablesInOneTransactionLeaveAnotherProgramsChangeGoingOn) {
+  // Here a table is changed, then another program changes a second one, then this program changes the
+  // second one too: the other program must not wait for this transaction, which waits for it.
+  CreateTable(alias, "pens", {Field("a", FT::Long)}, {}, false);
+  detail::Connection& c = detail::Connection::ForAlias(alias);
+  detail::Transaction t(c);
+  AddField(alias, "simulations", Field("w", FT::Long));
+  const pid_t other = Start({"addfield", alias, "pens", "b"});
+  int status = -1;
+  for (int i = 0; i < 1000 && waitpid(other, &status, WNOHANG) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (status == -1) {
+    kill(other, SIGKILL);
+    Wait(other);
+  }
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program waited";
+  AddField(alias, "pens", Field("c", FT::Long));
+  t.Commit();
+  std::vector<std::string> names;
+  for (const FieldDef& f : ReadFieldDefs(alias, "pens")) names.push_back(f.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(ReadFieldDefs(alias, "simulations").size(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, ServerProgramsTest, testing::Values(Where::Server),
                          [](const auto&) { return "Server"; });
