@@ -422,8 +422,9 @@ std::map<std::pair<std::string, std::string>, ReadAhead>& ReadAheads() {
 // The server's counterpart of a schema's version, for each of `schemas` (their names; each one's
 // regnamespace goes in `params`): `with` heads the statement, `of[i]` is the version of schemas[i] in
 // it. Its tables as they are now (a table made or dropped, by the engine or by hand, changes their
-// count or their highest oid; all the schemas in one pass over the catalogue), plus the stamp every
-// change to the engine's definitions moves in the change's own transaction.
+// count or their highest oid; all the schemas in one pass over the catalogue) with the stamp every
+// change to the engine's definitions moves in the change's own transaction, hashed together so that a
+// move of one cannot be undone by a move of the other.
 struct ServerVersions {
   std::string with;
   std::vector<std::string> of;
@@ -435,8 +436,9 @@ ServerVersions ServerVersionsOf(const std::vector<std::string>& schemas, std::ve
     params.push_back(Quote(schema));
     const std::string ns = "$" + std::to_string(params.size()) + "::regnamespace";
     in += (in.empty() ? "" : ", ") + ns;
-    v.of.push_back("coalesce((SELECT n FROM px_classes WHERE ns = " + ns + "), 0) + coalesce((SELECT stamp FROM " +
-                   Quote(schema) + "._px_tables WHERE name = '" + kDefinitionsStamp + "'), 0)");
+    v.of.push_back("hashint8extended(coalesce((SELECT n FROM px_classes WHERE ns = " + ns +
+                   "), 0), coalesce((SELECT stamp FROM " + Quote(schema) + "._px_tables WHERE name = '" +
+                   kDefinitionsStamp + "'), 0))");
   }
   v.with =
       "WITH px_classes AS MATERIALIZED (SELECT relnamespace AS ns, count(*) * 1000003 + max(oid::bigint) AS n "
@@ -556,8 +558,10 @@ void WriteKept(const KeptDefinitions& kept) {
 }  // namespace
 
 std::string DefinitionsChangedSql(const std::string& schema) {
+  // A schema made anew starts from its transaction's number, past every stamp the one it replaces had
+  // (each of those was moved by a transaction of its own since that one's start).
   return "INSERT INTO " + schema + "._px_tables(name, changed, stamp) VALUES ('" + kDefinitionsStamp +
-         "', NULL, 1) ON CONFLICT(name) DO UPDATE SET stamp = _px_tables.stamp + 1";
+         "', NULL, txid_current()) ON CONFLICT(name) DO UPDATE SET stamp = _px_tables.stamp + 1";
 }
 
 void Connection::ForgetReadAhead(const std::string& server, const std::string& schema) {

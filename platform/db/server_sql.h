@@ -44,7 +44,7 @@ std::vector<std::string> ServerTableDdl(const std::string& table, const std::str
 // commit (Connection::Touch), so that the version never moves before the definitions do and the row
 // is held only while the transaction commits.
 inline constexpr const char* kDefinitionsStamp = "_px_definitions";
-// The statement that moves it in `schema` (quoted), for a transaction of the server's own.
+// The statement that sets it in `schema` (quoted) made anew, for a transaction of the server's own.
 std::string DefinitionsChangedSql(const std::string& schema);
 
 // A binary field compared with a value in a condition on a server: a text parameter cannot meet bytes

@@ -313,6 +313,13 @@ TEST_P(ServerProgramsTest, EachKindOfChangeToTheTablesIsSeenByTheNextRun) {
       {"made by hand", [&] { byHand("CREATE TABLE sheds (_px_key bigint PRIMARY KEY, c bigint)"); }, "sheds",
        "c" + along + "\n"},
       {"dropped by hand", [&] { byHand("DROP TABLE sheds"); }, "sheds", "(none)"},
+      {"made once more", [&] { CreateTable(alias, "pens", {Field("a", FT::Long)}, {}, false); }, "pens",
+       "a" + along + "\n"},
+      {"the whole collection made again",
+       [&] {
+         CopyToServer(TestServer(), {{alias, "pxwdata"}}, true);
+       },
+       "pens", "(none)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
