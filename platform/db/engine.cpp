@@ -419,14 +419,32 @@ std::map<std::pair<std::string, std::string>, ReadAhead>& ReadAheads() {
   return kept;
 }
 
-// The server's counterpart of a schema's version (q: the schema quoted, ns: it as a regnamespace): its
-// tables and their definitions' rows as they are now (a table made, dropped or redefined changes them).
-std::string ServerVersion(const std::string& q, const std::string& ns) {
-  return "(SELECT count(*) * 1000003 + coalesce(max(oid::bigint), 0) FROM pg_class WHERE relnamespace = " + ns +
-         ") + (SELECT count(*) + coalesce(sum(hashtext(name || fields || options)), 0) FROM " + q +
-         "_px_indexes) + (SELECT count(*) + coalesce(sum(hashtext(tbl || name || type || size || required || pos)), "
-         "0) FROM " +
-         q + "_px_fields)";
+// The server's counterpart of a schema's version, for each of `schemas` (their names; each one's
+// regnamespace goes in `params`): `with` heads the statement, `of[i]` is the version of schemas[i] in
+// it. Its tables as they are now (a table made or dropped, by the engine or by hand, changes their
+// count or their highest oid; all the schemas in one pass over the catalogue) with the stamp every
+// change to the engine's definitions moves in the change's own transaction, hashed together so that a
+// move of one cannot be undone by a move of the other.
+struct ServerVersions {
+  std::string with;
+  std::vector<std::string> of;
+};
+ServerVersions ServerVersionsOf(const std::vector<std::string>& schemas, std::vector<Variant>& params) {
+  ServerVersions v;
+  std::string in;
+  for (const std::string& schema : schemas) {
+    params.push_back(Quote(schema));
+    const std::string ns = "$" + std::to_string(params.size()) + "::regnamespace";
+    in += (in.empty() ? "" : ", ") + ns;
+    v.of.push_back("hashint8extended(coalesce((SELECT n FROM px_classes WHERE ns = " + ns +
+                   "), 0), coalesce((SELECT stamp FROM " + Quote(schema) + "._px_tables WHERE name = '" +
+                   kDefinitionsStamp + "'), 0))");
+  }
+  v.with =
+      "WITH px_classes AS MATERIALIZED (SELECT relnamespace AS ns, count(*) * 1000003 + max(oid::bigint) AS n "
+      "FROM pg_class WHERE relnamespace IN (" +
+      in + ") GROUP BY relnamespace) ";
+  return v;
 }
 
 // Schemas' definitions as last read, kept between runs beside the aliases, by server and schema with
@@ -448,7 +466,7 @@ std::string ServerKey(const std::string& server) {
   return buf;
 }
 
-constexpr const char* kDefinitionsHeader = "porvex server definitions 1";
+constexpr const char* kDefinitionsHeader = "porvex server definitions 2";
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> parts;
@@ -539,6 +557,13 @@ void WriteKept(const KeptDefinitions& kept) {
 
 }  // namespace
 
+std::string DefinitionsChangedSql(const std::string& schema) {
+  // A schema made anew starts from its transaction's number, past every stamp the one it replaces had
+  // (each of those was moved by a transaction of its own since that one's start).
+  return "INSERT INTO " + schema + "._px_tables(name, changed, stamp) VALUES ('" + kDefinitionsStamp +
+         "', NULL, txid_current()) ON CONFLICT(name) DO UPDATE SET stamp = _px_tables.stamp + 1";
+}
+
 void Connection::ForgetReadAhead(const std::string& server, const std::string& schema) {
   auto& kept = ReadAheads();
   for (auto it = kept.begin(); it != kept.end();)
@@ -559,14 +584,14 @@ void Connection::ReadAheadSchemas() {
   for (const std::string& schema : schemas) anyKept = anyKept || kept.count({serverKey, schema});
   if (anyKept) {
     // The versions alone first: a schema kept at its version now needs nothing more.
-    std::string sql;
     std::vector<Variant> params;
-    for (const std::string& schema : schemas) {
-      params.push_back(schema);
-      params.push_back(Quote(schema));
-      if (!sql.empty()) sql += " UNION ALL ";
-      sql += "SELECT $" + std::to_string(params.size() - 1) + "::text, " +
-             ServerVersion(Quote(schema) + ".", "$" + std::to_string(params.size()) + "::regnamespace");
+    const std::vector<std::string> list(schemas.begin(), schemas.end());
+    const ServerVersions versions = ServerVersionsOf(list, params);
+    std::string sql;
+    for (size_t i = 0; i < list.size(); ++i) {
+      params.push_back(list[i]);
+      sql += (i ? " UNION ALL SELECT $" : versions.with + "SELECT $") + std::to_string(params.size()) + "::text, " +
+             versions.of[i];
     }
     ServerSession::Result r;
     try {
@@ -588,16 +613,17 @@ void Connection::ReadAheadSchemas() {
     if (toRead.empty()) return;
   }
   // Each schema's version as Meta reckons it, its fields, indexes and tables, in one statement.
-  std::string sql;
   std::vector<Variant> params;
-  for (const std::string& schema : toRead) {
-    const std::string q = Quote(schema);
-    params.push_back(schema);
-    params.push_back(q);
-    const std::string n = "$" + std::to_string(params.size() - 1) + "::text",
-                      ns = "$" + std::to_string(params.size()) + "::regnamespace";
-    if (!sql.empty()) sql += " UNION ALL ";
-    sql += "SELECT " + n + ", 'v'::text, ''::text, ''::text, " + ServerVersion(q + ".", ns) +
+  const std::vector<std::string> list(toRead.begin(), toRead.end());
+  const ServerVersions reckon = ServerVersionsOf(list, params);
+  std::string sql = reckon.with;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::string q = Quote(list[i]);
+    params.push_back(list[i]);
+    const std::string n = "$" + std::to_string(params.size()) + "::text",
+                      ns = "$" + std::to_string(i + 1) + "::regnamespace";
+    if (i) sql += " UNION ALL ";
+    sql += "SELECT " + n + ", 'v'::text, ''::text, ''::text, " + reckon.of[i] +
            ", 0::bigint, 0::bigint, 0::bigint, NULL::text UNION ALL SELECT " + n +
            ", 'f', tbl, name, type, size, required, pos, NULL FROM " + q + "._px_fields UNION ALL SELECT " + n +
            ", 'i', tbl, name, options, 0, 0, pos, fields FROM " + q + "._px_indexes UNION ALL SELECT " + n +
@@ -1866,7 +1892,9 @@ const TableMeta* Connection::Meta(const std::string& tableKey) {
   }
   if (shared_) {
     metaChecked_ = std::chrono::steady_clock::now();
-    ServerSession::Result r = Session().Exec("SELECT " + ServerVersion("", "$1::regnamespace"), {Quote(schema_)});
+    std::vector<Variant> params;
+    const ServerVersions versions = ServerVersionsOf({schema_}, params);
+    ServerSession::Result r = Session().Exec(versions.with + "SELECT " + versions.of[0], params);
     version = std::get<int64_t>(r.rows.at(0).at(0));
   } else {
     Stmt s(*this, "PRAGMA schema_version");
@@ -2081,6 +2109,8 @@ void WriteMeta(Connection& c, const std::string& key, const FieldDefs& fields, c
                    s.Bind(p + 3, indexes[i].fields);
                    s.Bind(p + 4, int64_t(indexes[i].options));
                  });
+  // On a server the schema is always the connection's own.
+  if (c.OnServer()) c.Touch(kDefinitionsStamp);
   if (schema == "main") c.Touch(key);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/query.h"
 
 #include <cctype>
+#include <utility>
 
 #include "platform/db/convert.h"
 #include "platform/db/dataset_impl.h"
@@ -236,12 +237,19 @@ void Query::OpenSource(Source& source) {
   source.conn = &Conn();
   pending_.clear();
   Run(pending_, true);
+  pendingKept_ = true;
   source = d_->src_;
   source.conn = &Conn();
 }
 
 void Query::FetchRows(std::vector<Row>& rows) {
-  if (!pending_.empty() && !Filtered()) {
+  // The opening run's rows serve the first view when nothing narrows it; an empty result counts as
+  // rows too, unless a master's row may have moved since.
+  const bool kept = std::exchange(pendingKept_, false) && !Filtered() && (!pending_.empty() || !MasterSource());
+  std::string where;
+  std::vector<Variant> binds;
+  if (kept) ViewConditions(where, binds);
+  if (kept && where.empty()) {
     rows = std::move(pending_);
     pending_.clear();
     return;

@@ -84,6 +84,7 @@ private:
   std::string sql_;              // translated text
   std::vector<int> paramSlots_;  // for each ? in sql_, the parameter it takes
   std::vector<Row> pending_;
+  bool pendingKept_ = false;  // pending_ holds the opening run's rows, not yet taken
   bool live_ = false;
   int rowsAffected_ = 0;
 };

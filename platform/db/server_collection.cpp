@@ -232,6 +232,7 @@ void CopyToServer(const std::string& server, const std::vector<ServerCopy>& copi
       while (stamps.Step())
         s.Exec("INSERT INTO " + Quote(c.schema) + "._px_tables(name, changed, stamp) VALUES($1, $2, $3)",
                {stamps.Column(0), stamps.Column(1), stamps.Column(2)});
+      s.Exec(detail::DefinitionsChangedSql(Quote(c.schema)));
     }
     s.ExecScript("COMMIT");
   } catch (...) {

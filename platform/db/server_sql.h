@@ -39,6 +39,14 @@ std::string ServerColumnNames(const std::string& sql, const TableColumns& tables
 std::vector<std::string> ServerTableDdl(const std::string& table, const std::string& key, const FieldDefs& fields,
                                         const IndexDefs& indexes);
 
+// A schema's definitions' stamp among its tables' change stamps, under a name no table can have: every
+// change to the definitions moves it in the change's own transaction, with the tables' stamps at the
+// commit (Connection::Touch), so that the version never moves before the definitions do and the row
+// is held only while the transaction commits.
+inline constexpr const char* kDefinitionsStamp = "_px_definitions";
+// The statement that sets it in `schema` (quoted) made anew, for a transaction of the server's own.
+std::string DefinitionsChangedSql(const std::string& schema);
+
 // A binary field compared with a value in a condition on a server: a text parameter cannot meet bytes
 // there, so the value goes as the hex text of its bytes (ServerBytesHex, null as null), read back by this
 // parameter's SQL. Bytes then compare as on the disk: byte by byte as unsigned, then by length.

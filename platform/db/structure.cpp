@@ -32,6 +32,7 @@ void DropTable(Connection& c, const std::string& schema, const std::string& key)
   Stmt e(c, "DELETE FROM " + Quote(schema) + "._px_indexes WHERE tbl = ?");
   e.Bind(1, key);
   e.Step();
+  if (c.OnServer()) c.Touch(kDefinitionsStamp);
   // The table's row in _px_tables stays, so that its change stamp keeps growing if it is made again.
 }
 

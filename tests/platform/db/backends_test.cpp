@@ -323,6 +323,25 @@ TEST_P(BackendTest, LocalSqlReadsAndWritesTheTables) {
   EXPECT_EQ(u.RowsAffected(), 1);
 }
 
+TEST_P(BackendTest, AQueryShowsItsRowsAsTheyAreAtEachOpenAndRefresh) {
+  // The opening run's rows serve the first view only, empty ones too.
+  const std::string alias = Tables();
+  Query q(alias);
+  q.SQL.SetText("select * from pen where grp = 9");
+  q.RequestLive = true;
+  q.Open();
+  EXPECT_EQ(q.RecordCount(), 0);
+  Table t(alias, "pen");
+  t.Open();
+  t.AppendRecord({Null, int64_t(9), std::string("n"), 4.0});
+  q.Refresh();
+  EXPECT_EQ(q.RecordCount(), 1);
+  t.AppendRecord({Null, int64_t(9), std::string("m"), 5.0});
+  q.Close();
+  q.Open();
+  EXPECT_EQ(Ids(q).size(), 2u);
+}
+
 // An appender's rows in a deferred batch are held until it commits, those of an inner scope undone
 // dropped; the auto-increment numbers them in order.
 TEST_P(BackendTest, AppendedRowsOfADeferredBatchAreStoredAtItsCommit) {

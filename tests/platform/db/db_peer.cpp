@@ -8,6 +8,7 @@
 //   db_peer delete <where> <table> <n>               deletes the nth row
 //   db_peer lock <where> <table> <record> <marker>   takes the record's lock (record_locks.h) and
 //                                                    holds it as hold does; exit 3 when it is refused
+//   db_peer addfield <where> <table> <field>         adds a whole-number field to the table
 // <where> is a folder, or the name of an alias of $PORVEX_HOME.
 #include <chrono>
 #include <cstdio>
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
     if (mode == "lock" && argc >= 6) {
       if (!db::TryLockRecord(alias, argv[3], argv[4])) return 3;
       HoldWhile(argv[5]);
+      return 0;
+    }
+    if (mode == "addfield" && argc >= 5) {
+      db::AddField(alias, argv[3], db::FieldDef{argv[4], db::FieldType::Long, 0, false});
       return 0;
     }
     db::Table t(alias, argv[3]);

@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/db/aliases.h"
+#include "platform/db/engine.h"
 #include "platform/db/errors.h"
 #include "platform/db/record_locks.h"
 #include "platform/db/structure.h"
@@ -264,6 +267,92 @@ TEST_P(ServerProgramsTest, EachRunSeesTheTablesAsDefinedThenWhateverItKeptBefore
     std::ofstream(kept, std::ios::trunc) << text;
     EXPECT_EQ(fields(), now);
   }
+}
+
+TEST_P(ServerProgramsTest, EachKindOfChangeToTheTablesIsSeenByTheNextRun) {
+  // What a run kept is taken only while the schema is as it was: every kind of change must show, and
+  // a kept file from before a change must not bring the old tables back.
+  const std::filesystem::path kept = std::filesystem::path(AliasFile()).parent_path() / "server-definitions";
+  auto fields = [&](const std::string& table) {
+    int fd = -1;
+    const pid_t p = Start({"fields", alias, table}, &fd);
+    const std::string out = Read(fd);
+    return Wait(p) == 0 ? out : "(none)";
+  };
+  auto byHand = [&](const std::string& sql) {
+    detail::ServerSession s(TestServer());
+    s.ExecScript("SET search_path = " + detail::QuoteServerIdent(alias) + "; " + sql);
+  };
+  const std::string along = ":" + std::to_string(int(FT::Long)) + ":0:0 ";
+  const std::string alpha = ":" + std::to_string(int(FT::Alpha)) + ":";
+  EXPECT_EQ(fields("simulations"), "Simnum:" + std::to_string(int(FT::AutoInc)) + ":0:0 v" + along + "\n");
+  std::string first;
+  {
+    std::ifstream in(kept);
+    first.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_FALSE(first.empty());
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::string table, seen;
+  };
+  const std::vector<Case> cases = {
+      {"made", [&] { CreateTable(alias, "pens", {Field("a", FT::Long)}, {}, false); }, "pens", "a" + along + "\n"},
+      {"redefined", [&] { AddField(alias, "pens", Field("b", FT::Alpha, 6)); }, "pens",
+       "a" + along + "b" + alpha + "6:0 \n"},
+      {"its definitions alone",
+       [&] {
+         detail::Connection& c = detail::Connection::ForAlias(alias);
+         detail::Transaction t(c);
+         detail::StoreMeta(c, "pens", {Field("a", FT::Long), Field("b", FT::Alpha, 9)}, {}, c.schema());
+         t.Commit();
+       },
+       "pens", "a" + along + "b" + alpha + "9:0 \n"},
+      {"dropped", [&] { DeleteTable(alias, "pens"); }, "pens", "(none)"},
+      {"made by hand", [&] { byHand("CREATE TABLE sheds (_px_key bigint PRIMARY KEY, c bigint)"); }, "sheds",
+       "c" + along + "\n"},
+      {"dropped by hand", [&] { byHand("DROP TABLE sheds"); }, "sheds", "(none)"},
+      {"made once more", [&] { CreateTable(alias, "pens", {Field("a", FT::Long)}, {}, false); }, "pens",
+       "a" + along + "\n"},
+      {"the whole collection made again",
+       [&] {
+         CopyToServer(TestServer(), {{alias, "pxwdata"}}, true);
+       },
+       "pens", "(none)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fields(c.table);  // what the run before the change saw is kept
+    c.change();
+    EXPECT_EQ(fields(c.table), c.seen);
+    std::ofstream(kept, std::ios::trunc) << first;
+    EXPECT_EQ(fields(c.table), c.seen);
+  }
+}
+
+TEST_P(ServerProgramsTest, ChangesToTwoTablesInOneTransactionLeaveAnotherProgramsChangeGoingOn) {
+  // Here a table is changed, then another program changes a second one, then this program changes the
+  // second one too: the other program must not wait for this transaction, which waits for it.
+  CreateTable(alias, "pens", {Field("a", FT::Long)}, {}, false);
+  detail::Connection& c = detail::Connection::ForAlias(alias);
+  detail::Transaction t(c);
+  AddField(alias, "simulations", Field("w", FT::Long));
+  const pid_t other = Start({"addfield", alias, "pens", "b"});
+  int status = -1;
+  for (int i = 0; i < 1000 && waitpid(other, &status, WNOHANG) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (status == -1) {
+    kill(other, SIGKILL);
+    Wait(other);
+  }
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program waited";
+  AddField(alias, "pens", Field("c", FT::Long));
+  t.Commit();
+  std::vector<std::string> names;
+  for (const FieldDef& f : ReadFieldDefs(alias, "pens")) names.push_back(f.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(ReadFieldDefs(alias, "simulations").size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ServerProgramsTest, testing::Values(Where::Server),
