@@ -420,14 +420,14 @@ std::map<std::pair<std::string, std::string>, ReadAhead>& ReadAheads() {
 }
 
 // The server's counterpart of a schema's version, for each of `schemas` (their names; each one's
-// regnamespace goes in `params`): `with` heads the statement, `of[i]` is the version of schemas[i] in
-// it. Its tables as they are now (a table made or dropped, by the engine or by hand, changes their
-// count or their highest oid; all the schemas in one pass over the catalogue) with the stamp every
-// change to the engine's definitions moves in the change's own transaction, hashed together so that a
-// move of one cannot be undone by a move of the other.
+// regnamespace goes in `params`, `ns[i]` its parameter): `with` heads the statement, `of[i]` is the
+// version of schemas[i] in it. Its tables as they are now (a table made or dropped, by the engine or
+// by hand, changes their count or their highest oid; all the schemas in one pass over the catalogue)
+// with the stamp every change to the engine's definitions moves in the change's own transaction,
+// hashed together so that a move of one cannot be undone by a move of the other.
 struct ServerVersions {
   std::string with;
-  std::vector<std::string> of;
+  std::vector<std::string> of, ns;
 };
 ServerVersions ServerVersionsOf(const std::vector<std::string>& schemas, std::vector<Variant>& params) {
   ServerVersions v;
@@ -436,6 +436,7 @@ ServerVersions ServerVersionsOf(const std::vector<std::string>& schemas, std::ve
     params.push_back(Quote(schema));
     const std::string ns = "$" + std::to_string(params.size()) + "::regnamespace";
     in += (in.empty() ? "" : ", ") + ns;
+    v.ns.push_back(ns);
     v.of.push_back("hashint8extended(coalesce((SELECT n FROM px_classes WHERE ns = " + ns +
                    "), 0), coalesce((SELECT stamp FROM " + Quote(schema) + "._px_tables WHERE name = '" +
                    kDefinitionsStamp + "'), 0))");
@@ -620,8 +621,8 @@ void Connection::ReadAheadSchemas() {
   for (size_t i = 0; i < list.size(); ++i) {
     const std::string q = Quote(list[i]);
     params.push_back(list[i]);
-    const std::string n = "$" + std::to_string(params.size()) + "::text",
-                      ns = "$" + std::to_string(i + 1) + "::regnamespace";
+    const std::string n = "$" + std::to_string(params.size()) + "::text";
+    const std::string& ns = reckon.ns[i];
     if (i) sql += " UNION ALL ";
     sql += "SELECT " + n + ", 'v'::text, ''::text, ''::text, " + reckon.of[i] +
            ", 0::bigint, 0::bigint, 0::bigint, NULL::text UNION ALL SELECT " + n +
