@@ -26,6 +26,7 @@ struct Libpq {
   decltype(&::PQclear) clear;
   decltype(&::PQcmdTuples) cmdTuples;
   decltype(&::PQconnectdb) connectdb;
+  decltype(&::PQconnectdbParams) connectdbParams;
   decltype(&::PQconninfoFree) conninfoFree;
   decltype(&::PQconninfoParse) conninfoParse;
   decltype(&::PQerrorMessage) errorMessage;
@@ -79,6 +80,7 @@ const Libpq& Pq() {
     Load(pq.clear, "PQclear");
     Load(pq.cmdTuples, "PQcmdTuples");
     Load(pq.connectdb, "PQconnectdb");
+    Load(pq.connectdbParams, "PQconnectdbParams");
     Load(pq.conninfoFree, "PQconninfoFree");
     Load(pq.conninfoParse, "PQconninfoParse");
     Load(pq.errorMessage, "PQerrorMessage");
@@ -168,7 +170,10 @@ std::string SchemaOf(const std::string& alias) { return Lower(alias); }
 
 std::string QuoteServerIdent(const std::string& ident) { return Quote(ident); }
 
-void CheckConnInfo(const std::string& conninfo) {
+namespace {
+
+// The keywords a connection string gives values to.
+std::vector<std::pair<std::string, std::string>> ConnInfoValues(const std::string& conninfo) {
   char* err = nullptr;
   PQconninfoOption* opts = Pq().conninfoParse(conninfo.c_str(), &err);
   if (!opts) {
@@ -176,10 +181,24 @@ void CheckConnInfo(const std::string& conninfo) {
     Pq().freemem(err);
     DatabaseError("The server name '" + conninfo + "' cannot be read: " + why, errIo);
   }
-  bool password = false;
+  std::vector<std::pair<std::string, std::string>> out;
   for (PQconninfoOption* o = opts; o->keyword; ++o)
-    if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val) password = true;
+    if (o->val && *o->val) out.emplace_back(o->keyword, o->val);
   Pq().conninfoFree(opts);
+  return out;
+}
+
+std::string ConnInfoValue(const std::string& conninfo, const std::string& keyword) {
+  for (auto& [k, v] : ConnInfoValues(conninfo))
+    if (k == keyword) return v;
+  return "";
+}
+
+}  // namespace
+
+void CheckConnInfo(const std::string& conninfo) {
+  bool password = false;
+  for (const auto& [k, v] : ConnInfoValues(conninfo)) password = password || k == "password";
   // Said without the string itself, which holds the password.
   if (password)
     DatabaseError("A server name must not hold a password: keep it in ~/.pgpass (or the file PGPASSFILE names).",
@@ -198,7 +217,15 @@ std::optional<ServerTarget> ServerOf(const std::string& alias) {
 
 ServerSession::ServerSession(const std::string& conninfo) : conninfo_(conninfo) {
   CheckConnInfo(conninfo);
-  conn_ = Pq().connectdb(conninfo.c_str());
+  // The session's settings go in the connection's start-up message, not in a round trip after it; the
+  // server name's own options (or PGOPTIONS, which an options keyword would hide) go with them.
+  std::string options = ConnInfoValue(conninfo, "options");
+  if (options.empty())
+    if (const char* env = std::getenv("PGOPTIONS")) options = env;
+  options += " -c extra_float_digits=3";
+  const char* const keys[] = {"dbname", "client_encoding", "options", nullptr};
+  const char* const values[] = {conninfo.c_str(), "UTF8", options.c_str(), nullptr};
+  conn_ = Pq().connectdbParams(keys, values, 1);
   if (!conn_ || Pq().status(conn_) != CONNECTION_OK) {
     std::string why = conn_ ? Trimmed(Pq().errorMessage(conn_)) : "out of memory";
     Pq().finish(conn_);
@@ -208,7 +235,6 @@ ServerSession::ServerSession(const std::string& conninfo) : conninfo_(conninfo) 
   // Notices (a schema that already exists) are the engine's business, not the terminal's.
   Pq().setNoticeProcessor(
       conn_, [](void*, const char*) {}, nullptr);
-  ExecScript("SET client_encoding = 'UTF8'; SET extra_float_digits = 3");
 }
 
 ServerSession::~ServerSession() { Pq().finish(conn_); }
