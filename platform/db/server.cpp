@@ -63,9 +63,18 @@ struct Libpq {
   decltype(&::PQtransactionStatus) transactionStatus;
 };
 
+// Its symbols, and its two dozen libraries', are looked up among themselves first: the program's own
+// libraries (Qt's) then need not be searched for each of their ten thousand relocations, which halves
+// the load. Not under the address sanitizer, which must see every allocation and refuses the flag.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLibpqOpen = RTLD_NOW | RTLD_LOCAL;
+#else
+constexpr int kLibpqOpen = RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+
 const Libpq& Pq() {
   static const Libpq loaded = [] {
-    void* lib = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen("libpq.so.5", kLibpqOpen);
     if (lib == nullptr) {
       const char* why = dlerror();
       DatabaseError(
