@@ -283,6 +283,10 @@ ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vec
   return Run(sql, params, true, forms, false, guarded);
 }
 
+void ServerSession::ExecAndCommit(const std::string& sql, const std::vector<Variant>& params) {
+  ResultPtr r(Send(sql, params, true, false, nullptr, false, false, "COMMIT"));
+}
+
 ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const std::vector<Variant>& params) {
   return Run(sql, params, false);
 }
@@ -373,7 +377,7 @@ void ServerSession::UnlockSoon(int64_t key, bool shared) {
 
 bool ServerSession::Guards(bool guarded) const {
   // Outside a transaction a statement is its own; a failed one refuses the savepoint anyway.
-  return guarded && conn_ && Pq().transactionStatus(conn_) == PQTRANS_INTRANS;
+  return guarded && conn_ && (beginPending_ || Pq().transactionStatus(conn_) == PQTRANS_INTRANS);
 }
 
 void ServerSession::UndoStatement() {
@@ -385,7 +389,8 @@ void ServerSession::UndoStatement() {
 }
 
 pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                               bool binaryResult, const std::vector<char>* forms, bool anySchema, bool guarded) {
+                               bool binaryResult, const std::vector<char>* forms, bool anySchema, bool guarded,
+                               const char* then) {
   Drain();
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
@@ -423,14 +428,16 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       if (!formats[i]) types[i] = 0;
   const std::string change = anySchema ? std::string() : SchemaChange();
   const bool guard = Guards(guarded);
+  const bool begin = std::exchange(beginPending_, false);
   ResultPtr r;
-  if (change.empty() && !guard) {
+  if (change.empty() && !guard && !begin && !then) {
     r.reset(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
                             anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
                             binaryResult ? 1 : 0));
   } else {
     // In one round trip: the search path's change, a sync after it so that the statement's failure
-    // does not undo it outside a transaction; then the statement, in its savepoint when guarded.
+    // does not undo it outside a transaction; then the transaction's BEGIN when still to be sent, the
+    // statement, in its savepoint when guarded, and what goes after it.
     auto plain = [this](const char* q) {
       return Pq().sendQueryParams(conn_, q, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     };
@@ -440,11 +447,13 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       sent = sent && plain(change.c_str()) && Pq().pipelineSync(conn_) == 1;
       ++syncs;
     }
+    if (begin) sent = sent && plain("BEGIN");
     if (guard) sent = sent && plain("SAVEPOINT px_statement");
     sent = sent && Pq().sendQueryParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
                                         anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
                                         binaryResult ? 1 : 0) == 1;
     if (guard) sent = sent && plain("RELEASE px_statement");
+    if (then) sent = sent && plain(then);
     sent = sent && Pq().pipelineSync(conn_) == 1;
     // One result a command, those skipped after a failure too (PGRES_PIPELINE_ABORTED).
     std::vector<ResultPtr> got;
@@ -464,13 +473,17 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       got.emplace_back(one);
     }
     Pq().exitPipelineMode(conn_);
-    const size_t commands = (change.empty() ? 1 : 2) + (guard ? 2 : 0);
+    const size_t commands = (change.empty() ? 1 : 2) + (begin ? 1 : 0) + (guard ? 2 : 0) + (then ? 1 : 0);
     if (synced < syncs || got.size() != commands) Fail(got.empty() ? nullptr : got.front().release(), sql);
     size_t at = 0;
     if (!change.empty()) {
       if (Pq().resultStatus(got[0].get()) != PGRES_COMMAND_OK) Fail(got[0].release(), change);
       schema_ = wanted_;
       at = 1;
+    }
+    if (begin) {
+      if (Pq().resultStatus(got[at].get()) != PGRES_COMMAND_OK) Fail(got[at].release(), "BEGIN");
+      ++at;
     }
     if (guard) {
       // A savepoint refused leaves the statement unsent: the transaction had failed already.
@@ -483,6 +496,14 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       if (Pq().resultStatus(got[at + 2].get()) != PGRES_COMMAND_OK) Fail(got[at + 2].release(), sql);
       ++at;
     }
+    if (then) {
+      // The statement's own failure comes first; what went after it was skipped.
+      const size_t last = at + (guard ? 2 : 1);
+      const ExecStatusType st = Pq().resultStatus(got[at].get());
+      if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) {
+        if (Pq().resultStatus(got[last].get()) != PGRES_COMMAND_OK) Fail(got[last].release(), then);
+      }
+    }
     r = std::move(got[at]);
   }
   const ExecStatusType st = r ? Pq().resultStatus(r.get()) : PGRES_FATAL_ERROR;
@@ -493,7 +514,9 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
 void ServerSession::ExecScript(const std::string& sql) {
   Drain();
   const std::string change = SchemaChange();
-  const std::string script = change.empty() ? sql : sql.empty() ? change : change + "; " + sql;
+  std::string script = change;
+  for (const std::string& part : {std::string(std::exchange(beginPending_, false) ? "BEGIN" : ""), sql})
+    if (!part.empty()) script += (script.empty() ? "" : "; ") + part;
   // A script's results come one per statement; the first failure is the script's.
   if (!Pq().sendQuery(conn_, script.c_str())) Fail(nullptr, sql);
   PGresult* failed = nullptr;
@@ -517,7 +540,7 @@ void ServerSession::ExecScript(const std::string& sql) {
 
 void ServerSession::CopyIn(const std::string& sql, const std::string& data) {
   Drain();
-  if (!SchemaChange().empty()) ExecScript("");
+  if (!SchemaChange().empty() || beginPending_) ExecScript("");
   ResultPtr start(Pq().exec(conn_, sql.c_str()));
   if (!start || Pq().resultStatus(start.get()) != PGRES_COPY_IN) Fail(start.release(), sql);
   bool sent = Pq().putCopyData(conn_, data.data(), int(data.size())) == 1;
