@@ -118,6 +118,34 @@ TEST_F(ServerTest, FailuresCarryTheEngineCodesAndTexts) {
   EXPECT_EQ(a->Exec("SELECT count(*) FROM k").rows[0][0], Variant(int64_t(1)));
 }
 
+TEST_F(ServerTest, ATransactionsBeginAndCommitGoWithItsStatements) {
+  a->ExecScript("CREATE TABLE t (id bigint PRIMARY KEY)");
+  auto b = Another();
+  auto seen = [&] { return b->Exec("SELECT count(*) FROM t").rows[0][0]; };
+  // Begun: the statement is in the transaction, unseen by another until the commit sent with the next.
+  a->BeginSoon();
+  a->Exec("INSERT INTO t VALUES (1)");
+  EXPECT_EQ(seen(), Variant(int64_t(0)));
+  a->ExecAndCommit("INSERT INTO t VALUES (2)", {});
+  EXPECT_EQ(seen(), Variant(int64_t(2)));
+  EXPECT_FALSE(a->InFailedTransaction());
+  // A guarded statement's failure undoes it alone, the BEGIN sent with it standing.
+  a->BeginSoon();
+  EXPECT_EQ(Code([&] { a->Exec("INSERT INTO t VALUES (1)", {}, nullptr, true); }), errKeyViolation);
+  a->Exec("INSERT INTO t VALUES (3)");
+  EXPECT_EQ(seen(), Variant(int64_t(2)));
+  // A statement failing before the COMMIT leaves the transaction open and failed; undone, nothing kept.
+  EXPECT_EQ(Code([&] { a->ExecAndCommit("INSERT INTO t VALUES (2)", {}); }), errKeyViolation);
+  EXPECT_TRUE(a->InFailedTransaction());
+  a->ExecScript("ROLLBACK");
+  EXPECT_EQ(seen(), Variant(int64_t(2)));
+  // A BEGIN dropped before anything went: what follows is its own, seen at once.
+  a->BeginSoon();
+  a->DropBegin();
+  a->Exec("INSERT INTO t VALUES (4)");
+  EXPECT_EQ(seen(), Variant(int64_t(3)));
+}
+
 TEST_F(ServerTest, ARowLockedByAnotherConnectionIsTheBusyError) {
   a->ExecScript("CREATE TABLE r (id bigint PRIMARY KEY, n bigint); INSERT INTO r VALUES (1, 0)");
   auto b = Another();
