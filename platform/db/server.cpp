@@ -67,10 +67,13 @@ struct Libpq {
 // libraries (Qt's) then need not be searched for each of their ten thousand relocations, which halves
 // the load. Not under the address sanitizer, which must see every allocation and refuses the flag.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kLibpqOpen = RTLD_NOW | RTLD_LOCAL;
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
 #else
-constexpr int kLibpqOpen = RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND;
+constexpr bool kAddressSanitizer = false;
 #endif
+constexpr int kLibpqOpen = RTLD_NOW | RTLD_LOCAL | (kAddressSanitizer ? 0 : RTLD_DEEPBIND);
 
 const Libpq& Pq() {
   static const Libpq loaded = [] {
