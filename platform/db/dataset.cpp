@@ -1270,7 +1270,9 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
         if (VarIsNull(k)) return;
       ix->rows.emplace(KeyText(key), std::make_pair(ref, std::move(value)));
     };
-    if (d_->store_.OnDemand()) {
+    // A view that fits in its first block has every row read already: no statement for it.
+    const bool read = !d_->store_.OnDemand() || (d_->store_.KeysKnown() && d_->store_.Count() <= ViewBlockRows());
+    if (!read) {
       const ViewSql& view = d_->store_.Sql();
       std::string cols;
       for (int s : slots) cols += ", " + Quote(d_->src_.defs[size_t(s)].name);
@@ -1286,7 +1288,7 @@ Variant Dataset::Lookup(const std::string& keyFields, const std::vector<Variant>
       for (int p = 0, n = d_->store_.Count(); p < n; ++p) {
         RowPtr r = d_->store_.At(p);
         for (size_t i = 0; i < key.size(); ++i) key[i] = r->v[size_t(slots[i])];
-        add(p, resultSlot >= 0 ? r->v[size_t(resultSlot)] : Null);
+        add(d_->store_.OnDemand() ? r->id : p, resultSlot >= 0 ? r->v[size_t(resultSlot)] : Null);
       }
     }
   }

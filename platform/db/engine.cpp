@@ -388,6 +388,7 @@ ServerSession& Connection::TxSession() {
 
 void Connection::EndTx() {
   if (!tx_) return;
+  tx_->DropBegin();
   tx_->SetOwner(nullptr);
   tx_ = nullptr;
 }
@@ -859,7 +860,7 @@ void Connection::BeginServerWrite(int waitMs) {
       s.Lock(RecordLockKey(schema_, "", "\x01write"), waitMs);
       batchLock_ = true;
     }
-    s.ExecScript("BEGIN");
+    s.BeginSoon();
   } catch (const rtl::EDatabaseError&) {
     if (!batchLock_) EndTx();
     throw;
@@ -1133,13 +1134,7 @@ void Connection::Begin(bool deferred, int lockWaitMs) {
     } else if (deferred_) {
       levels_.push_back(HeldSizes());
     } else if (depth_ == 0) {
-      ServerSession& s = TxSession();
-      try {
-        s.ExecScript("BEGIN");
-      } catch (const rtl::EDatabaseError&) {
-        EndTx();
-        throw;
-      }
+      TxSession().BeginSoon();
     } else {
       Session().ExecScript("SAVEPOINT px" + std::to_string(depth_));
     }
@@ -1202,19 +1197,33 @@ void Connection::BeginWrite(int waitMs) {
   if (rc != SQLITE_OK) Fail(rc, "BEGIN IMMEDIATE");
 }
 
-void Connection::StampTouched() {
+void Connection::CommitStamped() {
+  if (!shared_) {
+    StampTouched();
+    RawExec("COMMIT");
+  } else if (touched_.empty()) {
+    Session().ExecScript("COMMIT");
+  } else {
+    StampTouched(true);
+  }
+}
+
+void Connection::StampTouched(bool commit) {
   if (touched_.empty()) return;
   double now = NowDateTime();
   if (shared_) {
-    // All of them in one round trip.
+    // All of them in one round trip, with the COMMIT when asked.
     std::string sql = "INSERT INTO _px_tables(name, changed, stamp) VALUES ";
     std::vector<Variant> params{now};
     for (const auto& [key, who] : touched_) {
       params.push_back(key);
       sql += (params.size() > 2 ? ", ($" : "($") + std::to_string(params.size()) + ", $1, 1)";
     }
-    Session().Exec(sql + " ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = _px_tables.stamp + 1",
-                   params);
+    sql += " ON CONFLICT(name) DO UPDATE SET changed = excluded.changed, stamp = _px_tables.stamp + 1";
+    if (commit)
+      Session().ExecAndCommit(sql, params);
+    else
+      Session().Exec(sql, params);
     return;
   }
   for (const auto& [key, who] : touched_) {
@@ -1230,8 +1239,7 @@ void Connection::StampTouched() {
 void Connection::Commit() {
   if (shared_ && !deferred_ && !failed_) {
     if (depth_ == 1) {
-      StampTouched();
-      Session().ExecScript("COMMIT");
+      CommitStamped();
       EndOutermost();
     } else {
       Session().ExecScript("RELEASE px" + std::to_string(depth_ - 1));
@@ -1244,10 +1252,7 @@ void Connection::Commit() {
       // Writing the held rows failed earlier: what SQLite's transaction holds was written before.
       const std::string failure = failure_;
       const int code = failureCode_;
-      if (!deferred_ || locked_) {
-        StampTouched();
-        RawExec("COMMIT");
-      }
+      if (!deferred_ || locked_) CommitStamped();
       EndOutermost();
       DatabaseError(failure, code);
     }
@@ -1298,7 +1303,6 @@ void Connection::CommitHeld(const std::function<void()>* last) {
   }
   // The stamps and the commit below are the batch's own: they must not write the held rows.
   const KeepHeld keep(keepHeld_);
-  auto exec = [&](const char* sql) { RawExec(sql); };
   std::exception_ptr lastFailure;
   // All the rows, a statement a table, in one commit.
   try {
@@ -1320,8 +1324,7 @@ void Connection::CommitHeld(const std::function<void()>* last) {
       deferred_ = true;
     }
     if (!lastFailure) {
-      StampTouched();
-      exec("COMMIT");
+      CommitStamped();
       EndOutermost();
       return;
     }
@@ -1366,8 +1369,7 @@ void Connection::CommitHeld(const std::function<void()>* last) {
       BeginWrite(heldLockWaitMs_);
       locked_ = true;
       WriteHeldUpTo(parts_[upTo - 1]);
-      StampTouched();
-      exec("COMMIT");
+      CommitStamped();
       locked_ = false;
       stored = upTo;
     } catch (const std::exception&) {
@@ -1532,11 +1534,9 @@ void Connection::EndDeferred() {
   deferred_ = locked_ = failed_ = false;
   if (batchLock_) {
     batchLock_ = false;
-    // A server gone has freed it already.
-    try {
-      Session().Unlock(RecordLockKey(schema_, "", "\x01write"));
-    } catch (const rtl::EDatabaseError&) {
-    }
+    // Not waited for: the server frees it as it reads it, before anything sent after. A server gone
+    // has freed it already.
+    Session().UnlockSoon(RecordLockKey(schema_, "", "\x01write"), false);
   }
   // The session is free for the other schemas' transactions again.
   if (depth_ == 0) EndTx();

@@ -367,7 +367,10 @@ private:
   void NumberHeld(const Marks& m);
   void DropHeldFrom(const Marks& m);
   void ClearHeld();
-  void StampTouched();  // the touched tables' change stamps, in the transaction about to commit
+  // The touched tables' change stamps, in the transaction about to commit; on a server `commit` sends
+  // the COMMIT in the same round trip.
+  void StampTouched(bool commit = false);
+  void CommitStamped();                                          // the stamps, then the commit
   void CommitHeld(const std::function<void()>* last = nullptr);  // the outermost commit of a deferred batch
   void PrepareHeldWrites();  // before the lock is taken: SQLite's parsing is not done under it
   void EndDeferred();

@@ -26,6 +26,7 @@ struct Libpq {
   decltype(&::PQclear) clear;
   decltype(&::PQcmdTuples) cmdTuples;
   decltype(&::PQconnectdb) connectdb;
+  decltype(&::PQconnectdbParams) connectdbParams;
   decltype(&::PQconninfoFree) conninfoFree;
   decltype(&::PQconninfoParse) conninfoParse;
   decltype(&::PQerrorMessage) errorMessage;
@@ -62,9 +63,21 @@ struct Libpq {
   decltype(&::PQtransactionStatus) transactionStatus;
 };
 
+// Its symbols, and its two dozen libraries', are looked up among themselves first: the program's own
+// libraries (Qt's) then need not be searched for each of their ten thousand relocations, which halves
+// the load. Not under the address sanitizer, which must see every allocation and refuses the flag.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+constexpr int kLibpqOpen = RTLD_NOW | RTLD_LOCAL | (kAddressSanitizer ? 0 : RTLD_DEEPBIND);
+
 const Libpq& Pq() {
   static const Libpq loaded = [] {
-    void* lib = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen("libpq.so.5", kLibpqOpen);
     if (lib == nullptr) {
       const char* why = dlerror();
       DatabaseError(
@@ -79,6 +92,7 @@ const Libpq& Pq() {
     Load(pq.clear, "PQclear");
     Load(pq.cmdTuples, "PQcmdTuples");
     Load(pq.connectdb, "PQconnectdb");
+    Load(pq.connectdbParams, "PQconnectdbParams");
     Load(pq.conninfoFree, "PQconninfoFree");
     Load(pq.conninfoParse, "PQconninfoParse");
     Load(pq.errorMessage, "PQerrorMessage");
@@ -168,7 +182,10 @@ std::string SchemaOf(const std::string& alias) { return Lower(alias); }
 
 std::string QuoteServerIdent(const std::string& ident) { return Quote(ident); }
 
-void CheckConnInfo(const std::string& conninfo) {
+namespace {
+
+// The keywords a connection string gives values to.
+std::vector<std::pair<std::string, std::string>> ConnInfoValues(const std::string& conninfo) {
   char* err = nullptr;
   PQconninfoOption* opts = Pq().conninfoParse(conninfo.c_str(), &err);
   if (!opts) {
@@ -176,10 +193,24 @@ void CheckConnInfo(const std::string& conninfo) {
     Pq().freemem(err);
     DatabaseError("The server name '" + conninfo + "' cannot be read: " + why, errIo);
   }
-  bool password = false;
+  std::vector<std::pair<std::string, std::string>> out;
   for (PQconninfoOption* o = opts; o->keyword; ++o)
-    if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val) password = true;
+    if (o->val && *o->val) out.emplace_back(o->keyword, o->val);
   Pq().conninfoFree(opts);
+  return out;
+}
+
+std::string ConnInfoValue(const std::string& conninfo, const std::string& keyword) {
+  for (auto& [k, v] : ConnInfoValues(conninfo))
+    if (k == keyword) return v;
+  return "";
+}
+
+}  // namespace
+
+void CheckConnInfo(const std::string& conninfo) {
+  bool password = false;
+  for (const auto& [k, v] : ConnInfoValues(conninfo)) password = password || k == "password";
   // Said without the string itself, which holds the password.
   if (password)
     DatabaseError("A server name must not hold a password: keep it in ~/.pgpass (or the file PGPASSFILE names).",
@@ -198,7 +229,15 @@ std::optional<ServerTarget> ServerOf(const std::string& alias) {
 
 ServerSession::ServerSession(const std::string& conninfo) : conninfo_(conninfo) {
   CheckConnInfo(conninfo);
-  conn_ = Pq().connectdb(conninfo.c_str());
+  // The session's settings go in the connection's start-up message, not in a round trip after it; the
+  // server name's own options (or PGOPTIONS, which an options keyword would hide) go with them.
+  std::string options = ConnInfoValue(conninfo, "options");
+  if (options.empty())
+    if (const char* env = std::getenv("PGOPTIONS")) options = env;
+  options += " -c extra_float_digits=3";
+  const char* const keys[] = {"dbname", "client_encoding", "options", nullptr};
+  const char* const values[] = {conninfo.c_str(), "UTF8", options.c_str(), nullptr};
+  conn_ = Pq().connectdbParams(keys, values, 1);
   if (!conn_ || Pq().status(conn_) != CONNECTION_OK) {
     std::string why = conn_ ? Trimmed(Pq().errorMessage(conn_)) : "out of memory";
     Pq().finish(conn_);
@@ -208,7 +247,6 @@ ServerSession::ServerSession(const std::string& conninfo) : conninfo_(conninfo) 
   // Notices (a schema that already exists) are the engine's business, not the terminal's.
   Pq().setNoticeProcessor(
       conn_, [](void*, const char*) {}, nullptr);
-  ExecScript("SET client_encoding = 'UTF8'; SET extra_float_digits = 3");
 }
 
 ServerSession::~ServerSession() { Pq().finish(conn_); }
@@ -246,6 +284,10 @@ void ServerSession::Fail(void* result, const std::string& context) const {
 ServerSession::Result ServerSession::Exec(const std::string& sql, const std::vector<Variant>& params,
                                           const std::vector<char>* forms, bool guarded) {
   return Run(sql, params, true, forms, false, guarded);
+}
+
+void ServerSession::ExecAndCommit(const std::string& sql, const std::vector<Variant>& params) {
+  ResultPtr r(Send(sql, params, true, false, nullptr, false, false, "COMMIT"));
 }
 
 ServerSession::Result ServerSession::ExecUntyped(const std::string& sql, const std::vector<Variant>& params) {
@@ -338,7 +380,7 @@ void ServerSession::UnlockSoon(int64_t key, bool shared) {
 
 bool ServerSession::Guards(bool guarded) const {
   // Outside a transaction a statement is its own; a failed one refuses the savepoint anyway.
-  return guarded && conn_ && Pq().transactionStatus(conn_) == PQTRANS_INTRANS;
+  return guarded && conn_ && (beginPending_ || Pq().transactionStatus(conn_) == PQTRANS_INTRANS);
 }
 
 void ServerSession::UndoStatement() {
@@ -350,7 +392,8 @@ void ServerSession::UndoStatement() {
 }
 
 pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant>& params, bool typed,
-                               bool binaryResult, const std::vector<char>* forms, bool anySchema, bool guarded) {
+                               bool binaryResult, const std::vector<char>* forms, bool anySchema, bool guarded,
+                               const char* then) {
   Drain();
   std::vector<Oid> types(params.size());
   std::vector<std::string> texts(params.size());
@@ -388,14 +431,16 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       if (!formats[i]) types[i] = 0;
   const std::string change = anySchema ? std::string() : SchemaChange();
   const bool guard = Guards(guarded);
+  const bool begin = std::exchange(beginPending_, false);
   ResultPtr r;
-  if (change.empty() && !guard) {
+  if (change.empty() && !guard && !begin && !then) {
     r.reset(Pq().execParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
                             anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
                             binaryResult ? 1 : 0));
   } else {
     // In one round trip: the search path's change, a sync after it so that the statement's failure
-    // does not undo it outside a transaction; then the statement, in its savepoint when guarded.
+    // does not undo it outside a transaction; then the transaction's BEGIN when still to be sent, the
+    // statement, in its savepoint when guarded, and what goes after it.
     auto plain = [this](const char* q) {
       return Pq().sendQueryParams(conn_, q, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     };
@@ -405,11 +450,13 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       sent = sent && plain(change.c_str()) && Pq().pipelineSync(conn_) == 1;
       ++syncs;
     }
+    if (begin) sent = sent && plain("BEGIN");
     if (guard) sent = sent && plain("SAVEPOINT px_statement");
     sent = sent && Pq().sendQueryParams(conn_, sql.c_str(), int(params.size()), types.data(), values.data(),
                                         anyBytes ? lengths.data() : nullptr, anyBytes ? formats.data() : nullptr,
                                         binaryResult ? 1 : 0) == 1;
     if (guard) sent = sent && plain("RELEASE px_statement");
+    if (then) sent = sent && plain(then);
     sent = sent && Pq().pipelineSync(conn_) == 1;
     // One result a command, those skipped after a failure too (PGRES_PIPELINE_ABORTED).
     std::vector<ResultPtr> got;
@@ -429,13 +476,17 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       got.emplace_back(one);
     }
     Pq().exitPipelineMode(conn_);
-    const size_t commands = (change.empty() ? 1 : 2) + (guard ? 2 : 0);
+    const size_t commands = (change.empty() ? 1 : 2) + (begin ? 1 : 0) + (guard ? 2 : 0) + (then ? 1 : 0);
     if (synced < syncs || got.size() != commands) Fail(got.empty() ? nullptr : got.front().release(), sql);
     size_t at = 0;
     if (!change.empty()) {
       if (Pq().resultStatus(got[0].get()) != PGRES_COMMAND_OK) Fail(got[0].release(), change);
       schema_ = wanted_;
       at = 1;
+    }
+    if (begin) {
+      if (Pq().resultStatus(got[at].get()) != PGRES_COMMAND_OK) Fail(got[at].release(), "BEGIN");
+      ++at;
     }
     if (guard) {
       // A savepoint refused leaves the statement unsent: the transaction had failed already.
@@ -448,6 +499,14 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
       if (Pq().resultStatus(got[at + 2].get()) != PGRES_COMMAND_OK) Fail(got[at + 2].release(), sql);
       ++at;
     }
+    if (then) {
+      // The statement's own failure comes first; what went after it was skipped.
+      const size_t last = at + (guard ? 2 : 1);
+      const ExecStatusType st = Pq().resultStatus(got[at].get());
+      if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK) {
+        if (Pq().resultStatus(got[last].get()) != PGRES_COMMAND_OK) Fail(got[last].release(), then);
+      }
+    }
     r = std::move(got[at]);
   }
   const ExecStatusType st = r ? Pq().resultStatus(r.get()) : PGRES_FATAL_ERROR;
@@ -458,7 +517,9 @@ pg_result* ServerSession::Send(const std::string& sql, const std::vector<Variant
 void ServerSession::ExecScript(const std::string& sql) {
   Drain();
   const std::string change = SchemaChange();
-  const std::string script = change.empty() ? sql : sql.empty() ? change : change + "; " + sql;
+  std::string script = change;
+  for (const std::string& part : {std::string(std::exchange(beginPending_, false) ? "BEGIN" : ""), sql})
+    if (!part.empty()) script += (script.empty() ? "" : "; ") + part;
   // A script's results come one per statement; the first failure is the script's.
   if (!Pq().sendQuery(conn_, script.c_str())) Fail(nullptr, sql);
   PGresult* failed = nullptr;
@@ -482,7 +543,7 @@ void ServerSession::ExecScript(const std::string& sql) {
 
 void ServerSession::CopyIn(const std::string& sql, const std::string& data) {
   Drain();
-  if (!SchemaChange().empty()) ExecScript("");
+  if (!SchemaChange().empty() || beginPending_) ExecScript("");
   ResultPtr start(Pq().exec(conn_, sql.c_str()));
   if (!start || Pq().resultStatus(start.get()) != PGRES_COPY_IN) Fail(start.release(), sql);
   bool sent = Pq().putCopyData(conn_, data.data(), int(data.size())) == 1;

@@ -66,6 +66,13 @@ public:
   // a failure undoes the savepoint, in a round trip of its own).
   Result Exec(const std::string& sql, const std::vector<Variant>& params = {}, const std::vector<char>* forms = nullptr,
               bool guarded = false);
+  // The statement, then COMMIT, in one round trip: a failure of the statement leaves the transaction
+  // open and failed, as it would be had COMMIT not been sent.
+  void ExecAndCommit(const std::string& sql, const std::vector<Variant>& params);
+  // Opens a transaction: its BEGIN goes in the round trip of the next statement sent.
+  void BeginSoon() { beginPending_ = true; }
+  // A BEGIN not sent yet is dropped: the transaction ends with nothing having gone in it.
+  void DropBegin() { beginPending_ = false; }
   // The same with every parameter sent as text of no stated type, read by the server as the column or
   // expression it meets needs (a whole number into a real column, a text of digits into a number).
   Result ExecUntyped(const std::string& sql, const std::vector<Variant>& params);
@@ -112,8 +119,10 @@ private:
   Result Run(const std::string& sql, const std::vector<Variant>& params, bool typed,
              const std::vector<char>* forms = nullptr, bool anySchema = false, bool guarded = false);
   // The statement's result, which the caller frees; a failure raised. anySchema: it names no table.
+  // then: a command sent after it in the same round trip, its failure raised.
   pg_result* Send(const std::string& sql, const std::vector<Variant>& params, bool typed, bool binaryResult,
-                  const std::vector<char>* forms = nullptr, bool anySchema = false, bool guarded = false);
+                  const std::vector<char>* forms = nullptr, bool anySchema = false, bool guarded = false,
+                  const char* then = nullptr);
   // Whether a guarded statement needs its savepoint: a transaction is open and takes statements.
   bool Guards(bool guarded) const;
   // Undoes a guarded statement's failure, so that the transaction takes statements again.
@@ -129,6 +138,7 @@ private:
   // The search path's change that must go before the next statement naming tables; empty when none.
   std::string SchemaChange() const;
   int pending_ = 0;  // unlocks sent in a pipeline whose replies are not read yet
+  bool beginPending_ = false;
   pg_conn* conn_ = nullptr;
   std::string conninfo_;
   std::string wanted_;

@@ -151,6 +151,35 @@ TEST_P(BackendTest, SearchesFindTheFirstRowInTheViewsOrder) {
   EXPECT_EQ(t.Lookup("code", {std::string("c")}, "grp"), Variant(int64_t(1)));
 }
 
+TEST_P(BackendTest, LookUpsFollowTheViewWhetherItFitsItsFirstBlockOrNot) {
+  const std::string alias = Tables();
+  for (int block : {64, 2}) {  // the whole view read with its first block, or beyond it
+    SCOPED_TRACE(block);
+    detail::SetViewBlockRows(block);
+    Table t(alias, "pen");
+    t.Open();
+    // The first row of each key in the view's order, several result fields of one key.
+    EXPECT_EQ(t.Lookup("grp", {int64_t(1)}, "id"), Variant(int64_t(2)));
+    EXPECT_EQ(t.Lookup("grp", {int64_t(2)}, "val"), Variant(1.5));
+    EXPECT_EQ(t.Lookup("grp;code", {int64_t(2), std::string("Ba")}, "id"), Variant(int64_t(5)));
+    EXPECT_TRUE(VarIsNull(t.Lookup("grp", {int64_t(9)}, "code")));
+    // Another dataset's changes of the table show at the next look-up.
+    const std::string changed = "ch" + std::to_string(block);
+    {
+      Table other(alias, "pen");
+      other.Open();
+      ASSERT_TRUE(other.Locate("id", {int64_t(2)}));
+      other.Edit();
+      other.FieldByName("code").SetAsString(changed);
+      other.Post();
+      other.AppendRecord({Null, int64_t(100 + block), std::string("new"), 9.0});
+    }
+    EXPECT_EQ(t.Lookup("grp", {int64_t(1)}, "code"), Variant(changed));
+    EXPECT_EQ(t.Lookup("grp", {int64_t(100 + block)}, "code"), Variant(std::string("new")));
+  }
+  detail::SetViewBlockRows(64);
+}
+
 TEST_P(BackendTest, PostedInsertsEditsAndDeletesAreWhatANewReaderSees) {
   const std::string alias = Tables();
   const long long stamp = TableChangeStamp(alias, "pen");

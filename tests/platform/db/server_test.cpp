@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/db/aliases.h"
 #include "platform/db/engine.h"
@@ -116,6 +118,34 @@ TEST_F(ServerTest, FailuresCarryTheEngineCodesAndTexts) {
   EXPECT_EQ(a->Exec("SELECT count(*) FROM k").rows[0][0], Variant(int64_t(1)));
 }
 
+TEST_F(ServerTest, ATransactionsBeginAndCommitGoWithItsStatements) {
+  a->ExecScript("CREATE TABLE t (id bigint PRIMARY KEY)");
+  auto b = Another();
+  auto seen = [&] { return b->Exec("SELECT count(*) FROM t").rows[0][0]; };
+  // Begun: the statement is in the transaction, unseen by another until the commit sent with the next.
+  a->BeginSoon();
+  a->Exec("INSERT INTO t VALUES (1)");
+  EXPECT_EQ(seen(), Variant(int64_t(0)));
+  a->ExecAndCommit("INSERT INTO t VALUES (2)", {});
+  EXPECT_EQ(seen(), Variant(int64_t(2)));
+  EXPECT_FALSE(a->InFailedTransaction());
+  // A guarded statement's failure undoes it alone, the BEGIN sent with it standing.
+  a->BeginSoon();
+  EXPECT_EQ(Code([&] { a->Exec("INSERT INTO t VALUES (1)", {}, nullptr, true); }), errKeyViolation);
+  a->Exec("INSERT INTO t VALUES (3)");
+  EXPECT_EQ(seen(), Variant(int64_t(2)));
+  // A statement failing before the COMMIT leaves the transaction open and failed; undone, nothing kept.
+  EXPECT_EQ(Code([&] { a->ExecAndCommit("INSERT INTO t VALUES (2)", {}); }), errKeyViolation);
+  EXPECT_TRUE(a->InFailedTransaction());
+  a->ExecScript("ROLLBACK");
+  EXPECT_EQ(seen(), Variant(int64_t(2)));
+  // A BEGIN dropped before anything went: what follows is its own, seen at once.
+  a->BeginSoon();
+  a->DropBegin();
+  a->Exec("INSERT INTO t VALUES (4)");
+  EXPECT_EQ(seen(), Variant(int64_t(3)));
+}
+
 TEST_F(ServerTest, ARowLockedByAnotherConnectionIsTheBusyError) {
   a->ExecScript("CREATE TABLE r (id bigint PRIMARY KEY, n bigint); INSERT INTO r VALUES (1, 0)");
   auto b = Another();
@@ -210,6 +240,53 @@ TEST_F(ServerTest, AConnectionTheServerEndsGivesAClearError) {
   }
 }
 
+TEST_F(ServerTest, ASessionHasItsOwnSettingsAndKeepsTheServerNamesOptions) {
+  // A keyword added to the server name in its own form (a URI's query or key=value words).
+  auto with = [this](const std::vector<std::pair<std::string, std::string>>& more) {
+    const bool uri = server.rfind("postgres", 0) == 0 && server.find("://") != std::string::npos;
+    std::string out = server;
+    for (const auto& [k, v] : more) {
+      if (!uri) {
+        out += " " + k + "='" + v + "'";
+        continue;
+      }
+      out += (out.find('?') == std::string::npos ? "?" : "&") + k + "=";
+      for (unsigned char ch : v) {
+        static const char* hex = "0123456789ABCDEF";
+        if (std::isalnum(ch) || ch == '-' || ch == '_') {
+          out += char(ch);
+        } else {
+          out += '%';
+          out += hex[ch >> 4];
+          out += hex[ch & 15];
+        }
+      }
+    }
+    return out;
+  };
+  const struct {
+    std::string conninfo;
+    const char* timeout;  // the server name's own setting, as the server shows it
+  } cases[] = {
+      {server, "0"},
+      {with({{"client_encoding", "LATIN1"}, {"options", "-c statement_timeout=4321 -c extra_float_digits=0"}}),
+       "4321ms"},
+      {with({{"options", "-cstatement_timeout=5s"}}), "5s"},
+  };
+  for (const auto& c : cases) {
+    ServerSession s(c.conninfo);
+    auto shown = s.Exec(
+        "SELECT current_setting('client_encoding'), current_setting('extra_float_digits'), "
+        "current_setting('statement_timeout')");
+    ASSERT_EQ(shown.rows.size(), 1u) << c.conninfo;
+    EXPECT_EQ(shown.rows[0][0], Variant(std::string("UTF8"))) << c.conninfo;
+    EXPECT_EQ(shown.rows[0][1], Variant(std::string("3"))) << c.conninfo;
+    EXPECT_EQ(shown.rows[0][2], Variant(std::string(c.timeout))) << c.conninfo;
+    EXPECT_EQ(s.Exec("SELECT $1::text", {std::string("\xc5\x82\xc3\xb3")}).rows[0][0],
+              Variant(std::string("\xc5\x82\xc3\xb3")))
+        << c.conninfo;
+  }
+}
 // Without a server: what an alias of the server driver names, and what is refused.
 class ServerAliasTest : public testsupport::HomeTest {};
 
