@@ -284,17 +284,18 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
   for (const std::string& name : tables) {
     Plan& p = plans.emplace_back();
     p.name = &name;
-    // A table's first byte: 0xFF leaves it out; 0xFE drops a field, named by the next byte, with the
+    // A table's first byte: 0xF0 leaves it out; 0xF1 drops a field, named by the next byte, with the
     // indexes naming it, the byte after giving the rows; any other gives the rows in its low three
-    // bits. Changes of the tables are the rare bytes: undoing one has SQLite read the folder's schema
-    // again and the engine prepare its statements again, which cost most of an input.
+    // bits. Changes of the tables are rare bytes, and not those libFuzzer inserts in runs (0x00,
+    // 0xFF): undoing one has SQLite read the folder's schema again and the engine prepare its
+    // statements again, which cost most of an input.
     uint8_t shape = in.Next();
-    if (shape == 0xFF) {
+    if (shape == 0xF0) {
       p.missing = true;
       continue;
     }
     const db::FieldDefs* fields = &FolderDefs(name).first;
-    if (shape == 0xFE && !fields->empty()) {
+    if (shape == 0xF1 && !fields->empty()) {
       p.shape = FolderDefs(name);
       const std::string dropped = (*fields)[std::size_t(in.Next()) % fields->size()].name;
       std::erase_if(p.shape->first, [&](const db::FieldDef& f) { return f.name == dropped; });
