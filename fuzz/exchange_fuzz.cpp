@@ -159,9 +159,14 @@ const std::string& Baseline(std::size_t alias, bool counts = false) {
 // SQLite's count of the rows written through each of kAliases, undone ones included: asked of the
 // handle, as a query for it cost more than some imports.
 std::vector<int64_t> WriteCounts() {
+  // Their connections looked up once: a look-up reads the alias file's date.
+  static const std::vector<db::detail::Connection*> connections = [] {
+    std::vector<db::detail::Connection*> c;
+    for (const char* alias : kAliases) c.push_back(&db::detail::Connection::ForAlias(alias));
+    return c;
+  }();
   std::vector<int64_t> n;
-  for (const char* alias : kAliases)
-    n.push_back(sqlite3_total_changes64(db::detail::Connection::ForAlias(alias).PrepareHandle()));
+  for (db::detail::Connection* c : connections) n.push_back(sqlite3_total_changes64(c->PrepareHandle()));
   return n;
 }
 
