@@ -16,9 +16,9 @@
 #include "frontend/datasets/transfer.h"
 #include "fuzz/answer_yes.h"
 #include "platform/db/engine.h"
+#include "platform/db/names.h"
 #include "platform/db/query.h"
 #include "platform/db/structure.h"
-#include "platform/db/table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/rtl/strutils.h"
 
@@ -159,9 +159,14 @@ const std::string& Baseline(std::size_t alias, bool counts = false) {
 // SQLite's count of the rows written through each of kAliases, undone ones included: asked of the
 // handle, as a query for it cost more than some imports.
 std::vector<int64_t> WriteCounts() {
+  // Their connections looked up once: a look-up reads the alias file's date.
+  static const std::vector<db::detail::Connection*> connections = [] {
+    std::vector<db::detail::Connection*> c;
+    for (const char* alias : kAliases) c.push_back(&db::detail::Connection::ForAlias(alias));
+    return c;
+  }();
   std::vector<int64_t> n;
-  for (const char* alias : kAliases)
-    n.push_back(sqlite3_total_changes64(db::detail::Connection::ForAlias(alias).PrepareHandle()));
+  for (db::detail::Connection* c : connections) n.push_back(sqlite3_total_changes64(c->PrepareHandle()));
   return n;
 }
 
@@ -216,10 +221,28 @@ const std::pair<db::FieldDefs, db::IndexDefs>& FolderDefs(const std::string& nam
   return defs.emplace(name, std::move(d)).first->second;
 }
 
+// The rows of a table go in as another program would write them: one insert, each value as decoded
+// whatever its field's kind and size, no field required. Cheaper than a table's Append and Post a row.
+sqlite3_stmt* PrepareInsert(const std::string& alias, const std::string& name, const db::FieldDefs& fields) {
+  std::string columns, marks;
+  for (const db::FieldDef& f : fields) {
+    columns += (columns.empty() ? "" : ", ") + db::detail::Quote(f.name);
+    marks += marks.empty() ? "?" : ", ?";
+  }
+  const std::string sql = "INSERT INTO " + db::detail::Quote(db::detail::TableKey(name)) + " (" + columns +
+                          ") VALUES (" + marks + ")";
+  sqlite3_stmt* stmt = nullptr;
+  Check(sqlite3_prepare_v3(db::detail::Connection::ForAlias(alias).PrepareHandle(), sql.c_str(), int(sql.size()),
+                           SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK,
+        "a decoded table's insert prepared");
+  return stmt;
+}
+
 // The fuzz folders, made once with every table of the list in the user's structure and empty: one
 // for inputs that change the tables, one for those that keep them, whose statements and schema then
-// stay as they were from one input to the next.
-const std::string& FuzzFolder(const std::vector<std::string>& tables, bool reshaped) {
+// stay as they were from one input to the next. The kept folder's inserts are prepared with it.
+const std::string& FuzzFolder(const std::vector<std::string>& tables, bool reshaped,
+                              std::map<std::string, sqlite3_stmt*>*& inserts) {
   auto make = [](const char* name) {
     const std::string folder = Folder() + "/" + name;
     std::filesystem::create_directories(folder);
@@ -230,12 +253,23 @@ const std::string& FuzzFolder(const std::vector<std::string>& tables, bool resha
   };
   static const std::string aliases[2] = {make("folder"), make("reshaped")};
   static std::set<std::string> made[2];
+  // Finalized at exit, before the folder's handle closes: left open, they would be leaks.
+  static struct Kept : std::map<std::string, sqlite3_stmt*> {
+    ~Kept() {
+      for (const auto& [name, stmt] : *this) sqlite3_finalize(stmt);
+    }
+  } kept;
   const std::string& alias = aliases[reshaped ? 1 : 0];
   for (const std::string& name : tables)
     if (made[reshaped ? 1 : 0].insert(name).second) {
       const auto& [fields, indexes] = FolderDefs(name);
       db::CreateTable(alias, name, fields, indexes, true);
+      if (reshaped) continue;
+      // Its statements stay while the process lives: the handle is not to be closed as idle.
+      if (kept.empty()) db::detail::Connection::ForAlias(alias).Hold();
+      kept[name] = PrepareInsert(alias, name, fields);
     }
+  inserts = reshaped ? nullptr : &kept;
   return alias;
 }
 
@@ -248,21 +282,25 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
     const std::string* name = nullptr;
     bool missing = false;
     std::optional<std::pair<db::FieldDefs, db::IndexDefs>> shape;  // a field dropped
-    std::vector<std::vector<std::optional<db::Variant>>> rows;     // empty: the field left null
+    std::vector<std::vector<db::Variant>> rows;
   };
   std::vector<Plan> plans;
   Bytes in{data, size};
   for (const std::string& name : tables) {
     Plan& p = plans.emplace_back();
     p.name = &name;
-    const uint8_t shape = in.Next();
-    if (shape == 0xFF) {
+    // A table's first byte: 0xF0 leaves it out; 0xF1 drops a field, named by the next byte, with the
+    // indexes naming it, the byte after giving the rows; any other gives the rows in its low three
+    // bits. Changes of the tables are rare bytes, and not those libFuzzer inserts in runs (0x00,
+    // 0xFF): undoing one has SQLite read the folder's schema again and the engine prepare its
+    // statements again, which cost most of an input.
+    uint8_t shape = in.Next();
+    if (shape == 0xF0) {
       p.missing = true;
       continue;
     }
     const db::FieldDefs* fields = &FolderDefs(name).first;
-    // A field dropped, with the indexes that name it.
-    if (shape & 0x80 && !fields->empty()) {
+    if (shape == 0xF1 && !fields->empty()) {
       p.shape = FolderDefs(name);
       const std::string dropped = (*fields)[std::size_t(in.Next()) % fields->size()].name;
       std::erase_if(p.shape->first, [&](const db::FieldDef& f) { return f.name == dropped; });
@@ -270,6 +308,7 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
         return rtl::UpperCase(i.fields).find(rtl::UpperCase(dropped)) != std::string::npos;
       });
       fields = &p.shape->first;
+      shape = in.Next();
     }
     const int rows = shape & 0x07;
     for (int r = 0; r < rows && in.More(); ++r) {
@@ -291,7 +330,8 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
     }
   }
   reshaped_ = std::any_of(plans.begin(), plans.end(), [](const Plan& p) { return p.missing || p.shape; });
-  alias_ = FuzzFolder(tables, reshaped_);
+  std::map<std::string, sqlite3_stmt*>* inserts = nullptr;
+  alias_ = FuzzFolder(tables, reshaped_, inserts);
   scope_.emplace(alias_);
   for (const Plan& p : plans)
     if (p.missing)
@@ -300,18 +340,19 @@ DecodedFolder::DecodedFolder(const uint8_t* data, size_t size, const std::vector
       db::CreateTable(alias_, *p.name, p.shape->first, p.shape->second, true);
   for (const Plan& p : plans) {
     if (p.rows.empty()) continue;
-    db::Table t(alias_, *p.name);
-    t.Open();
+    // The changed folder's tables are new each time: their inserts go with them.
+    sqlite3_stmt* insert = inserts
+                               ? inserts->at(*p.name)
+                               : PrepareInsert(alias_, *p.name, p.shape ? p.shape->first : FolderDefs(*p.name).first);
     for (const auto& row : p.rows) {
-      try {
-        t.Append();
-        for (std::size_t i = 0; i < row.size() && i < std::size_t(t.Fields.Count()); ++i)
-          if (row[i]) t.Fields[int(i)].SetValue(*row[i]);
-        t.Post();
-      } catch (const std::exception&) {
-        if (t.State() != db::dsBrowse) t.Cancel();
-      }
+      for (std::size_t i = 0; i < row.size(); ++i)
+        Check(db::detail::BindVariant(insert, int(i) + 1, row[i]) == SQLITE_OK, "a decoded value bound");
+      // A row its table's unique indexes refuse is left out, as its writer would have had it.
+      const int rc = sqlite3_step(insert);
+      Check(rc == SQLITE_DONE || (rc & 0xFF) == SQLITE_CONSTRAINT, "a decoded row written or refused");
+      sqlite3_reset(insert);
     }
+    if (!inserts) sqlite3_finalize(insert);
   }
 }
 

@@ -38,9 +38,10 @@ private:
 void Check(bool condition, const char* what);
 
 // The bytes decoded into the tables of the fuzz folder (each table of the list with the user's
-// structure less the fields the bytes drop, or missing; rows of small whole numbers, reals, texts up
-// to twice their field's size or nulls, so that keys repeat and dangle). The folder is made once with
-// the tables empty; the decoding is undone, a transaction rolled back, when the object goes.
+// structure, now and then less a field the bytes drop, or missing; rows of small whole numbers,
+// reals, texts up to twice their field's size or nulls, so that keys repeat and dangle, written as
+// another program would, whatever each field's kind). The folder is made once with the tables empty;
+// the decoding is undone, a transaction rolled back, when the object goes.
 class DecodedFolder {
 public:
   DecodedFolder(const uint8_t* data, size_t size, const std::vector<std::string>& tables);
