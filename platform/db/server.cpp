@@ -25,7 +25,6 @@ namespace {
 struct Libpq {
   decltype(&::PQclear) clear;
   decltype(&::PQcmdTuples) cmdTuples;
-  decltype(&::PQconnectdb) connectdb;
   decltype(&::PQconnectdbParams) connectdbParams;
   decltype(&::PQconninfoFree) conninfoFree;
   decltype(&::PQconninfoParse) conninfoParse;
@@ -91,7 +90,6 @@ const Libpq& Pq() {
     };
     Load(pq.clear, "PQclear");
     Load(pq.cmdTuples, "PQcmdTuples");
-    Load(pq.connectdb, "PQconnectdb");
     Load(pq.connectdbParams, "PQconnectdbParams");
     Load(pq.conninfoFree, "PQconninfoFree");
     Load(pq.conninfoParse, "PQconninfoParse");
