@@ -1476,8 +1476,24 @@ Connection::Marks Connection::HeldSizes() const {
 }
 
 void Connection::WriteHeldUpTo(const Marks& m) {
-  if (shared_) NumberHeld(m);
-  for (size_t i = 0; i < held_.size(); ++i) held_[i]->WriteUpTo(i < m.size() ? m[i] : 0);
+  auto upTo = [&](size_t i) { return i < m.size() ? m[i] : 0; };
+  if (!shared_) {
+    for (size_t i = 0; i < held_.size(); ++i) held_[i]->WriteUpTo(upTo(i));
+    return;
+  }
+  NumberHeld(m);
+  for (size_t i = 0; i < held_.size(); ++i) held_[i]->NumberOnServer(upTo(i));
+  // Each table's rows are made while the server stores the table's before.
+  size_t next = 0;
+  Session().CopyInEach([&](std::string& sql, std::string& data) {
+    for (; next < held_.size(); ++next)
+      if (held_[next]->ServerCopy(upTo(next), sql, data)) {
+        ++next;
+        return true;
+      }
+    return false;
+  });
+  for (size_t i = 0; i < held_.size(); ++i) held_[i]->Written(upTo(i));
 }
 
 void Connection::NumberHeld(const Marks& m) {
@@ -1489,19 +1505,20 @@ void Connection::NumberHeld(const Marks& m) {
     }
   // A single table draws its own as it is written.
   if (tables.size() < 2) return;
-  // Each sequence is named once, not once a number: the name's look-up was most of the statement's work.
-  std::string with, sql;
+  // Each sequence is found once, not once a number: the name's look-up was most of the statement's
+  // work. The tables go as rows of one list, so that the statement's plan is as small for many as for two.
+  std::string values;
   std::vector<Variant> params;
   for (size_t t = 0; t < tables.size(); ++t) {
     const HeldRows& h = *held_[tables[t]];
     params.insert(params.end(), {Quote(schema_) + "." + Quote(h.key()), h.autoIncField(), int64_t(counts[t])});
-    const std::string q = "q" + std::to_string(t), at = std::to_string(params.size() - 2);
-    with += std::string(t ? ", " : "WITH ") + q + " AS MATERIALIZED (SELECT pg_get_serial_sequence($" + at + ", $" +
-            std::to_string(params.size() - 1) + ")::regclass AS r)";
-    sql += std::string(t ? " UNION ALL " : " ") + "SELECT " + std::to_string(t) + "::bigint, nextval(" + q +
-           ".r) FROM " + q + ", generate_series(1, $" + std::to_string(params.size()) + ")";
+    const size_t at = params.size() - 2;
+    values += (t ? ", (" : "(") + std::to_string(t) + ", $" + std::to_string(at) + ", $" + std::to_string(at + 1) +
+              ", $" + std::to_string(at + 2) + ")";
   }
-  sql = with + sql;
+  const std::string sql =
+      "WITH s AS MATERIALIZED (SELECT t, pg_get_serial_sequence(tab, col)::regclass AS r, n FROM (VALUES " + values +
+      ") AS v(t, tab, col, n)) SELECT s.t::bigint, nextval(s.r) FROM s, generate_series(1, s.n)";
   std::vector<std::vector<int64_t>> numbers(tables.size());
   for (const auto& row : Session().Exec(sql, params).rows) {
     const auto* t = std::get_if<int64_t>(&row[0]);
@@ -1566,6 +1583,11 @@ void Connection::AddHeld(HeldRows* rows) {
   if (rows->listed) return;
   rows->listed = true;
   held_.push_back(rows);
+  // The server opens the table (its catalogue entries, its indexes) while the rows are still being
+  // made, rather than when they are written.
+  if (!shared_) return;
+  const std::string table = Quote(schema_) + "." + Quote(rows->key());
+  Session().SendSoon("SELECT 1 FROM " + table + " WHERE false");
 }
 
 void Connection::RemoveHeld(HeldRows* rows) {

@@ -162,7 +162,9 @@ void HeldRows::PrepareWrite() {
 void HeldRows::WriteUpTo(size_t upTo) {
   if (upTo <= written_) return;
   if (c_.OnServer()) {
-    WriteOnServer(written_, upTo);
+    NumberOnServer(upTo);
+    std::string sql, data;
+    if (ServerCopy(upTo, sql, data)) c_.Session().CopyIn(sql, data);
     written_ = upTo;
     return;
   }
@@ -176,27 +178,29 @@ void HeldRows::WriteUpTo(size_t upTo) {
   written_ = upTo;
 }
 
-void HeldRows::WriteOnServer(size_t from, size_t to) {
-  ServerSession& s = c_.Session();
+void HeldRows::NumberOnServer(size_t upTo) {
   // An auto-increment number is the row's key there, as on the disk: the rows without one are
   // numbered by the table's sequence, all in one round trip, before they go.
-  const bool keyed = autoInc_ >= 0;
-  if (keyed) {
-    std::vector<size_t> unnumbered;
-    for (size_t r = from; r < to; ++r)
-      if (VarIsNull(values_[r * fields_ + size_t(autoInc_)])) unnumbered.push_back(r);
-    if (!unnumbered.empty()) {
-      const std::vector<int64_t> numbers = c_.NextAutoIncs(key_, autoIncField_, unnumbered.size());
-      for (size_t i = 0; i < unnumbered.size(); ++i) values_[unnumbered[i] * fields_ + size_t(autoInc_)] = numbers[i];
-    }
-  }
+  if (autoInc_ < 0) return;
+  std::vector<size_t> unnumbered;
+  for (size_t r = written_; r < std::min(upTo, rows_); ++r)
+    if (VarIsNull(values_[r * fields_ + size_t(autoInc_)])) unnumbered.push_back(r);
+  if (unnumbered.empty()) return;
+  const std::vector<int64_t> numbers = c_.NextAutoIncs(key_, autoIncField_, unnumbered.size());
+  for (size_t i = 0; i < unnumbered.size(); ++i) values_[unnumbered[i] * fields_ + size_t(autoInc_)] = numbers[i];
+}
+
+bool HeldRows::ServerCopy(size_t upTo, std::string& sql, std::string& data) const {
+  const size_t from = written_, to = std::min(upTo, rows_);
+  if (to <= from) return false;
   // One COPY for all of them: the server parses no statement a row, and in the binary form no number
   // from its text (nor is it written out as text here).
-  std::string data;
-  const std::string copy = "COPY " + table_ + " (" + (keyed ? "_px_key, " : "") + columns_ + ") FROM STDIN";
+  const bool keyed = autoInc_ >= 0;
+  sql = "COPY " + table_ + " (" + (keyed ? "_px_key, " : "") + columns_ + ") FROM STDIN";
+  data.clear();
   if (BinaryRows(data, from, to, keyed)) {
-    s.CopyIn(copy + " (FORMAT binary)", data);
-    return;
+    sql += " (FORMAT binary)";
+    return true;
   }
   data.clear();
   for (size_t r = from; r < to; ++r) {
@@ -205,7 +209,7 @@ void HeldRows::WriteOnServer(size_t from, size_t to) {
       CopyText(data, values_[r * fields_ + f], f == 0 && !keyed, !binary_.empty() && binary_[f]);
     data += '\n';
   }
-  s.CopyIn(copy, data);
+  return true;
 }
 
 bool HeldRows::BinaryRows(std::string& out, size_t from, size_t to, bool keyed) const {

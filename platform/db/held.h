@@ -45,6 +45,12 @@ public:
   void PrepareWrite();
   // Inserts the rows not yet written up to row `upTo`, in order.
   void WriteUpTo(size_t upTo);
+  // On a server, in two steps, so that the rows of several tables go one COPY after another: the
+  // rows not yet written up to row `upTo` numbered (a round trip when any lacks its number), then
+  // their COPY's statement and rows made (false when there are none), then, once stored, written.
+  void NumberOnServer(size_t upTo);
+  bool ServerCopy(size_t upTo, std::string& sql, std::string& data) const;
+  void Written(size_t upTo) { written_ = std::max(written_, upTo); }
   // After the rows written were undone: those from row `from` on are to be written again.
   void Unwrite(size_t from) { written_ = std::min(written_, from); }
   // Forgets the rows from `from` on (those not written).
@@ -74,7 +80,6 @@ public:
   void SetTypes(std::vector<FieldType> types) { types_ = std::move(types); }
 
 private:
-  void WriteOnServer(size_t from, size_t to);
   // Rows [from, to) in COPY's binary form; false when a value does not fit its column's form.
   bool BinaryRows(std::string& out, size_t from, size_t to, bool keyed) const;
   Connection& c_;

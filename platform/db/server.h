@@ -5,6 +5,7 @@
 // travels in it: libpq reads it from the user's ~/.pgpass or PGPASSFILE. Internal to platform/db.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,6 +84,9 @@ public:
   void ExecScript(const std::string& sql);
   // COPY ... FROM STDIN with `data` in COPY's text form (CopyText): many rows in one round trip.
   void CopyIn(const std::string& sql, const std::string& data);
+  // COPYs one after another: `next` gives each one's statement and rows (false when none is left),
+  // and makes them while the server stores the rows sent before. It sends no statement itself.
+  void CopyInEach(const std::function<bool(std::string& sql, std::string& data)>& next);
 
   // Session advisory locks: held until unlocked or until this connection ends (its holder's program
   // stopping or losing the server frees them). TryLock never waits. An unlock asked for while a failed
@@ -97,6 +101,10 @@ public:
   // Sends the unlock without waiting for its reply, which the next statement reads first: the server
   // frees the lock as soon as it reads it, before anything this session sends after it.
   void UnlockSoon(int64_t key, bool shared);
+  // A statement without parameters sent the same way, for work the server can do while this program
+  // does its own; only where nothing sent before it is inside a transaction, so that its failure can
+  // undo nothing. Dropped when it cannot be sent so.
+  void SendSoon(const std::string& sql, const std::vector<std::string>& params = {});
   // Waits up to waitMs for the lock as a folder's write lock is waited for (wait.h): the wait observer
   // is told and may cancel it; errTableBusy, with a folder's texts naming the server, when it is not had.
   void Lock(int64_t key, int waitMs);
@@ -128,6 +136,8 @@ private:
   // Undoes a guarded statement's failure, so that the transaction takes statements again.
   void UndoStatement();
   [[noreturn]] void Fail(void* result, const std::string& context) const;
+  // Sends it in the pipeline of statements whose replies are read by the next one.
+  void SendPipelined(const std::string& sql, const std::vector<std::string>& params = {});
   // Reads the replies of statements sent without waiting.
   void Drain();
   // Frees the kept locks (key, shared) once the session takes statements again.
@@ -137,7 +147,8 @@ private:
   std::vector<std::pair<int64_t, bool>> kept_;
   // The search path's change that must go before the next statement naming tables; empty when none.
   std::string SchemaChange() const;
-  int pending_ = 0;  // unlocks sent in a pipeline whose replies are not read yet
+  int pending_ = 0;           // unlocks sent in a pipeline whose replies are not read yet
+  bool pendingIdle_ = false;  // the first of them was sent outside a transaction
   bool beginPending_ = false;
   pg_conn* conn_ = nullptr;
   std::string conninfo_;

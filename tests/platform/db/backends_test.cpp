@@ -443,6 +443,54 @@ TEST_P(BackendTest, HeldRowsOfSeveralTablesAreNumberedInTheirOrder) {
   EXPECT_EQ(rows, (std::vector<std::pair<int64_t, std::string>>{{1, "l1"}, {2, "l2"}}));
 }
 
+// Held rows of several tables, one of which cannot take a part's rows (a key they repeat): the parts
+// before that one are stored in every table, the rest undone, and the engine goes on.
+TEST_P(BackendTest, HeldRowsOfSeveralTablesKeepThePartsBeforeOneThatCannotBeStored) {
+  CreateTable("pxwdata", "log", {Field("n", FT::AutoInc), Field("what", FT::Alpha, 8)}, {Primary("n")}, false);
+  CreateTable("pxwdata", "tag", {Field("code", FT::Alpha, 8)}, {Primary("code")}, false);
+  const std::string alias = Tables();
+  TableAppender pen(alias, "pen"), tag(alias, "tag"), log(alias, "log");
+  auto append = [&](TableAppender& a, const char* field, const char* text) {
+    if (&a == &pen) a.SetValue(a.FieldIndex("grp"), int64_t(7));
+    a.SetValue(a.FieldIndex(field), std::string(text));
+    a.Append();
+  };
+  auto count = [&](const char* table) {
+    Table t(alias, table);
+    t.Open();
+    size_t n = 0;
+    for (t.First(); !t.Eof(); t.Next()) ++n;
+    return n;
+  };
+  {
+    BatchScope batch(alias, WriteLock::WhenWritten);
+    {
+      BatchScope day(alias);
+      append(pen, "code", "d1");
+      append(tag, "code", "A");
+      append(log, "what", "l1");
+    }
+    {
+      BatchScope day(alias);
+      append(pen, "code", "d2");
+      append(tag, "code", "B");
+      append(tag, "code", "B");
+      append(log, "what", "l2");
+    }
+    EXPECT_EQ(Code([&] { batch.Commit(); }), errKeyViolation);
+    EXPECT_EQ(batch.PartsStored(), 1u);
+  }
+  EXPECT_EQ(count("pen"), 6u);
+  EXPECT_EQ(count("tag"), 1u);
+  EXPECT_EQ(count("log"), 1u);
+  BatchScope next(alias, WriteLock::WhenWritten);
+  append(tag, "code", "C");
+  append(log, "what", "l3");
+  next.Commit();
+  EXPECT_EQ(count("tag"), 2u);
+  EXPECT_EQ(count("log"), 2u);
+}
+
 // Rows held in a batch are stored as the same rows posted one at a time: every kind of field, at its
 // edges and empty.
 TEST_P(BackendTest, HeldRowsKeepEveryKindOfValue) {
