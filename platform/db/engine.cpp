@@ -1584,10 +1584,10 @@ void Connection::AddHeld(HeldRows* rows) {
   rows->listed = true;
   held_.push_back(rows);
   // The server opens the table (its catalogue entries, its indexes) while the rows are still being
-  // made, rather than when they are written.
-  if (!shared_) return;
-  const std::string table = Quote(schema_) + "." + Quote(rows->key());
-  Session().SendSoon("SELECT 1 FROM " + table + " WHERE false");
+  // made, rather than when they are written; only through the shared session when it is free, so that
+  // no session is opened for it.
+  if (!shared_ || tx_ || shared_->owner()) return;
+  shared_->SendSoon("SELECT 1 FROM " + Quote(schema_) + "." + Quote(rows->key()) + " WHERE false");
 }
 
 void Connection::RemoveHeld(HeldRows* rows) {
