@@ -372,20 +372,18 @@ void ServerSession::UnlockSoon(int64_t key, bool shared) {
   SendPipelined(sql);
 }
 
-void ServerSession::SendSoon(const std::string& sql, const std::vector<std::string>& params) {
+void ServerSession::SendSoon(const std::string& sql) {
   if (!conn_ || beginPending_) return;
   if (pending_ ? !pendingIdle_ : Pq().transactionStatus(conn_) != PQTRANS_IDLE) return;
-  SendPipelined(sql, params);
+  SendPipelined(sql);
 }
 
-void ServerSession::SendPipelined(const std::string& sql, const std::vector<std::string>& params) {
+void ServerSession::SendPipelined(const std::string& sql) {
   if (!pending_) {
     pendingIdle_ = Pq().transactionStatus(conn_) == PQTRANS_IDLE;
     if (Pq().enterPipelineMode(conn_) != 1) return;
   }
-  std::vector<const char*> values;
-  for (const std::string& p : params) values.push_back(p.c_str());
-  if (Pq().sendQueryParams(conn_, sql.c_str(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0) == 1 &&
+  if (Pq().sendQueryParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
       Pq().pipelineSync(conn_) == 1)
     ++pending_;
   if (!pending_) Pq().exitPipelineMode(conn_);
@@ -554,34 +552,11 @@ void ServerSession::ExecScript(const std::string& sql) {
     schema_ = wanted_;
 }
 
-void ServerSession::CopyIn(const std::string& sql, const std::string& data) {
-  bool first = true;
-  CopyInEach([&](std::string& s, std::string& d) {
-    if (!first) return false;
-    first = false;
-    s = sql;
-    d = data;
-    return true;
-  });
-}
+void ServerSession::CopyIn(const std::string& sql, const std::string& data) { CopyFinish(sql, CopyStart(sql, data)); }
 
 void ServerSession::CopyInEach(const std::function<bool(std::string& sql, std::string& data)>& next) {
   std::string sql, data, open;  // open: the COPY whose rows were sent, its result not read yet
   bool sent = true;
-  auto finish = [&] {
-    if (open.empty()) return;
-    const std::string copy = std::move(open);
-    open.clear();
-    PGresult* failed = nullptr;
-    while (PGresult* r = Pq().getResult(conn_)) {
-      if (Pq().resultStatus(r) != PGRES_COMMAND_OK && !failed)
-        failed = r;
-      else
-        Pq().clear(r);
-    }
-    if (failed) Fail(failed, copy);
-    if (!sent || !Alive()) Fail(nullptr, copy);
-  };
   for (;;) {
     bool more = false;
     try {
@@ -589,21 +564,38 @@ void ServerSession::CopyInEach(const std::function<bool(std::string& sql, std::s
     } catch (...) {
       // The COPY sent before is read to its end, so that the session takes statements again.
       try {
-        finish();
+        if (!open.empty()) CopyFinish(open, sent);
       } catch (const rtl::EDatabaseError&) {
       }
       throw;
     }
-    finish();
+    if (!open.empty()) CopyFinish(std::exchange(open, std::string()), sent);
     if (!more) return;
-    Drain();
-    if (!SchemaChange().empty() || beginPending_) ExecScript("");
-    ResultPtr start(Pq().exec(conn_, sql.c_str()));
-    if (!start || Pq().resultStatus(start.get()) != PGRES_COPY_IN) Fail(start.release(), sql);
-    sent = Pq().putCopyData(conn_, data.data(), int(data.size())) == 1;
-    if (Pq().putCopyEnd(conn_, sent ? nullptr : "the rows could not be sent") != 1) Fail(nullptr, sql);
+    sent = CopyStart(sql, data);
     open = sql;
   }
+}
+
+bool ServerSession::CopyStart(const std::string& sql, const std::string& data) {
+  Drain();
+  if (!SchemaChange().empty() || beginPending_) ExecScript("");
+  ResultPtr start(Pq().exec(conn_, sql.c_str()));
+  if (!start || Pq().resultStatus(start.get()) != PGRES_COPY_IN) Fail(start.release(), sql);
+  bool sent = Pq().putCopyData(conn_, data.data(), int(data.size())) == 1;
+  if (Pq().putCopyEnd(conn_, sent ? nullptr : "the rows could not be sent") != 1) Fail(nullptr, sql);
+  return sent;
+}
+
+void ServerSession::CopyFinish(const std::string& sql, bool sent) {
+  PGresult* failed = nullptr;
+  while (PGresult* r = Pq().getResult(conn_)) {
+    if (Pq().resultStatus(r) != PGRES_COMMAND_OK && !failed)
+      failed = r;
+    else
+      Pq().clear(r);
+  }
+  if (failed) Fail(failed, sql);
+  if (!sent || !Alive()) Fail(nullptr, sql);
 }
 
 void CopyText(std::string& out, const Variant& v, bool first, bool bytes) {

@@ -104,7 +104,7 @@ public:
   // A statement without parameters sent the same way, for work the server can do while this program
   // does its own; only where nothing sent before it is inside a transaction, so that its failure can
   // undo nothing. Dropped when it cannot be sent so.
-  void SendSoon(const std::string& sql, const std::vector<std::string>& params = {});
+  void SendSoon(const std::string& sql);
   // Waits up to waitMs for the lock as a folder's write lock is waited for (wait.h): the wait observer
   // is told and may cancel it; errTableBusy, with a folder's texts naming the server, when it is not had.
   void Lock(int64_t key, int waitMs);
@@ -137,7 +137,10 @@ private:
   void UndoStatement();
   [[noreturn]] void Fail(void* result, const std::string& context) const;
   // Sends it in the pipeline of statements whose replies are read by the next one.
-  void SendPipelined(const std::string& sql, const std::vector<std::string>& params = {});
+  void SendPipelined(const std::string& sql);
+  // A COPY's statement and rows sent, its result not read: whether the rows went; then its result.
+  bool CopyStart(const std::string& sql, const std::string& data);
+  void CopyFinish(const std::string& sql, bool sent);
   // Reads the replies of statements sent without waiting.
   void Drain();
   // Frees the kept locks (key, shared) once the session takes statements again.
