@@ -161,13 +161,6 @@ void HeldRows::PrepareWrite() {
 
 void HeldRows::WriteUpTo(size_t upTo) {
   if (upTo <= written_) return;
-  if (c_.OnServer()) {
-    NumberOnServer(upTo);
-    std::string sql, data;
-    if (ServerCopy(upTo, sql, data)) c_.Session().CopyIn(sql, data);
-    written_ = upTo;
-    return;
-  }
   PrepareWrite();
   const Range range{this, written_, upTo};
   sqlite3_bind_pointer(write_, 1, const_cast<Range*>(&range), kPointerType, nullptr);

@@ -43,9 +43,9 @@ public:
   void Add(std::vector<Variant>& row);
   // Makes the statement that writes them ready: done before the write lock is taken.
   void PrepareWrite();
-  // Inserts the rows not yet written up to row `upTo`, in order.
+  // Inserts the rows not yet written up to row `upTo`, in order (on the disk).
   void WriteUpTo(size_t upTo);
-  // On a server, in two steps, so that the rows of several tables go one COPY after another: the
+  // On a server, in steps, so that the rows of several tables go one COPY after another: the
   // rows not yet written up to row `upTo` numbered (a round trip when any lacks its number), then
   // their COPY's statement and rows made (false when there are none), then, once stored, written.
   void NumberOnServer(size_t upTo);

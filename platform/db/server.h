@@ -150,7 +150,7 @@ private:
   std::vector<std::pair<int64_t, bool>> kept_;
   // The search path's change that must go before the next statement naming tables; empty when none.
   std::string SchemaChange() const;
-  int pending_ = 0;           // unlocks sent in a pipeline whose replies are not read yet
+  int pending_ = 0;           // statements sent in a pipeline whose replies are not read yet
   bool pendingIdle_ = false;  // the first of them was sent outside a transaction
   bool beginPending_ = false;
   pg_conn* conn_ = nullptr;
